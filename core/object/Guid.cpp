@@ -1,0 +1,10 @@
+#include "core/object/Guid.h"
+
+namespace kol {
+
+QString GuidEnTexte(const TGUID& g)
+{
+  return g.toString(QUuid::WithBraces).toUpper();
+}
+
+} // namespace kol

@@ -1,0 +1,40 @@
+#pragma once
+// Finalised singletons: a holder registers its finaliser when its instance is first made; FinaliserClasses frees
+// them at program end, last registered first.
+#include <functional>
+
+namespace kol {
+
+using TFinaliseur = void (*)();
+
+// ListeClassesFinalisables: appends a holder's finaliser.
+void RecenserFinalisable(TFinaliseur finaliseur);
+// Runs once at program end; swallows every exception of a finaliser.
+void FinaliserClasses();
+int NombreClassesFinalisables();
+
+// The usual holder: instance made on first use, freed by FinaliserClasses.
+template <class T>
+class TSingleton {
+public:
+  static T& Instance()
+  {
+    if (!s_instance) {
+      s_instance = new T();
+      RecenserFinalisable(&Finaliser);
+    }
+    return *s_instance;
+  }
+  static bool Existe() { return s_instance != nullptr; }
+  static void Finaliser()
+  {
+    T* p = s_instance;
+    s_instance = nullptr;
+    delete p;
+  }
+
+private:
+  static inline T* s_instance = nullptr;
+};
+
+} // namespace kol
