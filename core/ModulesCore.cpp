@@ -1,4 +1,11 @@
 #include "core/object/Modules.h"
+#include "core/object/Evenements.h"
+#include "core/object/InfosChamps.h"
+#include "core/object/OptionsLibrairies.h"
+#include "core/serial/Parametres.h"
+#include "core/serial/Resultat.h"
+#include "core/values/Duree.h"
+#include "core/values/ExceptionsReseau.h"
 
 namespace kol {
 
@@ -6,6 +13,13 @@ namespace kol {
 const std::vector<TModule>& ModulesCore()
 {
   static const std::vector<TModule> modules = {
+      {"OptionsLibrairies", &InitialiserOptionsLibrairies, nullptr},
+      {"Evenements", &InitialiserEvenements, &FinaliserEvenements},
+      {"InfosChamps", &InitialiserInfosChamps, &FinaliserInfosChamps},
+      {"Parametres", &InitialiserParametres, nullptr},
+      {"Resultat", &InitialiserResultat, nullptr},
+      {"Duree", &InitialiserDuree, nullptr},
+      {"ExceptionsReseau", &InitialiserExceptionsReseau, nullptr},
   };
   return modules;
 }

@@ -142,7 +142,8 @@ struct TS2 { ~TS2() { g_ordre.push_back(2); TSingleton<TS1>::Instance(); } };
 
 TEST(Singleton, FreedInReverseOrderAndRegisteredAgainDuringFinalisation)
 {
-  // A private run of FinaliserClasses over two holders of our own.
+  // A private run of FinaliserClasses over two holders of our own; the program's singletons stay registered.
+  auto programme = DetacherClassesFinalisables();
   TSingleton<TS1>::Instance();
   TSingleton<TS2>::Instance();
   RecenserFinalisable([] { throw 1; });
@@ -151,10 +152,12 @@ TEST(Singleton, FreedInReverseOrderAndRegisteredAgainDuringFinalisation)
   EXPECT_FALSE(TSingleton<TS2>::Existe());
   // TS1 was used again while TS2 was finalised: it was freed next, then made again.
   EXPECT_FALSE(TSingleton<TS1>::Existe());
+  RestaurerClassesFinalisables(std::move(programme));
 }
 
 TEST(Singleton, EndlessRegrowthStops)
 {
+  auto programme = DetacherClassesFinalisables();
   static int appels = 0;
   appels = 0;
   struct R { static void F() { ++appels; RecenserFinalisable(&F); } };
@@ -162,4 +165,5 @@ TEST(Singleton, EndlessRegrowthStops)
   FinaliserClasses();
   EXPECT_EQ(appels, 101);
   EXPECT_EQ(NombreClassesFinalisables(), 0);
+  RestaurerClassesFinalisables(std::move(programme));
 }

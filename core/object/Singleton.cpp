@@ -1,4 +1,5 @@
 #include "core/object/Singleton.h"
+#include <utility>
 #include <vector>
 
 namespace kol {
@@ -19,6 +20,16 @@ void RecenserFinalisable(TFinaliseur finaliseur)
 int NombreClassesFinalisables()
 {
   return int(Liste().size());
+}
+
+std::vector<TFinaliseur> DetacherClassesFinalisables()
+{
+  return std::exchange(Liste(), {});
+}
+
+void RestaurerClassesFinalisables(std::vector<TFinaliseur> liste)
+{
+  Liste() = std::move(liste);
 }
 
 void FinaliserClasses()

@@ -1,7 +1,7 @@
 #pragma once
 // Finalised singletons: a holder registers its finaliser when its instance is first made; FinaliserClasses frees
 // them at program end, last registered first.
-#include <functional>
+#include <vector>
 
 namespace kol {
 
@@ -12,6 +12,9 @@ void RecenserFinalisable(TFinaliseur finaliseur);
 // Runs once at program end; swallows every exception of a finaliser.
 void FinaliserClasses();
 int NombreClassesFinalisables();
+// For tests of the finalisation itself: take the registered list away, then put it back.
+std::vector<TFinaliseur> DetacherClassesFinalisables();
+void RestaurerClassesFinalisables(std::vector<TFinaliseur> liste);
 
 // The usual holder: instance made on first use, freed by FinaliserClasses.
 template <class T>

@@ -1,0 +1,166 @@
+#pragma once
+// Binary formatters: the byte form of everything the client stores or sends. Values are raw, little-endian, with no
+// alignment and no type tag; the sized variant puts a u32 size before every raw value and turns named blocks into
+// nested length-prefixed sub-streams.
+#include "core/serial/Formatter.h"
+#include <QBuffer>
+#include <QtEndian>
+#include <memory>
+#include <vector>
+
+namespace kol {
+
+KOL_RS_DECLARER(BinaryFormatter_RS_TypeElementsInconnu_S);
+
+struct IBinaryFormatter : virtual IFormatter {
+  KOL_IID("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
+  using IFormatter::Read;
+  using IFormatter::Write;
+  // u32 size, then the stream's whole content from its first byte (the source is left at its end).
+  virtual int32_t Write(QIODevice* flux) = 0;
+  // u32 count, then that many bytes into the stream at its current position.
+  virtual int32_t Read(QIODevice* flux) = 0;
+
+protected:
+  ~IBinaryFormatter() = default;
+};
+
+class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
+  KOL_CLASSE(TBinaryFormatter, TCustomFormatter)
+  KOL_INTERFACES(TCustomFormatter, IBinaryFormatter)
+  TBinaryFormatter(TEncodage encodage, bool leverExceptions, QIODevice* flux = nullptr, bool fluxPossede = false,
+                   IInterface* conteneur = nullptr)
+      : TCustomFormatter(encodage, leverExceptions, flux, fluxPossede, conteneur)
+  {
+  }
+  explicit TBinaryFormatter(bool liberationAutomatique = false) : TCustomFormatter(liberationAutomatique) {}
+
+  using IBinaryFormatter::Read;
+  using IBinaryFormatter::Write;
+
+  int32_t Write(bool v) override;
+  int32_t Read(bool& v) override;
+  int32_t Write(QChar v) override;
+  int32_t Read(QChar& v) override;
+  int32_t Write(int8_t v) override { return EcrireLE(v); }
+  int32_t Read(int8_t& v) override { return LireLE(v); }
+  int32_t Write(int16_t v) override { return EcrireLE(v); }
+  int32_t Read(int16_t& v) override { return LireLE(v); }
+  int32_t Write(int32_t v) override { return EcrireLE(v); }
+  int32_t Read(int32_t& v) override { return LireLE(v); }
+  int32_t Write(int64_t v) override { return EcrireLE(v); }
+  int32_t Read(int64_t& v) override { return LireLE(v); }
+  int32_t Write(uint8_t v) override { return EcrireLE(v); }
+  int32_t Read(uint8_t& v) override { return LireLE(v); }
+  int32_t Write(uint16_t v) override { return EcrireLE(v); }
+  int32_t Read(uint16_t& v) override { return LireLE(v); }
+  int32_t Write(uint32_t v) override { return EcrireLE(v); }
+  int32_t Read(uint32_t& v) override { return LireLE(v); }
+  int32_t Write(float v) override;
+  int32_t Read(float& v) override;
+  int32_t Write(double v) override;
+  int32_t Read(double& v) override;
+  int32_t Write(const TExtended& v) override;
+  int32_t Read(TExtended& v) override;
+  int32_t Write(TDateTime v) override { return Write(v.Valeur); }
+  int32_t Read(TDateTime& v) override { return TCustomFormatter::Read(v); }
+  int32_t Write(const QString& v) override;
+  int32_t Read(QString& v) override;
+  int32_t Write(TClasse v) override { return TCustomFormatter::Write(v); }
+  int32_t Read(TClasse& v) override { return TCustomFormatter::Read(v); }
+  int32_t Write(const TGUID& v) override;
+  int32_t Read(TGUID& v) override;
+  int32_t Write(const void* buffer, int32_t n) override { return EcrireOctets(buffer, n); }
+  int32_t Read(void* buffer, int32_t n) override { return LireOctets(buffer, n); }
+  // Adds enumerations, sets and dynamic arrays to the base's dispatch.
+  int32_t Write(const void* adresse, const TInfoType& info) override;
+  int32_t Read(void* adresse, const TInfoType& info) override;
+  int32_t Write(QIODevice* flux) override;
+  int32_t Read(QIODevice* flux) override;
+  int32_t OuvrirBlocEcriture(const QString&) override { return 0; }
+  int32_t OuvrirBlocLecture(const QString&) override { return 0; }
+  int32_t FermerBlocEcriture() override { return 0; }
+  int32_t FermerBlocLecture() override { return 0; }
+
+  // Checked moves to and from Flux(): a short write or read raises (LeverExceptions) or gives -1.
+  int32_t EcrireOctets(const void* octets, int32_t n);
+  int32_t LireOctets(void* octets, int32_t n);
+  // Bytes that Flux() can still deliver.
+  int64_t OctetsRestants();
+
+protected:
+  // A read error: raised with LeverExceptions, else -1.
+  int32_t EchecLecture();
+  int32_t EchecEcriture();
+
+private:
+  template <class T>
+  int32_t EcrireLE(T v);
+  template <class T>
+  int32_t LireLE(T& v);
+};
+
+template <class T>
+inline int32_t TBinaryFormatter::EcrireLE(T v)
+{
+  uchar b[sizeof(T)];
+  qToLittleEndian(v, b);
+  return Write(static_cast<const void*>(b), int32_t(sizeof(T)));
+}
+
+template <class T>
+inline int32_t TBinaryFormatter::LireLE(T& v)
+{
+  uchar b[sizeof(T)];
+  const int32_t r = Read(static_cast<void*>(b), int32_t(sizeof(T)));
+  if (r >= 0) v = qFromLittleEndian<T>(b);
+  return r;
+}
+
+class TBinaryFormatterWithSize : public TBinaryFormatter {
+  KOL_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
+  TBinaryFormatterWithSize(TEncodage encodage, bool leverExceptions, QIODevice* flux = nullptr,
+                           bool fluxPossede = false, IInterface* conteneur = nullptr)
+      : TBinaryFormatter(encodage, leverExceptions, flux, fluxPossede, conteneur)
+  {
+  }
+  explicit TBinaryFormatterWithSize(bool liberationAutomatique = false) : TBinaryFormatter(liberationAutomatique) {}
+  ~TBinaryFormatterWithSize() override;
+
+  using TBinaryFormatter::Read;
+  using TBinaryFormatter::Write;
+
+  // The buffer of the innermost open block, or the formatter's stream.
+  QIODevice* Flux() override;
+  int32_t TailleEnteteValeur() override { return 4; }
+  // u32 n then the n bytes; a stored size other than n raises, or skips the stored value and gives -1.
+  int32_t Write(const void* buffer, int32_t n) override;
+  int32_t Read(void* buffer, int32_t n) override;
+  int32_t OuvrirBlocEcriture(const QString& nom) override;
+  int32_t OuvrirBlocLecture(const QString& nom) override;
+  int32_t FermerBlocEcriture() override;
+  int32_t FermerBlocLecture() override;
+  int Profondeur() const { return FProfondeur; }
+
+private:
+  QBuffer* BufferProfondeur(int profondeur); // made or cleared
+  std::vector<std::unique_ptr<QBuffer>> FBuffers;
+  int FProfondeur = 0;
+};
+
+// The abstract writer of zip archives; concrete writers live elsewhere.
+class TCompresseurZip : public TObject {
+  KOL_CLASSE(TCompresseurZip, TObject)
+  TCompresseurZip() = default;
+  // Create (name): called by the writer once constructed, since a constructor cannot reach its override.
+  void Initialiser(const QString& nomFichierZip)
+  {
+    if (!nomFichierZip.isEmpty()) DefinirNomFichierZip(nomFichierZip);
+  }
+  virtual void DefinirNomFichierZip(const QString& nom) = 0;
+  virtual bool AjouterFichier(const QString& nomFichier, bool avecBaseDirectory,
+                              const QString& nomFichierDisque = QString()) = 0;
+  virtual bool AjouterFichierDepuisStream(const QString&, QIODevice*, bool) { return false; }
+};
+
+} // namespace kol

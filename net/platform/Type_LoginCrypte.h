@@ -1,0 +1,16 @@
+#pragma once
+// The stored login block: a random 4-byte head, then up to 32 UTF-16 characters, scrambled.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace kol {
+
+struct TypeLoginCrypte {
+  std::array<uint8_t, 68> FValeurCryptee{};
+};
+
+// The login of a block, cut at its first null character.
+QString LireLoginCrypte(const TypeLoginCrypte& bloc);
+
+} // namespace kol
