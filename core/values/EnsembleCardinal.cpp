@@ -40,21 +40,23 @@ uint32_t TBaseCardinaux::RetirerA(int32_t i)
 
 bool TypeEnsembleCardinal::Chercher(uint32_t valeur, int32_t& indice, int32_t debut) const
 {
-  const uint32_t* p = FItems.data();
-  int32_t bas = debut, haut = FCount - 1;
-  while (haut >= bas) {
-    const int32_t milieu = int32_t((uint32_t(bas) + uint32_t(haut)) >> 1);
-    const uint32_t v = p[milieu];
-    if (v < valeur)
-      bas = milieu + 1;
-    else if (v == valeur) {
-      indice = milieu;
-      return true;
-    } else
-      haut = milieu - 1;
+  // Bisection without branches on the values (the values are unique, so the lower bound is the value's index or
+  // its insertion position); random look-ups would otherwise pay a misprediction per step.
+  debut = std::max(debut, 0);
+  if (debut >= FCount) {
+    indice = std::max(debut, FCount);
+    return false;
   }
-  indice = bas;
-  return false;
+  const uint32_t* p = FItems.data();
+  const uint32_t* b = p + debut;
+  int32_t n = FCount - debut;
+  while (n > 1) {
+    const int32_t moitie = n / 2;
+    b = b[moitie] < valeur ? b + moitie : b;
+    n -= moitie;
+  }
+  indice = int32_t(b - p) + (*b < valeur);
+  return indice < FCount && p[indice] == valeur;
 }
 
 bool TypeEnsembleCardinal::Contient(uint32_t valeur) const
