@@ -1,4 +1,5 @@
 #include "core/values/EnsembleCardinal.h"
+#include "core/values/TriRapide.h"
 #include "core/object/Exception.h"
 #include <algorithm>
 #include <vector>
@@ -441,35 +442,6 @@ void TypeListeCardinal::SetCapacite(int32_t n)
   FCount = std::min(FCount, n);
   FItems.Redimensionner(n, FCount);
 }
-
-namespace {
-template <class Comparer>
-void TriRapide(uint32_t* t, int32_t gauche, int32_t droite, const Comparer& comparer)
-{
-  int32_t i, j;
-  do {
-    i = gauche;
-    j = droite;
-    int32_t pivot = int32_t((uint32_t(gauche) + uint32_t(droite)) >> 1);
-    do {
-      while (comparer(t[i], t[pivot]) < 0) ++i;
-      while (comparer(t[j], t[pivot]) > 0) --j;
-      if (i <= j) {
-        if (i != j) std::swap(t[i], t[j]);
-        // The pivot's index follows the value it designates.
-        if (pivot == i)
-          pivot = j;
-        else if (pivot == j)
-          pivot = i;
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (gauche < j) TriRapide(t, gauche, j, comparer);
-    gauche = i;
-  } while (i < droite);
-}
-} // namespace
 
 void TypeListeCardinal::Trier(const TComparaisonCardinaux& comparaison)
 {

@@ -1,4 +1,5 @@
 #include "core/values/ListeString.h"
+#include "core/values/TriRapide.h"
 #include <algorithm>
 
 namespace kol {
@@ -111,35 +112,6 @@ QString TypeListeString::Joindre(const QString& separateur) const
   }
   return r;
 }
-
-namespace {
-template <class Comparer>
-void TriRapide(QString* t, int32_t gauche, int32_t droite, const Comparer& comparer)
-{
-  int32_t i, j;
-  do {
-    i = gauche;
-    j = droite;
-    int32_t pivot = int32_t((uint32_t(gauche) + uint32_t(droite)) >> 1);
-    do {
-      while (comparer(t[i], t[pivot]) < 0) ++i;
-      while (comparer(t[j], t[pivot]) > 0) --j;
-      if (i <= j) {
-        if (i != j) t[i].swap(t[j]);
-        // The pivot's index follows the string it designates.
-        if (pivot == i)
-          pivot = j;
-        else if (pivot == j)
-          pivot = i;
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (gauche < j) TriRapide(t, gauche, j, comparer);
-    gauche = i;
-  } while (i < droite);
-}
-} // namespace
 
 void TypeListeString::Trier(const TComparaisonChaines& comparaison)
 {
