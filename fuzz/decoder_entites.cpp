@@ -1,19 +1,7 @@
 // Fuzz target: entity decoding of outside text (HTML and XML tables, ASCII kept or not) ends with a text or an
 // EConvertError, nothing else.
 #include "core/object/Exception.h"
-#include "core/object/Modules.h"
 #include "core/text/Entites.h"
-#include <QCoreApplication>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  static int argc = 1;
-  static char nom[] = "fuzz";
-  static char* argv[] = {nom, nullptr};
-  static QCoreApplication app(argc, argv);
-  kol::InitialiserModules(kol::ModulesCore());
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {

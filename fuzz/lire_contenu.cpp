@@ -1,17 +1,5 @@
 // Fuzz target: whole-text reading of outside bytes (mark detection, every default encoding) ends with a text.
-#include "core/object/Modules.h"
 #include "core/text/FluxTexte.h"
-#include <QCoreApplication>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  static int argc = 1;
-  static char nom[] = "fuzz";
-  static char* argv[] = {nom, nullptr};
-  static QCoreApplication app(argc, argv);
-  kol::InitialiserModules(kol::ModulesCore());
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {
