@@ -6,21 +6,6 @@
 namespace kol {
 
 namespace {
-template <class T>
-TypeResultatComparaison Trois(const T& a, const T& b, int32_t mode)
-{
-  return AppliquerMode(a < b ? -1 : (b < a ? 1 : 0), mode);
-}
-
-// A read that failed without raising leaves the kind's empty value.
-template <class T>
-T Lire(IFormatter* formatter)
-{
-  T v{};
-  formatter->Read(v);
-  return v;
-}
-
 QString Adresse(const void* p)
 {
   return QStringLiteral("$") + QString::number(quintptr(p), 16).toUpper().rightJustified(8, u'0');
@@ -58,13 +43,10 @@ IPtr<IMetaInfo> TMethodesBooleen::DeclarerMetaInfo()
 {
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{D5381AE6-CC50-4DE4-A078-91796D74706F}"), QStringLiteral("BOOLEAN"));
 }
-TypeResultatComparaison TMethodesBooleen::Comparer(bool a, bool b, int32_t mode, TObject*) { return Trois(a, b, mode); }
 QString TMethodesBooleen::Tracer(bool v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("BOOLEAN"), v ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), traceur);
 }
-void TMethodesBooleen::Serialiser(bool v, IFormatter* formatter, TypeClasseFormatSerialisation) { formatter->Write(v); }
-bool TMethodesBooleen::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation) { return Lire<bool>(formatter); }
 
 // Cardinal
 
@@ -73,21 +55,9 @@ IPtr<IMetaInfo> TMethodesCardinal::DeclarerMetaInfo()
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{D4B4E294-DF27-413D-9616-D75D69765B60}"), QStringLiteral("CARDINAL"),
                                          {QStringLiteral("LONGWORD"), QStringLiteral("LONGCARD"), QStringLiteral("UINT32")});
 }
-TypeResultatComparaison TMethodesCardinal::Comparer(uint32_t a, uint32_t b, int32_t mode, TObject*)
-{
-  return Trois(a, b, mode);
-}
 QString TMethodesCardinal::Tracer(uint32_t v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("CARDINAL"), QString::number(v), traceur);
-}
-void TMethodesCardinal::Serialiser(uint32_t v, IFormatter* formatter, TypeClasseFormatSerialisation)
-{
-  formatter->Write(v);
-}
-uint32_t TMethodesCardinal::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
-{
-  return Lire<uint32_t>(formatter);
 }
 
 // TDateTime
@@ -97,10 +67,6 @@ IPtr<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo()
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}"), QStringLiteral("TDateTime"));
 }
 bool TMethodesDateTime::EstValeurNulle(TDateTime v) { return std::isnan(v.Valeur); }
-TypeResultatComparaison TMethodesDateTime::Comparer(TDateTime a, TDateTime b, int32_t mode, TObject*)
-{
-  return Trois(a.Valeur, b.Valeur, mode);
-}
 QString TMethodesDateTime::Texte(TDateTime v)
 {
   if (!std::isfinite(v.Valeur) || std::fabs(v.Valeur) > 3.0e6) return FloatToStr(v.Valeur);
@@ -113,14 +79,6 @@ QString TMethodesDateTime::Texte(TDateTime v)
 QString TMethodesDateTime::Tracer(TDateTime v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("TDateTime"), Texte(v), traceur);
-}
-void TMethodesDateTime::Serialiser(TDateTime v, IFormatter* formatter, TypeClasseFormatSerialisation)
-{
-  formatter->Write(v);
-}
-TDateTime TMethodesDateTime::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
-{
-  return Lire<TDateTime>(formatter);
 }
 
 // TypeDuree
@@ -143,7 +101,9 @@ void TMethodesDuree::Serialiser(TypeDuree v, IFormatter* formatter, TypeClasseFo
 }
 TypeDuree TMethodesDuree::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
 {
-  return TypeDuree{Lire<double>(formatter)};
+  double d = 0;
+  formatter->Read(d);
+  return TypeDuree{d};
 }
 
 // Int64
@@ -152,15 +112,9 @@ IPtr<IMetaInfo> TMethodesInt64::DeclarerMetaInfo()
 {
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{D15B85B0-D6DE-4430-BC7C-300B6B69116C}"), QStringLiteral("INT64"));
 }
-TypeResultatComparaison TMethodesInt64::Comparer(int64_t a, int64_t b, int32_t mode, TObject*) { return Trois(a, b, mode); }
 QString TMethodesInt64::Tracer(int64_t v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("INT64"), QString::number(v), traceur);
-}
-void TMethodesInt64::Serialiser(int64_t v, IFormatter* formatter, TypeClasseFormatSerialisation) { formatter->Write(v); }
-int64_t TMethodesInt64::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
-{
-  return Lire<int64_t>(formatter);
 }
 
 // Integer
@@ -170,21 +124,9 @@ IPtr<IMetaInfo> TMethodesInteger::DeclarerMetaInfo()
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}"), QStringLiteral("INTEGER"),
                                          {QStringLiteral("LONGINT")});
 }
-TypeResultatComparaison TMethodesInteger::Comparer(int32_t a, int32_t b, int32_t mode, TObject*)
-{
-  return Trois(a, b, mode);
-}
 QString TMethodesInteger::Tracer(int32_t v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("INTEGER"), QString::number(v), traceur);
-}
-void TMethodesInteger::Serialiser(int32_t v, IFormatter* formatter, TypeClasseFormatSerialisation)
-{
-  formatter->Write(v);
-}
-int32_t TMethodesInteger::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
-{
-  return Lire<int32_t>(formatter);
 }
 
 // Real
@@ -195,13 +137,10 @@ IPtr<IMetaInfo> TMethodesReal::DeclarerMetaInfo()
                                          {QStringLiteral("DOUBLE")});
 }
 bool TMethodesReal::EstValeurNulle(double v) { return std::isnan(v); }
-TypeResultatComparaison TMethodesReal::Comparer(double a, double b, int32_t mode, TObject*) { return Trois(a, b, mode); }
 QString TMethodesReal::Tracer(double v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("REAL"), FloatToStr(v), traceur);
 }
-void TMethodesReal::Serialiser(double v, IFormatter* formatter, TypeClasseFormatSerialisation) { formatter->Write(v); }
-double TMethodesReal::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation) { return Lire<double>(formatter); }
 
 // Single
 
@@ -210,7 +149,6 @@ IPtr<IMetaInfo> TMethodesSingle::DeclarerMetaInfo()
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{0201C41D-0A02-4722-A7D9-EC276EA5E949}"), QStringLiteral("SINGLE"));
 }
 bool TMethodesSingle::EstValeurNulle(float v) { return std::isnan(v); }
-TypeResultatComparaison TMethodesSingle::Comparer(float a, float b, int32_t mode, TObject*) { return Trois(a, b, mode); }
 QString TMethodesSingle::Tracer(float v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("SINGLE"), FloatToStr(v), traceur);
@@ -221,7 +159,7 @@ void TMethodesSingle::Serialiser(float v, IFormatter* formatter, TypeClasseForma
 }
 float TMethodesSingle::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
 {
-  const double d = Lire<double>(formatter);
+  const double d = TMethodesScalaire<double>::Deserialiser(formatter, {});
   // Out of the Single range the value saturates to an infinity, as the x87 store did.
   if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<float>::max()))
     return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
@@ -250,7 +188,9 @@ void TMethodesString::Serialiser(const QString& v, IFormatter* formatter, TypeCl
 }
 QString TMethodesString::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
 {
-  return Lire<QString>(formatter);
+  QString v;
+  formatter->Read(v);
+  return v;
 }
 
 // Interface

@@ -29,29 +29,41 @@ struct TMethodes : TCustomMethodes {
 // The trace of a value: a "Donnee" paragraph named by the type text holding the attribute "Valeur".
 QString TracerDonnee(const QString& typeTexte, const QString& valeurTexte, TCustomTraceur* traceur);
 
-struct TMethodesBooleen : TMethodes<bool> {
+// Kinds that compare by order and travel as their own formatter value.
+template <class T>
+struct TMethodesScalaire : TMethodes<T> {
+  static TypeResultatComparaison Comparer(T a, T b, int32_t mode, TObject* = nullptr)
+  {
+    return AppliquerMode(a < b ? -1 : (b < a ? 1 : 0), mode);
+  }
+  static void Serialiser(T v, IFormatter* formatter, TypeClasseFormatSerialisation) { formatter->Write(v); }
+  // A read that failed without raising leaves the kind's empty value.
+  static T Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
+  {
+    T v{};
+    formatter->Read(v);
+    return v;
+  }
+};
+
+struct TMethodesBooleen : TMethodesScalaire<bool> {
   static IPtr<IMetaInfo> DeclarerMetaInfo();
-  static TypeResultatComparaison Comparer(bool a, bool b, int32_t mode, TObject* param = nullptr);
   static QString Tracer(bool v, bool complet, TCustomTraceur* traceur);
-  static void Serialiser(bool v, IFormatter* formatter, TypeClasseFormatSerialisation format);
-  static bool Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);
 };
 
-struct TMethodesCardinal : TMethodes<uint32_t> {
+struct TMethodesCardinal : TMethodesScalaire<uint32_t> {
   static IPtr<IMetaInfo> DeclarerMetaInfo();
-  static TypeResultatComparaison Comparer(uint32_t a, uint32_t b, int32_t mode, TObject* param = nullptr);
   static QString Tracer(uint32_t v, bool complet, TCustomTraceur* traceur);
-  static void Serialiser(uint32_t v, IFormatter* formatter, TypeClasseFormatSerialisation format);
-  static uint32_t Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);
 };
 
-struct TMethodesDateTime : TMethodes<TDateTime> {
+struct TMethodesDateTime : TMethodesScalaire<TDateTime> {
   static IPtr<IMetaInfo> DeclarerMetaInfo();
   static bool EstValeurNulle(TDateTime v);
-  static TypeResultatComparaison Comparer(TDateTime a, TDateTime b, int32_t mode, TObject* param = nullptr);
+  static TypeResultatComparaison Comparer(TDateTime a, TDateTime b, int32_t mode, TObject* param = nullptr)
+  {
+    return TMethodesScalaire<double>::Comparer(a.Valeur, b.Valeur, mode, param);
+  }
   static QString Tracer(TDateTime v, bool complet, TCustomTraceur* traceur);
-  static void Serialiser(TDateTime v, IFormatter* formatter, TypeClasseFormatSerialisation format);
-  static TDateTime Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);
   // The date, then the time when it is not midnight.
   static QString Texte(TDateTime v);
 };
@@ -67,36 +79,26 @@ struct TMethodesDuree : TMethodes<TypeDuree> {
   static TypeDuree Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);
 };
 
-struct TMethodesInt64 : TMethodes<int64_t> {
+struct TMethodesInt64 : TMethodesScalaire<int64_t> {
   static IPtr<IMetaInfo> DeclarerMetaInfo();
-  static TypeResultatComparaison Comparer(int64_t a, int64_t b, int32_t mode, TObject* param = nullptr);
   static QString Tracer(int64_t v, bool complet, TCustomTraceur* traceur);
-  static void Serialiser(int64_t v, IFormatter* formatter, TypeClasseFormatSerialisation format);
-  static int64_t Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);
 };
 
-struct TMethodesInteger : TMethodes<int32_t> {
+struct TMethodesInteger : TMethodesScalaire<int32_t> {
   static IPtr<IMetaInfo> DeclarerMetaInfo();
-  static TypeResultatComparaison Comparer(int32_t a, int32_t b, int32_t mode, TObject* param = nullptr);
   static QString Tracer(int32_t v, bool complet, TCustomTraceur* traceur);
-  static void Serialiser(int32_t v, IFormatter* formatter, TypeClasseFormatSerialisation format);
-  static int32_t Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);
 };
 
-struct TMethodesReal : TMethodes<double> {
+struct TMethodesReal : TMethodesScalaire<double> {
   static IPtr<IMetaInfo> DeclarerMetaInfo();
   static bool EstValeurNulle(double v);
-  static TypeResultatComparaison Comparer(double a, double b, int32_t mode, TObject* param = nullptr);
   static QString Tracer(double v, bool complet, TCustomTraceur* traceur);
-  static void Serialiser(double v, IFormatter* formatter, TypeClasseFormatSerialisation format);
-  static double Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);
 };
 
 // Travels as a Double (8 bytes).
-struct TMethodesSingle : TMethodes<float> {
+struct TMethodesSingle : TMethodesScalaire<float> {
   static IPtr<IMetaInfo> DeclarerMetaInfo();
   static bool EstValeurNulle(float v);
-  static TypeResultatComparaison Comparer(float a, float b, int32_t mode, TObject* param = nullptr);
   static QString Tracer(float v, bool complet, TCustomTraceur* traceur);
   static void Serialiser(float v, IFormatter* formatter, TypeClasseFormatSerialisation format);
   static float Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format);

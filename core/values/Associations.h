@@ -97,82 +97,16 @@ private:
 
 // --- template logic ---
 
-template <class K, class V>
-bool TAssociationBase<K, V>::ChercherClef(const K& clef, int32_t& position) const
+// The first position whose pair is not below the sought one (comparer(position) <= 0), and whether it is equal.
+namespace detail {
+template <class F>
+bool PremierePositionNonInferieure(int32_t nombre, F&& comparer, int32_t& position)
 {
-  int32_t bas = 0, haut = FNombrePaires - 1;
+  int32_t bas = 0, haut = nombre - 1;
   bool trouve = false;
   while (bas <= haut) {
     const int32_t milieu = (bas + haut) >> 1;
-    const int32_t c = ComparerK(clef, FSlots[FIndexClefs[milieu]].first);
-    if (c <= 0) {
-      haut = milieu - 1;
-      if (c == 0) {
-        trouve = true;
-        bas = milieu; // keys are unique
-      }
-    } else
-      bas = milieu + 1;
-  }
-  position = bas;
-  return trouve;
-}
-
-template <class K, class V>
-bool TAssociationBase<K, V>::ChercherClefValeur(const K& clef, const V& valeur, int32_t& position) const
-{
-  int32_t bas = 0, haut = FNombrePaires - 1;
-  bool trouve = false;
-  while (bas <= haut) {
-    const int32_t milieu = (bas + haut) >> 1;
-    const auto& paire = FSlots[FIndexClefs[milieu]];
-    int32_t c = ComparerK(clef, paire.first);
-    if (c == 0) c = ComparerV(valeur, paire.second);
-    if (c <= 0) {
-      haut = milieu - 1;
-      if (c == 0) {
-        trouve = true;
-        bas = milieu;
-      }
-    } else
-      bas = milieu + 1;
-  }
-  position = bas;
-  return trouve;
-}
-
-template <class K, class V>
-bool TAssociationBase<K, V>::ChercherValeurClef(const V& valeur, const K& clef, int32_t& position) const
-{
-  int32_t bas = 0, haut = FNombrePaires - 1;
-  bool trouve = false;
-  while (bas <= haut) {
-    const int32_t milieu = (bas + haut) >> 1;
-    const auto& paire = FSlots[FIndexValeurs[milieu]];
-    int32_t c = ComparerV(valeur, paire.second);
-    if (c == 0) c = ComparerK(clef, paire.first);
-    if (c <= 0) {
-      haut = milieu - 1;
-      if (c == 0) {
-        trouve = true;
-        bas = milieu;
-      }
-    } else
-      bas = milieu + 1;
-  }
-  position = bas;
-  return trouve;
-}
-
-template <class K, class V>
-bool TAssociationBase<K, V>::ChercherValeur(const V& valeur, int32_t& position) const
-{
-  // The first position holding the value.
-  int32_t bas = 0, haut = FNombrePaires - 1;
-  bool trouve = false;
-  while (bas <= haut) {
-    const int32_t milieu = (bas + haut) >> 1;
-    const int32_t c = ComparerV(valeur, FSlots[FIndexValeurs[milieu]].second);
+    const int32_t c = comparer(milieu);
     if (c <= 0) {
       haut = milieu - 1;
       trouve = trouve || c == 0;
@@ -181,6 +115,48 @@ bool TAssociationBase<K, V>::ChercherValeur(const V& valeur, int32_t& position) 
   }
   position = bas;
   return trouve;
+}
+} // namespace detail
+
+template <class K, class V>
+bool TAssociationBase<K, V>::ChercherClef(const K& clef, int32_t& position) const
+{
+  return detail::PremierePositionNonInferieure(
+      FNombrePaires, [&](int32_t i) { return ComparerK(clef, FSlots[FIndexClefs[i]].first); }, position);
+}
+
+template <class K, class V>
+bool TAssociationBase<K, V>::ChercherClefValeur(const K& clef, const V& valeur, int32_t& position) const
+{
+  return detail::PremierePositionNonInferieure(
+      FNombrePaires,
+      [&](int32_t i) {
+        const auto& paire = FSlots[FIndexClefs[i]];
+        const int32_t c = ComparerK(clef, paire.first);
+        return c != 0 ? c : ComparerV(valeur, paire.second);
+      },
+      position);
+}
+
+template <class K, class V>
+bool TAssociationBase<K, V>::ChercherValeurClef(const V& valeur, const K& clef, int32_t& position) const
+{
+  return detail::PremierePositionNonInferieure(
+      FNombrePaires,
+      [&](int32_t i) {
+        const auto& paire = FSlots[FIndexValeurs[i]];
+        const int32_t c = ComparerV(valeur, paire.second);
+        return c != 0 ? c : ComparerK(clef, paire.first);
+      },
+      position);
+}
+
+// The first position holding the value.
+template <class K, class V>
+bool TAssociationBase<K, V>::ChercherValeur(const V& valeur, int32_t& position) const
+{
+  return detail::PremierePositionNonInferieure(
+      FNombrePaires, [&](int32_t i) { return ComparerV(valeur, FSlots[FIndexValeurs[i]].second); }, position);
 }
 
 template <class K, class V>
