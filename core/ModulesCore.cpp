@@ -3,9 +3,14 @@
 #include "core/object/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/serial/Parametres.h"
+#include "core/serial/OrdreReseau.h"
 #include "core/serial/Resultat.h"
+#include "core/values/Domaine.h"
 #include "core/values/Duree.h"
 #include "core/values/ExceptionsReseau.h"
+#include "core/text/Traduction.h"
+#include "core/text/ChangementDeLangue.h"
+#include "core/object/Proprietes.h"
 
 namespace kol {
 
@@ -18,8 +23,13 @@ const std::vector<TModule>& ModulesCore()
       {"InfosChamps", &InitialiserInfosChamps, &FinaliserInfosChamps},
       {"Parametres", &InitialiserParametres, nullptr},
       {"Resultat", &InitialiserResultat, nullptr},
+      {"OrdreReseau", &InitialiserOrdreReseau, nullptr},
       {"Duree", &InitialiserDuree, nullptr},
+      {"Domaine", &InitialiserDomaine, nullptr},
       {"ExceptionsReseau", &InitialiserExceptionsReseau, nullptr},
+      {"Traduction", &InitialiserTraduction, &FinaliserTraduction},
+      {"ChangementDeLangue", &InitialiserChangementDeLangue, nullptr},
+      {"Proprietes", nullptr, &Proprietes::FinaliserProprietes},
   };
   return modules;
 }

@@ -5,6 +5,13 @@ namespace kol {
 void InitialiserCryptographieMS();
 void FinaliserTraceSimple();
 void FinaliserRegistre();
+void InitialiserMiseAJourModules();
+void FinaliserMiseAJourModules();
+void InitialiserInfosTransfert();
+void InitialiserVHIPAddress();
+void InitialiserType_CommIp();
+void InitialiserTableaux();
+void InitialiserSerialisationParametres();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -13,6 +20,12 @@ const std::vector<TModule>& ModulesNet()
     {"CryptographieMS", &InitialiserCryptographieMS, nullptr},
     {"TraceSimple", nullptr, &FinaliserTraceSimple},
     {"ObjRegistre", nullptr, &FinaliserRegistre},
+    {"MiseAJourModules", &InitialiserMiseAJourModules, &FinaliserMiseAJourModules},
+    {"InfosTransfert", &InitialiserInfosTransfert, nullptr},
+    {"VHIPAddress", &InitialiserVHIPAddress, nullptr},
+    {"Type_CommIp", &InitialiserType_CommIp, nullptr},
+    {"Tableaux", &InitialiserTableaux, nullptr},
+    {"SerialisationParametres", &InitialiserSerialisationParametres, nullptr},
   };
   return modules;
 }

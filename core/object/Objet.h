@@ -154,7 +154,7 @@ template <class Self, class... Is>
 void* ChercherInterface(Self* self, const TGUID& iid)
 {
   void* r = nullptr;
-  ((iid == Is::IID ? (r = static_cast<Is*>(self), true) : false) || ...);
+  (void)((iid == Is::IID ? (r = static_cast<Is*>(self), true) : false) || ...);
   return r;
 }
 } // namespace detail

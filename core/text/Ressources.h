@@ -30,4 +30,11 @@ void DefinirSourceTraductions(TSourceTraductions source);
 
 // In a header: KOL_RS_DECLARER(Unite_RS_Nom); in the unit's .cpp: KOL_RS(Unite_RS_Nom, u"Texte français").
 #define KOL_RS_DECLARER(Nom) extern const ::kol::TChaineRessource Nom
-#define KOL_RS(Nom, Texte) const ::kol::TChaineRessource Nom{::kol::IdentifiantRessource(#Nom), #Nom, Texte}
+// Every message leaves its address in one section of the program, from which its resource-string list is generated.
+#define KOL_RS(Nom, Texte)                                                                                             \
+  extern const ::kol::TChaineRessource Nom;                                                                            \
+  __attribute__((section("kol_chaines"), used)) static const ::kol::TChaineRessource* const kol_rs_##Nom = &Nom;    \
+  const ::kol::TChaineRessource Nom                                                                                    \
+  {                                                                                                                    \
+    ::kol::IdentifiantRessource(#Nom), #Nom, Texte                                                                     \
+  }

@@ -28,10 +28,14 @@ class TTableauOuvert {
 public:
   TTableauOuvert() = default;
   // A view, as std::span: the list lives until the end of the call it is written in.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winit-list-lifetime"
+#endif
   TTableauOuvert(std::initializer_list<T> l) : m_p(l.begin()), m_n(l.size()) {}
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
   TTableauOuvert(const T* p, std::size_t n) : m_p(p), m_n(n) {}
   template <std::ranges::contiguous_range R>
     requires std::same_as<std::remove_cv_t<std::ranges::range_value_t<R>>, T>

@@ -1,0 +1,170 @@
+#include "core/xi/Courant.h"
+#include "core/object/OptionsLibrairies.h"
+#include "core/xi/Index.h"
+
+namespace kol {
+
+namespace {
+thread_local int32_t StatutAcces = 0;
+}
+
+int32_t TGestionCourant_::StatutDernierAcces()
+{
+  return StatutAcces;
+}
+
+void TGestionCourant_::FixerStatutDernierAcces(int32_t AStatut)
+{
+  StatutAcces = AStatut;
+}
+
+void TGestionCourant_::CopierDansFenetre(const void* AEnregistrement)
+{
+  FXi->Description().Copier(AEnregistrement, FPointeurFenetre);
+}
+
+void TGestionCourant_::Reinitialiser()
+{
+  FNumeroArticleCourant = 0;
+  FXi->Description().Finaliser(FPointeurFenetre, true);
+}
+
+bool TGestionCourant_::Positionner(uint32_t ANumero)
+{
+  FNumeroArticleCourant = ANumero;
+  int32_t statut = 0;
+  if (FXi->NumeroValide(ANumero)) {
+    const void* r = FXi->Enregistrement(FXi->ArticleValide(ANumero));
+    statut = FIndexCourant && FIndexCourant->Comparer(r, FPointeurFenetre, 0) != 0 ? 2 : 1;
+    CopierDansFenetre(r);
+  } else {
+    Reinitialiser();
+  }
+  FXi->FixerStatut(statut);
+  StatutAcces = statut;
+  return statut != 0;
+}
+
+bool TGestionCourant_::Acceder(uint32_t ANumeroArticle)
+{
+  FIndexCourant = nullptr;
+  return Positionner(ANumeroArticle);
+}
+
+bool TGestionCourant_::AccederParRang(TIndexXi* AIndex, uint32_t ARang)
+{
+  FIndexCourant = AIndex;
+  return Positionner(AIndex->NumeroDeRang(ARang));
+}
+
+bool TGestionCourant_::AccederAuDernier(TIndexXi* AIndex)
+{
+  return AccederParRang(AIndex, FXi->NombreArticles());
+}
+
+bool TGestionCourant_::Avancer(TIndexXi* AIndex)
+{
+  const uint32_t rang = FNumeroArticleCourant ? AIndex->RangDeNumero(FNumeroArticleCourant) : 0;
+  return AccederParRang(AIndex, rang + 1);
+}
+
+bool TGestionCourant_::Reculer(TIndexXi* AIndex)
+{
+  const uint32_t rang = FNumeroArticleCourant ? AIndex->RangDeNumero(FNumeroArticleCourant) : 0;
+  return AccederParRang(AIndex, rang == 0 ? FXi->NombreArticles() : rang - 1);
+}
+
+uint32_t TGestionCourant_::Chercher(TIndexComparaison_* AIndex)
+{
+  bool trouve;
+  const uint32_t rang = AIndex->RangCle(FPointeurFenetre, 0, trouve);
+  AccederParRang(AIndex, rang);
+  return rang;
+}
+
+uint32_t TGestionCourant_::CreerEtAcceder()
+{
+  const uint32_t n = FXi->Creer(FPointeurFenetre);
+  if (n) FNumeroArticleCourant = n;
+  return n;
+}
+
+void TGestionCourant_::Sauver()
+{
+  if (FCountPile == FItemsPile.size())
+    FItemsPile.resize(FItemsPile.empty() ? 10 : FCountPile + FCountPile / 2 + 1);
+  FItemsPile[FCountPile++] = FNumeroArticleCourant;
+}
+
+bool TGestionCourant_::Restaurer()
+{
+  if (FCountPile == 0) return false;
+  return Acceder(FItemsPile[--FCountPile]);
+}
+
+bool TGestionCourant_::AnnulerModifications()
+{
+  return Acceder(FNumeroArticleCourant);
+}
+
+bool TGestionCourant_::NonModifie() const
+{
+  if (!OptionsLibrairies().xi.verifximodifie || FNumeroArticleCourant == 0) return true;
+  if (!FXi->NumeroValide(FNumeroArticleCourant)) return false;
+  return FXi->Description().Egaux(FPointeurFenetre, FXi->EnregistrementDe(FNumeroArticleCourant));
+}
+
+TXiCourant::~TXiCourant()
+{
+  FGestionCourant.reset();
+}
+
+void TXiCourant::StatutVersAcces()
+{
+  if (FGestionCourant) TGestionCourant_::FixerStatutDernierAcces(FStatut);
+}
+
+uint32_t TXiCourant::Creer(const void* AEnregistrement)
+{
+  const uint32_t n = TXi::Creer(AEnregistrement);
+  if (FGestionCourant) FGestionCourant->OublierIndex();
+  StatutVersAcces();
+  return n;
+}
+
+bool TXiCourant::Modifier(uint32_t ANumero, const void* AEnregistrement)
+{
+  const bool fait = TXi::Modifier(ANumero, AEnregistrement);
+  if (FGestionCourant) {
+    if (fait && ANumero == FGestionCourant->NumeroArticleCourant() && AEnregistrement != FGestionCourant->Fenetre())
+      FGestionCourant->CopierDansFenetre(AEnregistrement);
+    FGestionCourant->OublierIndex();
+  }
+  StatutVersAcces();
+  return fait;
+}
+
+bool TXiCourant::Supprimer(uint32_t ANumero)
+{
+  const bool fait = TXi::Supprimer(ANumero);
+  if (FGestionCourant && fait && ANumero == FGestionCourant->NumeroArticleCourant()) FGestionCourant->Reinitialiser();
+  StatutVersAcces();
+  return fait;
+}
+
+void TXiCourant::Rollback()
+{
+  TXi::Rollback();
+  if (FGestionCourant) {
+    FGestionCourant->Acceder(FGestionCourant->NumeroArticleCourant());
+    FGestionCourant->OublierIndex();
+  }
+}
+
+void TXiCourant::Vider()
+{
+  TXi::Vider();
+  if (FGestionCourant) FGestionCourant->Reinitialiser();
+}
+
+} // namespace kol

@@ -1,0 +1,118 @@
+#include "core/object/OptionsLibrairies.h"
+#include "core/xi/XiTestFixture.h"
+#include <gtest/gtest.h>
+
+namespace kol::xi_test {
+namespace {
+
+class Courant : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    for (int32_t r : {30, 10, 20}) t.Creer(Fiche(r, 1, false, "n" + QString::number(r)));
+  }
+  TXiFiche t;
+  TGestionCourant<TypeFiche>& g = t.Courant();
+};
+
+TEST_F(Courant, AccederEtFenetre)
+{
+  EXPECT_TRUE(g.Acceder(2));
+  EXPECT_EQ(g.Contenu.Rang, 10);
+  EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), 1);
+  EXPECT_FALSE(g.Acceder(0));
+  EXPECT_EQ(g.Contenu, TypeFiche{});
+  EXPECT_EQ(g.NumeroArticleCourant(), 0u);
+  EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), 0);
+}
+
+TEST_F(Courant, ParcoursParRang)
+{
+  std::vector<int32_t> vus;
+  for (bool ok = g.AccederAuPremier(t.FIndexRang); ok; ok = g.Avancer(t.FIndexRang)) vus.push_back(g.Contenu.Rang);
+  EXPECT_EQ(vus, (std::vector<int32_t>{10, 20, 30}));
+  EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), 0); // past the last one
+  EXPECT_EQ(g.Contenu, TypeFiche{});
+  // backwards from no position starts at the last rank
+  EXPECT_TRUE(g.Reculer(t.FIndexRang));
+  EXPECT_EQ(g.Contenu.Rang, 30);
+  EXPECT_TRUE(g.AccederAuPremier(t.FIndexRang));
+  EXPECT_FALSE(g.Reculer(t.FIndexRang));
+}
+
+TEST_F(Courant, ChercherDonneLeStatutDeLaCle)
+{
+  struct Cas {
+    int32_t rang;
+    uint32_t rangAtteint;
+    int32_t statut;
+    int32_t trouve;
+  };
+  for (const Cas& c : {Cas{20, 2, 1, 20}, Cas{15, 2, 2, 20}, Cas{31, 4, 0, 0}}) {
+    SCOPED_TRACE(c.rang);
+    g.Contenu = Fiche(c.rang);
+    EXPECT_EQ(g.Chercher(t.FIndexRang), c.rangAtteint);
+    EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), c.statut);
+    EXPECT_EQ(g.Contenu.Rang, c.trouve);
+  }
+}
+
+TEST_F(Courant, PileDeSauvegarde)
+{
+  EXPECT_FALSE(g.Restaurer());
+  g.Acceder(1);
+  for (int i = 0; i < 10; ++i) g.Sauver();
+  EXPECT_EQ(g.CapacitePile(), 10u);
+  g.Sauver();
+  EXPECT_EQ(g.CapacitePile(), 16u);
+  for (int i = 0; i < 6; ++i) g.Sauver();
+  EXPECT_EQ(g.CapacitePile(), 25u);
+  g.Acceder(3);
+  g.Sauver();
+  g.Acceder(2);
+  EXPECT_TRUE(g.Restaurer());
+  EXPECT_EQ(g.NumeroArticleCourant(), 3u);
+  EXPECT_EQ(g.HauteurPile(), 17u);
+}
+
+TEST_F(Courant, ModificationsSuppressionEtRollback)
+{
+  g.Acceder(1);
+  t.Modifier(1, Fiche(31, 2));
+  EXPECT_EQ(g.Contenu.Rang, 31); // refreshed from another buffer
+  g.Contenu.Rang = 99;
+  EXPECT_TRUE(g.AnnulerModifications());
+  EXPECT_EQ(g.Contenu.Rang, 31);
+
+  OptionsLibrairies().xi.verifximodifie = true;
+  EXPECT_TRUE(g.NonModifie());
+  g.Contenu.Groupe = 8;
+  EXPECT_FALSE(g.NonModifie());
+  OptionsLibrairies().xi.verifximodifie = false;
+
+  t.InitTransaction();
+  g.Contenu = Fiche(32, 3);
+  EXPECT_TRUE(t.Modifier(1, &g.Contenu));
+  t.Rollback();
+  EXPECT_EQ(g.Contenu.Rang, 31); // the window holds the record as restored
+
+  EXPECT_FALSE(t.Modifier(1, Fiche(10))); // refused by the unique index
+  EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), cStatutXiModificationRefusee);
+  EXPECT_TRUE(t.Supprimer(1));
+  EXPECT_EQ(g.NumeroArticleCourant(), 0u);
+  EXPECT_EQ(g.Contenu, TypeFiche{});
+}
+
+TEST_F(Courant, CreerEtAcceder)
+{
+  g.Contenu = Fiche(40, 5);
+  const uint32_t n = g.CreerEtAcceder();
+  EXPECT_EQ(n, 4u);
+  EXPECT_EQ(g.NumeroArticleCourant(), 4u);
+  EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), cStatutXiCree);
+  EXPECT_EQ(g.CreerEtAcceder(), 0u); // same rank again: refused
+  EXPECT_EQ(g.NumeroArticleCourant(), 4u);
+}
+
+} // namespace
+} // namespace kol::xi_test

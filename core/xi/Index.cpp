@@ -1,0 +1,557 @@
+#include "core/xi/Index.h"
+#include "core/object/InfosChamps.h"
+#include "core/object/OptionsLibrairies.h"
+#include "core/text/Format.h"
+#include "core/xi/MergeSort.h"
+#include <algorithm>
+#include <limits>
+
+namespace kol {
+
+KOL_RS(IndexXi_RS_ErreurTri, u"Erreur de tri !");
+KOL_RS(IndexXi_RS_ErreurTriMode, u"Erreur de tri (mode indexation) !");
+KOL_RS(IndexXi_RS_ErreurTriDoublon, u"Erreur de tri (doublon) !");
+KOL_RS(IndexXi_RS_ErreurTriNumeros, u"Erreur de tri (numéros articles sur tri non unique)");
+
+namespace {
+
+int32_t ComparerParChamps(const void* ADonnees, const void* AStocke, const void* AClef, int32_t ANbChamps)
+{
+  return static_cast<const TComparateurChamps*>(ADonnees)->ComparerArticles(AStocke, AClef, ANbChamps);
+}
+
+int32_t ComparaisonNulle(const void*, const void*, const void*, int32_t)
+{
+  return 0;
+}
+
+// Above every mode: a search with it stops after the entries of an equal key.
+constexpr auto cModeApresTout = TypeModeIndexation(3);
+
+} // namespace
+
+QString TIndexXi::ToString() const
+{
+  QString s = ClassName();
+  if (const auto* c = dynamic_cast<const TComparateurChamps*>(FObjet.get())) s += u' ' + c->ToString();
+  return s;
+}
+
+// ---- number-order index ----
+
+TIndexCreation_::TIndexCreation_(TXi* ATable) : TIndexXi(ATable, nullptr, &ComparaisonNulle, nullptr) {}
+
+uint32_t TIndexCreation_::NumeroDeRang(uint32_t ARang)
+{
+  const TEnsemble_Transactionnel& libres = FTable->FNumerosLibres;
+  const int32_t nbLibres = libres.Count();
+  if (ARang == 0 || ARang > FTable->NombreArticles()) return 0;
+  if (nbLibres == 0) return ARang;
+  if (ARang >= libres[nbLibres - 1]) return ARang + uint32_t(nbLibres);
+  if (nbLibres <= 7) {
+    uint32_t n = ARang;
+    for (uint32_t f : libres)
+      if (f <= n) ++n;
+    return n;
+  }
+  // free[i] - i never decreases: the number is the rank plus the count of i with free[i] - i <= rank
+  int32_t lo = 0, hi = nbLibres;
+  while (lo < hi) {
+    const int32_t m = (lo + hi) / 2;
+    if (libres[m] - uint32_t(m) <= ARang)
+      lo = m + 1;
+    else
+      hi = m;
+  }
+  return ARang + uint32_t(lo);
+}
+
+uint32_t TIndexCreation_::RangDeNumero(uint32_t ANumero)
+{
+  const TEnsemble_Transactionnel& libres = FTable->FNumerosLibres;
+  if (!FTable->NumeroValide(ANumero)) return 0;
+  if (libres.Count() == 0) return ANumero;
+  // the number is live here, so the free numbers below it are those before its place
+  return ANumero - uint32_t(std::lower_bound(libres.begin(), libres.end(), ANumero) - libres.begin());
+}
+
+void TIndexCreation_::Suivant(uint32_t& ARang, uint32_t& ANumero)
+{
+  ++ARang;
+  ANumero = NumeroDeRang(ARang);
+}
+
+// ---- comparison indexes ----
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre, TFiltreIndex AFiltre,
+                                       TypeComparaison AComparaison, const void* ADonnees,
+                                       std::vector<TInfoChamp*> AChamps)
+    : TIndexXi(ATable, nullptr, AComparaison, ADonnees),
+      FChamps(std::move(AChamps)),
+      FFiltre(AFiltre),
+      FProprietaireFiltre(std::move(AProprietaireFiltre))
+{
+  ATable->AjouterHook(this);
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre, TFiltreIndex AFiltre,
+                                       std::unique_ptr<TComparateurChamps> AComparateur)
+    : TIndexComparaison_(ATable, std::move(AProprietaireFiltre), AFiltre, &ComparerParChamps, AComparateur.get(),
+                         AComparateur->GetChamps())
+{
+  FObjet = std::move(AComparateur);
+}
+
+TIndexComparaison_* TIndexComparaison_::CreateParChamps(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre,
+                                                        TFiltreIndex AFiltre,
+                                                        std::unique_ptr<TComparateurChamps> AComparateur)
+{
+  return new TIndexComparaison_(ATable, std::move(AProprietaireFiltre), AFiltre, std::move(AComparateur));
+}
+
+void TIndexComparaison_::RetirerIndex()
+{
+  FTable->RetirerHook(this);
+}
+
+QString TIndexComparaisonInterne_::ToString() const
+{
+  return QStringLiteral("IndexReferencement : ") + TIndexComparaison_::ToString();
+}
+
+uint32_t TIndexComparaison_::ChercherPlace(int32_t ADebut, const void* AClef, int32_t ANbChamps,
+                                           TypeModeIndexation AMode, uint32_t ANumero, bool& ATrouve)
+{
+  ATrouve = false;
+  bool derniereEgale = false;
+  int32_t lo = ADebut, hi = FListeTriee.Count();
+  while (lo < hi) {
+    const int32_t m = int32_t(uint32_t(lo + hi) >> 1);
+    const uint32_t n = FListeTriee[m];
+    const void* r = Rec(n);
+    const int32_t c = Comparer(r, AClef, ANbChamps);
+    bool avant;
+    if (c != 0) {
+      avant = c > 0;
+      derniereEgale = false;
+    } else {
+      ATrouve = derniereEgale = true;
+      const TypeModeIndexation mm = FFiltre(r);
+      avant = AMode < mm || (AMode == mm && n >= ANumero);
+    }
+    if (avant)
+      hi = m;
+    else
+      lo = m + 1;
+  }
+  const uint32_t rang = uint32_t(lo) + 1;
+  if (derniereEgale) FDernierRang = rang;
+  return rang;
+}
+
+uint32_t TIndexComparaison_::RangExact(const void* AEnregistrement, TypeModeIndexation AMode, uint32_t ANumero)
+{
+  if (AMode == TypeModeIndexation::modeNonIndexe) return 0;
+  bool trouve;
+  const uint32_t rang = ChercherPlace(0, AEnregistrement, 0, AMode, ANumero, trouve);
+  return rang <= uint32_t(FListeTriee.Count()) && FListeTriee[int32_t(rang - 1)] == ANumero ? rang : 0;
+}
+
+void TIndexComparaison_::VerifierTri() const
+{
+  for (int32_t i = 1; i < FListeTriee.Count(); ++i) {
+    const uint32_t n1 = FListeTriee[i - 1], n2 = FListeTriee[i];
+    const void* r1 = Rec(n1);
+    const void* r2 = Rec(n2);
+    const int32_t c = Comparer(r2, r1, 0);
+    if (c < 0) throw Exception(IndexXi_RS_ErreurTri);
+    if (c > 0) continue;
+    const TypeModeIndexation m1 = FFiltre(r1), m2 = FFiltre(r2);
+    if (m1 > m2) throw Exception(IndexXi_RS_ErreurTriMode);
+    if (m1 == TypeModeIndexation::modeUnique && m2 == TypeModeIndexation::modeUnique)
+      throw Exception(IndexXi_RS_ErreurTriDoublon);
+    if (m1 == TypeModeIndexation::modeNonUnique && m2 == TypeModeIndexation::modeNonUnique && n2 <= n1)
+      throw Exception(IndexXi_RS_ErreurTriNumeros);
+  }
+}
+
+void TIndexComparaison_::VerifierSiDemande() const
+{
+  if (OptionsLibrairies().xi.verifindexes) VerifierTri();
+}
+
+void TIndexComparaison_::FusionnerAttente()
+{
+  VerifierSiDemande();
+  // order of the index: key, then mode, then number
+  auto ordre = [this](uint32_t a, uint32_t b) -> int32_t {
+    const void* ra = Rec(a);
+    const void* rb = Rec(b);
+    if (const int32_t c = Comparer(ra, rb, 0)) return c;
+    const auto ma = FFiltre(ra), mb = FFiltre(rb);
+    if (ma != mb) return ma < mb ? -1 : 1;
+    return a < b ? -1 : (a > b ? 1 : 0);
+  };
+  std::vector<uint32_t> attente = FEnAttente.Items();
+  FEnAttente.Clear();
+  std::erase_if(attente, [this](uint32_t n) { return FFiltre(Rec(n)) == TypeModeIndexation::modeNonIndexe; });
+  if (attente.size() > 1) TMergeSort<uint32_t>::Sort(attente, ordre);
+  const size_t nbTries = size_t(FListeTriee.Count());
+  if (attente.size() * 16 <= nbTries) {
+    // a few: each placed by a bisection over the rest of the list
+    int32_t debut = 0;
+    for (uint32_t n : attente) {
+      bool trouve;
+      const void* r = Rec(n);
+      const uint32_t rang = ChercherPlace(debut, r, 0, FFiltre(r), n, trouve);
+      FListeTriee.Insert(int32_t(rang - 1), n);
+      debut = int32_t(rang);
+    }
+  } else {
+    // many: one merge pass (inside a transaction the list's whole array becomes its undo record)
+    std::vector<uint32_t> fusion(nbTries + attente.size());
+    std::merge(FListeTriee.begin(), FListeTriee.end(), attente.begin(), attente.end(), fusion.begin(),
+               [&ordre](uint32_t a, uint32_t b) { return ordre(a, b) < 0; });
+    FListeTriee.Assign(fusion);
+  }
+  VerifierSiDemande();
+}
+
+bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement)
+{
+  FModeNouveau = FFiltre(AEnregistrement);
+  if (FModeNouveau != TypeModeIndexation::modeUnique) return true;
+  bool trouve;
+  FRangInsertion = ChercherPlace(0, AEnregistrement, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
+  return !trouve;
+}
+
+void TIndexComparaison_::ApresCreation(uint32_t ANumero)
+{
+  if (FModeNouveau == TypeModeIndexation::modeUnique) {
+    FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
+    VerifierSiDemande();
+  } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
+    FEnAttente.Add(ANumero);
+  }
+}
+
+void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien)
+{
+  const TypeModeIndexation mode = FFiltre(AAncien);
+  if (mode == TypeModeIndexation::modeNonIndexe) {
+    FEtatAncien = 2;
+    return;
+  }
+  if (mode == TypeModeIndexation::modeNonUnique) {
+    const int32_t p = FEnAttente.Find(ANumero);
+    if (p >= 0) {
+      FEtatAncien = 1;
+      FPositionAncienne = p;
+      return;
+    }
+  }
+  FEtatAncien = 3;
+  FPositionAncienne = int32_t(RangExact(AAncien, mode, ANumero));
+}
+
+bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau)
+{
+  FEtatAncien = 0;
+  FModeNouveau = FFiltre(ANouveau);
+  const TypeModeIndexation ancien = FFiltre(AAncien);
+  if (ancien == FModeNouveau &&
+      (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0))
+    return true;
+  LocaliserAncien(ANumero, AAncien);
+  if (FModeNouveau == TypeModeIndexation::modeUnique) {
+    bool trouve;
+    FRangInsertion = ChercherPlace(0, ANouveau, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
+    if (trouve) return false;
+  }
+  return true;
+}
+
+void TIndexComparaison_::ApresModification(uint32_t ANumero)
+{
+  switch (FEtatAncien) {
+  case 0: return;
+  case 1:
+    if (FModeNouveau == TypeModeIndexation::modeNonUnique) return;
+    FEnAttente.Delete(FPositionAncienne);
+    break;
+  case 3:
+    if (FPositionAncienne > 0 && FModeNouveau == TypeModeIndexation::modeUnique) {
+      const int32_t ancienne = FPositionAncienne - 1;
+      int32_t cible = int32_t(FRangInsertion) - 1;
+      if (ancienne < cible) --cible;
+      FListeTriee.MovePos(ancienne, cible);
+      VerifierSiDemande();
+      return;
+    }
+    if (FPositionAncienne > 0) FListeTriee.Delete(FPositionAncienne - 1);
+    break;
+  default: break;
+  }
+  if (FModeNouveau == TypeModeIndexation::modeUnique) {
+    FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
+    VerifierSiDemande();
+  } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
+    FEnAttente.Add(ANumero);
+  }
+}
+
+bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement)
+{
+  FModeNouveau = FFiltre(AEnregistrement);
+  LocaliserAncien(ANumero, AEnregistrement);
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(uint32_t /*ANumero*/)
+{
+  if (FEtatAncien == 1)
+    FEnAttente.Delete(FPositionAncienne);
+  else if (FEtatAncien == 3 && FPositionAncienne > 0)
+    FListeTriee.Delete(FPositionAncienne - 1);
+}
+
+void TIndexComparaison_::ApresVidage()
+{
+  FEnAttente.Clear();
+  FListeTriee.Clear();
+  FDernierRang = 0;
+}
+
+std::unique_ptr<TObject> TIndexComparaison_::InitTransaction()
+{
+  FEnAttente.InitTrans();
+  FListeTriee.InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::Rollback(TObject*)
+{
+  FEnAttente.Rollback();
+  FListeTriee.Rollback();
+  FDernierRang = 0;
+}
+
+void TIndexComparaison_::Commit(TObject*)
+{
+  FEnAttente.Commit();
+  FListeTriee.Commit();
+}
+
+uint32_t TIndexComparaison_::NumeroDeRang(uint32_t ARang)
+{
+  Fusionner();
+  return ARang == 0 || ARang > uint32_t(FListeTriee.Count()) ? 0 : FListeTriee[int32_t(ARang - 1)];
+}
+
+uint32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero)
+{
+  Fusionner();
+  const uint32_t nb = uint32_t(FListeTriee.Count());
+  if (FDernierRang >= 1 && FDernierRang <= nb && FListeTriee[int32_t(FDernierRang - 1)] == ANumero)
+    return FDernierRang;
+  if (FDernierRang < nb && FListeTriee[int32_t(FDernierRang)] == ANumero) return ++FDernierRang;
+  if (!FTable->NumeroValide(ANumero)) return 0;
+  const void* r = Rec(ANumero);
+  const uint32_t rang = RangExact(r, FFiltre(r), ANumero);
+  if (rang) FDernierRang = rang;
+  return rang;
+}
+
+void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero)
+{
+  Fusionner();
+  const uint32_t nb = uint32_t(FListeTriee.Count());
+  const uint32_t precedent = ARang++;
+  if (precedent >= 1 && precedent <= nb && FListeTriee[int32_t(precedent - 1)] == ANumero) {
+    ANumero = ARang <= nb ? FListeTriee[int32_t(ARang - 1)] : 0;
+    return;
+  }
+  // the list moved under the walk: go on after the number's present rank
+  const uint32_t rang = RangDeNumero(ANumero);
+  ANumero = rang != 0 && rang + 1 > ARang ? NumeroDeRang(rang + 1) : 0;
+}
+
+std::vector<uint32_t> TIndexComparaison_::ListeNumeros()
+{
+  Fusionner();
+  return FListeTriee.Items();
+}
+
+int32_t TIndexComparaison_::NombreArticles()
+{
+  Fusionner();
+  return FListeTriee.Count();
+}
+
+uint32_t TIndexComparaison_::RangCle(const void* AClef, int32_t ANbChamps, bool& ATrouve)
+{
+  Fusionner();
+  return ChercherPlace(0, AClef, ANbChamps, TypeModeIndexation::modeNonIndexe, 0, ATrouve);
+}
+
+uint32_t TIndexComparaison_::Chercher(const void* AClef, int32_t ANbChamps)
+{
+  bool trouve;
+  const uint32_t rang = RangCle(AClef, ANbChamps, trouve);
+  return trouve ? FListeTriee[int32_t(rang - 1)] : 0;
+}
+
+uint32_t TIndexComparaison_::PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang)
+{
+  bool trouve;
+  ARang = RangCle(AClef, ANbChamps, trouve);
+  if (!trouve) return 0;
+  const uint32_t fin = ChercherPlace(int32_t(ARang - 1), AClef, ANbChamps, cModeApresTout,
+                                     std::numeric_limits<uint32_t>::max(), trouve);
+  return fin - ARang;
+}
+
+std::vector<uint32_t> TIndexComparaison_::ListeNumerosCle(const void* AClef, int32_t ANbChamps)
+{
+  uint32_t rang;
+  const uint32_t nb = PremierRangEtNombreCle(AClef, ANbChamps, rang);
+  std::vector<uint32_t> r;
+  if (nb == 0) return r;
+  r.assign(FListeTriee.begin() + (rang - 1), FListeTriee.begin() + (rang - 1 + nb));
+  return r;
+}
+
+std::vector<TArticleXi_*> TIndexComparaison_::ArticlesCle(const void* AClef, int32_t ANbChamps)
+{
+  std::vector<TArticleXi_*> r;
+  for (uint32_t n : ListeNumerosCle(AClef, ANbChamps)) r.push_back(FTable->ArticleValide(n));
+  return r;
+}
+
+uint32_t TIndexComparaison_::NombreArticlesCle(const void* AClef, int32_t ANbChamps)
+{
+  uint32_t rang;
+  return PremierRangEtNombreCle(AClef, ANbChamps, rang);
+}
+
+// ---- iterations ----
+
+void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex)
+{
+  AParcours = {AIndex, 1, AIndex->NumeroDeRang(1), nullptr, 0};
+}
+
+bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* AClef,
+                            int32_t ANbChamps)
+{
+  bool trouve;
+  const uint32_t rang = AIndex->RangCle(AClef, ANbChamps, trouve);
+  AParcours = {AIndex, rang, AIndex->NumeroDeRang(rang), nullptr, 0};
+  return trouve;
+}
+
+bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
+{
+  if (AParcours.Etat == 2 || !AParcours.Index) return false;
+  TXi* table = AParcours.Index->Table();
+  if (AParcours.Etat == 0) {
+    AParcours.Etat = 1;
+  } else {
+    AParcours.Index->Suivant(AParcours.Rang, AParcours.Numero);
+  }
+  if (AParcours.Numero == 0 || !table->NumeroValide(AParcours.Numero)) {
+    AParcours.Etat = 2;
+    AParcours.Article = nullptr;
+    return false;
+  }
+  AParcours.Article = table->ArticleValide(AParcours.Numero);
+  return true;
+}
+
+bool LireParcoursIndex(TypeParcoursIndex& AParcours, void* ABuffer)
+{
+  if (!AvancerParcoursIndex(AParcours)) return false;
+  const TXi* table = AParcours.Index->Table();
+  table->Description().Copier(table->Enregistrement(AParcours.Article), ABuffer);
+  return true;
+}
+
+std::vector<uint32_t> TrierNumerosSelonIndex(TIndexComparaison_* AIndex, std::span<const uint32_t> ANumeros,
+                                             bool ASansDoublons)
+{
+  const TXi* table = AIndex->Table();
+  std::vector<uint32_t> r;
+  r.reserve(ANumeros.size());
+  for (uint32_t n : ANumeros)
+    if (table->NumeroValide(n) && AIndex->Mode(table->EnregistrementDe(n)) != TypeModeIndexation::modeNonIndexe)
+      r.push_back(n);
+  TMergeSort<uint32_t>::Sort(r, [AIndex, table](uint32_t a, uint32_t b) -> int32_t {
+    const void* ra = table->EnregistrementDe(a);
+    const void* rb = table->EnregistrementDe(b);
+    if (const int32_t c = AIndex->Comparer(ra, rb, 0)) return c;
+    const auto ma = AIndex->Mode(ra), mb = AIndex->Mode(rb);
+    if (ma != mb) return ma < mb ? -1 : 1;
+    return a < b ? -1 : (a > b ? 1 : 0);
+  });
+  if (ASansDoublons) r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+// ---- the table's index declarations ----
+
+std::vector<TIndexComparaison_*> TXi::IndexesUniques() const
+{
+  std::vector<TIndexComparaison_*> r;
+  for (THookXi* h : FHooks)
+    if (auto* i = dynamic_cast<TIndexComparaison_*>(h); i && i->EstIndexUnique()) r.push_back(i);
+  return r;
+}
+
+TIndexComparaison_* TXi::IndexSurChamps(const QStringList& AChamps) const
+{
+  TIndexComparaison_* nonUnique = nullptr;
+  for (THookXi* h : FHooks) {
+    auto* i = dynamic_cast<TIndexComparaison_*>(h);
+    if (!i || !i->EstIndexDeclare() || i->Champs().size() < size_t(AChamps.size())) continue;
+    bool tous = true;
+    for (const QString& nom : AChamps) {
+      bool present = false;
+      for (qsizetype k = 0; k < AChamps.size() && !present; ++k) {
+        const TInfoChamp* c = i->Champs()[size_t(k)];
+        present = c && c->FNomChamp.compare(nom, Qt::CaseInsensitive) == 0;
+      }
+      tous = tous && present;
+    }
+    if (!tous) continue;
+    if (i->EstIndexUnique()) return i;
+    if (!nonUnique) nonUnique = i;
+  }
+  return nonUnique;
+}
+
+TIndexComparaison_* TXi::CreerIndexInterne(std::unique_ptr<TComparateurChamps> AComparateur)
+{
+  return new TIndexComparaisonInterne_(this, nullptr, TAuxDeclIndex::MethodeDeclarationIndex(false),
+                                       std::move(AComparateur));
+}
+
+TFiltreIndex TXi::FiltreChampBool(const QString& ANomChamp, bool AUnique, std::unique_ptr<TObject>& AObjet) const
+{
+  AObjet.reset();
+  if (ANomChamp.isEmpty()) return TAuxDeclIndex::MethodeDeclarationIndex(AUnique);
+  const bool inverse = ANomChamp.startsWith(u'!');
+  const QString nom = inverse ? ANomChamp.mid(1) : ANomChamp;
+  const TInfoChamp* champ = GetInfosChamps().GetInfoChamp(nom);
+  if (!champ)
+    throw EExceptionErreurCreationIndex(Format(ChargerChaineRessource(InfosChamps_RS_ChampInexistant_S), {nom}));
+  const TypeModeIndexation indexe =
+      AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+  const TypeModeIndexation non = TypeModeIndexation::modeNonIndexe;
+  auto filtre = std::make_unique<TFiltreChampBool>(champ->FOffsetMemoire, inverse ? indexe : non, inverse ? non : indexe);
+  const TFiltreIndex f = filtre->Filtre();
+  AObjet = std::move(filtre);
+  return f;
+}
+
+} // namespace kol

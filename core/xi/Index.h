@@ -1,0 +1,157 @@
+#pragma once
+// Indexes of a table: the number-order index every table owns, and comparison indexes over record fields (unique or
+// not, possibly filtered). A comparison index keeps a sorted list of article numbers; non-unique entries first wait
+// in a pending set merged in one sorted pass before the next read.
+#include "core/xi/Xi.h"
+#include <QString>
+
+namespace kol {
+
+class TIndexXi : public THookXi {
+  KOL_CLASSE(TIndexXi, THookXi)
+  // (data, stored record, key record, leading fields compared, 0 for all)
+  using TypeComparaison = int32_t (*)(const void* ADonnees, const void* AStocke, const void* AClef, int32_t ANbChamps);
+
+  TIndexXi(TXi* ATable, std::unique_ptr<TObject> AObjet, TypeComparaison AComparaison, const void* ADonnees)
+      : THookXi(ATable), FObjet(std::move(AObjet)), FComparaison(AComparaison), FDonnees(ADonnees)
+  {
+  }
+
+  std::unique_ptr<TObject> InitTransaction() override { return nullptr; }
+  // Steps to the next rank and gives its number (0 past the end).
+  virtual void Suivant(uint32_t& ARang, uint32_t& ANumero) = 0;
+  virtual uint32_t NumeroDeRang(uint32_t ARang) = 0;
+  virtual uint32_t RangDeNumero(uint32_t ANumero) = 0;
+  virtual std::vector<uint32_t> ListeNumeros() = 0;
+  virtual int32_t NombreArticles() = 0;
+  virtual QString ToString() const;
+
+  int32_t Comparer(const void* AStocke, const void* AClef, int32_t ANbChamps = 0) const
+  {
+    return FComparaison(FDonnees, AStocke, AClef, ANbChamps);
+  }
+
+protected:
+  std::unique_ptr<TObject> FObjet; // the field comparer the index was built from, or nothing
+  TypeComparaison FComparaison;
+  const void* FDonnees;
+};
+
+class TIndexCreation_ : public TIndexXi {
+  KOL_CLASSE(TIndexCreation_, TIndexXi)
+  explicit TIndexCreation_(TXi* ATable);
+  void Rollback(TObject*) override {}
+  void Commit(TObject*) override {}
+  void Suivant(uint32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDeRang(uint32_t ARang) override;
+  uint32_t RangDeNumero(uint32_t ANumero) override;
+  std::vector<uint32_t> ListeNumeros() override { return FTable->ListeNumeros(); }
+  int32_t NombreArticles() override { return int32_t(FTable->NombreArticles()); }
+};
+
+class TIndexComparaison_ : public TIndexXi {
+  KOL_CLASSE(TIndexComparaison_, TIndexXi)
+  // Registers the index as a hook of the table, which then owns it.
+  TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre, TFiltreIndex AFiltre,
+                     TypeComparaison AComparaison, const void* ADonnees, std::vector<TInfoChamp*> AChamps);
+  // Over a field comparer, which the index owns.
+  TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre, TFiltreIndex AFiltre,
+                     std::unique_ptr<TComparateurChamps> AComparateur);
+  static TIndexComparaison_* CreateParChamps(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre,
+                                             TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur);
+  // Takes the index out of its table's hooks; the caller owns it then.
+  void RetirerIndex();
+
+  bool EstIndexDeclare() const
+  {
+    return FFiltre == TAuxDeclIndex::MethodeDeclarationIndex(true) ||
+           FFiltre == TAuxDeclIndex::MethodeDeclarationIndex(false);
+  }
+  bool EstIndexUnique() const { return FFiltre == TAuxDeclIndex::MethodeDeclarationIndex(true); }
+  const std::vector<TInfoChamp*>& Champs() const { return FChamps; }
+  TypeModeIndexation Mode(const void* AEnregistrement) const { return FFiltre(AEnregistrement); }
+
+  // ---- key reads ----
+  uint32_t RangCle(const void* AClef, int32_t ANbChamps, bool& ATrouve);
+  uint32_t Chercher(const void* AClef, int32_t ANbChamps = 0);
+  // The first matching rank (ARang) and the count of matching articles.
+  uint32_t PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang);
+  std::vector<uint32_t> ListeNumerosCle(const void* AClef, int32_t ANbChamps = 0);
+  std::vector<TArticleXi_*> ArticlesCle(const void* AClef, int32_t ANbChamps = 0);
+  uint32_t NombreArticlesCle(const void* AClef, int32_t ANbChamps = 0);
+
+  // ---- hook reactions ----
+  bool AvantCreation(uint32_t ANumero, const void* AEnregistrement) override;
+  void ApresCreation(uint32_t ANumero) override;
+  bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
+  void ApresModification(uint32_t ANumero) override;
+  bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
+  void ApresSuppression(uint32_t ANumero) override;
+  void ApresVidage() override;
+  std::unique_ptr<TObject> InitTransaction() override;
+  void Rollback(TObject*) override;
+  void Commit(TObject*) override;
+
+  void Suivant(uint32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDeRang(uint32_t ARang) override;
+  uint32_t RangDeNumero(uint32_t ANumero) override;
+  std::vector<uint32_t> ListeNumeros() override;
+  int32_t NombreArticles() override;
+
+  // Raises when two neighbours are out of order (debug check).
+  void VerifierTri() const;
+
+protected:
+  void Fusionner()
+  {
+    if (FEnAttente.Count() > 0) FusionnerAttente();
+  }
+  void FusionnerAttente();
+  // 1-based rank of the place of (key, mode, number) from position ADebut of the sorted list.
+  uint32_t ChercherPlace(int32_t ADebut, const void* AClef, int32_t ANbChamps, TypeModeIndexation AMode,
+                         uint32_t ANumero, bool& ATrouve);
+  uint32_t RangExact(const void* AEnregistrement, TypeModeIndexation AMode, uint32_t ANumero);
+  void LocaliserAncien(uint32_t ANumero, const void* AAncien);
+  const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
+  void VerifierSiDemande() const;
+
+  TListe_Transactionnelle FListeTriee;
+  std::vector<TInfoChamp*> FChamps;
+  TypeModeIndexation FModeNouveau = TypeModeIndexation::modeNonIndexe;
+  uint8_t FEtatAncien = 0; // 0 not located, 1 pending, 2 not indexed, 3 sorted list
+  TFiltreIndex FFiltre;
+  std::unique_ptr<TObject> FProprietaireFiltre;
+  uint32_t FDernierRang = 0;
+  int32_t FPositionAncienne = 0;
+  uint32_t FRangInsertion = 0;
+  TEnsemble_Transactionnel FEnAttente;
+};
+
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+  KOL_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
+  using TIndexComparaison_::TIndexComparaison_;
+  QString ToString() const override;
+};
+
+// Iteration in the order of an index.
+struct TypeParcoursIndex {
+  TIndexXi* Index = nullptr;
+  uint32_t Rang = 0;
+  uint32_t Numero = 0;
+  TArticleXi_* Article = nullptr;
+  uint8_t Etat = 0; // 0 not started, 1 running, 2 ended
+};
+
+void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex);
+// Starts at the first rank not below the key; True when an equal key exists.
+bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* AClef,
+                            int32_t ANbChamps);
+bool AvancerParcoursIndex(TypeParcoursIndex& AParcours);
+bool LireParcoursIndex(TypeParcoursIndex& AParcours, void* ABuffer);
+
+// The numbers of live articles indexed by AIndex, in its order (a number repeated next to itself given once when
+// ASansDoublons).
+std::vector<uint32_t> TrierNumerosSelonIndex(TIndexComparaison_* AIndex, std::span<const uint32_t> ANumeros,
+                                             bool ASansDoublons);
+
+} // namespace kol

@@ -1,0 +1,68 @@
+#pragma once
+// Transactions of tables: a level per open transaction of a table, with the snapshot of its state fields, the saved
+// states of its hooks and the articles created, backed up and deleted in it; and the base-wide transaction that
+// begins, commits or rolls back every table of a base in table order.
+#include "core/xi/Xi.h"
+#include <QString>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace kol {
+
+class TCollectionSingletonsTransactionnels;
+
+class TInfosTransaction {
+public:
+  struct TypeSauvegarde {
+    TArticleXi_* Sauvegarde; // its tag: the article's tag before the backup; its record: the record before
+    TArticleXi_* Article;
+  };
+  struct TypeEtatHook {
+    THookXi* Hook;
+    std::unique_ptr<TObject> Etat;
+  };
+
+  std::unique_ptr<TEtatXi> FSnapshot;
+  std::vector<TypeEtatHook> FEtatsHooks;
+  int32_t FTag = 4;
+  std::vector<TypeSauvegarde> FSauvegardes;
+  std::vector<TArticleXi_*> FCrees;
+  std::vector<TArticleXi_*> FSupprimes;
+
+  TInfosTransaction* Englobante() const { return FSnapshot->FInfosTransaction; }
+  bool CreeDans(const TArticleXi_* AArticle) const { return AArticle->FTransaction == FTag + 1; }
+  bool TouchePar(const TArticleXi_* AArticle) const
+  {
+    return AArticle->FTransaction == FTag + 1 || AArticle->FTransaction == FTag + 2;
+  }
+};
+
+// Extra undo information attached to a base transaction by other layers.
+class TInfosTransactionSupplementaire : public TObject {
+  KOL_CLASSE(TInfosTransactionSupplementaire, TObject)
+  explicit TInfosTransactionSupplementaire(const QString& ANom = {}) : FNom(ANom) {}
+  virtual void Rollback() = 0;
+  virtual void Commit() {}
+  const QString& Nom() const { return FNom; }
+
+protected:
+  QString FNom;
+};
+
+// A base-wide transaction: one begin on each table (nullptr for a missing table) and the singleton collection.
+struct TypeTransactionBaseXi {
+  TCollectionSingletonsTransactionnels* Singletons = nullptr;
+  std::vector<TXi*> Tables;
+};
+
+// Class operations over the tables of a base, in table order (the base passes its table list).
+struct TSetupTransactionsXi {
+  static void DemarrerTransactionTables(std::span<TXi* const> ATables, TCollectionSingletonsTransactionnels* ASingletons,
+                                        TypeTransactionBaseXi& ATransaction);
+  static void CommitTables(TypeTransactionBaseXi& ATransaction);
+  static void RollbackTables(TypeTransactionBaseXi& ATransaction);
+  static void AbandonnerTransactionTables(TypeTransactionBaseXi& ATransaction);
+};
+
+} // namespace kol

@@ -1,0 +1,54 @@
+// Parameter descriptions, parameter values and string arrays read from outside bytes.
+#include "core/object/Description.h"
+#include "core/serial/FSComplet.h"
+#include "net/format/BinaryFormatter.h"
+#include "net/format/SerialisationParametres.h"
+#include "net/platform/Tableaux.h"
+#include <QBuffer>
+
+using namespace kol;
+
+namespace essai_fuzz {
+struct TypeFuzz {
+  int32_t A = 0;
+  QString B;
+  std::vector<QString> C;
+  std::array<int16_t, 2> D{};
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeFuzz, (A)(B)(C)(D))
+} // namespace essai_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const QByteArray octets(reinterpret_cast<const char*>(data), qsizetype(size));
+  const uint8_t choix = size ? data[0] % 3 : 0;
+  QBuffer flux;
+  flux.setData(octets.mid(1));
+  flux.open(QIODevice::ReadOnly);
+  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux));
+  try {
+    if (choix == 0) {
+      Possede<TListeInfoParametresServiceInvocable> l(Nouveau<TListeInfoParametresServiceInvocable>());
+      l->Deserialiser(f.get(), TFSComplet::Classe());
+    } else if (choix == 1) {
+      TArrayOfString t;
+      t.Deserialiser(f.get(), TFSComplet::Classe());
+    } else {
+      auto s = CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<essai_fuzz::TypeFuzz>());
+      TInfoParametreServiceInvocable info;
+      info.Nom = QStringLiteral("P");
+      info.Serialisateur = s;
+      TGestionnaireConteneurs g;
+      TConteneurParametre* c = g.GetOrCreate(&info);
+      try {
+        s->LireValeur(c, f.get(), false);
+      } catch (...) {
+        s->LibererConteneur(c, true);
+        throw;
+      }
+      s->LibererConteneur(c, true);
+    }
+  } catch (const Exception&) {
+  }
+  return 0;
+}

@@ -1,0 +1,333 @@
+#include "net/format/SerialisationParametres.h"
+#include "core/object/Description.h"
+#include "net/format/BinaryFormatter.h"
+#include "core/serial/Resultat.h"
+#include "net/format/DispositionRecord.h"
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+using namespace kol;
+
+namespace essai_parametres {
+
+KOL_ENUMERATION(TypeCouleur, uint8_t, (Rouge)(Vert)(Bleu))
+
+struct TypeSous {
+  int32_t A = 0;
+  QString B;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeSous, (A)(B))
+
+// One field of every kind the builder describes.
+struct TypeFixture {
+  bool Booleen = false;
+  int16_t Court = 0;
+  int32_t Entier = 0;
+  TExtended Etendu{};
+  double Reel = 0;
+  int64_t Long = 0;
+  QString Texte;
+  TEnsemble<TypeCouleur> Couleurs;
+  TypeCouleur Couleur = TypeCouleur::Rouge;
+  std::array<int16_t, 3> Fixe{};
+  std::vector<int32_t> Dynamique;
+  TypeSous Sous;
+  TObject* Objet = nullptr;
+  IPtr<IInterface> Interface;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeFixture, (Booleen)(Court)(Entier)(Etendu)(Reel)(Long)(Texte)(Couleurs)(Couleur)(Fixe)(
+                                            Dynamique)(Sous)(Objet)(Interface))
+
+} // namespace essai_parametres
+
+using namespace essai_parametres;
+
+namespace {
+
+Possede<TBinaryFormatter> Formatter(const QByteArray& octets = {})
+{
+  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+  if (!octets.isEmpty()) {
+    f->Flux()->write(octets);
+    f->Flux()->seek(0);
+  }
+  return f;
+}
+QByteArray Octets(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
+
+// A value written through a fresh manager and container, as a call's sending side does.
+template <class T>
+QByteArray Ecrire(ISerialisateurParametre* s, const T& valeur)
+{
+  TInfoParametreServiceInvocable info;
+  info.Nom = QStringLiteral("P");
+  info.Serialisateur = IPtr<ISerialisateurParametre>(s);
+  auto f = Formatter();
+  {
+    TGestionnaireConteneurs g;
+    TConteneurParametre* c = g.GetOrCreate(&info);
+    s->CopierValeur(&valeur, c->FAdresseValeur, false);
+    s->EcrireValeur(c, f.get(), false);
+    s->LibererConteneur(c, false);
+  }
+  return Octets(*f);
+}
+
+template <class T>
+T Lire(ISerialisateurParametre* s, const QByteArray& octets)
+{
+  TInfoParametreServiceInvocable info;
+  info.Nom = QStringLiteral("P");
+  info.Serialisateur = IPtr<ISerialisateurParametre>(s);
+  auto f = Formatter(octets);
+  T r{};
+  TGestionnaireConteneurs g;
+  TConteneurParametre* c = g.GetOrCreate(&info);
+  s->LireValeur(c, f.get(), false);
+  s->CopierValeur(c->FAdresseValeur, &r, false);
+  s->LibererConteneur(c, false);
+  EXPECT_TRUE(f->Flux()->atEnd());
+  return r;
+}
+
+QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
+
+} // namespace
+
+TEST(SerialisationParametres, TaillesDesValeursBrutes)
+{
+  struct Cas {
+    const char* nom;
+    const TInfoType* type;
+    int32_t taille;
+  };
+  const TInfoType etendu = [] {
+    TInfoType t = *InfoTypeDe<double>();
+    t.Flottant = TTypeFlottant::ftExtended;
+    t.Taille = 10;
+    return t;
+  }();
+  const Cas cas[] = {{"Boolean", InfoTypeDe<bool>(), 1},       {"ShortInt", InfoTypeDe<int8_t>(), 1},
+                     {"Enumeration", InfoTypeDe<TypeCouleur>(), 1}, {"SmallInt", InfoTypeDe<int16_t>(), 2},
+                     {"Integer", InfoTypeDe<int32_t>(), 4},    {"Int64", InfoTypeDe<int64_t>(), 8},
+                     {"Single", InfoTypeDe<float>(), 4},       {"Double", InfoTypeDe<double>(), 8},
+                     {"Extended", &etendu, 10},                {"Ensemble", InfoTypeDe<TEnsemble<TypeCouleur>>(), 1}};
+  for (const Cas& c : cas) {
+    auto s = CreerSerialisateurAuto(QStringLiteral("P"), c.type);
+    ASSERT_TRUE(s) << c.nom;
+    EXPECT_EQ(s->TailleValeur(), c.taille) << c.nom;
+    EXPECT_NE(dynamic_cast<TSerialisateurParametreRaw*>(s.get()), nullptr) << c.nom;
+  }
+  EXPECT_EQ(TailleEnsemble(0, 7), 1u);
+  EXPECT_EQ(TailleEnsemble(8, 15), 1u);
+  EXPECT_EQ(TailleEnsemble(3, 12), 2u);
+}
+
+TEST(SerialisationParametres, TableauxOuvertDynamiqueEtFixe)
+{
+  // Empty open array: -1 and nothing else; empty dynamic array: 0.
+  auto ouvert = CreerSerialisateurTableauOuvert(QStringLiteral("T"), InfoTypeDe<int32_t>());
+  EXPECT_EQ(Ecrire(ouvert.get(), TypeTableauOuvert{}), Hex("ffffffff"));
+  int32_t valeurs[2] = {7, -2};
+  EXPECT_EQ(Ecrire(ouvert.get(), TypeTableauOuvert{valeurs, 1}), Hex("01000000 07000000 feffffff"));
+
+  auto dyn = CreerSerialisateurAuto(QStringLiteral("D"), InfoTypeDe<std::vector<int32_t>>());
+  ASSERT_TRUE(dyn);
+  EXPECT_EQ(Ecrire(dyn.get(), std::vector<int32_t>{}), Hex("00000000"));
+  EXPECT_EQ(Ecrire(dyn.get(), std::vector<int32_t>{5, 6}), Hex("02000000 05000000 06000000"));
+  EXPECT_EQ(Lire<std::vector<int32_t>>(dyn.get(), Hex("02000000 05000000 06000000")), (std::vector<int32_t>{5, 6}));
+
+  auto fixe = CreerSerialisateurAuto(QStringLiteral("F"), InfoTypeDe<std::array<int16_t, 3>>());
+  ASSERT_TRUE(fixe);
+  EXPECT_EQ(fixe->TailleValeur(), 6);
+  EXPECT_EQ(Ecrire(fixe.get(), std::array<int16_t, 3>{1, 2, 3}), Hex("0100 0200 0300"));
+
+  auto chaines = CreerSerialisateurAuto(QStringLiteral("S"), InfoTypeDe<std::vector<QString>>());
+  const std::vector<QString> texte{QStringLiteral("é"), QString()};
+  EXPECT_EQ(Lire<std::vector<QString>>(chaines.get(), Ecrire(chaines.get(), texte)), texte);
+}
+
+TEST(SerialisationParametres, CompteLuInvalideEstUneErreurDeLecture)
+{
+  auto dyn = CreerSerialisateurAuto(QStringLiteral("D"), InfoTypeDe<std::vector<int32_t>>());
+  auto ouvert = CreerSerialisateurTableauOuvert(QStringLiteral("T"), InfoTypeDe<QString>());
+  for (const char* h : {"ffffff7f", "feffffff", "10000000 01000000"}) {
+    EXPECT_THROW(Lire<std::vector<int32_t>>(dyn.get(), Hex(h)), EReadError) << h;
+  }
+  EXPECT_THROW(Lire<TypeTableauOuvert>(ouvert.get(), Hex("feffffff")), EReadError);
+}
+
+TEST(SerialisationParametres, FixtureDeChaqueGenreDeChamp)
+{
+  auto s = CreerSerialisateurAuto(QStringLiteral("Fiche"), InfoTypeDe<TypeFixture>());
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->TailleValeur(), 72);
+  struct Attendu {
+    const char* nomComplet;
+    int32_t offset;
+    int32_t taille;
+    const char* classe;
+  };
+  const Attendu attendus[] = {
+      {"Fiche.Booleen", 0, 1, "TSerialisateurParametreRaw"},
+      {"Fiche.Court", 2, 2, "TSerialisateurParametreRaw"},
+      {"Fiche.Entier", 4, 4, "TSerialisateurParametreRaw"},
+      {"Fiche.Etendu", 8, 10, "TSerialisateurParametreRaw"},
+      {"Fiche.Reel", 24, 8, "TSerialisateurParametreRaw"},
+      {"Fiche.Long", 32, 8, "TSerialisateurParametreRaw"},
+      {"Fiche.Texte", 40, 4, "TSerialisateurParametreString"},
+      {"Fiche.Couleurs", 44, 1, "TSerialisateurParametreRaw"},
+      {"Fiche.Couleur", 45, 1, "TSerialisateurParametreRaw"},
+      {"Fiche.Fixe", 46, 6, "TSerialisateurParametreTableauTailleFixe"},
+      {"Fiche.Dynamique", 52, 4, "TSerialisateurParametreTableauDynamique"},
+      {"Fiche.Sous", 56, 8, "TSerialisateurParametreRecord"},
+      {"Fiche.Objet", 64, 4, "TSerialisateurParametreObject"},
+      {"Fiche.Interface", 68, 4, "TSerialisateurParametreInterface"},
+  };
+  auto* record = dynamic_cast<TSerialisateurParametreRecord*>(s.get());
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->Champs().Nombre(), int32_t(std::size(attendus)));
+  for (int32_t i = 0; i < record->Champs().Nombre(); ++i) {
+    auto* c = record->Champs().Item(i);
+    EXPECT_EQ(c->NomComplet, QString::fromLatin1(attendus[i].nomComplet));
+    EXPECT_EQ(c->Offset, attendus[i].offset) << attendus[i].nomComplet;
+    EXPECT_EQ(c->TailleValeur(), attendus[i].taille) << attendus[i].nomComplet;
+    EXPECT_EQ(c->Mode, 0);
+    EXPECT_EQ(dynamic_cast<TObject*>(c->Serialisateur.get())->ClassName(), QString::fromLatin1(attendus[i].classe));
+  }
+  // Lookups ignore case; arrays answer their element.
+  TListeInfoParametresServiceInvocable liste;
+  auto* p = liste.Ajouter(Possede<TInfoParametreServiceInvocable>(Nouveau<TInfoParametreServiceInvocable>()));
+  p->Nom = QStringLiteral("Fiche");
+  p->NomComplet = QStringLiteral("Fiche");
+  p->Serialisateur = s;
+  EXPECT_EQ(liste.Trouver(QStringLiteral("fiche.SOUS.b")), record->Champs().Item(11)->Serialisateur->TrouverSousParametre(QStringLiteral("B")));
+  ASSERT_NE(liste.Trouver(QStringLiteral("Fiche.Dynamique.Elements")), nullptr);
+  EXPECT_EQ(liste.Trouver(QStringLiteral("Fiche.Dynamique.Elements"))->NomComplet, QStringLiteral("Fiche.Dynamique.Elements"));
+  EXPECT_EQ(liste.Trouver(QStringLiteral("Autre.Sous")), nullptr);
+  TInfosParametresParNomComplet dico;
+  liste.Enregistrer(dico);
+  EXPECT_NE(dico.Trouver(QStringLiteral("Fiche.Sous.B")), nullptr);
+  EXPECT_THROW(liste.Enregistrer(dico), EListError);
+
+  // The value: the concatenation of the fields' forms, no count or size for the record.
+  TypeFixture v;
+  v.Booleen = true;
+  v.Court = -2;
+  v.Entier = 0x01020304;
+  v.Reel = 1.5;
+  v.Long = 5;
+  v.Texte = QStringLiteral("ab");
+  v.Couleurs.Inclure(TypeCouleur::Bleu);
+  v.Couleur = TypeCouleur::Vert;
+  v.Fixe = {1, 2, 3};
+  v.Dynamique = {9};
+  v.Sous.A = 7;
+  const QByteArray octets = Ecrire(s.get(), v);
+  auto attendu = Formatter();
+  attendu->Write(true);
+  attendu->Write(int16_t(-2));
+  attendu->Write(int32_t(0x01020304));
+  attendu->Write(static_cast<const void*>(&v.Etendu), 10);
+  attendu->Write(1.5);
+  attendu->Write(int64_t(5));
+  attendu->Write(QStringLiteral("ab"));
+  attendu->Write(uint8_t(4));
+  attendu->Write(uint8_t(1));
+  for (int16_t e : {1, 2, 3}) attendu->Write(e);
+  attendu->Write(int32_t(1));
+  attendu->Write(int32_t(9));
+  attendu->Write(int32_t(7));
+  attendu->Write(QString());
+  attendu->EcrireObjet(static_cast<TObject*>(nullptr), TFSComplet::Classe());
+  attendu->EcrireObjet(static_cast<IInterface*>(nullptr), TFSComplet::Classe());
+  EXPECT_EQ(octets.toHex(' '), Octets(*attendu).toHex(' '));
+
+  const TypeFixture relu = Lire<TypeFixture>(s.get(), octets);
+  EXPECT_EQ(relu.Texte, v.Texte);
+  EXPECT_EQ(relu.Dynamique, v.Dynamique);
+  EXPECT_EQ(relu.Fixe, v.Fixe);
+  EXPECT_EQ(relu.Couleurs, v.Couleurs);
+  EXPECT_EQ(relu.Entier, v.Entier);
+  EXPECT_EQ(relu.Sous.A, 7);
+}
+
+TEST(SerialisationParametres, FormeDeLaDescription)
+{
+  Possede<TInfoParametreServiceInvocable> d(Nouveau<TInfoParametreServiceInvocable>());
+  d->Nom = QStringLiteral("N");
+  d->NomComplet = QStringLiteral("N");
+  d->Offset = 8;
+  d->Mode = 5;
+  d->Serialisateur = CreerSerialisateurAuto(QStringLiteral("N"), InfoTypeDe<int32_t>());
+  auto f = Formatter();
+  d->Serialiser(f.get(), TFSComplet::Classe());
+  auto attendu = Formatter();
+  attendu->Write(QStringLiteral("N"));
+  attendu->Write(QStringLiteral("N"));
+  attendu->Write(int32_t(8));
+  attendu->Write(uint8_t(5));
+  attendu->EcrireMetaInfo(TSerialisateurParametreRaw::DeclarerMetaInfoClasse().get());
+  attendu->Write(int32_t(4));
+  EXPECT_EQ(Octets(*f).toHex(' '), Octets(*attendu).toHex(' '));
+
+  // A whole record's description travels and comes back equal, but holds no value.
+  Possede<TInfoParametreServiceInvocable> r(Nouveau<TInfoParametreServiceInvocable>());
+  r->Nom = r->NomComplet = QStringLiteral("Fiche");
+  r->Serialisateur = CreerSerialisateurAuto(QStringLiteral("Fiche"), InfoTypeDe<TypeFixture>());
+  auto g = Formatter();
+  r->Serialiser(g.get(), TFSComplet::Classe());
+  g->Flux()->seek(0);
+  Possede<TInfoParametreServiceInvocable> lu(Nouveau<TInfoParametreServiceInvocable>());
+  lu->Deserialiser(g.get(), TFSComplet::Classe());
+  EXPECT_TRUE(g->Flux()->atEnd());
+  EXPECT_TRUE(lu->Correspond(r.get()));
+  EXPECT_FALSE(lu->Correspond(d.get()));
+  TGestionnaireConteneurs gestionnaire;
+  EXPECT_THROW(gestionnaire.GetOrCreate(lu.get()), EConvertError);
+}
+
+TEST(SerialisationParametres, DescriptionLueNeCreeQueDesSerialisateurs)
+{
+  // A description naming a class that is no serialiser is refused before anything is made.
+  auto f = Formatter();
+  f->Write(QStringLiteral("N"));
+  f->Write(QStringLiteral("N"));
+  f->Write(int32_t(0));
+  f->Write(uint8_t(1));
+  f->EcrireMetaInfo(TErreur::DeclarerMetaInfoClasse().get());
+  f->Flux()->seek(0);
+  Possede<TInfoParametreServiceInvocable> lu(Nouveau<TInfoParametreServiceInvocable>());
+  EXPECT_THROW(lu->Deserialiser(f.get(), TFSComplet::Classe()), EReadError);
+}
+
+TEST(SerialisationParametres, TraceDesDescriptions)
+{
+  struct Cas {
+    uint8_t mode;
+    const char* attendu; // nullptr: no "Mode" block
+  };
+  for (const Cas& c : {Cas{1, nullptr}, Cas{3, nullptr}, Cas{2, "OUT"}, Cas{6, "OUT"}, Cas{7, "VAR"}, Cas{5, "CONST"}}) {
+    Possede<TInfoParametreServiceInvocable> d(Nouveau<TInfoParametreServiceInvocable>());
+    d->Nom = QStringLiteral("N");
+    d->Mode = c.mode;
+    d->Serialisateur = CreerSerialisateurAuto(QStringLiteral("N"), InfoTypeDe<QString>());
+    auto f = Formatter();
+    d->TracerInfoInvocation(f.get(), TFSTraceInfoInvocation::Classe());
+    auto attendu = Formatter();
+    attendu->Write(QStringLiteral("TInfoParametreServiceInvocable"));
+    attendu->Write(QStringLiteral("N"));
+    if (c.attendu) attendu->Write(QString::fromLatin1(c.attendu));
+    attendu->Write(QStringLiteral("TSerialisateurParametreString"));
+    EXPECT_EQ(Octets(*f), Octets(*attendu)) << int(c.mode);
+  }
+}
+
+TEST(SerialisationParametres, OptionsDeLaTableChoisissentLeSerialisateur)
+{
+  const uint8_t brut[4] = {0, 1, 0, 0}, type[4] = {0, 1, 1, 0};
+  auto r = CreerSerialisateurParType(InfoTypeDe<TypeSous>(), 8, brut);
+  EXPECT_NE(dynamic_cast<TSerialisateurParametreRaw*>(r.get()), nullptr);
+  auto t = CreerSerialisateurParType(InfoTypeDe<TypeSous>(), 8, type);
+  EXPECT_NE(dynamic_cast<TSerialisateurParametreRecord*>(t.get()), nullptr);
+}

@@ -1,0 +1,407 @@
+#include "net/transport/TraceRoute.h"
+#include "core/object/Exception.h"
+#include "core/object/Sources.h"
+#include "core/text/Format.h"
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <linux/errqueue.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kol {
+
+namespace {
+
+constexpr uint8_t IcmpEchoReponse = 0;
+constexpr uint8_t IcmpInaccessible = 3;
+constexpr uint8_t IcmpEpuisementSource = 4;
+constexpr uint8_t IcmpEchoDemande = 8;
+constexpr uint8_t IcmpTempsDepasse = 11;
+constexpr uint8_t IcmpProblemeParametre = 12;
+constexpr int32_t TailleMaxDonnees = 65500;
+
+uint16_t SommeControle(const uint8_t* p, size_t n)
+{
+  uint32_t s = 0;
+  for (size_t i = 0; i + 1 < n; i += 2) s += uint32_t(p[i]) << 8 | p[i + 1];
+  if (n & 1) s += uint32_t(p[n - 1]) << 8;
+  while (s >> 16) s = (s & 0xFFFF) + (s >> 16);
+  return uint16_t(~s);
+}
+
+uint16_t Lire16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
+
+// The reply status of an ICMP error message.
+uint32_t StatutDErreur(uint8_t type, uint8_t code)
+{
+  switch (type) {
+  case IcmpTempsDepasse:
+    return code == 1 ? StatutIcmp::TtlExpireReassemblage : StatutIcmp::TtlExpireTransit;
+  case IcmpInaccessible:
+    switch (code) {
+    case 0: return StatutIcmp::ReseauInaccessible;
+    case 2: return StatutIcmp::ProtocoleInaccessible;
+    case 3: return StatutIcmp::PortInaccessible;
+    case 4: return StatutIcmp::PaquetTropGrand;
+    case 5: return StatutIcmp::ItineraireIncorrect;
+    default: return StatutIcmp::HoteInaccessible;
+    }
+  case IcmpProblemeParametre:
+    return StatutIcmp::ProblemeParametre;
+  case IcmpEpuisementSource:
+    return StatutIcmp::EpuisementSource;
+  default:
+    return StatutIcmp::EchecGeneral;
+  }
+}
+
+bool EstErreurIcmp(uint8_t type)
+{
+  return type == IcmpTempsDepasse || type == IcmpInaccessible || type == IcmpProblemeParametre ||
+         type == IcmpEpuisementSource;
+}
+
+TIPAddress AdresseDe(const uint8_t* p) { return TIPAddress(uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
+
+} // namespace
+
+TIcmp::TIcmp(const QString& destinataire, int32_t timeout, int32_t nbRepetitions)
+    : FTimeout(timeout), FDestinataire(destinataire), FNbRepetitions(nbRepetitions)
+{
+}
+
+TIcmp::~TIcmp()
+{
+  if (FThread.joinable()) {
+    FArretDemande = true;
+    FThread.join();
+  }
+  Fermer();
+}
+
+void TIcmp::SetNbOctetsAEnvoyer(int32_t n) { FNbOctetsAEnvoyer = qBound(0, n, TailleMaxDonnees); }
+
+void TIcmp::Lancer(std::shared_ptr<ITraiteurResultatIcmp> aTraiteur)
+{
+  FTraiteur = std::move(aTraiteur);
+  if (FLibererEnFin) {
+    // Detached at once: the worker deletes the object, so nothing may touch it here afterwards.
+    std::thread([this] {
+      Execute();
+      delete this;
+    }).detach();
+  } else {
+    FThread = std::thread([this] { Execute(); });
+  }
+}
+
+void TIcmp::Attendre()
+{
+  if (FThread.joinable()) FThread.join();
+}
+
+QString TIcmp::MessageErreurFatale() const { return FMessageErreurFatale; }
+
+void TIcmp::Execute()
+{
+  bool brut = false;
+  const int h = OuvrirSocketIcmp(brut, FMessageErreurOuverture);
+  FBrut = brut;
+  FHandle = h;
+  try {
+    FIdentifiant = uint16_t(Aleatoire32());
+    if (FTraiteur) FTraiteur->Debut();
+    Traiter();
+    if (FTraiteur) FTraiteur->Fin();
+  } catch (const Exception& e) {
+    FMessageErreurFatale = e.Message();
+  } catch (const std::exception& e) {
+    FMessageErreurFatale = QString::fromLocal8Bit(e.what());
+  }
+  Fermer();
+}
+
+void TIcmp::Fermer()
+{
+  const int h = FHandle.exchange(-1);
+  if (h >= 0) ::close(h);
+}
+
+int TIcmp::OuvrirSocketIcmp(bool& brut, QString& raison)
+{
+  raison.clear();
+  brut = true;
+  int h = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+  if (h >= 0) return h;
+  const int erreurBrut = errno;
+  // Without the right to raw sockets, the kernel's unprivileged echo sockets, when the system allows them.
+  brut = false;
+  h = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+  if (h >= 0) {
+    const int un = 1;
+    ::setsockopt(h, IPPROTO_IP, IP_RECVERR, &un, sizeof un);
+    ::setsockopt(h, IPPROTO_IP, IP_RECVTTL, &un, sizeof un);
+    return h;
+  }
+  raison = Format(QStringLiteral("Impossible d'ouvrir un socket ICMP : %s (socket brut : %s)."),
+                  {QString::fromLocal8Bit(std::strerror(errno)), QString::fromLocal8Bit(std::strerror(erreurBrut))});
+  return -1;
+}
+
+bool TIcmp::ResoudreNom(const QString& nom, TIPAddress& adresse)
+{
+  addrinfo indications{};
+  indications.ai_family = AF_INET;
+  addrinfo* liste = nullptr;
+  if (::getaddrinfo(nom.toUtf8().constData(), nullptr, &indications, &liste) != 0 || !liste) return false;
+  bool trouve = false;
+  for (addrinfo* a = liste; a && !trouve; a = a->ai_next)
+    if (a->ai_family == AF_INET && a->ai_addrlen >= sizeof(sockaddr_in)) {
+      const auto* sin = reinterpret_cast<const sockaddr_in*>(a->ai_addr);
+      adresse = AdresseDe(reinterpret_cast<const uint8_t*>(&sin->sin_addr.s_addr));
+      trouve = true;
+    }
+  ::freeaddrinfo(liste);
+  return trouve;
+}
+
+bool TIcmp::ResoudreDestinataire()
+{
+  if (FAdresseDestinataire) return true;
+  IPtr<IErreur> erreur;
+  QString texte;
+  if (TIPAddress::TryParse(FDestinataire, texte, erreur)) {
+    FAdresseDestinataire = TIPAddress::Parse(texte);
+    return true;
+  }
+  TIPAddress a;
+  if (!ResoudreNom(FDestinataire, a)) return false;
+  FAdresseDestinataire = a;
+  return true;
+}
+
+int32_t TIcmp::EnvoyerEcho(int32_t delai)
+{
+  if (!ResoudreDestinataire()) throw Exception(Format(QStringLiteral("Résolution de %s impossible"), {FDestinataire}));
+  FBufferRequete.resize(FNbOctetsAEnvoyer);
+  if (FNbOctetsAEnvoyer > 0) OctetsAleatoires(FBufferRequete.data(), size_t(FNbOctetsAEnvoyer));
+  FReponse = TReponseEcho{};
+  try {
+    return Echanger(delai);
+  } catch (...) {
+    return 0;
+  }
+}
+
+// One echo and its answer, read until the time limit: the echo reply, or an ICMP error that quotes our request.
+int32_t TIcmp::Echanger(int32_t delai)
+{
+  const int h = FHandle;
+  if (h < 0) {
+    // No socket: the failure is the reply's status, so the caller ends the trace.
+    FReponse.Statut = StatutIcmp::EchecGeneral;
+    return 1;
+  }
+  const uint16_t sequence = ++FSequence;
+  QByteArray paquet(8, '\0');
+  paquet[0] = char(IcmpEchoDemande);
+  paquet[4] = char(FIdentifiant >> 8);
+  paquet[5] = char(FIdentifiant & 0xFF);
+  paquet[6] = char(sequence >> 8);
+  paquet[7] = char(sequence & 0xFF);
+  paquet += FBufferRequete;
+  const uint16_t somme = SommeControle(reinterpret_cast<const uint8_t*>(paquet.constData()), size_t(paquet.size()));
+  paquet[2] = char(somme >> 8);
+  paquet[3] = char(somme & 0xFF);
+
+  const int ttl = FOptions.Ttl;
+  ::setsockopt(h, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
+  const int tos = FOptions.Tos;
+  ::setsockopt(h, IPPROTO_IP, IP_TOS, &tos, sizeof tos);
+  const int pmtu = (FOptions.Flags & 2) ? IP_PMTUDISC_DO : IP_PMTUDISC_WANT;
+  ::setsockopt(h, IPPROTO_IP, IP_MTU_DISCOVER, &pmtu, sizeof pmtu);
+
+  sockaddr_in dest{};
+  dest.sin_family = AF_INET;
+  const uint32_t a = FAdresseDestinataire->GetAddressBytes();
+  std::memcpy(&dest.sin_addr.s_addr, &a, 4); // both hold the bytes in network order
+  const auto debut = std::chrono::steady_clock::now();
+  if (::sendto(h, paquet.constData(), size_t(paquet.size()), 0, reinterpret_cast<const sockaddr*>(&dest),
+               sizeof dest) < 0) {
+    switch (errno) {
+    case ENETUNREACH: FReponse.Statut = StatutIcmp::ReseauInaccessible; break;
+    case EHOSTUNREACH: FReponse.Statut = StatutIcmp::HoteInaccessible; break;
+    case EMSGSIZE: FReponse.Statut = StatutIcmp::PaquetTropGrand; break;
+    case ENOBUFS:
+    case ENOMEM: FReponse.Statut = StatutIcmp::RessourcesInsuffisantes; break;
+    default: FReponse.Statut = StatutIcmp::EchecGeneral; break;
+    }
+    return 1;
+  }
+
+  auto ecoule = [&] {
+    return int32_t(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut).count());
+  };
+  // The kernel's echo sockets number the echo themselves: only the sequence tells our replies apart.
+  auto estNotreEcho = [&](const uint8_t* icmp) {
+    return Lire16(icmp + 6) == sequence && (!FBrut || Lire16(icmp + 4) == FIdentifiant);
+  };
+  std::vector<uint8_t> tampon(65536);
+  for (;;) {
+    const int32_t reste = delai - ecoule();
+    if (reste <= 0) return 0;
+    pollfd p{h, POLLIN, 0};
+    const int r = ::poll(&p, 1, reste);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return 0;
+
+    if (!FBrut && (p.revents & POLLERR)) {
+      // An ICMP error about our echo comes through the socket's error queue, with the request it quotes.
+      char controle[512];
+      sockaddr_in de{};
+      iovec iov{tampon.data(), tampon.size()};
+      msghdr m{};
+      m.msg_name = &de;
+      m.msg_namelen = sizeof de;
+      m.msg_iov = &iov;
+      m.msg_iovlen = 1;
+      m.msg_control = controle;
+      m.msg_controllen = sizeof controle;
+      const ssize_t n = ::recvmsg(h, &m, MSG_ERRQUEUE | MSG_DONTWAIT);
+      if (n < 8 || !estNotreEcho(tampon.data())) continue;
+      for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c)) {
+        if (c->cmsg_level != IPPROTO_IP || c->cmsg_type != IP_RECVERR) continue;
+        const auto* ee = reinterpret_cast<const sock_extended_err*>(CMSG_DATA(c));
+        if (ee->ee_origin != SO_EE_ORIGIN_ICMP) continue;
+        const auto* auteur = reinterpret_cast<const sockaddr_in*>(SO_EE_OFFENDER(ee));
+        FReponse.Adresse = AdresseDe(reinterpret_cast<const uint8_t*>(&auteur->sin_addr.s_addr));
+        FReponse.Statut = StatutDErreur(ee->ee_type, ee->ee_code);
+        FReponse.DureeAllerRetour = uint32_t(ecoule());
+        return 1;
+      }
+      continue;
+    }
+    if (p.revents & (POLLHUP | POLLNVAL)) return 0;
+    if (p.revents & POLLERR) {
+      // A pending socket error would wake every poll at once: taken off.
+      int e = 0;
+      socklen_t l = sizeof e;
+      ::getsockopt(h, SOL_SOCKET, SO_ERROR, &e, &l);
+    }
+    if (!(p.revents & POLLIN)) continue;
+
+    char controle[128];
+    sockaddr_in de{};
+    iovec iov{tampon.data(), tampon.size()};
+    msghdr m{};
+    m.msg_name = &de;
+    m.msg_namelen = sizeof de;
+    m.msg_iov = &iov;
+    m.msg_iovlen = 1;
+    m.msg_control = controle;
+    m.msg_controllen = sizeof controle;
+    const ssize_t lu = ::recvmsg(h, &m, MSG_DONTWAIT);
+    if (lu <= 0) continue;
+    const uint8_t* d = tampon.data();
+    size_t n = size_t(lu);
+    uint8_t ttlReponse = 0;
+    if (FBrut) {
+      // A raw socket hands the IP header too.
+      if (n < 20) continue;
+      const size_t entete = size_t(d[0] & 0x0F) * 4;
+      if (entete < 20 || n < entete + 8) continue;
+      ttlReponse = d[8];
+      d += entete;
+      n -= entete;
+    } else {
+      for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c))
+        if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL) {
+          int v = 0;
+          std::memcpy(&v, CMSG_DATA(c), sizeof v);
+          ttlReponse = uint8_t(v);
+        }
+      if (n < 8) continue;
+    }
+    const TIPAddress source = AdresseDe(reinterpret_cast<const uint8_t*>(&de.sin_addr.s_addr));
+    if (d[0] == IcmpEchoReponse && estNotreEcho(d)) {
+      FReponse.Adresse = source;
+      FReponse.Statut = StatutIcmp::Succes;
+      FReponse.DureeAllerRetour = uint32_t(ecoule());
+      FReponse.Donnees = QByteArray(reinterpret_cast<const char*>(d + 8), qsizetype(n - 8));
+      FReponse.TailleDonnees = uint16_t(FReponse.Donnees.size());
+      FReponse.Options.Ttl = ttlReponse;
+      return 1;
+    }
+    if (FBrut && EstErreurIcmp(d[0]) && n >= 8 + 20) {
+      // The error quotes the IP header of our request and its first 8 bytes.
+      const uint8_t* cite = d + 8;
+      const size_t enteteCite = size_t(cite[0] & 0x0F) * 4;
+      if (enteteCite < 20 || n < 8 + enteteCite + 8 || cite[9] != IPPROTO_ICMP) continue;
+      if (AdresseDe(cite + 16).GetAddressBytes() != a) continue;
+      const uint8_t* requete = cite + enteteCite;
+      if (requete[0] != IcmpEchoDemande || !estNotreEcho(requete)) continue;
+      FReponse.Adresse = source;
+      FReponse.Statut = StatutDErreur(d[0], d[1]);
+      FReponse.DureeAllerRetour = uint32_t(ecoule());
+      FReponse.Options.Ttl = ttlReponse;
+      return 1;
+    }
+  }
+}
+
+QString TIcmp::MessageDErreur(uint32_t aCodeErreur)
+{
+  switch (aCodeErreur) {
+  case StatutIcmp::Succes: return QString();
+  case StatutIcmp::TamponTropPetit: return QStringLiteral("Mémoire tampon trop petite.");
+  case StatutIcmp::ReseauInaccessible: return QStringLiteral("Réseau de destination inaccessible.");
+  case StatutIcmp::HoteInaccessible: return QStringLiteral("Hôte de destination inaccessible.");
+  case StatutIcmp::ProtocoleInaccessible: return QStringLiteral("Protocole de destination inaccessible.");
+  case StatutIcmp::PortInaccessible: return QStringLiteral("Port de destination inaccessible.");
+  case StatutIcmp::RessourcesInsuffisantes: return QStringLiteral("Ressources insuffisantes.");
+  case StatutIcmp::OptionIncorrecte: return QStringLiteral("Option incorrecte.");
+  case StatutIcmp::ErreurMaterielle: return QStringLiteral("Erreur matérielle.");
+  case StatutIcmp::PaquetTropGrand: return QStringLiteral("Paquet trop grand.");
+  case StatutIcmp::DelaiDepasse: return QStringLiteral("Délai d'attente de la demande dépassé.");
+  case StatutIcmp::DemandeIncorrecte: return QStringLiteral("Demande incorrecte.");
+  case StatutIcmp::ItineraireIncorrect: return QStringLiteral("Itinéraire incorrect.");
+  case StatutIcmp::TtlExpireTransit: return QStringLiteral("Durée de vie (TTL) expirée pendant le transit.");
+  case StatutIcmp::TtlExpireReassemblage: return QStringLiteral("Durée de vie (TTL) expirée pendant le réassemblage.");
+  case StatutIcmp::ProblemeParametre: return QStringLiteral("Problème de paramètre.");
+  case StatutIcmp::EpuisementSource: return QStringLiteral("Épuisement de la source.");
+  case StatutIcmp::OptionTropGrande: return QStringLiteral("Option trop grande.");
+  case StatutIcmp::DestinationIncorrecte: return QStringLiteral("Destination incorrecte.");
+  case StatutIcmp::EchecGeneral: return QStringLiteral("Échec général.");
+  default: return Format(QStringLiteral("Erreur IP %d."), {int64_t(aCodeErreur)});
+  }
+}
+
+// TTraceRoute
+
+void TTraceRoute::Traiter()
+{
+  const int32_t ttlMax = Ttl();
+  auto continuer = [this] { return !Terminated() && (!FTraiteur || FTraiteur->Continuer()); };
+  bool fini = false;
+  for (int32_t t = 1; t <= ttlMax && !fini && continuer(); ++t) {
+    SetTtl(uint8_t(t));
+    for (int32_t i = 1; i <= FNbRepetitions && continuer(); ++i) {
+      const int32_t n = EnvoyerEcho(FTimeout);
+      if (n == 0) {
+        if (FTraiteur) FTraiteur->Resultat(t, i, nullptr);
+        continue;
+      }
+      if (FTraiteur) FTraiteur->Resultat(t, i, &FReponse);
+      // The destination answered, or an error that no further hop can mend: this time-to-live is the last.
+      if (FReponse.Statut != StatutIcmp::DelaiDepasse && FReponse.Statut != StatutIcmp::TtlExpireTransit) fini = true;
+    }
+  }
+}
+
+} // namespace kol
