@@ -30,7 +30,11 @@ void TObjetSerialisable::DeclarerInstanciateursObjet(TClasse classe, IInterfaceE
 
 TObject* TInstanciateurObjetSerialisable::Instancier(bool liberationAutomatique)
 {
-  TClasse c = ClasseInstanciee();
+  return InstancierClasse(ClasseInstanciee(), liberationAutomatique);
+}
+
+TObject* InstancierClasse(TClasse c, bool liberationAutomatique)
+{
   if (!c || !c->Creer) return nullptr;
   TObject* o = c->Creer(liberationAutomatique);
   if (auto* i = dynamic_cast<TObjetInterfacable*>(o)) i->ApresConstruction();

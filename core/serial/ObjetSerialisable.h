@@ -60,6 +60,10 @@ protected:
   static void DeclarerInstanciateursObjet(TClasse classe, IInterfaceExtensible* metaInfo);
 };
 
+// A new object of the class, constructed and told it was instanciated (freed again if that raises); nil when the class
+// cannot be created.
+TObject* InstancierClasse(TClasse classe, bool liberationAutomatique);
+
 class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public virtual IInstanciateurObjetSerialisable {
   KOL_CLASSE(TInstanciateurObjetSerialisable, TCustomInstanciateur)
   KOL_INTERFACES(TCustomInstanciateur, IInstanciateurObjetSerialisable)

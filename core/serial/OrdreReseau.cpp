@@ -165,19 +165,7 @@ void TOrdreReseau::SetResultatTraiter(IResultat* resultat)
 
 TObject* TInstanciateurOrdreReseau::Instancier()
 {
-  TClasse c = ClasseInstanciee();
-  if (!c || !c->Creer) return nullptr;
-  TObject* o = c->Creer(false);
-  if (auto* i = dynamic_cast<TObjetInterfacable*>(o)) i->ApresConstruction();
-  if (auto* s = dynamic_cast<TObjetSerialisable*>(o)) {
-    try {
-      s->ApresInstanciation();
-    } catch (...) {
-      o->Free();
-      throw;
-    }
-  }
-  return o;
+  return InstancierClasse(ClasseInstanciee(), false);
 }
 
 // Behaviours

@@ -17,6 +17,25 @@ namespace kol {
 
 namespace {
 
+// One datagram with its sender and its control messages.
+struct TMessageRecu {
+  explicit TMessageRecu(std::vector<uint8_t>& tampon) : Iov{tampon.data(), tampon.size()}
+  {
+    M.msg_name = &De;
+    M.msg_namelen = sizeof De;
+    M.msg_iov = &Iov;
+    M.msg_iovlen = 1;
+    M.msg_control = Controle;
+    M.msg_controllen = sizeof Controle;
+  }
+  TMessageRecu(const TMessageRecu&) = delete;
+  ssize_t Lire(int h, int drapeaux) { return ::recvmsg(h, &M, drapeaux); }
+  sockaddr_in De{};
+  iovec Iov;
+  msghdr M{};
+  char Controle[512];
+};
+
 constexpr uint8_t IcmpEchoReponse = 0;
 constexpr uint8_t IcmpInaccessible = 3;
 constexpr uint8_t IcmpEpuisementSource = 4;
@@ -263,19 +282,10 @@ int32_t TIcmp::Echanger(int32_t delai)
 
     if (!FBrut && (p.revents & POLLERR)) {
       // An ICMP error about our echo comes through the socket's error queue, with the request it quotes.
-      char controle[512];
-      sockaddr_in de{};
-      iovec iov{tampon.data(), tampon.size()};
-      msghdr m{};
-      m.msg_name = &de;
-      m.msg_namelen = sizeof de;
-      m.msg_iov = &iov;
-      m.msg_iovlen = 1;
-      m.msg_control = controle;
-      m.msg_controllen = sizeof controle;
-      const ssize_t n = ::recvmsg(h, &m, MSG_ERRQUEUE | MSG_DONTWAIT);
+      TMessageRecu recu(tampon);
+      const ssize_t n = recu.Lire(h, MSG_ERRQUEUE | MSG_DONTWAIT);
       if (n < 8 || !estNotreEcho(tampon.data())) continue;
-      for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c)) {
+      for (cmsghdr* c = CMSG_FIRSTHDR(&recu.M); c; c = CMSG_NXTHDR(&recu.M, c)) {
         if (c->cmsg_level != IPPROTO_IP || c->cmsg_type != IP_RECVERR) continue;
         const auto* ee = reinterpret_cast<const sock_extended_err*>(CMSG_DATA(c));
         if (ee->ee_origin != SO_EE_ORIGIN_ICMP) continue;
@@ -296,17 +306,8 @@ int32_t TIcmp::Echanger(int32_t delai)
     }
     if (!(p.revents & POLLIN)) continue;
 
-    char controle[128];
-    sockaddr_in de{};
-    iovec iov{tampon.data(), tampon.size()};
-    msghdr m{};
-    m.msg_name = &de;
-    m.msg_namelen = sizeof de;
-    m.msg_iov = &iov;
-    m.msg_iovlen = 1;
-    m.msg_control = controle;
-    m.msg_controllen = sizeof controle;
-    const ssize_t lu = ::recvmsg(h, &m, MSG_DONTWAIT);
+    TMessageRecu recu(tampon);
+    const ssize_t lu = recu.Lire(h, MSG_DONTWAIT);
     if (lu <= 0) continue;
     const uint8_t* d = tampon.data();
     size_t n = size_t(lu);
@@ -320,7 +321,7 @@ int32_t TIcmp::Echanger(int32_t delai)
       d += entete;
       n -= entete;
     } else {
-      for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c))
+      for (cmsghdr* c = CMSG_FIRSTHDR(&recu.M); c; c = CMSG_NXTHDR(&recu.M, c))
         if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL) {
           int v = 0;
           std::memcpy(&v, CMSG_DATA(c), sizeof v);
@@ -328,7 +329,7 @@ int32_t TIcmp::Echanger(int32_t delai)
         }
       if (n < 8) continue;
     }
-    const TIPAddress source = AdresseDe(reinterpret_cast<const uint8_t*>(&de.sin_addr.s_addr));
+    const TIPAddress source = AdresseDe(reinterpret_cast<const uint8_t*>(&recu.De.sin_addr.s_addr));
     if (d[0] == IcmpEchoReponse && estNotreEcho(d)) {
       FReponse.Adresse = source;
       FReponse.Statut = StatutIcmp::Succes;
