@@ -12,6 +12,9 @@ void InitialiserVHIPAddress();
 void InitialiserType_CommIp();
 void InitialiserTableaux();
 void InitialiserSerialisationParametres();
+void InitialiserCommandeModification();
+void InitialiserNetResultat();
+void InitialiserCommandesComposites();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -26,6 +29,9 @@ const std::vector<TModule>& ModulesNet()
     {"Type_CommIp", &InitialiserType_CommIp, nullptr},
     {"Tableaux", &InitialiserTableaux, nullptr},
     {"SerialisationParametres", &InitialiserSerialisationParametres, nullptr},
+    {"CommandeModification", &InitialiserCommandeModification, nullptr},
+    {"NetResultat", &InitialiserNetResultat, nullptr},
+    {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
   };
   return modules;
 }

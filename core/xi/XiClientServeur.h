@@ -1,0 +1,239 @@
+#pragma once
+// Client-server tables: the table under every table of the school data. It gives each new article a protected ident,
+// keeps the references declared from its fields to other tables (and those of other tables to it), and offers guarded
+// create, modify and delete operations that check them and raise instead of returning status codes. When a
+// persistence is attached, the guarded operations hand the change to it once their checks pass.
+#include "core/object/Description.h"
+#include "core/object/Exception.h"
+#include "core/text/Ressources.h"
+#include "core/values/EnsembleCardinal.h"
+#include "core/xi/References.h"
+#include "core/xi/XiTypee.h"
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace kol {
+
+KOL_RS_DECLARER(XiCS_RS_ErreurReferencement);
+KOL_RS_DECLARER(XiCS_RS_ModificationChampProtege);
+KOL_RS_DECLARER(XiCS_RS_ErreurModification);
+KOL_RS_DECLARER(XiCS_RS_ErreurCreation);
+KOL_RS_DECLARER(XiCS_RS_SuppressionArticleReference);
+
+// What a table's changes become once checked (the network table).
+struct IPersistanceXi : virtual IInterface {
+  KOL_IID("{138BD8AB-C48E-4CFB-A310-A11BED962A40}");
+  virtual uint32_t CreerArticle(const void* AEnregistrement) = 0;
+  virtual void ModifierArticle(uint32_t ANumero, const void* AEnregistrement) = 0;
+  virtual void SupprimerArticle(uint32_t ANumero) = 0;
+  virtual QString NomTable() = 0;
+};
+
+struct IXiClientServeur : virtual IInterface {
+  KOL_IID("{A2413BD6-3364-4962-806E-9F975AB2BE78}");
+  virtual IPtr<IPersistanceXi> GetPersistance() = 0;
+  virtual void SetPersistance(const IPtr<IPersistanceXi>& APersistance) = 0;
+};
+
+class EExceptionReferencementInvalide : public Exception {
+  KOL_EXCEPTION_CORPS(EExceptionReferencementInvalide, Exception)
+  explicit EExceptionReferencementInvalide(const TReferencements& AReferencements);
+  const TReferencements& Referencements() const { return FReferencements; }
+
+private:
+  TReferencements FReferencements;
+};
+
+class EExceptionReferencementArticleSurSuppression : public Exception {
+  KOL_EXCEPTION_CORPS(EExceptionReferencementArticleSurSuppression, Exception)
+  EExceptionReferencementArticleSurSuppression(const TXiClientServeur_* ATable, const TReferencements& AEntrants,
+                                               uint32_t ANumeroArticle);
+  const TReferencements& Referencements() const { return FReferencements; }
+  const TXiClientServeur_* Table() const { return FTable; }
+  uint32_t NumeroArticle() const { return FNumeroArticle; }
+
+private:
+  TReferencements FReferencements;
+  const TXiClientServeur_* FTable = nullptr;
+  uint32_t FNumeroArticle = 0;
+};
+
+KOL_EXCEPTION(EExceptionModificationIdent, Exception)
+KOL_EXCEPTION(EExceptionModificationImpossible, Exception)
+KOL_EXCEPTION(EExceptionCreationImpossible, Exception)
+
+// The base-wide association from each value of a genre enumeration to a table.
+class TAssocParGenreValeurEtTable : public TObject {
+  KOL_CLASSE(TAssocParGenreValeurEtTable, TObject)
+  template <EnumerationDecrite E>
+  void Declarer(E AValeur, TXiClientServeur_* ATable)
+  {
+    auto& tables = FAssoc[InfoTypeDe<E>()];
+    if (tables.empty()) tables.resize(size_t(NombreValeurs<E>));
+    tables[GenreEnregistrement(AValeur)] = ATable;
+  }
+  template <EnumerationDecrite E>
+  const std::vector<TXiClientServeur_*>& TablesDeGenre() const
+  {
+    return TablesDeGenre(InfoTypeDe<E>());
+  }
+  template <EnumerationDecrite E>
+  TXiClientServeur_* TableDuGenre(E AValeur) const
+  {
+    const auto& t = TablesDeGenre<E>();
+    const size_t g = GenreEnregistrement(AValeur);
+    return g < t.size() ? t[g] : nullptr;
+  }
+  template <EnumerationDecrite E>
+  static size_t GenreEnregistrement(E AValeur)
+  {
+    return size_t(static_cast<uint8_t>(AValeur));
+  }
+  // Empty when nothing is declared for that genre type.
+  const std::vector<TXiClientServeur_*>& TablesDeGenre(const TInfoType* AInfosGenre) const;
+
+private:
+  std::map<const TInfoType*, std::vector<TXiClientServeur_*>> FAssoc;
+};
+
+// One (table, number) that a record refers to.
+struct TypeArticleReference {
+  TXiClientServeur_* Table = nullptr;
+  uint32_t Numero = 0;
+  friend bool operator==(const TypeArticleReference&, const TypeArticleReference&) = default;
+};
+
+class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
+  KOL_CLASSE(TXiClientServeur_, TXiCourant)
+  KOL_INTERFACES(TXiCourant, IXiClientServeur)
+  explicit TXiClientServeur_(const TypeDescriptionArticle& ADescription);
+  ~TXiClientServeur_() override;
+
+  // ---- further virtual operations ----
+  virtual void DeclarerReferencements() {}
+  virtual void DeclarerValeursInterdites() {}
+  // The index over "ident" (none when the record has no ident field).
+  virtual TIndexComparaison_* CreerIndexIdent(bool AUnique);
+  virtual TypeModeIndexation GenreIndexIdent() const { return FModeIndexIdent; }
+
+  std::unique_ptr<TEtatXi> CreerEtat() const override;
+  void CopierEtat(const TEtatXi& ASource) override;
+
+  IPtr<IPersistanceXi> GetPersistance() override { return FPersistance; }
+  void SetPersistance(const IPtr<IPersistanceXi>& APersistance) override { FPersistance = APersistance; }
+
+  // ---- idents ----
+  uint32_t NouvelIdent();
+  void FixerCompteurIdent(uint32_t AValeur);
+  uint32_t CompteurIdent() const { return FCompteurIdent; }
+  TIndexComparaison_* IndexIdent() const { return FIndexIdent; }
+  TInfoChamp* ChampIdent() const { return FChampIdent; }
+  uint32_t IdentEnregistrement(const void* ARecord) const;
+  void FixerIdentEnregistrement(void* ARecord, uint32_t AIdent) const;
+  uint32_t NumeroParIdent(uint32_t AIdent) const;
+  uint32_t IdentParNumero(uint32_t ANumero) const;
+  uint32_t NumeroParIdentVerifie(uint32_t AIdent) const;
+  uint32_t IdentParNumeroVerifie(uint32_t ANumero) const;
+  std::vector<uint32_t> ListeNumerosParIdent() const;
+
+  // ---- declaring ----
+  void FixerAssocGenre(TAssocParGenreValeurEtTable* AAssoc) { FAssocGenre = AAssoc; }
+  TAssocParGenreValeurEtTable* AssocGenre() const { return FAssocGenre; }
+  void DeclarerReference(const QString& ANomChamp, TXiClientServeur_* ATableDest, bool ANullAutorise);
+  void DeclarerReferenceParIdent(const QString& ANomChamp, TXiClientServeur_* ATableDest, bool ANullAutorise);
+  void DeclarerReferenceParGenre(const TInfoType* AInfosGenre, bool AParIdent, bool ANullAutorise,
+                                 const QString& ANomChampGenre, const QString& ANomChamp);
+  void DeclarerValeurInterdite(const QString& ANomChamp, uint32_t AValeur);
+  void DeclarerValeurInterditeParGenre(const QString& ANomChamp, int32_t AGenre, uint32_t AValeur);
+
+  // ---- checking ----
+  TReferencements DeclarationsInvalides(const void* ARecord) const;
+  void VerifierReferences(const void* ARecord) const;
+  bool ReferencesValides(uint32_t ANumero) const;
+  void AutoriserReferencesNulles(bool AValeur);
+  bool ReferencesNullesAutorisees() const { return FAutoriserReferencesNulles; }
+
+  // ---- guarded operations ----
+  uint32_t CreerArticle(const void* ARecord);
+  void ModifierArticle(uint32_t ANumero, const void* ARecord);
+  void SupprimerArticle(uint32_t ANumero);
+
+  // ---- who refers (self-references left out) ----
+  bool EstReference(uint32_t ANumero) const;
+  bool EstReferenceParTable(uint32_t ANumero, const TXiClientServeur_* ATable) const;
+  bool EstReferenceHorsTables(uint32_t ANumero, const std::vector<const TXiClientServeur_*>& ATables) const;
+  uint32_t NombreReferencements(uint32_t ANumero) const;
+  TypeListeCardinal ListeNumerosReferencantDepuisTable(uint32_t ANumero, const TXiClientServeur_* ATable) const;
+
+  // ---- what a record refers to ----
+  std::vector<TypeArticleReference> ArticlesReferences(uint32_t ANumero) const;
+  bool TableReferenceeParChamp(const void* ARecord, const TInfoChamp* AChamp, TXiClientServeur_*& ATable) const;
+  void RemplacerReferences(void* ARecord, bool AVerifier, TypeRemplacementReference ACallback, void* AData) const;
+  std::vector<TXiClientServeur_*> TablesReferencant() const;
+  std::vector<TInfoChamp*> ChampsAutoReferences() const;
+  const TReferencements& ReferencementsEntrants() const { return FReferencementsEntrants; }
+  TReferencements ReferencementsSortants() const;
+
+  // ---- unique indexes ----
+  TIndexComparaison_* PremierIndexUnique() const;
+  TIndexComparaison_* IndexUniqueSansAutoReference() const;
+
+  // For the declarations: register or forget an incoming one.
+  void AjouterReferencementEntrant(TReferencement* AReferencement);
+  void RetirerReferencementEntrant(const TReferencement* AReferencement);
+
+protected:
+  // Called by the typed table's constructor, once CreerIndexIdent answers for it.
+  void InstallerIndexIdent();
+  void FixerModeIndexIdent(TypeModeIndexation AMode) { FModeIndexIdent = AMode; }
+  TTableauInfoChamp ChampsDeclares(const QString& ANomChamp) const;
+  TReferencement* DeclarationSurChamp(const QString& ANomChamp) const;
+  void AjouterDeclaration(TReferencement* AReferencement);
+
+  int32_t FOffsetIdent = -1;
+  uint32_t FCompteurIdent = 0;
+  TIndexComparaison_* FIndexIdent = nullptr;
+  TAssocParGenreValeurEtTable* FAssocGenre = nullptr;
+  bool FAutoriserReferencesNulles = false;
+  std::vector<std::unique_ptr<TReferencement>> FReferencements;
+  TReferencements FReferencementsEntrants;
+  IPtr<IPersistanceXi> FPersistance;
+  TInfoChamp* FChampIdent = nullptr;
+  TypeModeIndexation FModeIndexIdent = TypeModeIndexation::modeUnique;
+};
+
+// A client-server table over the record type T. A derived table that wants another ident index passes its mode
+// here, since a constructor cannot reach a derived class's override.
+template <EnregistrementDecrit T>
+class TXiClientServeur : public TXiC<T, TXiClientServeur_> {
+public:
+  explicit TXiClientServeur(TypeModeIndexation AModeIdent = TypeModeIndexation::modeUnique)
+  {
+    this->FixerModeIndexIdent(AModeIdent);
+    this->InstallerIndexIdent();
+  }
+  TIndexComparaison_* CreerIndexIdent(bool AUnique) override
+  {
+    return this->FChampIdent ? this->DeclarerIndex(AUnique, {this->FChampIdent->FNomChamp}) : nullptr;
+  }
+  TIndexComparaison<T>* IndexIdentType() const { return static_cast<TIndexComparaison<T>*>(this->FIndexIdent); }
+
+  using TXiClientServeur_::CreerArticle;
+  using TXiClientServeur_::ModifierArticle;
+  uint32_t CreerArticle(const T& ARecord) { return CreerArticle(static_cast<const void*>(&ARecord)); }
+  void ModifierArticle(uint32_t ANumero, const T& ARecord)
+  {
+    ModifierArticle(ANumero, static_cast<const void*>(&ARecord));
+  }
+  template <EnumerationDecrite E>
+  void DeclarerReferenceParGenre(bool AParIdent, bool ANullAutorise, const QString& ANomChampGenre,
+                                 const QString& ANomChamp)
+  {
+    TXiClientServeur_::DeclarerReferenceParGenre(InfoTypeDe<E>(), AParIdent, ANullAutorise, ANomChampGenre,
+                                                 ANomChamp);
+  }
+};
+
+} // namespace kol

@@ -1,0 +1,641 @@
+#include "net/transport/CommunicationIp.h"
+#include "core/object/Exception.h"
+#include "core/text/Ressources.h"
+#include "net/files/TraceSimple.h"
+#include "net/transport/BufferDynamique.h"
+#include "net/transport/Chiffreur.h"
+#include "net/transport/VHIPAddress.h"
+#include <QtEndian>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <thread>
+#include <zlib.h>
+
+namespace kol {
+
+KOL_RS(CommunicationIp_RS_VersionNonSupportee, u"Version %d non supportée");
+KOL_RS(CommunicationIp_RS_FormatInconnu, u"Format %d inconnu");
+KOL_RS(CommunicationIp_RS_TailleErronee, u"Taille erronée !");
+KOL_RS(CommunicationIp_RS_ExceptionDecodage, u"Exception (%s) pendant le décodége de l'ordre");
+KOL_RS(CommunicationIp_RS_OrdreNulNonTrouve, u"Ordre réseau (%d) non trouvé");
+KOL_RS(CommunicationIp_RS_OrdreNonTrouve, u"Ordre réseau (0x%x) non trouvé");
+KOL_RS(CommunicationIp_RS_TailleHorsBornes, u"Taille erronée (%d hors de [%d,%d])pour ordre %s (0x%x)");
+KOL_RS(CommunicationIp_RS_EnregistrementTronque, u"Enregistrement d'ordre tronqué");
+KOL_RS(CommunicationIp_RS_ErreurDecompression, u"Erreur de décompression (%d)");
+KOL_RS(CommunicationIp_RS_OrdreDejaDeclare, u"Ordre réseau (0x%x) déjà déclaré");
+
+namespace {
+
+uint32_t LireU32(const char* p) { return qFromLittleEndian<uint32_t>(p); }
+
+[[noreturn]] void TailleErronee() { throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_TailleErronee)); }
+
+// A length read from a peer, taken as signed, must lie in [0, limit].
+uint32_t VerifierTaille(uint32_t taille)
+{
+  if (int32_t(taille) < 0 || taille > TailleMaxTrame) TailleErronee();
+  return taille;
+}
+
+QByteArray TailleFixe(QByteArrayView octets, int32_t taille)
+{
+  chaine_courte::VerifierTaille(octets, taille);
+  return QByteArray(octets.data(), taille);
+}
+
+} // namespace
+
+// ---- records ----
+
+TXiOrdreReseau::TXiOrdreReseau() { FIndexOrdre = DeclarerIndex(true, {"OrdreID"}); }
+
+void InitialiserContextesCanal(TypeContexteCanal (&aContextes)[2])
+{
+  for (auto& c : aContextes) {
+    c.Format = 1;
+    c.Cle = QString();
+  }
+}
+
+QByteArray TypeEnvoiHostClient::EnOctets() const
+{
+  QByteArray o(TailleOctets, '\0');
+  auto* p = reinterpret_cast<uint8_t*>(o.data());
+  p[0] = uint8_t(Genre);
+  Host.EcrireOctets(p + 1);
+  Version.EcrireOctets(p + 33);
+  return o;
+}
+
+TypeEnvoiHostClient TypeEnvoiHostClient::DepuisOctets(QByteArrayView octets)
+{
+  const QByteArray o = TailleFixe(octets, TailleOctets);
+  const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
+  TypeEnvoiHostClient r;
+  r.Genre = TypeGenreProcess(p[0]);
+  r.Host.LireOctets(p + 1);
+  r.Version.LireOctets(p + 33);
+  return r;
+}
+
+QByteArray TypeEnvoiHostServeur::EnOctets() const
+{
+  QByteArray o(TailleOctets, '\0');
+  auto* p = reinterpret_cast<uint8_t*>(o.data());
+  NomFichier.EcrireOctets(p);
+  Host.EcrireOctets(p + 51);
+  qToLittleEndian<uint16_t>(PortTCP, p + 83);
+  VersionBase.EcrireOctets(p + 85);
+  qToLittleEndian<uint32_t>(IdentProfilServeur, p + 357);
+  IdentifiantBase.EcrireOctets(p + 361);
+  return o;
+}
+
+TypeEnvoiHostServeur TypeEnvoiHostServeur::DepuisOctets(QByteArrayView octets)
+{
+  const QByteArray o = TailleFixe(octets, TailleOctets);
+  const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
+  TypeEnvoiHostServeur r;
+  r.NomFichier.LireOctets(p);
+  r.Host.LireOctets(p + 51);
+  r.PortTCP = qFromLittleEndian<uint16_t>(p + 83);
+  r.VersionBase.LireOctets(p + 85);
+  r.IdentProfilServeur = qFromLittleEndian<uint32_t>(p + 357);
+  r.IdentifiantBase.LireOctets(p + 361);
+  return r;
+}
+
+QByteArray ConvertirHostServeur(const uint8_t* aHost, uint32_t aTaille)
+{
+  QByteArray o(TypeEnvoiHostServeur::TailleOctets, '\0');
+  auto* d = reinterpret_cast<uint8_t*>(o.data());
+  if (!aHost) return o;
+  if (aTaille == 402) {
+    std::memcpy(d, aHost, 402);
+    return o;
+  }
+  // Older forms: the numbers only (108, 109) or the whole version (360, 361); 109 and 361 carry the profile.
+  struct Forme {
+    uint32_t Taille, Port, Version;
+    bool VersionComplete;
+    int32_t Profil;
+  };
+  static constexpr Forme formes[] = {{108, 84, 92, false, -1},
+                                     {109, 83, 89, false, 105},
+                                     {360, 84, 88, true, -1},
+                                     {361, 83, 85, true, 357}};
+  for (const Forme& f : formes) {
+    if (f.Taille != aTaille) continue;
+    std::memcpy(d, aHost, 83);
+    std::memcpy(d + 83, aHost + f.Port, 2);
+    if (f.VersionComplete)
+      std::memcpy(d + 85, aHost + f.Version, TypeNetVersion::TailleOctets);
+    else
+      std::memcpy(d + 85 + 256, aHost + f.Version, 16);
+    if (f.Profil >= 0) std::memcpy(d + 357, aHost + f.Profil, 4);
+  }
+  return o;
+}
+
+QByteArray ParametreDeconnexion(TypeModeDeconnexionApplicatif aCause, double aDateHeure)
+{
+  QByteArray o(TailleParametreDeconnexion, '\0');
+  o[0] = char(aCause);
+  qToLittleEndian<double>(aDateHeure, o.data() + 8);
+  return o;
+}
+
+QByteArray TypeEnvoiOrdreReseau::EnOctets() const
+{
+  QByteArray o(TailleEntete, '\0');
+  char* p = o.data();
+  p[0] = char(Version);
+  qToLittleEndian<int32_t>(Infos.IdentConnexion, p + 2);
+  p[6] = char(Infos.Genre);
+  TypeChaineCourte128(NomClasse).EcrireOctets(reinterpret_cast<uint8_t*>(p + 7));
+  qToLittleEndian<uint32_t>(AutorisationsSpeciales, p + 265);
+  qToLittleEndian<uint32_t>(Interlocuteur, p + 269);
+  qToLittleEndian<uint32_t>(uint32_t(Ordre.size()), p + 273);
+  return o + Ordre;
+}
+
+namespace {
+// The class name and the order after it; false on any inconsistency.
+bool LireNomEtOrdre(const uint8_t* aOctets, uint32_t aTaille, uint32_t aNom, uint32_t aEntete, QString& aNomClasse,
+                    QByteArray& aOrdre)
+{
+  if (!aOctets || aTaille < aEntete) return false;
+  const uint32_t s = qFromLittleEndian<uint32_t>(aOctets + aEntete - 4);
+  if (s > aTaille - aEntete) return false;
+  TypeChaineCourte128 nom;
+  nom.LireOctets(aOctets + aNom);
+  if (nom.FLongueur > TypeChaineCourte128::Capacite) return false;
+  aNomClasse = nom.VersChaine();
+  aOrdre = QByteArray(reinterpret_cast<const char*>(aOctets + aEntete), qsizetype(s));
+  return true;
+}
+} // namespace
+
+bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi)
+{
+  TypeEnvoiOrdreReseau e;
+  if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre)) return false;
+  e.Version = aOctets[0];
+  if (e.Version > 1) return false;
+  e.Infos.IdentConnexion = qFromLittleEndian<int32_t>(aOctets + 2);
+  e.Infos.Genre = TypeGenreEchange(aOctets[6]);
+  e.AutorisationsSpeciales = qFromLittleEndian<uint32_t>(aOctets + 265);
+  e.Interlocuteur = qFromLittleEndian<uint32_t>(aOctets + 269);
+  aEnvoi = std::move(e);
+  return true;
+}
+
+QByteArray TypeReponseOrdreReseau::EnOctets() const
+{
+  QByteArray o(TailleEntete, '\0');
+  TypeChaineCourte128(NomClasse).EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
+  qToLittleEndian<uint32_t>(uint32_t(Ordre.size()), o.data() + 258);
+  return o + Ordre;
+}
+
+bool TypeReponseOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse)
+{
+  TypeReponseOrdreReseau r;
+  if (!LireNomEtOrdre(aOctets, aTaille, 0, TailleEntete, r.NomClasse, r.Ordre)) return false;
+  aReponse = std::move(r);
+  return true;
+}
+
+// ---- frames ----
+
+QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
+                                         const void* aParametre, uint32_t aTaille)
+{
+  QByteArray r(qsizetype(TailleEnteteOrdre) + qsizetype(aTaille), '\0');
+  char* p = r.data();
+  p[0] = char(aVersion);
+  qToLittleEndian<uint32_t>(aOrdreId, p + 2);
+  qToLittleEndian<int32_t>(aInfos.IdentConnexion, p + 6);
+  p[10] = char(aInfos.Genre);
+  qToLittleEndian<uint32_t>(aTaille, p + 11);
+  if (aTaille > 0 && aParametre) std::memcpy(p + TailleEnteteOrdre, aParametre, aTaille);
+  return r;
+}
+
+bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame)
+{
+  aTrame.clear();
+  try {
+    uLongf taille = compressBound(uLong(aTaille));
+    if (taille > TailleMaxTrame) return false;
+    QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(trame.data() + TailleEnteteTrame), &taille,
+                  static_cast<const Bytef*>(aEnregistrement), uLong(aTaille), Z_DEFAULT_COMPRESSION) != Z_OK)
+      return false;
+    trame.resize(qsizetype(TailleEnteteTrame + taille));
+    trame[0] = 1;
+    trame[1] = 1;
+    qToLittleEndian<uint32_t>(uint32_t(taille), trame.data() + 2);
+    aTrame = std::move(trame);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal& aContexte)
+{
+  if (aContexte.Format != 2) return aTramePlaine;
+  TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
+  const QByteArray enveloppe = chiffreur.Chiffrer(aTramePlaine);
+  QByteArray trame(TailleEnteteTrame, '\0');
+  trame[0] = 1;
+  trame[1] = 2;
+  qToLittleEndian<uint32_t>(uint32_t(enveloppe.size()), trame.data() + 2);
+  return trame + enveloppe;
+}
+
+void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
+                                QByteArray& aParametre)
+{
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {Z_MEM_ERROR}));
+  struct Fin {
+    z_stream& z;
+    ~Fin() { inflateEnd(&z); }
+  } fin{z};
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aPayload));
+  z.avail_in = aTaille;
+  // The header first, then exactly the parameter it declares: nothing is allocated beyond what the record says,
+  // and what it says is bounded.
+  char entete[TailleEnteteOrdre];
+  auto Inflater = [&](char* destination, uint32_t taille) {
+    z.next_out = reinterpret_cast<Bytef*>(destination);
+    z.avail_out = taille;
+    while (z.avail_out > 0) {
+      const int r = inflate(&z, Z_NO_FLUSH);
+      if (r == Z_STREAM_END || (r == Z_BUF_ERROR && z.avail_in == 0)) break;
+      if (r != Z_OK) throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {r}));
+    }
+    if (z.avail_out > 0) throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_EnregistrementTronque));
+  };
+  Inflater(entete, TailleEnteteOrdre);
+  const uint32_t n = VerifierTaille(LireU32(entete + 11));
+  // A stream cannot inflate past about 1032 times its size: a larger claim is a lie, refused before allocating.
+  if (uint64_t(n) > uint64_t(aTaille) * 1032 + 64)
+    throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_EnregistrementTronque));
+  QByteArray parametre(qsizetype(n), Qt::Uninitialized);
+  if (n > 0) Inflater(parametre.data(), n);
+  aOrdreId = LireU32(entete + 2);
+  aInfos.IdentConnexion = qFromLittleEndian<int32_t>(entete + 6);
+  aInfos.Genre = TypeGenreEchange(uint8_t(entete[10]));
+  aParametre = std::move(parametre);
+}
+
+// ---- TCommunicationIp ----
+
+TCommunicationIp::TCommunicationIp()
+  : AdresseLocale(TIPAddress::Any().ToString()), AdresseServeur(TIPAddress::Loopback().ToString())
+{
+  FOrdres.reset();
+  FOrdres = std::make_unique<TXiOrdreReseau>();
+  AjouterOrdre(CM_DEMANDER_HOST, QStringLiteral("CM_DEMANDER_HOST"),
+               TypeTraitementOrdre(this, &TCommunicationIp::ReceptionDemandeHost), 0, 0);
+  AjouterOrdre(CM_ENVOYER_HOST, QStringLiteral("CM_ENVOYER_HOST"),
+               TypeTraitementOrdre(this, &TCommunicationIp::ReceptionHostServeur), 10240, 33);
+  AjouterOrdre(CM_DECONNEXION, QStringLiteral("CM_DECONNEXION"),
+               TypeTraitementOrdre(this, &TCommunicationIp::ReceptionDeconnexion), TailleParametreDeconnexion,
+               TailleParametreDeconnexion);
+}
+
+TCommunicationIp::~TCommunicationIp() = default;
+
+void TCommunicationIp::Tracer(const QString& aFormat, std::initializer_list<TVarRec> aArgs)
+{
+  if (Trace) Trace->FormatterEtTracer(aFormat, aArgs);
+}
+
+void TCommunicationIp::Indenter(bool aIndenter)
+{
+  if (!Trace) return;
+  if (aIndenter)
+    Trace->Indenter();
+  else
+    Trace->Desindenter();
+}
+
+void TCommunicationIp::SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
+                                             const QString& aRaison)
+{
+  if (SurMauvaisFormatEchangeDonnees) SurMauvaisFormatEchangeDonnees(aAdresseDistant, aMachine, aRaison);
+}
+
+void TCommunicationIp::AvantTraitementOrdre(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t) {}
+
+void TCommunicationIp::EnvoyerTrame(const TypeInfosEchange&, const uint8_t*, uint32_t) {}
+
+bool TCommunicationIp::ReceptionHostServeur(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
+                                            const uint8_t*, uint32_t)
+{
+  return true;
+}
+
+bool TCommunicationIp::ReceptionDeconnexion(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
+                                            const uint8_t*, uint32_t)
+{
+  return false;
+}
+
+bool TCommunicationIp::ReceptionDemandeHost(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
+                                            const uint8_t*, uint32_t)
+{
+  return true;
+}
+
+bool TCommunicationIp::ActiverCommunication()
+{
+  Actif = true;
+  Tracer(QStringLiteral("TCommunicationIp(%x %s).ActiverCommunication () !"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant()});
+  return true;
+}
+
+bool TCommunicationIp::DesactiverCommunication(uint8_t aMode)
+{
+  if (aMode != 0) {
+    TypeInfosEchange infos;
+    InfosServeur(infos);
+    EnvoyerDeconnexion(infos, TypeModeDeconnexionApplicatif(aMode), 0);
+  }
+  Actif = false;
+  Tracer(QStringLiteral("TCommunicationIp(%x %s).DesactiverCommunication () !"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant()});
+  return true;
+}
+
+void TCommunicationIp::InfosServeur(TypeInfosEchange& aInfos) { aInfos = TypeInfosEchange{}; }
+
+void TCommunicationIp::AjouterOrdre(uint32_t aOrdreId, const QString& aNom, const TypeTraitementOrdre& aTraitement,
+                                    uint32_t aTailleMax, uint32_t aTailleMin)
+{
+  TypeOrdreReseau existant;
+  if (ChercherOrdre(aOrdreId, existant))
+    throw EListError(Format(ChargerChaineRessource(CommunicationIp_RS_OrdreDejaDeclare), {aOrdreId}));
+  TypeOrdreReseau o;
+  o.OrdreID = aOrdreId;
+  o.Nom = aNom;
+  o.TailleMin = std::min(aTailleMin, TailleMaxTrame);
+  o.TailleMax = std::min(aTailleMax, TailleMaxTrame);
+  o.TraitementOrdre = aTraitement;
+  FOrdres->Creer(o);
+}
+
+bool TCommunicationIp::ChercherOrdre(uint32_t aOrdreId, TypeOrdreReseau& aOrdre) const
+{
+  TypeOrdreReseau clef;
+  clef.OrdreID = aOrdreId;
+  const uint32_t n = FOrdres->FIndexOrdre->Chercher(clef);
+  if (n == 0) return false;
+  return FOrdres->LireArticle(n, aOrdre);
+}
+
+QString TCommunicationIp::NomOrdre(uint32_t aOrdreId) const
+{
+  TypeOrdreReseau o;
+  if (ChercherOrdre(aOrdreId, o)) return o.Nom;
+  return QString::number(aOrdreId, 16); // lower case here, unlike Format's "%x"
+}
+
+bool TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
+                                    const void* aParametre, uint32_t aTaille)
+{
+  Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).EnvoyerOrdre (Ordre : %s)"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, NomOrdre(aOrdreId)});
+  if (aTaille > TailleMaxTrame) return false;
+  QByteArray enregistrement;
+  try {
+    enregistrement = ConstruireEnregistrementOrdre(aInfos, aOrdreId, aVersion, aParametre, aTaille);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return EnvoyerEnregistrementOrdre(aInfos, enregistrement);
+}
+
+bool TCommunicationIp::EnvoyerEnregistrementOrdre(const TypeInfosEchange& aInfos, const QByteArray& aEnregistrement)
+{
+  QByteArray trame;
+  if (!ConstruireTrame(aEnregistrement.constData(), uint32_t(aEnregistrement.size()), trame)) return false;
+  EnvoyerTrame(aInfos, reinterpret_cast<const uint8_t*>(trame.constData()), uint32_t(trame.size()));
+  return true;
+}
+
+bool TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfos, const TypeEnvoiOrdreReseau& aEnvoi)
+{
+  Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, aEnvoi.NomClasse});
+  const QByteArray o = aEnvoi.EnOctets();
+  return EnvoyerOrdre(aInfos, CM_ENVOYER_OrdreReseau, 1, o.constData(), uint32_t(o.size()));
+}
+
+bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfos, const TypeReponseOrdreReseau& aReponse)
+{
+  Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).RepondreOrdreReseau (OrdreReseau : %s)"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, aReponse.NomClasse});
+  const QByteArray o = aReponse.EnOctets();
+  return EnvoyerOrdre(aInfos, CM_REPONDRE_OrdreReseau, 1, o.constData(), uint32_t(o.size()));
+}
+
+void TCommunicationIp::DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, CM_DEMANDER_HOST); }
+
+void TCommunicationIp::EnvoyerHost(const TypeInfosEchange& aInfos, const TypeEnvoiHostClient& aHost)
+{
+  const QByteArray o = aHost.EnOctets();
+  EnvoyerOrdre(aInfos, CM_ENVOYER_HOST, 1, o.constData(), uint32_t(o.size()));
+}
+
+void TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& aInfos)
+{
+  TypeEnvoiHostClient host;
+  if (RemplirHostClient) RemplirHostClient(this, aInfos.IdentConnexion, host);
+  EnvoyerHost(aInfos, host);
+}
+
+void TCommunicationIp::EnvoyerDeconnexion(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aCause,
+                                          double aDateHeure)
+{
+  const QByteArray o = ParametreDeconnexion(aCause, aDateHeure);
+  EnvoyerOrdre(aInfos, CM_DECONNEXION, 1, o.constData(), uint32_t(o.size()));
+  // Leaves the peer time to read the cause before the link goes down.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+void TCommunicationIp::PrendreOrdre(const QByteArray& aTrame, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
+                                    QByteArray& aParametre)
+{
+  DecoderEnregistrementOrdre(aTrame.constData() + TailleEnteteTrame, uint32_t(aTrame.size() - TailleEnteteTrame),
+                             aOrdreId, aInfos, aParametre);
+}
+
+bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDistant& aAdresseDistant,
+                                 const QString& aMachine, const TypeContexteCanal& aContexte, uint32_t& aOrdreId,
+                                 TypeInfosEchange& aInfos, QByteArray& aParametre)
+{
+  aOrdreId = 0;
+  aInfos = TypeInfosEchange{};
+  aParametre.clear();
+  aBuffer.Sauver();
+  bool restaurer = true;
+  bool resultat = false;
+  try {
+    uint8_t version = 0, format = 0;
+    char longueur[4];
+    if (!aBuffer.Get(&version, 1)) {
+    } else if (version != 1) {
+      restaurer = false;
+      aBuffer.Clear();
+      SignalerMauvaisFormat(aAdresseDistant, aMachine,
+                            Format(ChargerChaineRessource(CommunicationIp_RS_VersionNonSupportee), {version}));
+    } else if (!aBuffer.Get(&format, 1)) {
+    } else if (format > 2) {
+      restaurer = false;
+      aBuffer.Clear();
+      SignalerMauvaisFormat(aAdresseDistant, aMachine,
+                            Format(ChargerChaineRessource(CommunicationIp_RS_FormatInconnu), {format}));
+    } else if (aBuffer.Get(longueur, 4)) {
+      const uint32_t l = VerifierTaille(LireU32(longueur));
+      if (aBuffer.GetSize() >= int64_t(l)) {
+        QByteArray trame(qsizetype(TailleEnteteTrame) + qsizetype(l), Qt::Uninitialized);
+        trame[0] = char(version);
+        trame[1] = char(format);
+        std::memcpy(trame.data() + 2, longueur, 4);
+        aBuffer.Get(trame.data() + TailleEnteteTrame, int32_t(l));
+        aBuffer.ReInitSauvegarde();
+        restaurer = false;
+        resultat = true;
+        if (format != 2) {
+          PrendreOrdre(trame, aOrdreId, aInfos, aParametre);
+        } else if (aContexte.Format == 2) {
+          const char* enveloppe = trame.constData() + TailleEnteteTrame;
+          const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(enveloppe, int32_t(l));
+          QByteArray clair(n, Qt::Uninitialized);
+          TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
+          if (chiffreur.TryDechiffrer(enveloppe, int32_t(l), n, clair.data())) {
+            // The clear text is a whole plain frame: its header must agree with its size.
+            if (n < TailleEnteteTrame || uint8_t(clair[1]) > 1 ||
+                VerifierTaille(LireU32(clair.constData() + 2)) != uint32_t(n - TailleEnteteTrame))
+              TailleErronee();
+            PrendreOrdre(clair, aOrdreId, aInfos, aParametre);
+          }
+        }
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    aBuffer.Clear();
+    throw;
+  } catch (const Exception& e) {
+    aOrdreId = 0;
+    aInfos = TypeInfosEchange{};
+    aParametre.clear();
+    aBuffer.Clear();
+    SignalerMauvaisFormat(aAdresseDistant, aMachine,
+                          Format(ChargerChaineRessource(CommunicationIp_RS_ExceptionDecodage), {e.Message()}));
+    return false;
+  }
+  if (restaurer) aBuffer.Restaurer();
+  return resultat;
+}
+
+void TCommunicationIp::TraiterTrames(TBufferDynamique& aBuffer, const TypeAdresseDistant& aAdresseDistant,
+                                     const QString& aMachine, const TypeContexteCanal& aContexte)
+{
+  while (Actif) {
+    uint32_t code = 0;
+    TypeInfosEchange infos;
+    QByteArray parametre;
+    if (!LireTrame(aBuffer, aAdresseDistant, aMachine, aContexte, code, infos, parametre)) break;
+    if (!TraiterOrdreReseau(aAdresseDistant, aMachine, uint32_t(parametre.size()),
+                            reinterpret_cast<const uint8_t*>(parametre.constData()), code, infos))
+      break;
+  }
+}
+
+bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
+                                          uint32_t aTaille, const uint8_t* aParametre, uint32_t aOrdreId,
+                                          const TypeInfosEchange& aInfos)
+{
+  AvantTraitementOrdre(aAdresseDistant, aInfos, aOrdreId);
+  if (aOrdreId == 0) {
+    if (aTaille != 0)
+      SignalerMauvaisFormat(aAdresseDistant, aMachine,
+                            Format(ChargerChaineRessource(CommunicationIp_RS_OrdreNulNonTrouve), {0}));
+    return true;
+  }
+  TypeOrdreReseau ordre;
+  if (!ChercherOrdre(aOrdreId, ordre)) {
+    SignalerMauvaisFormat(aAdresseDistant, aMachine,
+                          Format(ChargerChaineRessource(CommunicationIp_RS_OrdreNonTrouve), {aOrdreId}));
+    return true;
+  }
+  Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, ordre.Nom, aOrdreId});
+  if (aTaille < ordre.TailleMin || aTaille > ordre.TailleMax) {
+    SignalerMauvaisFormat(aAdresseDistant, aMachine,
+                          Format(ChargerChaineRessource(CommunicationIp_RS_TailleHorsBornes),
+                                 {aTaille, ordre.TailleMin, ordre.TailleMax, ordre.Nom, aOrdreId}));
+    return true;
+  }
+  if (!ordre.TraitementOrdre) return false;
+  try {
+    return ordre.TraitementOrdre(aAdresseDistant, aInfos, aOrdreId, aParametre, aTaille);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+bool TCommunicationIp::Activer(bool aForcer)
+{
+  if (Actif) return false;
+  const uint32_t moi = uint32_t(quintptr(this));
+  Tracer(QStringLiteral("TCommunicationIp(%x %s).Activer () --->"), {moi, TexteProtocoleCourant()});
+  Indenter(true);
+  if (aForcer || !SurRequeteActivation || SurRequeteActivation(this)) {
+    Actif = ActiverCommunication();
+    if (Actif && SurActivation) SurActivation(this);
+  }
+  Indenter(false);
+  Tracer(QStringLiteral("TCommunicationIp(%x %s).Activer () <---"), {moi, TexteProtocoleCourant()});
+  return Actif;
+}
+
+bool TCommunicationIp::Desactiver(uint8_t aMode, bool aForcer)
+{
+  if (!Actif) return false;
+  const uint32_t moi = uint32_t(quintptr(this));
+  Tracer(QStringLiteral("TCommunicationIp(%x %s).Desactiver () --->"), {moi, TexteProtocoleCourant()});
+  if (aForcer || !SurRequeteDesactivation || SurRequeteDesactivation(this)) {
+    Actif = !DesactiverCommunication(aMode);
+    if (!Actif && SurDesactivation) SurDesactivation(this);
+  }
+  Tracer(QStringLiteral("TCommunicationIp(%x %s).Desactiver () <---"), {moi, TexteProtocoleCourant()});
+  return !Actif;
+}
+
+bool TCommunicationIp::AccepterConnexion(const TypeAdresseDistant& aAdresseDistant)
+{
+  return !SurRequeteConnexion || SurRequeteConnexion(this, aAdresseDistant);
+}
+
+void TCommunicationIp::SignalerDeconnexion(int32_t aIdentConnexion, int32_t aIdentConnexionServeur)
+{
+  if (SurDeconnexion) SurDeconnexion(aIdentConnexion, aIdentConnexionServeur);
+}
+
+bool TCommunicationIp::SignalerHostServeur(int32_t aIdentConnexion, const TypeAdresseDistant&,
+                                           const TypeEnvoiHostServeur& aHost)
+{
+  return !SurReceptionHostServeur || SurReceptionHostServeur(this, aIdentConnexion, aHost);
+}
+
+} // namespace kol
