@@ -138,7 +138,9 @@ uint32_t TChampTriAvecParente::Parent(uint32_t ANumero) const
 void TChampTriAvecParente::Chaine(uint32_t ANumero, std::vector<uint32_t>& AChaine) const
 {
   AChaine.clear();
-  for (uint32_t n = ANumero; n != 0 && std::find(AChaine.begin(), AChaine.end(), n) == AChaine.end(); n = Parent(n))
+  // a parent that is no live article ends the chain like a root: its record would not exist to compare
+  for (uint32_t n = ANumero; n != 0 && FXi->NumeroValide(n) && std::find(AChaine.begin(), AChaine.end(), n) == AChaine.end();
+       n = Parent(n))
     AChaine.push_back(n);
 }
 

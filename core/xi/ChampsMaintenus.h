@@ -59,7 +59,7 @@ protected:
 
 private:
   uint32_t Parent(uint32_t ANumero) const;
-  // ANumero, its parent, ... up to a root; a repeated number (a cycle in the data) ends it.
+  // ANumero, its parent, ... up to a root; a repeated number (a cycle in the data) or a dead parent ends it.
   void Chaine(uint32_t ANumero, std::vector<uint32_t>& AChaine) const;
 
   TComparateurContenuSimple_ FComparateurSimple;

@@ -168,6 +168,19 @@ TEST(ChampTri, ArbreEnfantsApresLeurParent)
   EXPECT_EQ(t.Rangs().size(), 5u);
 }
 
+TEST(ChampTri, ParentInexistantCommeUneRacine)
+{
+  TXiNoeud t;
+  // numbers:       1: root     2: child of the missing 99     3: child of 2     4: root
+  t.Creer(Noeud("C", 3));
+  t.Creer(Noeud("B", 2, 99));
+  t.Creer(Noeud("b", 0, 2));
+  t.Creer(Noeud("A", 1));
+  IPtr<IChampTri> tri = CreerChampTriAvecParente(&t, t.Champ("Rang"), t.Champ("Parent"), &ParCle);
+  tri->Update();
+  EXPECT_EQ(t.ParRang(), QStringLiteral("ABbC"));
+}
+
 TEST(CalculChampBool, SuitLaTableEtCalculeLeParentAvant)
 {
   TXiNoeud t;

@@ -50,6 +50,30 @@ protected:
   QString FNom;
 };
 
+// A transaction on a base (made by the network base).
+struct ITransactionBase : virtual IInterface {
+  KOL_IID("{54D990DD-222B-4CBB-BF4F-50442241BE45}");
+  virtual int32_t Niveau() = 0;
+  virtual void Rollback() = 0;
+  virtual void Commit() = 0;
+  virtual void DemarrerSousTransaction(IPtr<ITransactionBase>& ATransaction) = 0;
+  // The transaction takes the objects.
+  virtual void AjouterInfosSupplementaires(std::vector<TInfosTransactionSupplementaire*> AInfos) = 0;
+  virtual TInfosTransactionSupplementaire* GetInfosSupplementaires(const QString& ANom) = 0;
+  virtual void GetTransactionParente(IPtr<ITransactionBase>& ATransaction) = 0;
+  virtual bool EstSimulation() = 0;
+};
+
+// A base that manages its transactions (the network base), installed in the in-memory base.
+struct IBaseTrans : virtual IInterface {
+  KOL_IID("{92228485-0FE8-497E-89A9-02E55EDEFE63}");
+  virtual void DemarrerTransaction(bool ASimulation, IPtr<ITransactionBase>& ATransaction) = 0;
+  // The current transaction, none outside transactions.
+  virtual void GetTransaction(IPtr<ITransactionBase>& ATransaction) = 0;
+  virtual void SetTransaction(ITransactionBase* ATransaction) = 0;
+  virtual bool EstEnSimulation() = 0;
+};
+
 // A base-wide transaction: one begin on each table (nullptr for a missing table) and the singleton collection.
 struct TypeTransactionBaseXi {
   TCollectionSingletonsTransactionnels* Singletons = nullptr;

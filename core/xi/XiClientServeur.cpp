@@ -14,6 +14,7 @@ KOL_RS(XiCS_RS_ModificationChampProtege, u"Tentative de modification d'un champ 
 KOL_RS(XiCS_RS_ErreurModification, u"Erreur : modification de l'article impossible");
 KOL_RS(XiCS_RS_ErreurCreation, u"Erreur : création de l'article impossible");
 KOL_RS(XiCS_RS_SuppressionArticleReference, u"Tentative de suppression d'un article référencé");
+KOL_RS(XiCS_RS_ErreurSuppression, u"Erreur : suppression de l'article impossible");
 
 namespace {
 
@@ -32,6 +33,21 @@ QString MessageReferencementInvalide(const TReferencements& AReferencements)
 class TEtatXiClientServeur : public TEtatXi {
 public:
   uint32_t FCompteurIdent = 0;
+};
+
+// The empty twin of a table: the class it answers is the model's, its construction stops at the engine's.
+class TXiClientServeurMemeClasse final : public TXiClientServeur_ {
+public:
+  TXiClientServeurMemeClasse(const TXiClientServeur_& AModele)
+      : TXiClientServeur_(AModele.Description()), FClasse(AModele.ClassType())
+  {
+    FixerModeIndexIdent(AModele.GenreIndexIdent());
+    InstallerIndexIdent();
+  }
+  TClasse ClassType() const override { return FClasse; }
+
+private:
+  TClasse FClasse;
 };
 
 } // namespace
@@ -58,6 +74,12 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
     FReferencements.push_back(r);
   }
   SetMessage(m);
+}
+
+EExceptionSuppressionImpossible::EExceptionSuppressionImpossible(const TXi* ATable, uint32_t ANumero)
+    : EExceptionArticleInexistant(ATable, ANumero)
+{
+  SetMessage(ChargerChaineRessource(XiCS_RS_ErreurSuppression));
 }
 
 const std::vector<TXiClientServeur_*>& TAssocParGenreValeurEtTable::TablesDeGenre(const TInfoType* AInfosGenre) const
@@ -117,6 +139,12 @@ void TXiClientServeur_::CopierEtat(const TEtatXi& ASource)
 {
   TXiCourant::CopierEtat(ASource);
   if (const auto* e = dynamic_cast<const TEtatXiClientServeur*>(&ASource)) FCompteurIdent = e->FCompteurIdent;
+}
+
+std::unique_ptr<TXiClientServeur_> TXiClientServeur_::CreerTableMemeClasse(const TXiClientServeur_* ATable)
+{
+  if (!ATable) return nullptr;
+  return std::make_unique<TXiClientServeurMemeClasse>(*ATable);
 }
 
 // ---- idents ----
@@ -307,25 +335,27 @@ uint32_t TXiClientServeur_::CreerArticle(const void* ARecord)
 {
   VerifierReferences(ARecord);
   if (FPersistance) return FPersistance->CreerArticle(ARecord);
-  const void* source = ARecord;
-  void* copie = nullptr;
-  if (FIndexIdent) {
-    copie = AllouerEnregistrement(false);
+  if (!FIndexIdent) {
+    if (const uint32_t n = Creer(ARecord)) return n;
+  } else {
+    // the caller's record stays as given: the ident goes into a copy
+    void* copie = AllouerEnregistrement(false);
     FDescription.Copier(ARecord, copie);
     FixerIdentEnregistrement(copie, NouvelIdent());
-    source = copie;
+    uint32_t n = 0;
+    try {
+      n = Creer(copie);
+    } catch (...) {
+      LibererEnregistrement(copie);
+      --FCompteurIdent;
+      throw;
+    }
+    LibererEnregistrement(copie);
+    if (n != 0) return n;
+    --FCompteurIdent;
   }
-  uint32_t n = 0;
-  try {
-    n = Creer(source);
-  } catch (...) {
-    if (copie) LibererEnregistrement(copie);
-    throw;
-  }
-  if (copie) LibererEnregistrement(copie);
-  if (n != 0) return n;
-  if (FIndexIdent) --FCompteurIdent;
-  throw EExceptionCreationImpossible(ChargerChaineRessource(XiCS_RS_ErreurCreation) + QStringLiteral("\n\r") + ClassName());
+  throw EExceptionCreationImpossible(ChargerChaineRessource(XiCS_RS_ErreurCreation) + QStringLiteral("\n\r") +
+                                     ClassName());
 }
 
 void TXiClientServeur_::ModifierArticle(uint32_t ANumero, const void* ARecord)
@@ -353,7 +383,9 @@ void TXiClientServeur_::SupprimerArticle(uint32_t ANumero)
     FPersistance->SupprimerArticle(ANumero);
     return;
   }
-  if (!Supprimer(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+  if (Supprimer(ANumero)) return;
+  if (Statut() == cStatutXiSuppressionRefusee) throw EExceptionSuppressionImpossible(this, ANumero);
+  throw EExceptionArticleInexistant(this, ANumero);
 }
 
 // ---- who refers ----

@@ -21,6 +21,7 @@ KOL_RS_DECLARER(XiCS_RS_ModificationChampProtege);
 KOL_RS_DECLARER(XiCS_RS_ErreurModification);
 KOL_RS_DECLARER(XiCS_RS_ErreurCreation);
 KOL_RS_DECLARER(XiCS_RS_SuppressionArticleReference);
+KOL_RS_DECLARER(XiCS_RS_ErreurSuppression);
 
 // What a table's changes become once checked (the network table).
 struct IPersistanceXi : virtual IInterface {
@@ -63,6 +64,12 @@ private:
 KOL_EXCEPTION(EExceptionModificationIdent, Exception)
 KOL_EXCEPTION(EExceptionModificationImpossible, Exception)
 KOL_EXCEPTION(EExceptionCreationImpossible, Exception)
+
+// A hook kept the article: nothing was deleted, as for a missing article, but the message says what happened.
+class EExceptionSuppressionImpossible : public EExceptionArticleInexistant {
+  KOL_EXCEPTION_CORPS(EExceptionSuppressionImpossible, EExceptionArticleInexistant)
+  EExceptionSuppressionImpossible(const TXi* ATable, uint32_t ANumero);
+};
 
 // The base-wide association from each value of a genre enumeration to a table.
 class TAssocParGenreValeurEtTable : public TObject {
@@ -120,6 +127,10 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
 
   std::unique_ptr<TEtatXi> CreerEtat() const override;
   void CopierEtat(const TEtatXi& ASource) override;
+
+  // A new empty table answering ATable's class, over the same articles, with none of what the typed constructors
+  // add (indexes, current-article manager); nullptr for nullptr.
+  static std::unique_ptr<TXiClientServeur_> CreerTableMemeClasse(const TXiClientServeur_* ATable);
 
   IPtr<IPersistanceXi> GetPersistance() override { return FPersistance; }
   void SetPersistance(const IPtr<IPersistanceXi>& APersistance) override { FPersistance = APersistance; }

@@ -2,8 +2,11 @@
 #include "core/object/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/xi/Transactions.h"
+#include "core/xi/XiTestFixture.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
+#include <random>
 
 namespace kol::xics_test {
 
@@ -373,6 +376,85 @@ TEST_F(XiClientServeur, PersistanceRecoitLesChangementsControles)
   cs->SetPersistance({});
 }
 
+TEST_F(XiClientServeur, TableVideDeMemeClasse)
+{
+  EXPECT_EQ(TXiClientServeur_::CreerTableMemeClasse(nullptr), nullptr);
+  cours.AutoriserReferencesNulles(true);
+  cours.CreerArticle(Cours(1, 0));
+  const auto copie = TXiClientServeur_::CreerTableMemeClasse(&cours);
+  EXPECT_EQ(copie->ClassName(), "TXiCours");
+  EXPECT_TRUE(copie->InheritsFrom(TXiClientServeur_::Classe()));
+  EXPECT_EQ(copie->NombreArticles(), 0u);
+  EXPECT_EQ(copie->CompteurIdent(), 0u);
+  EXPECT_EQ(copie->Description().TypeInfo, cours.Description().TypeInfo);
+  // the engine's ident index, none of the typed table's own indexes or references
+  ASSERT_NE(copie->IndexIdent(), nullptr);
+  EXPECT_EQ(copie->IndexesUniques().size(), 1u);
+  EXPECT_TRUE(copie->ReferencementsSortants().empty());
+  TypeCours c = Cours(1, 0);
+  const uint32_t n = copie->CreerArticle(&c);
+  EXPECT_EQ(copie->IdentParNumero(n), 1u);
+
+  TXiClientServeur<TypeMateriel> sansIndex(TypeModeIndexation::modeNonIndexe);
+  EXPECT_EQ(TXiClientServeur_::CreerTableMemeClasse(&sansIndex)->IndexIdent(), nullptr);
+}
+
+// A hook that refuses, or raises, on the creation of a given code.
+class THookCreation : public THookXi {
+public:
+  using THookXi::THookXi;
+  bool AvantCreation(uint32_t, const void* AEnregistrement) override
+  {
+    const int32_t code = static_cast<const TypeMateriel*>(AEnregistrement)->Code;
+    if (code == FLeve) throw Exception(QStringLiteral("levée"));
+    return code != FRefuse;
+  }
+  std::unique_ptr<TObject> InitTransaction() override { return nullptr; }
+  void Rollback(TObject*) override {}
+  void Commit(TObject*) override {}
+  int32_t FRefuse = -1, FLeve = -1;
+};
+
+TEST(XiClientServeurIdent, CreationRefuseeParUnHookRendLIdent)
+{
+  TXiClientServeur<TypeMateriel> t;
+  auto* hook = new THookCreation(&t);
+  t.AjouterHook(hook);
+  hook->FRefuse = 2;
+  hook->FLeve = 3;
+  t.CreerArticle(TypeMateriel{0, 1});
+  EXPECT_THROW(t.CreerArticle(TypeMateriel{0, 2}), EExceptionCreationImpossible);
+  EXPECT_EQ(t.CompteurIdent(), 1u);
+  EXPECT_THROW(t.CreerArticle(TypeMateriel{0, 3}), Exception);
+  EXPECT_EQ(t.CompteurIdent(), 1u);
+  EXPECT_EQ(t.IdentParNumero(t.CreerArticle(TypeMateriel{0, 4})), 2u);
+}
+
+KOL_ENUMERATION(TypeJour, uint8_t, (jLundi)(jMardi)(jMercredi))
+
+// One room per day: a reference declared once on every element of the array.
+struct TypeSemaine {
+  uint32_t Ident = 0;
+  TTableauEnum<TypeJour, uint32_t> Salles;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeSemaine, (Ident)(Salles))
+
+TEST_F(XiClientServeur, ReferenceSurChaqueElementDUnTableau)
+{
+  TXiClientServeur<TypeSemaine> semaines;
+  semaines.DeclarerReference("Salles[*]", &salles, true);
+  ASSERT_EQ(semaines.ReferencementsSortants().size(), 3u);
+  EXPECT_EQ(semaines.ReferencementsSortants()[1]->ToString(), "TXiClientServeur_ : (null_ok) Salles[jMardi] -> TXiSalle");
+  TypeSemaine s;
+  s.Salles[TypeJour::jMercredi] = s2;
+  const uint32_t n = semaines.CreerArticle(s);
+  EXPECT_TRUE(salles.EstReference(s2));
+  EXPECT_FALSE(salles.EstReference(s1));
+  s.Salles[TypeJour::jLundi] = 9;
+  EXPECT_THROW(semaines.ModifierArticle(n, s), EExceptionReferencementInvalide);
+  EXPECT_THROW(semaines.DeclarerReference("Salles[*].X", &salles, true), Exception);
+}
+
 TEST(XiClientServeurIdent, SelonLeModeDIndex)
 {
   TXiClientServeur<TypeMateriel> sansIndex(TypeModeIndexation::modeNonIndexe);
@@ -395,5 +477,97 @@ TEST(XiClientServeurIdent, SelonLeModeDIndex)
   EXPECT_THROW(unique.CreerArticle(TypeMateriel{0, 2}), EExceptionCreationImpossible);
   EXPECT_EQ(unique.CompteurIdent(), 0u);
 }
+
+// ---- idents under random sequences, against a plain model ----
+
+class TXiFicheCS : public TXiClientServeur<xi_test::TypeFiche> {
+  KOL_CLASSE(TXiFicheCS, TXiClientServeur_)
+public:
+  TXiFicheCS() { DeclarerIndex(true, {"Rang"}); }
+};
+
+struct TModeleIdents {
+  std::map<uint32_t, xi_test::TypeFiche> articles;
+  uint32_t compteur = 0;
+};
+
+void VerifierIdents(const TXiFicheCS& t, const TModeleIdents& m)
+{
+  ASSERT_EQ(t.CompteurIdent(), m.compteur);
+  ASSERT_EQ(t.NombreArticles(), m.articles.size());
+  std::map<uint32_t, uint32_t> parIdent;
+  for (const auto& [n, f] : m.articles) {
+    ASSERT_NE(t.EnregistrementType(n), nullptr) << n;
+    ASSERT_EQ(*t.EnregistrementType(n), f) << n;
+    ASSERT_EQ(t.NumeroParIdent(f.Ident), n);
+    parIdent[f.Ident] = n;
+  }
+  std::vector<uint32_t> ordre;
+  for (const auto& e : parIdent) ordre.push_back(e.second);
+  ASSERT_EQ(t.ListeNumerosParIdent(), ordre);
+}
+
+class XiClientServeurAleatoire : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(XiClientServeurAleatoire, IdentsSuiventLeModele)
+{
+  std::mt19937 alea(GetParam());
+  auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  TXiFicheCS t;
+  TModeleIdents m;
+  std::vector<TModeleIdents> pile; // the model when each begin was made
+  for (int pas = 0; pas < 800; ++pas) {
+    SCOPED_TRACE(pas);
+    const int op = tirage(0, 99);
+    xi_test::TypeFiche f = xi_test::Fiche(tirage(0, 40), tirage(0, 4));
+    const bool rangPris = std::any_of(m.articles.begin(), m.articles.end(),
+                                      [&](const auto& e) { return e.second.Rang == f.Rang; });
+    auto auHasard = [&] { return std::next(m.articles.begin(), tirage(0, int(m.articles.size()) - 1)); };
+    if (op < 40) {
+      if (rangPris) {
+        ASSERT_THROW(t.CreerArticle(f), EExceptionCreationImpossible);
+      } else {
+        const uint32_t n = t.CreerArticle(f);
+        f.Ident = ++m.compteur;
+        m.articles[n] = f;
+      }
+    } else if (op < 60 && !m.articles.empty()) {
+      auto it = auHasard();
+      f.Ident = it->second.Ident;
+      if (tirage(0, 9) == 0) {
+        f.Ident += 1;
+        ASSERT_THROW(t.ModifierArticle(it->first, f), EExceptionModificationIdent);
+      } else if (f.Rang != it->second.Rang && rangPris) {
+        ASSERT_THROW(t.ModifierArticle(it->first, f), EExceptionModificationImpossible);
+      } else {
+        t.ModifierArticle(it->first, f);
+        it->second = f;
+      }
+    } else if (op < 75 && !m.articles.empty()) {
+      auto it = auHasard();
+      t.SupprimerArticle(it->first);
+      m.articles.erase(it);
+    } else if (op < 85) {
+      t.InitTransaction();
+      pile.push_back(m);
+    } else if (op < 92 && !pile.empty()) {
+      t.Commit();
+      pile.pop_back();
+    } else if (!pile.empty()) {
+      t.Rollback();
+      m = pile.back();
+      pile.pop_back();
+    }
+    ASSERT_NO_FATAL_FAILURE(VerifierIdents(t, m));
+  }
+  while (!pile.empty()) {
+    t.Rollback();
+    m = pile.back();
+    pile.pop_back();
+    ASSERT_NO_FATAL_FAILURE(VerifierIdents(t, m));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graines, XiClientServeurAleatoire, ::testing::Values(3u, 11u, 97u));
 
 } // namespace kol::xics_test
