@@ -384,8 +384,8 @@ class TGestionnaireEtabs : public TGestionnaireArticlesInitiaux {
 
 TEST_F(BaseXi, ArticlesProtegesEtIndexFiltres)
 {
-  base->DeclarerGestionnaireArticlesInitiaux(TXiEtab::Classe(),
-                                             NouvelleInterface<IGestionnaireArticlesInitiaux, TGestionnaireEtabs>(base->Etabs));
+  base->DeclarerGestionnaireArticlesInitiaux(
+      TXiEtab::Classe(), NouvelleInterface<IGestionnaireArticlesInitiaux, TGestionnaireEtabs>(base->Etabs));
   base->GererArticlesInitiaux(nullptr, false);
   base->GererArticlesInitiaux(TXiEtab::Classe(), false); // the table is no longer empty
   ASSERT_EQ(base->Etabs->NombreArticles(), 1u);

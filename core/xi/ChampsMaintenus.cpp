@@ -106,7 +106,8 @@ void TChampTri::Update()
   }
   if (ordonne) return;
 
-  const std::vector<uint32_t> numeros = FXi->ListeNumeros();
+  // the last order is the cheapest start for the merge sort
+  const std::vector<uint32_t> numeros = FCacheDernierTri;
   TrierNumeros(FXi, numeros, FCacheDernierTri, false, nullptr,
                [this](uint32_t na, const void* a, uint32_t nb, const void* b) { return Comparer(na, a, nb, b); });
   TBufferTable buffer(FXi);
@@ -138,9 +139,9 @@ uint32_t TChampTriAvecParente::Parent(uint32_t ANumero) const
 void TChampTriAvecParente::Chaine(uint32_t ANumero, std::vector<uint32_t>& AChaine) const
 {
   AChaine.clear();
-  // a parent that is no live article ends the chain like a root: its record would not exist to compare
-  for (uint32_t n = ANumero; n != 0 && FXi->NumeroValide(n) && std::find(AChaine.begin(), AChaine.end(), n) == AChaine.end();
-       n = Parent(n))
+  // a parent that is no live article ends the chain like a root: there is no record to compare
+  for (uint32_t n = ANumero;
+       n != 0 && FXi->NumeroValide(n) && std::find(AChaine.begin(), AChaine.end(), n) == AChaine.end(); n = Parent(n))
     AChaine.push_back(n);
 }
 

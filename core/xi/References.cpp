@@ -83,7 +83,8 @@ void TImplReferencement::InstallerIndexRecherche(TInfoChamp* AChampGenre)
   champs.push_back(FChamp);
   FNbChamps = int32_t(champs.size());
   FIndexRecherche_ = FOwner->IndexSurChamps(noms);
-  if (!FIndexRecherche_) FIndexRecherche_ = FOwner->CreerIndexInterne(TComparateurChamps::CreerDepuisInfosChamps(champs));
+  if (!FIndexRecherche_)
+    FIndexRecherche_ = FOwner->CreerIndexInterne(TComparateurChamps::CreerDepuisInfosChamps(champs));
 }
 
 void TImplReferencement::Chercher(const TXiClientServeur_* ATableDest, uint32_t ANumeroArticle, int32_t AGenre,
@@ -185,9 +186,8 @@ bool TReferencementParGenre::EstAutoReference() const
 void TReferencementParGenre::InscrireSurTablesReferencees()
 {
   // once per table: one search already covers every genre value of that table
-  for (size_t g = 0; g < FTables.size(); ++g)
-    if (FTables[g] && std::find(FTables.begin(), FTables.begin() + ptrdiff_t(g), FTables[g]) == FTables.begin() + ptrdiff_t(g))
-      FTables[g]->AjouterReferencementEntrant(this);
+  for (auto it = FTables.begin(); it != FTables.end(); ++it)
+    if (*it && std::find(FTables.begin(), it, *it) == it) (*it)->AjouterReferencementEntrant(this);
 }
 
 bool TReferencementParGenre::MemeReference(const void* AEnregistrement1, const void* AEnregistrement2) const

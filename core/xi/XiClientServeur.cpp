@@ -15,6 +15,8 @@ KOL_RS(XiCS_RS_ErreurModification, u"Erreur : modification de l'article impossib
 KOL_RS(XiCS_RS_ErreurCreation, u"Erreur : création de l'article impossible");
 KOL_RS(XiCS_RS_SuppressionArticleReference, u"Tentative de suppression d'un article référencé");
 KOL_RS(XiCS_RS_ErreurSuppression, u"Erreur : suppression de l'article impossible");
+KOL_RS(XiCS_RS_ReferenceChampInvalide, u"Reference champ invalide : ");
+KOL_RS(XiCS_RS_ReferencementNonDeclare, u"Referencement non declare sur champ : ");
 
 namespace {
 
@@ -222,7 +224,7 @@ TTableauInfoChamp TXiClientServeur_::ChampsDeclares(const QString& ANomChamp) co
   const bool valides = !champs.empty() && std::all_of(champs.begin(), champs.end(), [](const TInfoChamp* c) {
     return c && c->FTailleMemoire == int32_t(sizeof(uint32_t));
   });
-  if (!valides) throw Exception(QStringLiteral("Reference champ invalide : ") + ANomChamp);
+  if (!valides) throw Exception(ChargerChaineRessource(XiCS_RS_ReferenceChampInvalide) + ANomChamp);
   return champs;
 }
 
@@ -250,7 +252,8 @@ void TXiClientServeur_::DeclarerReferenceParGenre(const TInfoType* AInfosGenre, 
                                                   const QString& ANomChampGenre, const QString& ANomChamp)
 {
   TInfoChamp* genre = GetInfosChamps().GetInfoChamp(ANomChampGenre);
-  if (!genre || genre->FTailleMemoire != 1) throw Exception(QStringLiteral("Reference champ invalide : ") + ANomChampGenre);
+  if (!genre || genre->FTailleMemoire != 1)
+    throw Exception(ChargerChaineRessource(XiCS_RS_ReferenceChampInvalide) + ANomChampGenre);
   for (TInfoChamp* c : ChampsDeclares(ANomChamp))
     AjouterDeclaration(new TReferencementParGenre(this, ANullAutorise, genre, c, AInfosGenre, AParIdent));
 }
@@ -258,10 +261,10 @@ void TXiClientServeur_::DeclarerReferenceParGenre(const TInfoType* AInfosGenre, 
 TReferencement* TXiClientServeur_::DeclarationSurChamp(const QString& ANomChamp) const
 {
   const TInfoChamp* champ = GetInfosChamps().GetInfoChamp(ANomChamp);
-  if (!champ) throw Exception(QStringLiteral("Reference champ invalide : ") + ANomChamp);
+  if (!champ) throw Exception(ChargerChaineRessource(XiCS_RS_ReferenceChampInvalide) + ANomChamp);
   for (const auto& r : FReferencements)
     if (r->Champ() == champ) return r.get();
-  throw Exception(QStringLiteral("Referencement non declare sur champ : ") + ANomChamp);
+  throw Exception(ChargerChaineRessource(XiCS_RS_ReferencementNonDeclare) + ANomChamp);
 }
 
 void TXiClientServeur_::DeclarerValeurInterdite(const QString& ANomChamp, uint32_t AValeur)
@@ -367,7 +370,8 @@ void TXiClientServeur_::ModifierArticle(uint32_t ANumero, const void* ARecord)
     if (!d->MemeReference(stocke, ARecord) && !d->ReferenceValide(ARecord)) invalides.push_back(d.get());
   if (!invalides.empty()) throw EExceptionReferencementInvalide(invalides);
   if (IdentEnregistrement(stocke) != IdentEnregistrement(ARecord))
-    throw EExceptionModificationIdent(ChargerChaineRessource(XiCS_RS_ModificationChampProtege) + QStringLiteral(" (ident)"));
+    throw EExceptionModificationIdent(ChargerChaineRessource(XiCS_RS_ModificationChampProtege) +
+                                      QStringLiteral(" (ident)"));
   if (FPersistance) {
     FPersistance->ModifierArticle(ANumero, ARecord);
     return;
