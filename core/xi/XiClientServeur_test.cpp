@@ -455,8 +455,21 @@ TEST_F(XiClientServeur, ReferenceSurChaqueElementDUnTableau)
   EXPECT_THROW(semaines.DeclarerReference("Salles[*].X", &salles, true), Exception);
 }
 
+struct TypeIdentSigne {
+  int32_t Ident = 0;
+  int32_t Code = 0;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeIdentSigne, (Ident)(Code))
+
 TEST(XiClientServeurIdent, SelonLeModeDIndex)
 {
+  // an "ident" that is not a Cardinal is an ordinary field
+  TXiClientServeur<TypeIdentSigne> signe;
+  EXPECT_EQ(signe.ChampIdent(), nullptr);
+  EXPECT_EQ(signe.IndexIdent(), nullptr);
+  EXPECT_EQ(signe.EnregistrementType(signe.CreerArticle(TypeIdentSigne{-4, 1}))->Ident, -4);
+  EXPECT_EQ(signe.CompteurIdent(), 0u);
+
   TXiClientServeur<TypeMateriel> sansIndex(TypeModeIndexation::modeNonIndexe);
   const uint32_t n = sansIndex.CreerArticle(TypeMateriel{5, 1});
   EXPECT_EQ(sansIndex.IndexIdent(), nullptr);
