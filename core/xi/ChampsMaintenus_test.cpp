@@ -271,6 +271,24 @@ TEST(NumerosArticles, SuiventSuppressionsVidageEtTransactions)
   // The list stays with the table, which frees it when it goes.
 }
 
+TEST(NumerosArticles, LibereeAuMilieuDUneTransaction)
+{
+  TXiNoeud t;
+  for (const char* nom : {"a", "b", "c"}) t.Creer(Noeud(nom));
+  auto* liste = new TListeNumerosArticles(&t);
+  liste->Append(2);
+  // two open levels hold the list's hook when it goes
+  t.InitTransaction();
+  t.Supprimer(1);
+  t.InitTransaction();
+  t.Supprimer(3);
+  delete liste;
+  t.Commit();
+  t.Rollback();
+  EXPECT_EQ(t.ListeNumeros(), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(t.Hooks().size(), 1u);
+}
+
 TEST(NumerosArticles, TriParComparateur)
 {
   TXiNoeud t;

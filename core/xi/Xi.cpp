@@ -174,6 +174,9 @@ void TXi::RetirerHook(THookXi* AHook)
 {
   const auto it = std::find(FHooks.begin(), FHooks.end(), AHook);
   if (it != FHooks.end()) FHooks.erase(it);
+  // the open levels must not call back a hook that may be freed next
+  for (TInfosTransaction* t = FInfosTransaction; t; t = t->Englobante())
+    std::erase_if(t->FEtatsHooks, [AHook](const TInfosTransaction::TypeEtatHook& e) { return e.Hook == AHook; });
 }
 
 std::vector<THookXi*> TXi::HooksRefusantCreation(const void* AEnregistrement) const
