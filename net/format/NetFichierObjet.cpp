@@ -1,5 +1,4 @@
 #include "net/format/NetFichierObjet.h"
-#include "core/object/Extensions.h"
 #include "core/text/Format.h"
 #include "net/files/VHFile.h"
 #include "net/format/VHFactoryGUID.h"
@@ -278,20 +277,6 @@ bool TFichierReseau::ObtenirInterface(const TGUID& iid, void** obj)
   if (FFormatter && (iid == IFormatter::IID || iid == IFormatterTypesSimples::IID || iid == IBinaryFormatter::IID))
     return FFormatter->ObtenirInterface(iid, obj);
   return false;
-}
-
-IPtr<IGestionnaireInterlocuteurs> GestionnaireInterlocuteurs()
-{
-  return GetExtensionDe<IGestionnaireInterlocuteurs>();
-}
-
-TListeProxiesServicesInvocables* ProxiesDeLaBase(int32_t numeroBase)
-{
-  IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs();
-  if (!gestionnaire) return nullptr;
-  IPtr<IInterlocuteur> interlocuteur;
-  if (!gestionnaire->Chercher(numeroBase, interlocuteur) || !interlocuteur) return nullptr;
-  return interlocuteur->ListeProxies();
 }
 
 bool CopierFichier(const QString& source, const QString& destination, bool ecraser)

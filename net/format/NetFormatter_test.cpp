@@ -1,4 +1,5 @@
 #include "net/format/NetFormatter.h"
+#include "net/format/NetFichierObjet.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -196,6 +197,81 @@ TEST(NetFormatter, FormatterDeBaseNeLitNiNEcritRien)
   }
   EXPECT_EQ(TNetFormatter::EncodageParDefaut(), TEncodage::UTF8);
   EXPECT_EQ(ClasseNetFormatter<TNetFormatterVide>()->EncodageParDefaut(), TEncodage::Ansi);
+}
+
+// A parameter file over a memory stream: its parameter section is one string.
+class TFichierParametresEssai : public TObjetInterfacable, public virtual INetFichierParametres {
+  KOL_CLASSE(TFichierParametresEssai, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, INetFichier, INetFichierParametres)
+  explicit TFichierParametresEssai(const QByteArray& octets)
+  {
+    auto* flux = new QBuffer;
+    flux->setData(octets);
+    flux->open(QIODevice::ReadWrite);
+    ouvert.reset(Nouveau<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
+  }
+  QString GetExtension() override { return QStringLiteral(".kol"); }
+  TFichierReseau* GetFichierReseau() override { return ouvert.get(); }
+  void LireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) override
+  {
+    erreur.reset();
+    formatter->Read(parametres);
+  }
+  void EcrireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) override
+  {
+    erreur.reset();
+    formatter->Write(parametres);
+  }
+  Possede<TFichierReseau> ouvert;
+  QString parametres;
+};
+
+// A layout whose header is its word then the parameter section of the owner file.
+class TNetFormatterEntete : public TNetFormatterEssai {
+  KOL_CLASSE(TNetFormatterEntete, TNetFormatterEssai)
+  using TNetFormatterEssai::TNetFormatterEssai;
+  static TEncodage EncodageParDefaut() { return TEncodage::Ansi; }
+  void LireEnteteFichier(IPtr<IResultat>& erreur) override
+  {
+    uint16_t mot = 0;
+    Read(mot);
+    erreur.reset();
+    if (auto p = Supports<INetFichierParametres>(Fichier())) p->LireSectionParametres(this, erreur);
+  }
+  void EcrireEnteteFichier(IPtr<IResultat>& erreur) override
+  {
+    Write(uint16_t(0x4C4B));
+    erreur.reset();
+    if (auto p = Supports<INetFichierParametres>(Fichier())) p->EcrireSectionParametres(this, erreur);
+  }
+};
+
+TEST(NetFormatter, FormatterDUnFichierEtSectionParametres)
+{
+  IPtr<INetFichierParametres> fichier = NouvelleInterface<INetFichierParametres, TFichierParametresEssai>(FichierKol);
+  auto* essai = dynamic_cast<TFichierParametresEssai*>(fichier.get());
+  IPtr<IListeNetFormatterClass> liste = NouvelleInterface<IListeNetFormatterClass, TListeEssai>();
+  EXPECT_EQ(liste->ClasseLecturePourFichier(fichier.get()), ClasseNetFormatter<TNetFormatterEssai>());
+
+  TCustomFormatter* ouvert = essai->ouvert->Formatter();
+  {
+    Possede<TNetFormatter> f(ClasseNetFormatter<TNetFormatterEntete>()->CreerSurFichier(fichier.get()));
+    // Over the open file's stream, which stays the file's; the class's encoding is given to both.
+    EXPECT_EQ(f->Flux(), ouvert->Flux());
+    EXPECT_EQ(f->GetEncodage(), TEncodage::Ansi);
+    EXPECT_EQ(ouvert->GetEncodage(), TEncodage::Ansi);
+    EXPECT_EQ(f->Fichier(), static_cast<INetFichier*>(fichier.get()));
+    f->Flux()->seek(0);
+    essai->parametres = QStringLiteral("Lycée");
+    IPtr<IResultat> erreur;
+    f->EcrireEnteteFichier(erreur);
+    EXPECT_FALSE(erreur);
+    essai->parametres.clear();
+    f->Flux()->seek(0);
+    f->LireEnteteFichier(erreur);
+    EXPECT_EQ(essai->parametres, QStringLiteral("Lycée"));
+  }
+  EXPECT_TRUE(ouvert->Flux()->isOpen());
 }
 
 TEST(NetFormatter, ContexteParNomExact)
