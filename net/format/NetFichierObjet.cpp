@@ -205,7 +205,8 @@ void TFichierReseau::Ouvrir(const QString& nomFichier, bool reessayer, bool remp
 {
   const QFileInfo info(nomFichier);
   const QString chemin = info.absoluteFilePath();
-  if (!FClasse) throw ErreurCreation(chemin);
+  // A folder is no file, even though the system lets one open it for reading.
+  if (!FClasse || info.isDir()) throw ErreurCreation(chemin);
   QString temporaire;
   if (info.exists() && remplacer) {
     const QString extension = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,9 @@ TEST_F(NetFichierObjet, FichierAbsentSansCreation)
     }
     EXPECT_FALSE(QFile::exists(Chemin("absent.bin")));
   }
+  // A folder is no file, whatever the flags.
+  EXPECT_THROW(TFichierReseau(dossier.path(), true, false, true, ClasseFormatter<TBinaryFormatter>(), 1), EFCreateError);
+  EXPECT_TRUE(QFileInfo(dossier.path()).isDir());
 }
 
 TEST_F(NetFichierObjet, CreationEcritureEtPartage)

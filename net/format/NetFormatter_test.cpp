@@ -156,6 +156,16 @@ TEST(NetFormatter, LireVersionDUnFichier)
     EXPECT_EQ(version.EnChaine(), QLatin1String(c.version));
     EXPECT_EQ(classe, c.classe);
   }
+
+  // A file that another opener holds exclusively cannot be read.
+  const QString tenu = ecrire(QStringLiteral("tenu.kol"), FichierKol);
+  {
+    TFichierReseau exclusif(tenu, false, false, false, ClasseFormatter<TBinaryFormatter>(), 3);
+    TypeClasseNetFormatter classe = nullptr;
+    TypeProduitVarnholt produit = TypeProduitVarnholt::PVH_NONASSIGNE;
+    TypeVersion version;
+    EXPECT_EQ(liste->LireVersion(tenu, classe, produit, version), -2);
+  }
 }
 
 TEST(NetFormatter, ExtensionDUnNom)
