@@ -1,5 +1,6 @@
 #include "net/format/NetFormatter.h"
 #include "net/format/NetFichierObjet.h"
+#include "net/transport/ChaineCourte.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -53,14 +54,48 @@ class TNetFormatterVide : public TNetFormatter {
   }
 };
 
+// The product's main-file header: word 0xFF00, file version and sub-version bytes, then the base's version record
+// at offset 4; the position is put back after reading.
+class TNetFormatterEnteteProduit : public TNetFormatter {
+  KOL_CLASSE(TNetFormatterEnteteProduit, TNetFormatter)
+  using TNetFormatter::TNetFormatter;
+  static bool FormatReconnu(uint16_t mot, const QString&, IFormatter*) { return mot == 0xFF00; }
+  static TEncodage EncodageParDefaut() { return TEncodage::Ansi; }
+  static TypeProduitVarnholt GenreProduit() { return TypeProduitVarnholt::PVH_KOLVANE; }
+  int32_t LireVersionFichier(TypeVersion& version, TypeProduitVarnholt& produit) override
+  {
+    produit = GenreProduit();
+    const qint64 position = Flux()->pos();
+    QByteArray entete(276, '\0');
+    const bool lu = Flux()->seek(0) && Flux()->read(entete.data(), 276) == 276;
+    Flux()->seek(position);
+    if (!lu) return -1;
+    version = TypeNetVersion::DepuisOctets(QByteArrayView(entete).sliced(4)).VersVersion();
+    return 1;
+  }
+};
+
 class TListeEssai : public TListeNetFormatterClass {
 protected:
   void Remplir() override
   {
     FClasseEcriture = ClasseNetFormatter<TNetFormatterEssai>();
-    FClassesLecture = {ClasseNetFormatter<TNetFormatterVide>(), ClasseNetFormatter<TNetFormatterEssai>()};
+    FClassesLecture = {ClasseNetFormatter<TNetFormatterEnteteProduit>(), ClasseNetFormatter<TNetFormatterVide>(),
+                       ClasseNetFormatter<TNetFormatterEssai>()};
   }
 };
+
+// A main file of the product written by version 11.0.2.3 of "Kolvane".
+QByteArray EnteteProduit(int taille = 316)
+{
+  QByteArray e(316, '\0');
+  e[0] = '\x00';
+  e[1] = '\xFF';
+  e[2] = 1;
+  e.replace(4, TypeNetVersion::TailleOctets,
+            TypeNetVersion::DepuisVersion(TypeVersion::Creer({11, 0, 2, 3}, QStringLiteral("Kolvane"))).EnOctets());
+  return e.left(taille);
+}
 
 Possede<TBinaryFormatter> FormatterSur(const QByteArray& octets)
 {
@@ -131,6 +166,7 @@ TEST(NetFormatter, LireVersionDUnFichier)
   };
   const TypeClasseNetFormatter essai = ClasseNetFormatter<TNetFormatterEssai>();
   const TypeClasseNetFormatter vide = ClasseNetFormatter<TNetFormatterVide>();
+  const TypeClasseNetFormatter entete = ClasseNetFormatter<TNetFormatterEnteteProduit>();
   struct Cas {
     const char* nom;
     QString chemin;
@@ -140,6 +176,8 @@ TEST(NetFormatter, LireVersionDUnFichier)
   };
   const Cas cas[] = {
       {"lu", ecrire(QStringLiteral("base.kol"), FichierKol), 1, "3.2.1", essai},
+      {"en-tête du produit", ecrire(QStringLiteral("produit.bin"), EnteteProduit()), 1, "11.0.2.3", entete},
+      {"en-tête du produit tronqué", ecrire(QStringLiteral("tronque.bin"), EnteteProduit(275)), -1, "", entete},
       {"inconnu", ecrire(QStringLiteral("base.txt"), FichierKol), -1, "", nullptr},
       {"en-tête court", ecrire(QStringLiteral("court.kol"), QByteArray("KL\x03", 3)), -1, "", essai},
       {"erreur", ecrire(QStringLiteral("erreur.vide"), QByteArray()), -2, "", vide},
