@@ -1,7 +1,9 @@
 // Fuzz target: modification commands read from a commands section (every form, objects named by alias, made only
-// when they are commands), and the version of a network file read through a list of formatter classes.
+// when they are commands), network commands (composites) read as orders, and the version of a network file read
+// through a list of formatter classes.
 #include "fuzz/LectureFuzz.h"
 #include "net/format/CommandeModification.h"
+#include "net/format/CommandesComposites.h"
 #include "net/format/NetFormatter.h"
 
 namespace {
@@ -71,7 +73,8 @@ class TFuzzNetFormatterNu : public TNetFormatter {
 
 } // namespace
 
-// Byte 0: bit 0 sized formatter, bit 1 LeverExceptions, bits 2-3 the form, bit 4 version instead of commands.
+// Byte 0: bit 0 sized formatter, bit 1 LeverExceptions, bits 2-3 the form, bit 4 version instead of commands, bit 5
+// any network command (composites included) rather than modification commands only.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {
   if (taille < 1) return 0;
@@ -104,11 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
                                                   TFSFichierCommandesAvantArticleNetXiSerialise::Classe(),
                                                   TFSModeRequete::Classe()};
   const TypeClasseFormatSerialisation forme = formes[(data[0] >> 2) & 3];
+  const TClasse attendue = (data[0] & 32) ? TCommandeReseau::Classe() : TCommandeModification::Classe();
   for (int i = 0; i < 64 && !flux.atEnd(); ++i) {
     const qint64 avant = flux.pos();
     try {
-      Possede<TObject> o(f->LireObjet(forme, TCommandeModification::Classe()));
-      if (o && !dynamic_cast<TCommandeModification*>(o.get())) __builtin_trap();
+      Possede<TObject> o(f->LireObjet(forme, attendue));
+      if (o && !o->InheritsFrom(attendue)) __builtin_trap();
     } catch (const Exception&) {
     }
     if (flux.pos() == avant) break;

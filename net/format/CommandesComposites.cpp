@@ -3,10 +3,6 @@
 
 namespace kol {
 
-namespace {
-thread_local int32_t tProfondeurLecture = 0;
-}
-
 TCommandeReseauComposee::TCommandeReseauComposee(bool liberationAutomatique) : TCommandeReseau(liberationAutomatique)
 {
 }
@@ -50,16 +46,12 @@ void TCommandeReseauComposee::DeserialiserRequete(IFormatter* formatter, TypeCla
   FCommandes.clear();
   int32_t n = 0;
   if (formatter->Read(n) < 0 || n <= 0) return;
-  // Every command takes at least its name's size word; and nesting is bounded.
+  // Every command takes at least its name's size word. Nesting is bounded by the formatter.
   QIODevice* flux = formatter->Flux();
-  if ((flux && n > flux->bytesAvailable() / 4) || tProfondeurLecture >= cProfondeurMaximale) {
+  if (n > cNombreMaximal || (flux && n > flux->bytesAvailable() / 4)) {
     if (formatter->GetLeverExceptions()) throw TCustomFormatter::ErreurLecture();
     return;
   }
-  struct Profondeur {
-    Profondeur() { ++tProfondeurLecture; }
-    ~Profondeur() { --tProfondeurLecture; }
-  } profondeur;
   FCommandes.reserve(size_t(n));
   for (int32_t i = 0; i < n; ++i) {
     // Only commands are made from the names read.

@@ -26,8 +26,8 @@ class TCommandeReseauComposee : public TCommandeReseau {
   void SerialiserReponse(IFormatter*, TypeClasseFormatSerialisation) override {}
   void DeserialiserReponse(IFormatter*, TypeClasseFormatSerialisation) override {}
 
-  // Composites read inside composites deeper than this are a read error.
-  static constexpr int32_t cProfondeurMaximale = 16;
+  // A count read beyond this (or beyond what the bytes left can hold) is a read error.
+  static constexpr int32_t cNombreMaximal = 1 << 20;
 
 private:
   std::vector<Possede<TCommandeReseau>> FCommandes;

@@ -156,7 +156,7 @@ TEST_F(CommandesComposites, LectureBornee)
   // Composites nested beyond the bound.
   Possede<TCommandeReseauComposee> racine(new TCommandeReseauComposee(false, nullptr));
   TCommandeReseauComposee* courant = racine.get();
-  for (int i = 0; i < TCommandeReseauComposee::cProfondeurMaximale + 2; ++i) {
+  for (int i = 0; i < TCustomFormatter::ProfondeurMaximale; ++i) {
     auto* suivant = new TCommandeReseauComposee(false, nullptr);
     courant->AjouterCommande(suivant);
     courant = suivant;

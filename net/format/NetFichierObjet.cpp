@@ -1,5 +1,4 @@
 #include "net/format/NetFichierObjet.h"
-#include "core/object/Extensions.h"
 #include "core/text/Format.h"
 #include "net/files/VHFile.h"
 #include "net/format/VHFactoryGUID.h"
@@ -206,7 +205,8 @@ void TFichierReseau::Ouvrir(const QString& nomFichier, bool reessayer, bool remp
 {
   const QFileInfo info(nomFichier);
   const QString chemin = info.absoluteFilePath();
-  if (!FClasse) throw ErreurCreation(chemin);
+  // A folder is no file, even though the system lets one open it for reading.
+  if (!FClasse || info.isDir()) throw ErreurCreation(chemin);
   QString temporaire;
   if (info.exists() && remplacer) {
     const QString extension = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
@@ -278,20 +278,6 @@ bool TFichierReseau::ObtenirInterface(const TGUID& iid, void** obj)
   if (FFormatter && (iid == IFormatter::IID || iid == IFormatterTypesSimples::IID || iid == IBinaryFormatter::IID))
     return FFormatter->ObtenirInterface(iid, obj);
   return false;
-}
-
-IPtr<IGestionnaireInterlocuteurs> GestionnaireInterlocuteurs()
-{
-  return GetExtensionDe<IGestionnaireInterlocuteurs>();
-}
-
-TListeProxiesServicesInvocables* ProxiesDeLaBase(int32_t numeroBase)
-{
-  IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs();
-  if (!gestionnaire) return nullptr;
-  IPtr<IInterlocuteur> interlocuteur;
-  if (!gestionnaire->Chercher(numeroBase, interlocuteur) || !interlocuteur) return nullptr;
-  return interlocuteur->ListeProxies();
 }
 
 bool CopierFichier(const QString& source, const QString& destination, bool ecraser)

@@ -1,9 +1,8 @@
 #pragma once
 // An open network file (a formatter over a file opened with the base files' sharing and replacement rules), the
-// selectors of the commands-file layouts, and the access to the interlocutors of a base.
+// selectors of the commands-file layouts, and the copy of a file.
 #include "core/serial/FSComplet.h"
 #include "net/format/BinaryFormatter.h"
-#include "core/serial/Interlocuteur.h"
 #include "core/serial/Formatter.h"
 #include "core/text/Ressources.h"
 
@@ -108,16 +107,6 @@ private:
   TypeClasseFormatter FClasse = nullptr;
 };
 
-struct IGestionnaireInterlocuteurs : virtual IInterface {
-  KOL_IID("{6AAF7AC2-78F7-4884-A0F7-A18F86661A73}");
-  // The interlocutor registered under the number, or none and false.
-  virtual bool Chercher(int32_t numero, IPtr<IInterlocuteur>& interlocuteur) = 0;
-};
-
-// The service registered under its GUID in the extension registry; nil when none is.
-IPtr<IGestionnaireInterlocuteurs> GestionnaireInterlocuteurs();
-// The proxy list of the base's interlocutor; nil without manager or interlocutor.
-TListeProxiesServicesInvocables* ProxiesDeLaBase(int32_t numeroBase);
 // Without overwrite an existing destination makes the copy fail.
 bool CopierFichier(const QString& source, const QString& destination, bool ecraser);
 

@@ -1,9 +1,9 @@
 #include "net/format/NetFichierObjet.h"
-#include "core/object/Extensions.h"
 #include "platform/files/FichierPartage.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,6 +73,9 @@ TEST_F(NetFichierObjet, FichierAbsentSansCreation)
     }
     EXPECT_FALSE(QFile::exists(Chemin("absent.bin")));
   }
+  // A folder is no file, whatever the flags.
+  EXPECT_THROW(TFichierReseau(dossier.path(), true, false, true, ClasseFormatter<TBinaryFormatter>(), 1), EFCreateError);
+  EXPECT_TRUE(QFileInfo(dossier.path()).isDir());
 }
 
 TEST_F(NetFichierObjet, CreationEcritureEtPartage)
@@ -169,40 +172,6 @@ TEST_F(NetFichierObjet, CopierFichier)
   EXPECT_EQ(Contenu(Chemin("c")), QByteArray("source"));
   EXPECT_FALSE(CopierFichier(Chemin("absent"), Chemin("d"), true));
   EXPECT_FALSE(QFile::exists(Chemin("d")));
-}
-
-// An interlocutor whose proxy list is made with it.
-class TInterlocuteurAvecListe : public TInterlocuteur {
-public:
-  TInterlocuteurAvecListe() : TInterlocuteur(1, nullptr) {}
-  TListeProxiesServicesInvocables* ListeProxies() override { return &liste; }
-  TListeProxiesServicesInvocables liste;
-};
-
-class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnaireInterlocuteurs {
-  KOL_CLASSE(TGestionnaireEssai, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IGestionnaireInterlocuteurs)
-  TGestionnaireEssai() : TObjetInterfacable(true) {}
-  bool Chercher(int32_t numero, IPtr<IInterlocuteur>& interlocuteur) override
-  {
-    interlocuteur.reset();
-    if (numero == 1) interlocuteur = base;
-    return bool(interlocuteur);
-  }
-  TInterlocuteurAvecListe* interlocuteur = Nouveau<TInterlocuteurAvecListe>();
-  IPtr<IInterlocuteur> base{static_cast<IInterlocuteur*>(interlocuteur)};
-};
-
-TEST_F(NetFichierObjet, ProxiesDeLaBaseParLeGestionnaire)
-{
-  EXPECT_FALSE(GestionnaireInterlocuteurs());
-  EXPECT_EQ(ProxiesDeLaBase(1), nullptr);
-  auto* gestionnaire = Nouveau<TGestionnaireEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, gestionnaire->AsIInterface());
-  EXPECT_EQ(GestionnaireInterlocuteurs().get(), static_cast<IGestionnaireInterlocuteurs*>(gestionnaire));
-  EXPECT_EQ(ProxiesDeLaBase(1), &gestionnaire->interlocuteur->liste);
-  EXPECT_EQ(ProxiesDeLaBase(2), nullptr);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
 
 } // namespace

@@ -134,13 +134,9 @@ int32_t TListeNetFormatterClass::LireVersion(const QString& nomFichier, TypeClas
   classe = nullptr;
   if (!QFile::exists(nomFichier)) return -3;
   try {
-    auto* fichier = new QFile(nomFichier);
-    if (!fichier->open(QIODevice::ReadOnly)) {
-      delete fichier;
-      return -2;
-    }
-    Possede<TBinaryFormatter> formatter(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, fichier, true));
-    return LireVersionFlux(formatter.get(), ExtensionDe(nomFichier), produit, version, classe);
+    // Reading while others may read and write; a file someone holds exclusively is an error.
+    TFichierReseau fichier(nomFichier, false, false, false, ClasseFormatter<TBinaryFormatter>(), 1);
+    return LireVersionFlux(fichier.Formatter(), ExtensionDe(nomFichier), produit, version, classe);
   } catch (...) {
     return -2;
   }

@@ -23,6 +23,13 @@ struct INetFichier : virtual IInterface {
   virtual TFichierReseau* GetFichierReseau() = 0;
 };
 
+// A file that also carries the base's parameter blocks: the formatter of its header hands itself to them.
+struct INetFichierParametres : virtual INetFichier {
+  KOL_IID("{5B0E2C47-93D1-4F6A-8E25-1C7A9D3F6B80}");
+  virtual void LireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) = 0;
+  virtual void EcrireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) = 0;
+};
+
 struct INetFormatter : virtual IFormatter {
   KOL_IID("{C7CE68D5-9BC1-43B9-AD49-890A4CF81D71}");
   virtual void LireEnteteFichier(IPtr<IResultat>& erreur) = 0;

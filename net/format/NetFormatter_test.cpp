@@ -1,4 +1,6 @@
 #include "net/format/NetFormatter.h"
+#include "net/format/NetFichierObjet.h"
+#include "net/transport/ChaineCourte.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -52,14 +54,48 @@ class TNetFormatterVide : public TNetFormatter {
   }
 };
 
+// The product's main-file header: word 0xFF00, file version and sub-version bytes, then the base's version record
+// at offset 4; the position is put back after reading.
+class TNetFormatterEnteteProduit : public TNetFormatter {
+  KOL_CLASSE(TNetFormatterEnteteProduit, TNetFormatter)
+  using TNetFormatter::TNetFormatter;
+  static bool FormatReconnu(uint16_t mot, const QString&, IFormatter*) { return mot == 0xFF00; }
+  static TEncodage EncodageParDefaut() { return TEncodage::Ansi; }
+  static TypeProduitVarnholt GenreProduit() { return TypeProduitVarnholt::PVH_KOLVANE; }
+  int32_t LireVersionFichier(TypeVersion& version, TypeProduitVarnholt& produit) override
+  {
+    produit = GenreProduit();
+    const qint64 position = Flux()->pos();
+    QByteArray entete(276, '\0');
+    const bool lu = Flux()->seek(0) && Flux()->read(entete.data(), 276) == 276;
+    Flux()->seek(position);
+    if (!lu) return -1;
+    version = TypeNetVersion::DepuisOctets(QByteArrayView(entete).sliced(4)).VersVersion();
+    return 1;
+  }
+};
+
 class TListeEssai : public TListeNetFormatterClass {
 protected:
   void Remplir() override
   {
     FClasseEcriture = ClasseNetFormatter<TNetFormatterEssai>();
-    FClassesLecture = {ClasseNetFormatter<TNetFormatterVide>(), ClasseNetFormatter<TNetFormatterEssai>()};
+    FClassesLecture = {ClasseNetFormatter<TNetFormatterEnteteProduit>(), ClasseNetFormatter<TNetFormatterVide>(),
+                       ClasseNetFormatter<TNetFormatterEssai>()};
   }
 };
+
+// A main file of the product written by version 11.0.2.3 of "Kolvane".
+QByteArray EnteteProduit(int taille = 316)
+{
+  QByteArray e(316, '\0');
+  e[0] = '\x00';
+  e[1] = '\xFF';
+  e[2] = 1;
+  e.replace(4, TypeNetVersion::TailleOctets,
+            TypeNetVersion::DepuisVersion(TypeVersion::Creer({11, 0, 2, 3}, QStringLiteral("Kolvane"))).EnOctets());
+  return e.left(taille);
+}
 
 Possede<TBinaryFormatter> FormatterSur(const QByteArray& octets)
 {
@@ -130,6 +166,7 @@ TEST(NetFormatter, LireVersionDUnFichier)
   };
   const TypeClasseNetFormatter essai = ClasseNetFormatter<TNetFormatterEssai>();
   const TypeClasseNetFormatter vide = ClasseNetFormatter<TNetFormatterVide>();
+  const TypeClasseNetFormatter entete = ClasseNetFormatter<TNetFormatterEnteteProduit>();
   struct Cas {
     const char* nom;
     QString chemin;
@@ -139,6 +176,8 @@ TEST(NetFormatter, LireVersionDUnFichier)
   };
   const Cas cas[] = {
       {"lu", ecrire(QStringLiteral("base.kol"), FichierKol), 1, "3.2.1", essai},
+      {"en-tête du produit", ecrire(QStringLiteral("produit.bin"), EnteteProduit()), 1, "11.0.2.3", entete},
+      {"en-tête du produit tronqué", ecrire(QStringLiteral("tronque.bin"), EnteteProduit(275)), -1, "", entete},
       {"inconnu", ecrire(QStringLiteral("base.txt"), FichierKol), -1, "", nullptr},
       {"en-tête court", ecrire(QStringLiteral("court.kol"), QByteArray("KL\x03", 3)), -1, "", essai},
       {"erreur", ecrire(QStringLiteral("erreur.vide"), QByteArray()), -2, "", vide},
@@ -154,6 +193,16 @@ TEST(NetFormatter, LireVersionDUnFichier)
     EXPECT_EQ(liste->LireVersion(c.chemin, classe, produit, version), c.resultat);
     EXPECT_EQ(version.EnChaine(), QLatin1String(c.version));
     EXPECT_EQ(classe, c.classe);
+  }
+
+  // A file that another opener holds exclusively cannot be read.
+  const QString tenu = ecrire(QStringLiteral("tenu.kol"), FichierKol);
+  {
+    TFichierReseau exclusif(tenu, false, false, false, ClasseFormatter<TBinaryFormatter>(), 3);
+    TypeClasseNetFormatter classe = nullptr;
+    TypeProduitVarnholt produit = TypeProduitVarnholt::PVH_NONASSIGNE;
+    TypeVersion version;
+    EXPECT_EQ(liste->LireVersion(tenu, classe, produit, version), -2);
   }
 }
 
@@ -196,6 +245,81 @@ TEST(NetFormatter, FormatterDeBaseNeLitNiNEcritRien)
   }
   EXPECT_EQ(TNetFormatter::EncodageParDefaut(), TEncodage::UTF8);
   EXPECT_EQ(ClasseNetFormatter<TNetFormatterVide>()->EncodageParDefaut(), TEncodage::Ansi);
+}
+
+// A parameter file over a memory stream: its parameter section is one string.
+class TFichierParametresEssai : public TObjetInterfacable, public virtual INetFichierParametres {
+  KOL_CLASSE(TFichierParametresEssai, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, INetFichier, INetFichierParametres)
+  explicit TFichierParametresEssai(const QByteArray& octets)
+  {
+    auto* flux = new QBuffer;
+    flux->setData(octets);
+    flux->open(QIODevice::ReadWrite);
+    ouvert.reset(Nouveau<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
+  }
+  QString GetExtension() override { return QStringLiteral(".kol"); }
+  TFichierReseau* GetFichierReseau() override { return ouvert.get(); }
+  void LireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) override
+  {
+    erreur.reset();
+    formatter->Read(parametres);
+  }
+  void EcrireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) override
+  {
+    erreur.reset();
+    formatter->Write(parametres);
+  }
+  Possede<TFichierReseau> ouvert;
+  QString parametres;
+};
+
+// A layout whose header is its word then the parameter section of the owner file.
+class TNetFormatterEntete : public TNetFormatterEssai {
+  KOL_CLASSE(TNetFormatterEntete, TNetFormatterEssai)
+  using TNetFormatterEssai::TNetFormatterEssai;
+  static TEncodage EncodageParDefaut() { return TEncodage::Ansi; }
+  void LireEnteteFichier(IPtr<IResultat>& erreur) override
+  {
+    uint16_t mot = 0;
+    Read(mot);
+    erreur.reset();
+    if (auto p = Supports<INetFichierParametres>(Fichier())) p->LireSectionParametres(this, erreur);
+  }
+  void EcrireEnteteFichier(IPtr<IResultat>& erreur) override
+  {
+    Write(uint16_t(0x4C4B));
+    erreur.reset();
+    if (auto p = Supports<INetFichierParametres>(Fichier())) p->EcrireSectionParametres(this, erreur);
+  }
+};
+
+TEST(NetFormatter, FormatterDUnFichierEtSectionParametres)
+{
+  IPtr<INetFichierParametres> fichier = NouvelleInterface<INetFichierParametres, TFichierParametresEssai>(FichierKol);
+  auto* essai = dynamic_cast<TFichierParametresEssai*>(fichier.get());
+  IPtr<IListeNetFormatterClass> liste = NouvelleInterface<IListeNetFormatterClass, TListeEssai>();
+  EXPECT_EQ(liste->ClasseLecturePourFichier(fichier.get()), ClasseNetFormatter<TNetFormatterEssai>());
+
+  TCustomFormatter* ouvert = essai->ouvert->Formatter();
+  {
+    Possede<TNetFormatter> f(ClasseNetFormatter<TNetFormatterEntete>()->CreerSurFichier(fichier.get()));
+    // Over the open file's stream, which stays the file's; the class's encoding is given to both.
+    EXPECT_EQ(f->Flux(), ouvert->Flux());
+    EXPECT_EQ(f->GetEncodage(), TEncodage::Ansi);
+    EXPECT_EQ(ouvert->GetEncodage(), TEncodage::Ansi);
+    EXPECT_EQ(f->Fichier(), static_cast<INetFichier*>(fichier.get()));
+    f->Flux()->seek(0);
+    essai->parametres = QStringLiteral("Lycée");
+    IPtr<IResultat> erreur;
+    f->EcrireEnteteFichier(erreur);
+    EXPECT_FALSE(erreur);
+    essai->parametres.clear();
+    f->Flux()->seek(0);
+    f->LireEnteteFichier(erreur);
+    EXPECT_EQ(essai->parametres, QStringLiteral("Lycée"));
+  }
+  EXPECT_TRUE(ouvert->Flux()->isOpen());
 }
 
 TEST(NetFormatter, ContexteParNomExact)
