@@ -15,6 +15,11 @@ void InitialiserSerialisationParametres();
 void InitialiserCommandeModification();
 void InitialiserNetResultat();
 void InitialiserCommandesComposites();
+void InitialiserInterlocuteurReseau();
+void InitialiserOrdreInvocationService();
+void InitialiserProxyGeneriqueServiceInvocable();
+void InitialiserServiceGestionProxies();
+void InitialiserGestionDonneesAnnexesBaseXi();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -32,6 +37,11 @@ const std::vector<TModule>& ModulesNet()
     {"CommandeModification", &InitialiserCommandeModification, nullptr},
     {"NetResultat", &InitialiserNetResultat, nullptr},
     {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
+    {"InterlocuteurReseau", &InitialiserInterlocuteurReseau, nullptr},
+    {"OrdreInvocationService", &InitialiserOrdreInvocationService, nullptr},
+    {"ProxyGeneriqueServiceInvocable", &InitialiserProxyGeneriqueServiceInvocable, nullptr},
+    {"ServiceGestionProxies", &InitialiserServiceGestionProxies, nullptr},
+    {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
   };
   return modules;
 }

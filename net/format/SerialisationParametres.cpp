@@ -16,12 +16,13 @@ KOL_RS(SerialisationParametres_RS_DescriptionSansMemoire_S,
 
 namespace {
 
-// A count read from a stream: negative, beyond the cap or beyond the bytes left is a read error.
-bool CompteLu(IFormatter* formatter, int32_t& n, int32_t minimum, int32_t cap)
+// A count read from a stream: negative, beyond the cap or beyond the bytes left is a read error. The sizes that a
+// description carries announce no bytes of the stream: only their range is checked.
+bool CompteLu(IFormatter* formatter, int32_t& n, int32_t minimum, int32_t cap, bool annonceDesOctets = true)
 {
   if (formatter->Read(n) < 0) return false;
   bool ok = n >= minimum && n <= cap;
-  if (ok)
+  if (ok && annonceDesOctets)
     if (QIODevice* flux = formatter->Flux(); flux && !flux->isSequential()) ok = int64_t(n) <= flux->bytesAvailable();
   if (!ok && formatter->GetLeverExceptions()) throw TCustomFormatter::ErreurLecture();
   return ok;
@@ -308,7 +309,7 @@ void TSerialisateurParametreRaw::Serialiser(IFormatter* formatter, TypeClasseFor
 void TSerialisateurParametreRaw::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
 {
   // Described only: a raw serialiser read from a peer holds no value here.
-  if (!CompteLu(formatter, FTaille, 0, 1 << 24)) FTaille = 0;
+  if (!CompteLu(formatter, FTaille, 0, 1 << 24, false)) FTaille = 0;
   FTailleMemoire = 0;
 }
 
@@ -368,7 +369,8 @@ void TSerialisateurParametreInterface::LireValeur(TConteneurParametre* conteneur
   }
   void* p = nullptr;
   if (lu->QueryInterface(FGuid, &p) != S_OK_ || !p) return; // not of the expected interface: left as it was
-  static_cast<IInterface*>(p)->_Release();
+  // p points into the object as the asked interface, not as IInterface: its count goes back through `lu`.
+  lu->_Release();
   v = lu;
 }
 
@@ -528,7 +530,7 @@ void TSerialisateurParametreRecord::Serialiser(IFormatter* formatter, TypeClasse
 
 void TSerialisateurParametreRecord::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
 {
-  if (!CompteLu(formatter, FTaille, 0, 1 << 24)) return;
+  if (!CompteLu(formatter, FTaille, 0, 1 << 24, false)) return;
   FTailleMemoire = 0;
   FChamps->Deserialiser(formatter, format);
 }
@@ -729,7 +731,7 @@ void TSerialisateurParametreTableauTailleFixe::Serialiser(IFormatter* formatter,
 void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
 {
   TSerialisateurParametreTableau::Deserialiser(formatter, format);
-  if (!CompteLu(formatter, FNombre, 0, 1 << 24)) FNombre = 0;
+  if (!CompteLu(formatter, FNombre, 0, 1 << 24, false)) FNombre = 0;
   FPas = 0;
 }
 void TSerialisateurParametreTableauTailleFixe::TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format)

@@ -1,0 +1,259 @@
+#include "net/remote/InterlocuteurServeur.h"
+#include "net/remote/NetInvocateurService.h"
+#include "net/remote/OrdreInvocationService.h"
+#include "net/remote/ServiceEssai_test.h"
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace kol;
+using namespace kol::essai;
+
+namespace {
+
+QString MessageDe(const std::function<void()>& f)
+{
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return QStringLiteral("pas d'exception");
+}
+
+QByteArray Entier(int32_t v)
+{
+  QByteArray b(4, '\0');
+  qToLittleEndian(v, b.data());
+  return b;
+}
+
+void Signaler(TConnexionEssai& c, TypeEvenementCommunicationClient e, ICommuniquantReseau* canal, int32_t local,
+              int32_t ident)
+{
+  c.Evenements.Event<TEvenementCommunicationClient>()(canal, e, local, ident);
+}
+
+} // namespace
+
+TEST(AppelDistant, ServiceAppeleAuTraversDuCanal)
+{
+  TConnexionEssai c;
+  IPtr<IServiceEssai> s = c.ServiceDistant();
+  ASSERT_TRUE(s);
+  // The proxies came from the server: one request, for every client kind.
+  EXPECT_EQ(c.GestionProxies->Appels, 1);
+  ASSERT_EQ(c.Canal->Envois.size(), 1u);
+  EXPECT_EQ(c.Canal->Envois[0].Classe, QStringLiteral("TOrdreInvocationService"));
+  EXPECT_EQ(c.Client->ListeProxies()->Nombre(), 2);
+
+  EXPECT_EQ(s->Ajouter(20, 22), 42);
+  QString texte = QStringLiteral("été");
+  int32_t longueur = 0;
+  s->Echanger(texte, longueur);
+  EXPECT_EQ(texte, QStringLiteral("ÉTÉ"));
+  EXPECT_EQ(longueur, 3);
+  TypeFiche copie;
+  EXPECT_TRUE(s->Fiche(TypeFiche{1, QStringLiteral("a"), {3}}, copie));
+  EXPECT_EQ(copie.Notes, (std::vector<int32_t>{3, 20}));
+  TObjetEssai objet(QStringLiteral("o"));
+  TObjetEssai* recu = nullptr;
+  EXPECT_EQ(s->Decrire(&objet, recu), QStringLiteral("o"));
+  ASSERT_NE(recu, nullptr);
+  EXPECT_EQ(recu->Texte, QStringLiteral("o!"));
+  recu->Free();
+  EXPECT_DOUBLE_EQ(s->Moyenne({1, 2}), 1.5);
+  EXPECT_EQ(c.Implementation->Journal,
+            (QStringList{QStringLiteral("Ajouter 20 22"), QStringLiteral("Echanger été")}));
+  // Every call is a synchronous order addressed to the client's own connection.
+  Signaler(c, TypeEvenementCommunicationClient::ECC_CommunicationPrete, c.Canal, 0, 31);
+  s->Notifier(1);
+  EXPECT_TRUE(c.Canal->Envois.back().Synchrone);
+  EXPECT_EQ(c.Canal->Envois.back().Infos, (TypeInfosEchange{31, TypeGenreEchange::GE_Unique}));
+}
+
+TEST(AppelDistant, DonneesAnnexesEtTransactions)
+{
+  struct Cas {
+    const char* nom;
+    bool simulation;
+    bool echec;
+    QStringList journal;
+  };
+  const Cas cas[] = {
+      {"appel réussi", false, false, {QStringLiteral("debut"), QStringLiteral("commit")}},
+      {"appel en échec", false, true, {QStringLiteral("debut"), QStringLiteral("rollback")}},
+      {"simulation réussie", true, false, {QStringLiteral("debut simulation"), QStringLiteral("rollback")}},
+      {"simulation en échec", true, true, {QStringLiteral("debut simulation"), QStringLiteral("rollback")}},
+  };
+  for (const Cas& x : cas) {
+    TConnexionEssai c;
+    IPtr<IServiceEssai> s = c.ServiceDistant();
+    ASSERT_TRUE(s) << x.nom;
+    c.BaseClient.Simulation = x.simulation;
+    c.BaseServeur.Journal.clear();
+    if (x.echec)
+      EXPECT_EQ(MessageDe([&] { s->Echouer(QStringLiteral("non")); }), QStringLiteral("non")) << x.nom;
+    else
+      s->Notifier(2);
+    EXPECT_EQ(c.BaseServeur.Journal, x.journal) << x.nom;
+    // The request's last field: the annex bytes.
+    const QByteArray requete = c.Canal->Envois.back().Requete;
+    const QByteArray annexes = x.simulation ? Entier(10) + QByteArrayLiteral("SIMULATION") : Entier(0);
+    EXPECT_TRUE(requete.endsWith(annexes)) << x.nom;
+  }
+}
+
+TEST(AppelDistant, DonneesAnnexesDansUnFormatInconnu)
+{
+  TBaseEssai base;
+  IPtr<IGestionDonneesAnnexes> g =
+      NouvelleInterface<IGestionDonneesAnnexes, TGestionDonneesAnnexesBaseXi>(static_cast<IBaseTrans*>(&base));
+  for (const QByteArray& octets : {QByteArrayLiteral("SIMULATIO"), QByteArrayLiteral("simulation"),
+                                   QByteArrayLiteral("SIMULATION!")}) {
+    IPtr<IInterface> contexte;
+    EXPECT_EQ(MessageDe([&] { g->DebuterInvocation(octets, contexte); }),
+              QStringLiteral("Le serveur a reçu des données dans un format inconnu"));
+    EXPECT_FALSE(contexte);
+  }
+  EXPECT_TRUE(base.Journal.isEmpty());
+}
+
+TEST(AppelDistant, FormeDeLaRequeteEtDeLaReponse)
+{
+  TOrdreInvocationService ordre(nullptr);
+  ordre.GUIDService = IServiceEssai::IID;
+  ordre.NumeroMethode = 11;
+  auto f = FormatterSur({}, nullptr);
+  f->EcrireObjet(static_cast<TObject*>(&ordre), TFSModeRequete::Classe());
+  const QByteArray requete = OctetsDe(*f);
+  const QByteArray nom = QByteArrayLiteral("TORDREINVOCATIONSERVICE");
+  EXPECT_TRUE(requete.startsWith(Entier(int32_t(nom.size())) + nom + QByteArray(1, '\0') + QByteArray(16, '\0')));
+  // Empty parameter and annex bytes: two Integers 0 and nothing after them.
+  EXPECT_TRUE(requete.endsWith(Entier(11) + Entier(0) + Entier(0)));
+  EXPECT_EQ(requete.size(), 4 + nom.size() + 1 + 16 + 16 + 4 + 4 + 4);
+
+  // Read back, then answered with result bytes.
+  auto l = FormatterSur(requete, nullptr);
+  Possede<TObject> lu(l->LireObjet(TFSModeRequete::Classe(), TOrdreReseau::Classe()));
+  auto* o = dynamic_cast<TOrdreInvocationService*>(lu.get());
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->GUIDService, IServiceEssai::IID);
+  EXPECT_EQ(o->NumeroMethode, 11);
+  o->OctetsResultat = QByteArrayLiteral("xyz");
+  auto r = FormatterSur({}, nullptr);
+  r->EcrireObjet(static_cast<TObject*>(o), TFSModeReponse::Classe());
+  EXPECT_TRUE(OctetsDe(*r).endsWith(Entier(3) + QByteArrayLiteral("xyz")));
+
+  // A byte count beyond what the stream holds is a read error, not an allocation.
+  QByteArray tronque = requete.left(requete.size() - 8) + Entier(0x7FFFFFF0) + Entier(0);
+  auto t = FormatterSur(tronque, nullptr);
+  EXPECT_EQ(MessageDe([&] { Possede<TObject> x(t->LireObjet(TFSModeRequete::Classe(), TOrdreReseau::Classe())); }),
+            QStringLiteral("Erreur de lecture du flux"));
+}
+
+TEST(AppelDistant, ListeCibleDuCoteAppele)
+{
+  TConnexionEssai c;
+  // A second list, registered under its identity, holds another implementation.
+  auto* autre = Nouveau<TServiceEssai>();
+  IPtr<IServiceEssai> refAutre(static_cast<IServiceEssai*>(autre));
+  TListeProxiesServicesInvocables seconde;
+  RecenserProxy(seconde, IServiceEssai::IID, TProxyAutoServiceInvocable::Pour<IServiceEssai>(), autre->AsIInterface(),
+                0xFFFFFFFFu);
+  c.Serveur->AjouterListeProxies(&seconde);
+  struct Cas {
+    const char* nom;
+    TGUID liste;
+    TServiceEssai* appele;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"liste propre", TGUID(), c.Implementation, nullptr},
+      {"liste par identité", seconde.IdentifiantReseau(), autre, nullptr},
+      {"liste inconnue", GuidDe("{0BADC0DE-0000-0000-0000-000000000001}"), nullptr,
+       "Liste proxies non recensée {0BADC0DE-0000-0000-0000-000000000001}"},
+  };
+  for (const Cas& x : cas) {
+    TListeProxiesServicesInvocables liste;
+    IPtr<IInvocateurService> invocateur = CreerInvocateurService(c.Client.get(), x.liste, 1);
+    RecenserProxy(liste, IServiceEssai::IID, TProxyAutoServiceInvocable::Pour<IServiceEssai>(), nullptr, 1);
+    IPtr<IProxyServiceInvocable> p;
+    liste.Proxy(IServiceEssai::IID, p);
+    p->SetInvocateur(invocateur.get());
+    IPtr<IServiceEssai> s = Supports<IServiceEssai>(p);
+    const QString m = MessageDe([&] { s->Notifier(5); });
+    if (x.message) {
+      EXPECT_EQ(m, QString::fromUtf8(x.message)) << x.nom;
+    } else {
+      EXPECT_EQ(m, QStringLiteral("pas d'exception")) << x.nom;
+      EXPECT_EQ(x.appele->Journal.last(), QStringLiteral("Notifier 5")) << x.nom;
+    }
+    liste.Vider();
+  }
+  c.Serveur->RetirerListeProxies(&seconde);
+  seconde.Vider();
+}
+
+TEST(AppelDistant, AutorisationsDeLInvocateurEtOptionsDeLaMethode)
+{
+  TConnexionEssai c;
+  IPtr<IServiceEssai> s = c.ServiceDistant();
+  ASSERT_TRUE(s);
+  IPtr<IProxyServiceInvocable> p;
+  c.Client->ListeProxies()->Proxy(IServiceEssai::IID, p);
+  IPtr<IInvocateurService> invocateur;
+  p->GetInvocateur(invocateur);
+  invocateur->SetAutorisationsSpeciales(0x0101);
+  dynamic_cast<TProxyGeneriqueServiceInvocable*>(p.get())->MethodeParNom(QStringLiteral("Notifier"))->Option = 0x1010;
+  s->Notifier(3);
+  EXPECT_EQ(c.Canal->Envois.back().Autorisations, 0x1111u);
+  s->Ajouter(1, 1);
+  EXPECT_EQ(c.Canal->Envois.back().Autorisations, 0x0101u);
+}
+
+TEST(AppelDistant, ProxiesRedemandesApresDeconnexion)
+{
+  TConnexionEssai c;
+  ASSERT_NE(c.Client->ListeProxies(), nullptr);
+  EXPECT_EQ(c.Client->ListeProxies(), c.Client->ListeProxies());
+  EXPECT_EQ(c.GestionProxies->Appels, 1);
+  Signaler(c, TypeEvenementCommunicationClient::ECC_CommunicationPrete, c.Canal, 0, 12);
+  EXPECT_EQ(c.InterlocuteurClient().GetIdentConnexion(), 12);
+  // Another channel's events and a local ident other than 0 change nothing.
+  auto* etranger = Nouveau<TCanalEssai>();
+  IPtr<ICommuniquantReseau> refEtranger(static_cast<ICommuniquantReseau*>(etranger));
+  Signaler(c, TypeEvenementCommunicationClient::ECC_DeconnexionTCP, etranger, 0, 0);
+  Signaler(c, TypeEvenementCommunicationClient::ECC_CommunicationPrete, c.Canal, 4, 99);
+  EXPECT_EQ(c.InterlocuteurClient().GetIdentConnexion(), 12);
+  EXPECT_NE(c.Client->ListeProxies(), nullptr);
+  EXPECT_EQ(c.GestionProxies->Appels, 1);
+
+  Signaler(c, TypeEvenementCommunicationClient::ECC_DeconnexionTCP, c.Canal, 0, 0);
+  EXPECT_EQ(c.InterlocuteurClient().GetIdentConnexion(), 0);
+  ASSERT_NE(c.Client->ListeProxies(), nullptr);
+  EXPECT_EQ(c.GestionProxies->Appels, 2);
+
+  // Without a channel whose TCP is active: no list, and the service is not registered.
+  Signaler(c, TypeEvenementCommunicationClient::ECC_DeconnexionTCP, c.Canal, 0, 0);
+  c.Canal->Tcp = false;
+  EXPECT_EQ(c.Client->ListeProxies(), nullptr);
+  EXPECT_EQ(c.GestionProxies->Appels, 2);
+}
+
+TEST(AppelDistant, EchecsSansConnexion)
+{
+  TConnexionEssai c;
+  IPtr<IServiceEssai> s = c.ServiceDistant();
+  ASSERT_TRUE(s);
+  // Connection closed after the proxies came: the call gets no bytes, and a method with outputs cannot read them.
+  c.Canal->Tcp = false;
+  EXPECT_EQ(MessageDe([&] { s->Notifier(1); }), QStringLiteral("pas d'exception"));
+  EXPECT_EQ(MessageDe([&] { s->Ajouter(1, 2); }), QStringLiteral("Erreur de lecture du flux"));
+  // A failure while asking for the proxies is swallowed: no list.
+  TConnexionEssai d;
+  d.Serveur->Liste().Recenser(IServiceGestionProxies::IID, nullptr);
+  EXPECT_EQ(d.Client->ListeProxies(), nullptr);
+  TListeProxiesServicesInvocables vide;
+  EXPECT_EQ(MessageDe([&] { ServiceDe<IServiceEssai>(vide); }),
+            QStringLiteral("Service non recensé {CE33CC90-B3FC-4606-AA6E-FEB981830851}"));
+}
