@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <thread>
+#include <netdb.h>
 #include <zlib.h>
 
 namespace kol {
@@ -314,6 +315,17 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
   aInfos.IdentConnexion = qFromLittleEndian<int32_t>(entete + 6);
   aInfos.Genre = TypeGenreEchange(uint8_t(entete[10]));
   aParametre = std::move(parametre);
+}
+
+int32_t ResoudrePort(const QString& aPort, const char* aProtocole)
+{
+  bool ok = false;
+  const uint32_t n = aPort.trimmed().toUInt(&ok);
+  if (ok) return n <= 0xFFFF ? int32_t(n) : -1;
+  const QByteArray nom = aPort.trimmed().toLatin1();
+  if (nom.isEmpty()) return -1;
+  const servent* s = ::getservbyname(nom.constData(), aProtocole);
+  return s ? int32_t(qFromBigEndian<uint16_t>(uint16_t(s->s_port))) : -1;
 }
 
 TClasse ClasseOrdreReseau(const QString& aNomClasse)

@@ -157,6 +157,9 @@ QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal
 void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
                                 QByteArray& aParametre);
 
+// A port text is a number or a service name of the protocol ("tcp", "udp"); -1 when it is neither.
+int32_t ResoudrePort(const QString& aPort, const char* aProtocole);
+
 // The network-order class a name read from a peer designates, or none when it names no registered class deriving
 // from TOrdreReseau. Orders are made from this class only, so the object's meta-information name is the one sent.
 TClasse ClasseOrdreReseau(const QString& aNomClasse);

@@ -12,23 +12,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtEndian>
-#include <netdb.h>
 
 namespace kol {
 
 namespace {
-
-// A port text is a number or a service name of the protocol; -1 when neither.
-int32_t ResoudrePort(const QString& port, const char* protocole)
-{
-  bool ok = false;
-  const uint32_t n = port.trimmed().toUInt(&ok);
-  if (ok) return n <= 0xFFFF ? int32_t(n) : -1;
-  const QByteArray nom = port.trimmed().toLatin1();
-  if (nom.isEmpty()) return -1;
-  const servent* s = ::getservbyname(nom.constData(), protocole);
-  return s ? int32_t(qFromBigEndian<uint16_t>(uint16_t(s->s_port))) : -1;
-}
 
 TErrorEvent GenreErreur(QAbstractSocket::SocketError erreur, bool connecte)
 {
