@@ -73,7 +73,7 @@ void HexaEnOctetsOuErreur(QStringView texte, void* destination, int n)
 
 TParametresCryptage ParametresCryptageParDefaut()
 {
-  return TParametresCryptage{{0x6A09, 0xBB67, 0x3C6E, 0xA54F}, 0x510E, 0x9B05, 61};
+  return TParametresCryptage{{0x6A09, 0xBB67, 0x3C6E, 0xA54F}, 0x510E, 0x9B05, 61, u'\x02', u'\x1F', u'\x1E'};
 }
 
 const TParametresCryptage& ParametresCryptage()

@@ -29,6 +29,11 @@ struct TParametresCryptage {
   uint16_t DebutK1;
   uint16_t DebutK2;
   int LongueurTable; // 1 to 65,536
+  // The channel key text built from the login blocks: its delimiter (both ends) and its two separators, the same
+  // on client and server.
+  char16_t DelimiteurCle;
+  char16_t SeparateurCle1;
+  char16_t SeparateurCle2;
 };
 TParametresCryptage ParametresCryptageParDefaut();
 const TParametresCryptage& ParametresCryptage();

@@ -18,6 +18,10 @@ public:
   virtual int64_t Recevoir(void* destination, int64_t longueur) = 0;
   // Bytes sent, or -1 when the socket would block.
   virtual int64_t Envoyer(const void* source, int64_t longueur) = 0;
+  // Whether sending can go on at all.
+  virtual bool EstConnecte() { return true; }
+  // Bytes the socket layer has taken but not yet handed to the network.
+  virtual int64_t OctetsNonEmis() { return 0; }
 };
 
 class TBufferDynamique {

@@ -1,4 +1,5 @@
 #include "net/transport/Chiffreur.h"
+#include "net/platform/Cryptage.h"
 #include "core/object/Sources.h"
 #include "core/text/Format.h"
 #include "net/platform/Hachage.h"
@@ -53,10 +54,6 @@ struct TTampon {
   std::vector<uint8_t> Octets;
 };
 
-// Key text delimiter and separators: control characters, which no login or password holds.
-constexpr char16_t kDelimiteur = u'\x02';
-constexpr char16_t kSeparateur1 = u'\x1F';
-constexpr char16_t kSeparateur2 = u'\x1E';
 
 } // namespace
 
@@ -230,14 +227,16 @@ TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginCrypte& login, c
 
 QString TChiffreurClientServeur::TexteCle(const QString& login, const QString& loginEtendu)
 {
-  return kDelimiteur + login + kSeparateur1 + loginEtendu + kDelimiteur;
+  const TParametresCryptage& p = ParametresCryptage();
+  return QChar(p.DelimiteurCle) + login + QChar(p.SeparateurCle1) + loginEtendu + QChar(p.DelimiteurCle);
 }
 
 QString TChiffreurClientServeur::TexteCle(const QString& login, const QString& motDePasse, const QString& loginEtendu,
                                           const QString& motDePasseEtendu)
 {
-  return kDelimiteur + login + kSeparateur2 + motDePasse + kSeparateur1 + loginEtendu + kSeparateur2 +
-         motDePasseEtendu + kDelimiteur;
+  const TParametresCryptage& p = ParametresCryptage();
+  return QChar(p.DelimiteurCle) + login + QChar(p.SeparateurCle2) + motDePasse + QChar(p.SeparateurCle1) + loginEtendu +
+         QChar(p.SeparateurCle2) + motDePasseEtendu + QChar(p.DelimiteurCle);
 }
 
 int32_t TChiffreurClientServeur::TailleApresChiffrement(int32_t tailleDonneesEnClair)

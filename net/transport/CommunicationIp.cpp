@@ -1,5 +1,6 @@
 #include "net/transport/CommunicationIp.h"
 #include "core/object/Exception.h"
+#include "core/object/MetaInfo.h"
 #include "core/text/Ressources.h"
 #include "net/files/TraceSimple.h"
 #include "net/transport/BufferDynamique.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <thread>
+#include <netdb.h>
 #include <zlib.h>
 
 namespace kol {
@@ -22,7 +24,8 @@ KOL_RS(CommunicationIp_RS_ExceptionDecodage, u"Exception (%s) pendant le décod�
 KOL_RS(CommunicationIp_RS_OrdreNulNonTrouve, u"Ordre réseau (%d) non trouvé");
 KOL_RS(CommunicationIp_RS_OrdreNonTrouve, u"Ordre réseau (0x%x) non trouvé");
 KOL_RS(CommunicationIp_RS_TailleHorsBornes, u"Taille erronée (%d hors de [%d,%d])pour ordre %s (0x%x)");
-KOL_RS(CommunicationIp_RS_EnregistrementTronque, u"Enregistrement d'ordre tronqué");
+KOL_RS(CommunicationIp_RS_TrameEnClair, u"Trame en clair refusée sur un canal chiffré");
+KOL_RS(CommunicationIp_RS_ClasseOrdreInattendue, u"Classe d'ordre réseau inattendue (%s)");
 KOL_RS(CommunicationIp_RS_ErreurDecompression, u"Erreur de décompression (%d)");
 KOL_RS(CommunicationIp_RS_OrdreDejaDeclare, u"Ordre réseau (0x%x) déjà déclaré");
 
@@ -228,12 +231,13 @@ bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& 
 {
   aTrame.clear();
   try {
+    if (aTaille > TailleMaxTrame + TailleEnteteOrdre) return false;
     uLongf taille = compressBound(uLong(aTaille));
-    if (taille > TailleMaxTrame) return false;
     QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(trame.data() + TailleEnteteTrame), &taille,
                   static_cast<const Bytef*>(aEnregistrement), uLong(aTaille), Z_DEFAULT_COMPRESSION) != Z_OK)
       return false;
+    if (taille > TailleMaxTrame) return false;
     trame.resize(qsizetype(TailleEnteteTrame + taille));
     trame[0] = 1;
     trame[1] = 1;
@@ -248,6 +252,10 @@ bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& 
 QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal& aContexte)
 {
   if (aContexte.Format != 2) return aTramePlaine;
+  // The peer refuses an envelope above the frame limit: better not to send it.
+  if (aTramePlaine.size() > qsizetype(TailleMaxTrame) ||
+      uint32_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(aTramePlaine.size()))) > TailleMaxTrame)
+    throw EExceptionChiffrement(0);
   TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
   const QByteArray enveloppe = chiffreur.Chiffrer(aTramePlaine);
   QByteArray trame(TailleEnteteTrame, '\0');
@@ -269,29 +277,65 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aPayload));
   z.avail_in = aTaille;
   // The header first, then exactly the parameter it declares: nothing is allocated beyond what the record says,
-  // and what it says is bounded.
+  // what it says is bounded, and the stream must end there.
   char entete[TailleEnteteOrdre];
-  auto Inflater = [&](char* destination, uint32_t taille) {
+  auto Inflater = [&](char* destination, uint32_t taille) -> bool {
     z.next_out = reinterpret_cast<Bytef*>(destination);
     z.avail_out = taille;
-    while (z.avail_out > 0) {
-      const int r = inflate(&z, Z_NO_FLUSH);
-      if (r == Z_STREAM_END || (r == Z_BUF_ERROR && z.avail_in == 0)) break;
-      if (r != Z_OK) throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {r}));
+    int r = Z_OK;
+    while (z.avail_out > 0 && r != Z_STREAM_END) {
+      r = inflate(&z, Z_NO_FLUSH);
+      if (r == Z_BUF_ERROR && z.avail_in == 0) break;
+      if (r != Z_OK && r != Z_STREAM_END)
+        throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {r}));
     }
-    if (z.avail_out > 0) throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_EnregistrementTronque));
+    if (z.avail_out > 0) TailleErronee();
+    return r == Z_STREAM_END;
   };
-  Inflater(entete, TailleEnteteOrdre);
+  bool fini = Inflater(entete, TailleEnteteOrdre);
   const uint32_t n = VerifierTaille(LireU32(entete + 11));
   // A stream cannot inflate past about 1032 times its size: a larger claim is a lie, refused before allocating.
-  if (uint64_t(n) > uint64_t(aTaille) * 1032 + 64)
-    throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_EnregistrementTronque));
+  if (uint64_t(n) > uint64_t(aTaille) * 1032 + 64) TailleErronee();
   QByteArray parametre(qsizetype(n), Qt::Uninitialized);
-  if (n > 0) Inflater(parametre.data(), n);
+  if (n > 0) {
+    if (fini) TailleErronee();
+    fini = Inflater(parametre.data(), n);
+  }
+  if (!fini) {
+    // One byte more must not come out: the record is exactly as long as it says.
+    char reste;
+    z.next_out = reinterpret_cast<Bytef*>(&reste);
+    z.avail_out = 1;
+    const int r = inflate(&z, Z_NO_FLUSH);
+    if (z.avail_out == 0) TailleErronee();
+    if (r != Z_STREAM_END)
+      throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {r}));
+  }
   aOrdreId = LireU32(entete + 2);
   aInfos.IdentConnexion = qFromLittleEndian<int32_t>(entete + 6);
   aInfos.Genre = TypeGenreEchange(uint8_t(entete[10]));
   aParametre = std::move(parametre);
+}
+
+int32_t ResoudrePort(const QString& aPort, const char* aProtocole)
+{
+  bool ok = false;
+  const uint32_t n = aPort.trimmed().toUInt(&ok);
+  if (ok) return n <= 0xFFFF ? int32_t(n) : -1;
+  const QByteArray nom = aPort.trimmed().toLatin1();
+  if (nom.isEmpty()) return -1;
+  const servent* s = ::getservbyname(nom.constData(), aProtocole);
+  return s ? int32_t(qFromBigEndian<uint16_t>(uint16_t(s->s_port))) : -1;
+}
+
+TClasse ClasseOrdreReseau(const QString& aNomClasse)
+{
+  if (aNomClasse.isEmpty()) return nullptr;
+  TVerrouMetaInfo verrou;
+  IPtr<IMetaInfoClasse> mi = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(aNomClasse));
+  if (!mi) return nullptr;
+  const TClasse classe = mi->GetClasse();
+  return classe && classe->HeriteDe(TOrdreReseau::Classe()) ? classe : nullptr;
 }
 
 // ---- TCommunicationIp ----
@@ -514,7 +558,12 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
         aBuffer.ReInitSauvegarde();
         restaurer = false;
         resultat = true;
-        if (format != 2) {
+        if (format != 2 && aContexte.Format == 2) {
+          // Once the channel is enciphered, a clear frame can only be forged: refused like a malformed one.
+          aBuffer.Clear();
+          SignalerMauvaisFormat(aAdresseDistant, aMachine, ChargerChaineRessource(CommunicationIp_RS_TrameEnClair));
+          return false;
+        } else if (format != 2) {
           PrendreOrdre(trame, aOrdreId, aInfos, aParametre);
         } else if (aContexte.Format == 2) {
           const char* enveloppe = trame.constData() + TailleEnteteTrame;
@@ -592,6 +641,40 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDist
   } catch (const Exception&) {
     return false;
   }
+}
+
+bool TCommunicationIp::DelivrerOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const uint8_t* aParametre,
+                                           uint32_t aTaille)
+{
+  TypeEnvoiOrdreReseau envoi;
+  if (!TypeEnvoiOrdreReseau::Lire(aParametre, aTaille, envoi)) return true;
+  if (!ClasseOrdreReseau(envoi.NomClasse)) {
+    SignalerMauvaisFormat(aAdresseDistant, QString(),
+                          Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {envoi.NomClasse}));
+    return true;
+  }
+  if (SurOrdreReseau)
+    SurOrdreReseau(this, aAdresseDistant, uint32_t(envoi.Ordre.size()),
+                   reinterpret_cast<const uint8_t*>(envoi.Ordre.constData()), envoi.Interlocuteur,
+                   envoi.AutorisationsSpeciales, envoi.NomClasse, envoi.Infos);
+  return true;
+}
+
+bool TCommunicationIp::DelivrerReponseOrdreReseau(const TypeAdresseDistant& aAdresseDistant,
+                                                  const TypeInfosEchange& aInfos, const uint8_t* aParametre,
+                                                  uint32_t aTaille)
+{
+  TypeReponseOrdreReseau reponse;
+  if (!TypeReponseOrdreReseau::Lire(aParametre, aTaille, reponse)) return true;
+  if (!ClasseOrdreReseau(reponse.NomClasse)) {
+    SignalerMauvaisFormat(aAdresseDistant, QString(),
+                          Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {reponse.NomClasse}));
+    return true;
+  }
+  if (SurReponseOrdreReseau)
+    SurReponseOrdreReseau(aInfos, reponse.NomClasse, uint32_t(reponse.Ordre.size()),
+                          reinterpret_cast<const uint8_t*>(reponse.Ordre.constData()));
+  return true;
 }
 
 bool TCommunicationIp::Activer(bool aForcer)

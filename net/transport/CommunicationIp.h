@@ -152,9 +152,17 @@ bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& 
 // Raises EExceptionChiffrement when enciphering fails.
 QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal& aContexte);
 // Inflates a zlib payload into an order record and takes its fields. Raises EDecodageTrame on a zlib error, on a
-// record shorter than its header or than its declared parameter, or on a size above the limit.
+// size above the limit, or when the inflated record is not exactly 15 + its declared parameter size; inflation
+// never goes past that size.
 void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
                                 QByteArray& aParametre);
+
+// A port text is a number or a service name of the protocol ("tcp", "udp"); -1 when it is neither.
+int32_t ResoudrePort(const QString& aPort, const char* aProtocole);
+
+// The network-order class a name read from a peer designates, or none when it names no registered class deriving
+// from TOrdreReseau. Orders are made from this class only, so the object's meta-information name is the one sent.
+TClasse ClasseOrdreReseau(const QString& aNomClasse);
 
 class TCommunicationIp : public TObject {
   KOL_CLASSE(TCommunicationIp, TObject)
@@ -167,6 +175,14 @@ public:
   using TRemplirHostClient = TMethode<void(TObject* Sender, int32_t aIdentConnexion, TypeEnvoiHostClient& aHost)>;
   using TSurReceptionHostServeur =
       TMethode<bool(TObject* Sender, int32_t aIdentConnexion, const TypeEnvoiHostServeur& aHost)>;
+  // A serialised order to process (request mode), with where it goes and what it may do.
+  using TSurOrdreReseau =
+      TMethode<void(TObject* Sender, const TypeAdresseDistant& aAdresseDistant, uint32_t aTaille, const uint8_t* aOrdre,
+                    uint32_t aInterlocuteur, uint32_t aAutorisationsSpeciales, const QString& aNomClasse,
+                    const TypeInfosEchange& aInfos)>;
+  // The answer of an order sent earlier (answer mode).
+  using TSurReponseOrdreReseau = TMethode<void(const TypeInfosEchange& aInfos, const QString& aNomClasse,
+                                               uint32_t aTaille, const uint8_t* aOrdre)>;
 
   TCommunicationIp();
   ~TCommunicationIp() override;
@@ -189,8 +205,8 @@ public:
   TSurDeconnexion SurDeconnexion;
   TRemplirHostClient RemplirHostClient;
   TSurReceptionHostServeur SurReceptionHostServeur;
-  TypeTraitementOrdre SurOrdreReseau;
-  TypeTraitementOrdre SurReponseOrdreReseau;
+  TSurOrdreReseau SurOrdreReseau;
+  TSurReponseOrdreReseau SurReponseOrdreReseau;
 
   // The trace the steps go to; none by default.
   TTraceSimple* Trace = nullptr;
@@ -258,6 +274,13 @@ public:
                            const TypeEnvoiHostServeur& aHost);
 
 protected:
+  // The handlers of CM_ENVOYER_OrdreReseau and CM_REPONDRE_OrdreReseau shared by the transports: the record is
+  // read, its class name checked, then handed to SurOrdreReseau or SurReponseOrdreReseau. A record that cannot be
+  // read, or whose version is not 0 or 1, is ignored; one naming a class outside the network orders is reported.
+  bool DelivrerOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const uint8_t* aParametre, uint32_t aTaille);
+  bool DelivrerReponseOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange& aInfos,
+                                  const uint8_t* aParametre, uint32_t aTaille);
+
   QString TexteProtocoleCourant() const { return TexteProtocole(Protocole); }
   void Tracer(const QString& aFormat, std::initializer_list<TVarRec> aArgs);
   void Indenter(bool aIndenter);

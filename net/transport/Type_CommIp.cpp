@@ -16,6 +16,15 @@ KOL_RS(Type_CommIp_RS_ErreurActivationIpStandard,
        u"Impossible d'activer l'application sur le port %s %d. Vérifier qu'il n'est pas déjà utilisé par une autre "
        u"application.");
 KOL_RS(Type_CommIp_RS_ErreurReseauFormat, u"Une erreur réseau est survenue (\"%s\" sur le socket \"%s\").");
+KOL_RS(Type_CommIp_RS_ErreurGenerale, u"Erreur générale");
+KOL_RS(Type_CommIp_RS_ErreurEnvoi, u"Erreur d'envoi");
+KOL_RS(Type_CommIp_RS_ErreurLecture, u"Erreur de lecture");
+KOL_RS(Type_CommIp_RS_ErreurConnexion, u"Connexion impossible");
+KOL_RS(Type_CommIp_RS_ErreurFermetureConnexion, u"Erreur fermeture de connexion");
+KOL_RS(Type_CommIp_RS_ErreurAcceptationConnexion, u"Problème acceptation connexion cliente");
+KOL_RS(Type_CommIp_RS_ErreurInconnue, u"Erreur inconnue");
+KOL_RS(Type_CommIp_RS_VerifierParametresCommunication,
+       u"Vérifier les paramètres de communication et l'état des applications.");
 KOL_RS(Autorisation_RS_ConnecteEnModification, u"Connecté en modification");
 KOL_RS(Autorisation_RS_ConnecteEnConsultation, u"Connecté en consultation");
 KOL_RS(Autorisation_RS_ConnexionEncours, u"Connexion en cours");
