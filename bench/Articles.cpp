@@ -1,7 +1,11 @@
 // The article engine beside plain containers doing the same work.
 #include "core/object/OptionsLibrairies.h"
 #include "core/xi/XiTypee.h"
+#include <QCollator>
+#include <QLocale>
 #include <benchmark/benchmark.h>
+#include <clocale>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -421,32 +425,87 @@ BENCHMARK(BM_Ref_Set_Inserer);
 BENCHMARK(BM_Xi_IndexNonUnique_InsererPuisLire);
 BENCHMARK(BM_Ref_Multiset_Inserer);
 // The same lookup on a text key, compared through the user's collation.
-void BM_Xi_ChercherTexte(benchmark::State& s)
+QString NomEleve(int i)
 {
-  struct TXiNoms : TXiC<TypeLigne> {
-    TXiNoms() { FNom = DeclarerIndex(true, {"Nom"}); }
-    TIndexComparaison<TypeLigne>* FNom;
-  };
+  return QStringLiteral("Élève ") + QString::number((uint64_t(i) * 2654435761u) % 1000003u);
+}
+struct TXiNoms : TXiC<TypeLigne> {
+  TXiNoms() { FNom = DeclarerIndex(true, {"Nom"}); }
+  TIndexComparaison<TypeLigne>* FNom;
+};
+TXiNoms& TableNoms()
+{
   static TXiNoms* t = [] {
     auto* x = new TXiNoms;
     TypeLigne l;
     for (int i = 0; i < N; ++i) {
-      l.Nom = QStringLiteral("Élève ") + QString::number((uint32_t(i) * 2654435761u) % 1000003u);
+      l.Nom = NomEleve(i);
       x->Creer(l);
     }
     return x;
   }();
+  return *t;
+}
+QCollator& CollateurFrancais()
+{
+  static QCollator c = [] {
+    QCollator x(QLocale::system());
+    x.setCaseSensitivity(Qt::CaseInsensitive);
+    return x;
+  }();
+  return c;
+}
+
+void BM_Xi_ChercherTexte(benchmark::State& s)
+{
+  auto& t = TableNoms();
   TypeLigne clef;
   uint32_t i = 0;
   for (auto _ : s) {
-    clef.Nom = t->EnregistrementType(i++ % N + 1)->Nom;
-    benchmark::DoNotOptimize(t->FNom->Chercher(clef));
+    clef.Nom = t.EnregistrementType(i++ % N + 1)->Nom;
+    benchmark::DoNotOptimize(t.FNom->Chercher(clef));
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+// A set ordered by the same collator.
+void BM_Ref_SetTexte_Chercher(benchmark::State& s)
+{
+  auto inferieur = [](const QString& a, const QString& b) { return CollateurFrancais().compare(a, b) < 0; };
+  static const std::set<QString, decltype(inferieur)> noms = [&] {
+    std::set<QString, decltype(inferieur)> x(inferieur);
+    for (int i = 0; i < N; ++i) x.insert(NomEleve(i));
+    return x;
+  }();
+  auto& t = TableNoms();
+  uint32_t i = 0;
+  for (auto _ : s) benchmark::DoNotOptimize(noms.find(t.EnregistrementType(i++ % N + 1)->Nom));
+  s.SetItemsProcessed(s.iterations());
+}
+// A sorted array of collation keys: the key of the text searched, then a bisection.
+void BM_Ref_VecteurCleTri_Chercher(benchmark::State& s)
+{
+  static const std::vector<std::pair<QCollatorSortKey, uint32_t>> cles = [] {
+    std::vector<std::pair<QCollatorSortKey, uint32_t>> x;
+    x.reserve(N);
+    for (int i = 0; i < N; ++i) x.emplace_back(CollateurFrancais().sortKey(NomEleve(i)), uint32_t(i + 1));
+    std::sort(x.begin(), x.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    return x;
+  }();
+  auto& t = TableNoms();
+  uint32_t i = 0;
+  for (auto _ : s) {
+    const QCollatorSortKey k = CollateurFrancais().sortKey(t.EnregistrementType(i++ % N + 1)->Nom);
+    benchmark::DoNotOptimize(std::lower_bound(cles.begin(), cles.end(), k, [](const auto& e, const QCollatorSortKey& v) {
+      return e.first.compare(v) < 0;
+    }));
   }
   s.SetItemsProcessed(s.iterations());
 }
 
 BENCHMARK(BM_Xi_Chercher);
 BENCHMARK(BM_Xi_ChercherTexte);
+BENCHMARK(BM_Ref_SetTexte_Chercher);
+BENCHMARK(BM_Ref_VecteurCleTri_Chercher);
 BENCHMARK(BM_Xi_RangCle);
 BENCHMARK(BM_Ref_Set_Chercher);
 BENCHMARK(BM_Ref_VecteurTrie_Chercher);
@@ -463,6 +522,11 @@ BENCHMARK(BM_Ref_CopieTable1k);
 
 int main(int argc, char** argv)
 {
+  // text keys are compared as the users' French collation compares them
+  setenv("LC_ALL", "fr_FR.UTF-8", 1);
+  setenv("LANG", "fr_FR.UTF-8", 1);
+  std::setlocale(LC_ALL, "fr_FR.UTF-8");
+  std::setlocale(LC_NUMERIC, "C");
   kol::InitialiserOptionsLibrairies();
   kol::InitialiserInfosChamps();
   benchmark::Initialize(&argc, argv);
