@@ -80,7 +80,7 @@ void TrierNumerosParComparateur(const TXi* ATable, std::span<const uint32_t> ANu
 // TChampTri
 
 TChampTri::TChampTri(TXi* ATable, const TInfoChamp* AChamp, TComparateurContenuSimple_ AComparateur)
-    : FXi(ATable), FChamp(AChamp), FComparateur(std::move(AComparateur))
+    : TObjetInterfacable(true), FXi(ATable), FChamp(AChamp), FComparateur(std::move(AComparateur))
 {
   VerifierChamp(AChamp, int32_t(sizeof(int32_t)));
 }
@@ -172,7 +172,7 @@ void TChampTriAvecParente::Update()
 // TCalculChampBool
 
 TCalculChampBool::TCalculChampBool(TXi* ATable, const TInfoChamp* AChampBool, TCalculBool ACalcul)
-    : FXi(ATable), FChampBool(AChampBool), FCalcul(std::move(ACalcul))
+    : TObjetInterfacable(true), FXi(ATable), FChampBool(AChampBool), FCalcul(std::move(ACalcul))
 {
   VerifierChamp(AChampBool, 1);
 }

@@ -129,7 +129,8 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   void CopierEtat(const TEtatXi& ASource) override;
 
   // A new empty table answering ATable's class, over the same articles, with none of what the typed constructors
-  // add (indexes, current-article manager); nullptr for nullptr.
+  // add (indexes, current-article manager); nullptr for nullptr. It bears the class name only: never cast it to the
+  // model's C++ type.
   static std::unique_ptr<TXiClientServeur_> CreerTableMemeClasse(const TXiClientServeur_* ATable);
 
   IPtr<IPersistanceXi> GetPersistance() override { return FPersistance; }

@@ -357,7 +357,7 @@ public:
 TEST_F(XiClientServeur, PersistanceRecoitLesChangementsControles)
 {
   const uint32_t c1 = cours.CreerArticle(Cours(1, s1));
-  auto* p = new TPersistanceTest;
+  auto* p = Nouveau<TPersistanceTest>();
   IPtr<IPersistanceXi> ref(p);
   IPtr<IXiClientServeur> cs(static_cast<IXiClientServeur*>(&cours));
   cs->SetPersistance(ref);
