@@ -251,7 +251,7 @@ TEST(NetFormatter, FormatterDeBaseNeLitNiNEcritRien)
 class TFichierParametresEssai : public TObjetInterfacable, public virtual INetFichierParametres {
   KOL_CLASSE(TFichierParametresEssai, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, INetFichier, INetFichierParametres)
-  explicit TFichierParametresEssai(const QByteArray& octets)
+  explicit TFichierParametresEssai(const QByteArray& octets) : TObjetInterfacable(true)
   {
     auto* flux = new QBuffer;
     flux->setData(octets);
