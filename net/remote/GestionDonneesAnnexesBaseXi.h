@@ -3,23 +3,11 @@
 // runs the call in a base transaction, in simulation or not, committed only when the call succeeded outside
 // simulation.
 #include "core/serial/ProxyServiceInvocable.h"
+#include "core/xi/Transactions.h"
 
 namespace kol {
 
 KOL_RS_DECLARER(GestionDonneesAnnexesBaseXi_RS_FormatInconnu);
-
-// What the annex data use of a base transaction and of a base that manages transactions.
-struct ITransactionBase : virtual IInterface {
-  KOL_IID("{35101B27-5BD8-4AB9-AB98-D4EF19368838}");
-  virtual void Rollback() = 0;
-  virtual void Commit() = 0;
-  virtual bool EstSimulation() = 0;
-};
-struct IBaseTrans : virtual IInterface {
-  KOL_IID("{3370D461-5081-4343-A3DD-42B4F71DB2CF}");
-  virtual void DemarrerTransaction(bool simulation, IPtr<ITransactionBase>& transaction) = 0;
-  virtual bool EstEnSimulation() = 0;
-};
 
 class TGestionDonneesAnnexesBaseXi : public TObjetSerialisable, public virtual IGestionDonneesAnnexes {
   KOL_SERIALISABLE(TGestionDonneesAnnexesBaseXi, TObjetSerialisable)

@@ -143,6 +143,20 @@ void TOrdreDeclencherException::LireException(IFormatter* formatter)
 
 // TGestionnaireInterlocuteurs
 
+IPtr<IGestionnaireInterlocuteurs> GestionnaireInterlocuteurs()
+{
+  return GetExtensionDe<IGestionnaireInterlocuteurs>();
+}
+
+TListeProxiesServicesInvocables* ProxiesDeLaBase(int32_t numeroBase)
+{
+  IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs();
+  if (!gestionnaire) return nullptr;
+  IPtr<IInterlocuteur> interlocuteur;
+  if (!gestionnaire->Chercher(numeroBase, interlocuteur) || !interlocuteur) return nullptr;
+  return interlocuteur->ListeProxies();
+}
+
 TGestionnaireInterlocuteurs::~TGestionnaireInterlocuteurs() { Vider(); }
 
 void TGestionnaireInterlocuteurs::Ajouter(const std::vector<int32_t>& numeros, IInterlocuteur* interlocuteur)

@@ -92,6 +92,18 @@ private:
   std::unique_ptr<EExceptionSerialisable> FException;
 };
 
+// The interlocutors manager as the lower layers see it.
+struct IGestionnaireInterlocuteurs : virtual IInterface {
+  KOL_IID("{6AAF7AC2-78F7-4884-A0F7-A18F86661A73}");
+  // The interlocutor registered under the number, or none and false.
+  virtual bool Chercher(int32_t numero, IPtr<IInterlocuteur>& interlocuteur) = 0;
+};
+
+// The manager registered under its GUID in the extension registry; nil when none is.
+IPtr<IGestionnaireInterlocuteurs> GestionnaireInterlocuteurs();
+// The proxy list of the base's interlocutor; nil without manager or interlocutor.
+TListeProxiesServicesInvocables* ProxiesDeLaBase(int32_t numeroBase);
+
 // Finds the interlocutor that processes a received order by its number.
 class TGestionnaireInterlocuteurs : public TObjetInterfacable, public virtual IGestionnaireInterlocuteurs {
   KOL_CLASSE(TGestionnaireInterlocuteurs, TObjetInterfacable)

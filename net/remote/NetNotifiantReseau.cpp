@@ -2,6 +2,7 @@
 #include "net/files/TraceSimple.h"
 #include "net/format/CommandesComposites.h"
 #include "net/format/NetFichierObjet.h"
+#include "net/remote/InterlocuteurReseau.h"
 #include <QElapsedTimer>
 
 namespace kol {

@@ -124,6 +124,14 @@ class TBaseEssai : public TObjetInterfacable, public virtual IBaseTrans {
     void Rollback() override { FJournal << QStringLiteral("rollback"); }
     void Commit() override { FJournal << QStringLiteral("commit"); }
     bool EstSimulation() override { return FSimulation; }
+    int32_t Niveau() override { return 1; }
+    void DemarrerSousTransaction(IPtr<ITransactionBase>& ATransaction) override { ATransaction = nullptr; }
+    void AjouterInfosSupplementaires(std::vector<TInfosTransactionSupplementaire*> AInfos) override
+    {
+      for (TInfosTransactionSupplementaire* i : AInfos) delete i;
+    }
+    TInfosTransactionSupplementaire* GetInfosSupplementaires(const QString&) override { return nullptr; }
+    void GetTransactionParente(IPtr<ITransactionBase>& ATransaction) override { ATransaction = nullptr; }
 
   private:
     QStringList& FJournal;
@@ -136,6 +144,8 @@ class TBaseEssai : public TObjetInterfacable, public virtual IBaseTrans {
     transaction = NouvelleInterface<ITransactionBase, TTransaction>(Journal, simulation);
   }
   bool EstEnSimulation() override { return Simulation; }
+  void GetTransaction(IPtr<ITransactionBase>& ATransaction) override { ATransaction = nullptr; }
+  void SetTransaction(ITransactionBase*) override {}
 
   bool Simulation = false;
   QStringList Journal;
