@@ -373,3 +373,20 @@ TEST(ProxyGenerique, SerialisateurRemplaceParLeCadre)
   EXPECT_EQ(paire.Service->Ajouter(1, 2), 3);
   EXPECT_EQ(paire.Invocateur->Parametres, Entier(1) + QByteArray(1, '\2'));
 }
+
+TEST(ProxyGenerique, RelectureEnPlaceDUneAutreInterfaceRefusee)
+{
+  Possede<TProxyAutoServiceInvocable> essai(TProxyAutoServiceInvocable::Pour<IServiceEssai>());
+  essai->SansLiberationAutomatique();
+  Possede<TProxyAutoServiceInvocable> autre(TProxyAutoServiceInvocable::Pour<IServiceGestionProxies>());
+  autre->SansLiberationAutomatique();
+  auto f = FormatterSur(FormeDe(autre.get()), nullptr);
+  QString classe;
+  f->Read(classe);
+  EXPECT_EQ(MessageDe([&] { TFSComplet::Classe()->Deserialiser(essai->AsIInterface(), f.get()); }),
+            QStringLiteral("La description reçue du service {0EC02013-FAA4-4916-BCD2-556B43D6F34E} ne correspond pas à "
+                           "l'interface compilée"));
+  // The stub made for the first interface answers neither GUID any more.
+  EXPECT_FALSE(Supports<IServiceEssai>(essai->AsIInterface()));
+  EXPECT_FALSE(Supports<IServiceGestionProxies>(essai->AsIInterface()));
+}
