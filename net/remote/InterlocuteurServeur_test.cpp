@@ -257,3 +257,29 @@ TEST(AppelDistant, EchecsSansConnexion)
   EXPECT_EQ(MessageDe([&] { ServiceDe<IServiceEssai>(vide); }),
             QStringLiteral("Service non recensé {CE33CC90-B3FC-4606-AA6E-FEB981830851}"));
 }
+
+TEST(AppelDistant, DonneesAnnexesLuesSansBase)
+{
+  // Read back with no context, or a context without "BaseXi": no base, no annex bytes, no transaction.
+  TBaseEssai base;
+  IPtr<IGestionDonneesAnnexes> source =
+      NouvelleInterface<IGestionDonneesAnnexes, TGestionDonneesAnnexesBaseXi>(static_cast<IBaseTrans*>(&base));
+  auto ecrit = FormatterSur({}, nullptr);
+  ecrit->EcrireObjet(source.identite(), TFSComplet::Classe());
+  auto sansBase = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
+  for (IInterface* contexte : {static_cast<IInterface*>(nullptr), sansBase.identite()}) {
+    auto f = FormatterSur(OctetsDe(*ecrit), contexte);
+    IPtr<IInterface> lu;
+    f->LireObjet(TFSComplet::Classe(), lu, TObject::Classe());
+    IPtr<IGestionDonneesAnnexes> g = Supports<IGestionDonneesAnnexes>(lu);
+    ASSERT_TRUE(g);
+    QByteArray annexes = QByteArrayLiteral("x");
+    g->DonneesAnnexes(annexes);
+    EXPECT_TRUE(annexes.isEmpty());
+    IPtr<IInterface> transaction;
+    g->DebuterInvocation(QByteArrayLiteral("SIMULATION"), transaction);
+    EXPECT_FALSE(transaction);
+    g->TerminerInvocation(nullptr, true);
+  }
+  EXPECT_TRUE(base.Journal.isEmpty());
+}
