@@ -283,3 +283,29 @@ TEST(AppelDistant, DonneesAnnexesLuesSansBase)
   }
   EXPECT_TRUE(base.Journal.isEmpty());
 }
+
+TEST(AppelDistant, PremierCanalActif)
+{
+  auto* a = Nouveau<TCanalEssai>();
+  auto* b = Nouveau<TCanalEssai>();
+  IPtr<ICommuniquantReseau> ra(static_cast<ICommuniquantReseau*>(a)), rb(static_cast<ICommuniquantReseau*>(b));
+  IPtr<IInterlocuteur> i;
+  CreerInterlocuteurServeur(4, {ra, rb}, i, nullptr, 0);
+  auto serveur = Supports<IInterlocuteurServeur>(i);
+  ASSERT_TRUE(serveur);
+  EXPECT_EQ(serveur->GetNumero(), 4);
+  EXPECT_EQ(serveur->GetProtocole(), 1);
+  EXPECT_EQ(serveur->GetComportement(), TComportementSynchrone::Classe());
+  struct Cas {
+    bool tcpA, tcpB;
+    ICommuniquantReseau* attendu;
+  };
+  const Cas cas[] = {{true, true, a}, {false, true, b}, {false, false, nullptr}};
+  for (const Cas& c : cas) {
+    a->Tcp = c.tcpA;
+    b->Tcp = c.tcpB;
+    EXPECT_EQ(serveur->ObjetCommuniquant().get(), c.attendu);
+    EXPECT_EQ(serveur->ConnexionActive(), c.attendu != nullptr);
+  }
+  EXPECT_EQ(i->ListeProxies(), nullptr);
+}
