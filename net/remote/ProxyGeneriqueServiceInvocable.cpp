@@ -46,6 +46,26 @@ IPtr<ISerialisateurParametre> SerialisateurTableauInterfaces(const QString& chem
   return r;
 }
 
+IPtr<ISerialisateurParametre> SerialisateurTableauOuvert(const QString& chemin, const TInfoType* element,
+                                                         int32_t tailleElement, const TDeclarateurClasses& declarateur)
+{
+  IPtr<ISerialisateurParametre> s = CreerSerialisateurTableauOuvert(chemin, element, declarateur);
+  // The elements are addressed with the serialiser's stride: it must be the compiled element's size.
+  auto* t = dynamic_cast<TSerialisateurParametreTableau*>(s.get());
+  if (!t || !t->Element().Serialisateur || t->Element().Serialisateur->TailleMemoire() != tailleElement)
+    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+                               {element ? element->NomType() : chemin}));
+  return s;
+}
+
+namespace detail {
+void TableauOuvertEnSortie(const char* nom)
+{
+  throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+                             {QString::fromLatin1(nom)}));
+}
+} // namespace detail
+
 // ---- helpers ----
 
 namespace {
