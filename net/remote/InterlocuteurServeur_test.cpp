@@ -309,3 +309,61 @@ TEST(AppelDistant, PremierCanalActif)
   }
   EXPECT_EQ(i->ListeProxies(), nullptr);
 }
+
+namespace {
+class TBaseSimulee : public TObjetInterfacable, public virtual IBaseDeDonnees {
+  KOL_CLASSE(TBaseSimulee, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IBaseDeDonnees)
+  TBaseSimulee() : TObjetInterfacable(true) {}
+  bool EstEnSimulation() override { return Simulation; }
+  bool EnTransaction() override { return false; }
+  void DebuterTraitementReseau() override {}
+  void TerminerTraitementReseau() override {}
+  bool Simulation = false;
+};
+
+class TRequeteEssai : public TRequeteReseau {
+  KOL_SERIALISABLE(TRequeteEssai, TRequeteReseau)
+  explicit TRequeteEssai(bool a = false) : TRequeteReseau(a) {}
+  explicit TRequeteEssai(IInterlocuteur* i) : TRequeteReseau(i) {}
+  IPtr<IBaseDeDonnees> GetBaseDeDonnees() override { return Base; }
+  void Traiter(IPtr<IResultat>& r) override
+  {
+    ++Traitements;
+    r.reset();
+  }
+  IPtr<IBaseDeDonnees> Base;
+  int Traitements = 0;
+};
+} // namespace
+
+TEST(AppelDistant, RequeteSurUneBaseEnSimulationTraiteeSurPlace)
+{
+  TRequeteEssai::DeclarerMetaInfoClasse();
+  auto* canal = Nouveau<TCanalEssai>();
+  IPtr<ICommuniquantReseau> garde(static_cast<ICommuniquantReseau*>(canal));
+  IPtr<IInterlocuteur> client;
+  CreerInterlocuteurServeur(1, {garde}, client, nullptr, 0);
+  auto* base = Nouveau<TBaseSimulee>();
+  IPtr<IBaseDeDonnees> refBase(static_cast<IBaseDeDonnees*>(base));
+  struct Cas {
+    bool avecBase, simulation;
+    TypeClasseComportementCS comportement;
+    bool envoyee;
+  };
+  const Cas cas[] = {{false, false, nullptr, true},
+                     {true, false, nullptr, true},
+                     {true, true, nullptr, false},
+                     // A behaviour given by the caller is kept.
+                     {true, true, TComportementSynchrone::Classe(), true}};
+  for (const Cas& c : cas) {
+    canal->Envois.clear();
+    base->Simulation = c.simulation;
+    TRequeteEssai requete(client.get());
+    if (c.avecBase) requete.Base = refBase;
+    IPtr<IResultat> r;
+    requete.Executer(c.comportement, 0, r);
+    EXPECT_EQ(canal->Envois.size(), c.envoyee ? 1u : 0u) << c.avecBase << c.simulation;
+    EXPECT_EQ(requete.Traitements, c.envoyee ? 0 : 1) << c.avecBase << c.simulation;
+  }
+}

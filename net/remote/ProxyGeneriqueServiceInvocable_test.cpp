@@ -398,3 +398,14 @@ TEST(ProxyGenerique, RelectureEnPlaceDUneAutreInterfaceRefusee)
   EXPECT_FALSE(Supports<IServiceEssai>(essai->AsIInterface()));
   EXPECT_FALSE(Supports<IServiceGestionProxies>(essai->AsIInterface()));
 }
+
+namespace essai_declaration {
+KOL_INTERFACE_DISTANTE(IServiceTableauEnSortie, "{5B0E2D4C-8A71-4C3E-9F20-6D1B7A3E5C42}",
+                       ((stdcall, void, Remplir, (var, TTableauOuvert<uint32_t>, ANumeros))))
+} // namespace essai_declaration
+
+TEST(ProxyGenerique, TableauOuvertEnSortieRefuse)
+{
+  // The elements read on the calling side would not outlive the call.
+  EXPECT_THROW(essai_declaration::IServiceTableauEnSortie::DeclarationDistante(), EConvertError);
+}
