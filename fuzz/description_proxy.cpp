@@ -20,7 +20,8 @@ KOL_INTERFACE_DISTANTE(IServiceFuzz, "{7D1E4C0A-3B52-4F7E-9C61-2A8E5B0D9F13}",
                        ((stdcall, int32_t, Valeurs, (valeur, int32_t, A), (var, QString, B), (out, double, C)))
                        ((stdcall, bool, Fiche, (constante, TypeFuzzFiche, AFiche), (out, TypeFuzzFiche, ACopie)))
                        ((safecall, QString, Tableaux, (constante, std::vector<QString>, ANoms),
-                         (var, std::vector<int64_t>, AValeurs), (out, IPtr<IInterface>, AObjet))))
+                         (var, std::vector<int64_t>, AValeurs), (out, IPtr<IInterface>, AObjet),
+                         (constante, TTableauOuvert<int32_t>, AOuvert))))
 
 class TServiceFuzz : public TObjetInterfacable, public virtual IServiceFuzz {
   KOL_CLASSE(TServiceFuzz, TObjetInterfacable)
@@ -36,9 +37,10 @@ class TServiceFuzz : public TObjetInterfacable, public virtual IServiceFuzz {
     ACopie = AFiche;
     return true;
   }
-  QString Tableaux(const std::vector<QString>& ANoms, std::vector<int64_t>& AValeurs, IPtr<IInterface>& AObjet) override
+  QString Tableaux(const std::vector<QString>& ANoms, std::vector<int64_t>& AValeurs, IPtr<IInterface>& AObjet,
+                   const TTableauOuvert<int32_t>& AOuvert) override
   {
-    AValeurs.push_back(int64_t(ANoms.size()));
+    AValeurs.push_back(int64_t(ANoms.size()) + AOuvert.Longueur());
     AObjet.reset();
     return ANoms.empty() ? QString() : ANoms.front();
   }
@@ -108,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
       switch (data[1] % 3) {
       case 0: s->Valeurs(1, b, c); break;
       case 1: s->Fiche(TypeFuzzFiche{}, copie); break;
-      default: s->Tableaux({QStringLiteral("x")}, valeurs, objet); break;
+      default: s->Tableaux({QStringLiteral("x")}, valeurs, objet, {1, 2}); break;
       }
       break;
     }
