@@ -13,6 +13,7 @@
 // description (sizes and offsets of the original 32-bit calling rules) is built. Register it at start-up with
 // RecenserInterfaceDistante so that descriptions received from a peer can be bound to it.
 #include "core/object/Description.h"
+#include "core/values/EnsembleCardinal.h"
 #include "net/format/SerialisationParametres.h"
 #include "net/remote/ConcentrateurDInterface.h"
 #include <boost/preprocessor/arithmetic/add.hpp>
@@ -149,6 +150,43 @@ struct TraitsParametre<C*, std::enable_if_t<std::is_base_of_v<TObject, C>>> {
   static void DepuisMemoire(M m, C*& v) { v = dynamic_cast<C*>(m); }
 };
 
+// Open array parameters (array of T) are TTableauOuvert views, passed by value or const only: the elements read on
+// the called side live for the call.
+IPtr<ISerialisateurParametre> SerialisateurTableauOuvert(const QString& chemin, const TInfoType* element,
+                                                         int32_t tailleElement, const TDeclarateurClasses& declarateur);
+
+template <class T>
+struct TraitsParametre<TTableauOuvert<T>> {
+  using M = TypeTableauOuvert;
+  static const TInfoType* Type()
+  {
+    static const TInfoType info = [] {
+      TInfoType t;
+      t.Genre = TGenreType::tkArray;
+      t.Nom = "array of";
+      t.Taille = sizeof(TypeTableauOuvert);
+      t.Element = InfoTypeDe<T>();
+      return t;
+    }();
+    return &info;
+  }
+  static IPtr<ISerialisateurParametre> Serialisateur(const QString& chemin, const TDeclarateurClasses& declarateur)
+  {
+    return SerialisateurTableauOuvert(chemin, InfoTypeDe<T>(), int32_t(sizeof(T)), declarateur);
+  }
+  static void VersMemoire(const TTableauOuvert<T>& v, M& m)
+  {
+    m.PtrValeurs = v.size() ? const_cast<T*>(v.data()) : nullptr;
+    m.TailleMoinsUn = v.size() ? v.Longueur() - 1 : -1;
+  }
+  static void DepuisMemoire(const M& m, TTableauOuvert<T>& v)
+  {
+    const bool vide = !m.PtrValeurs || m.TailleMoinsUn < 0;
+    v = vide ? TTableauOuvert<T>()
+             : TTableauOuvert<T>(static_cast<const T*>(m.PtrValeurs), std::size_t(m.TailleMoinsUn) + 1);
+  }
+};
+
 namespace detail {
 
 // One argument of a call on the calling side: its place in the call's values.
@@ -264,8 +302,17 @@ void ExecuterLocal(void** valeurs, F&& appel)
 }
 
 template <class T>
+struct EstTableauOuvert : std::false_type {};
+template <class T>
+struct EstTableauOuvert<TTableauOuvert<T>> : std::true_type {};
+[[noreturn]] void TableauOuvertEnSortie(const char* nom);
+
+template <class T>
 TDeclarationParametre Parametre(const char* nom, TGenreDeclarationParametre genre)
 {
+  if constexpr (EstTableauOuvert<T>::value)
+    if (genre != TGenreDeclarationParametre::Valeur && genre != TGenreDeclarationParametre::Constante)
+      TableauOuvertEnSortie(nom);
   return {nom, genre, &TraitsParametre<T>::Serialisateur, &TraitsParametre<T>::Type};
 }
 

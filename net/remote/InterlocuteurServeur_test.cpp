@@ -257,3 +257,113 @@ TEST(AppelDistant, EchecsSansConnexion)
   EXPECT_EQ(MessageDe([&] { ServiceDe<IServiceEssai>(vide); }),
             QStringLiteral("Service non recensé {CE33CC90-B3FC-4606-AA6E-FEB981830851}"));
 }
+
+TEST(AppelDistant, DonneesAnnexesLuesSansBase)
+{
+  // Read back with no context, or a context without "BaseXi": no base, no annex bytes, no transaction.
+  TBaseEssai base;
+  IPtr<IGestionDonneesAnnexes> source =
+      NouvelleInterface<IGestionDonneesAnnexes, TGestionDonneesAnnexesBaseXi>(static_cast<IBaseTrans*>(&base));
+  auto ecrit = FormatterSur({}, nullptr);
+  ecrit->EcrireObjet(source.identite(), TFSComplet::Classe());
+  auto sansBase = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
+  for (IInterface* contexte : {static_cast<IInterface*>(nullptr), sansBase.identite()}) {
+    auto f = FormatterSur(OctetsDe(*ecrit), contexte);
+    IPtr<IInterface> lu;
+    f->LireObjet(TFSComplet::Classe(), lu, TObject::Classe());
+    IPtr<IGestionDonneesAnnexes> g = Supports<IGestionDonneesAnnexes>(lu);
+    ASSERT_TRUE(g);
+    QByteArray annexes = QByteArrayLiteral("x");
+    g->DonneesAnnexes(annexes);
+    EXPECT_TRUE(annexes.isEmpty());
+    IPtr<IInterface> transaction;
+    g->DebuterInvocation(QByteArrayLiteral("SIMULATION"), transaction);
+    EXPECT_FALSE(transaction);
+    g->TerminerInvocation(nullptr, true);
+  }
+  EXPECT_TRUE(base.Journal.isEmpty());
+}
+
+TEST(AppelDistant, PremierCanalActif)
+{
+  auto* a = Nouveau<TCanalEssai>();
+  auto* b = Nouveau<TCanalEssai>();
+  IPtr<ICommuniquantReseau> ra(static_cast<ICommuniquantReseau*>(a)), rb(static_cast<ICommuniquantReseau*>(b));
+  IPtr<IInterlocuteur> i;
+  CreerInterlocuteurServeur(4, {ra, rb}, i, nullptr, 0);
+  auto serveur = Supports<IInterlocuteurServeur>(i);
+  ASSERT_TRUE(serveur);
+  EXPECT_EQ(serveur->GetNumero(), 4);
+  EXPECT_EQ(serveur->GetProtocole(), 1);
+  EXPECT_EQ(serveur->GetComportement(), TComportementSynchrone::Classe());
+  struct Cas {
+    bool tcpA, tcpB;
+    ICommuniquantReseau* attendu;
+  };
+  const Cas cas[] = {{true, true, a}, {false, true, b}, {false, false, nullptr}};
+  for (const Cas& c : cas) {
+    a->Tcp = c.tcpA;
+    b->Tcp = c.tcpB;
+    EXPECT_EQ(serveur->ObjetCommuniquant().get(), c.attendu);
+    EXPECT_EQ(serveur->ConnexionActive(), c.attendu != nullptr);
+  }
+  EXPECT_EQ(i->ListeProxies(), nullptr);
+}
+
+namespace {
+class TBaseSimulee : public TObjetInterfacable, public virtual IBaseDeDonnees {
+  KOL_CLASSE(TBaseSimulee, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IBaseDeDonnees)
+  TBaseSimulee() : TObjetInterfacable(true) {}
+  bool EstEnSimulation() override { return Simulation; }
+  bool EnTransaction() override { return false; }
+  void DebuterTraitementReseau() override {}
+  void TerminerTraitementReseau() override {}
+  bool Simulation = false;
+};
+
+class TRequeteEssai : public TRequeteReseau {
+  KOL_SERIALISABLE(TRequeteEssai, TRequeteReseau)
+  explicit TRequeteEssai(bool a = false) : TRequeteReseau(a) {}
+  explicit TRequeteEssai(IInterlocuteur* i) : TRequeteReseau(i) {}
+  IPtr<IBaseDeDonnees> GetBaseDeDonnees() override { return Base; }
+  void Traiter(IPtr<IResultat>& r) override
+  {
+    ++Traitements;
+    r.reset();
+  }
+  IPtr<IBaseDeDonnees> Base;
+  int Traitements = 0;
+};
+} // namespace
+
+TEST(AppelDistant, RequeteSurUneBaseEnSimulationTraiteeSurPlace)
+{
+  TRequeteEssai::DeclarerMetaInfoClasse();
+  auto* canal = Nouveau<TCanalEssai>();
+  IPtr<ICommuniquantReseau> garde(static_cast<ICommuniquantReseau*>(canal));
+  IPtr<IInterlocuteur> client;
+  CreerInterlocuteurServeur(1, {garde}, client, nullptr, 0);
+  auto* base = Nouveau<TBaseSimulee>();
+  IPtr<IBaseDeDonnees> refBase(static_cast<IBaseDeDonnees*>(base));
+  struct Cas {
+    bool avecBase, simulation;
+    TypeClasseComportementCS comportement;
+    bool envoyee;
+  };
+  const Cas cas[] = {{false, false, nullptr, true},
+                     {true, false, nullptr, true},
+                     {true, true, nullptr, false},
+                     // A behaviour given by the caller is kept.
+                     {true, true, TComportementSynchrone::Classe(), true}};
+  for (const Cas& c : cas) {
+    canal->Envois.clear();
+    base->Simulation = c.simulation;
+    TRequeteEssai requete(client.get());
+    if (c.avecBase) requete.Base = refBase;
+    IPtr<IResultat> r;
+    requete.Executer(c.comportement, 0, r);
+    EXPECT_EQ(canal->Envois.size(), c.envoyee ? 1u : 0u) << c.avecBase << c.simulation;
+    EXPECT_EQ(requete.Traitements, c.envoyee ? 0 : 1) << c.avecBase << c.simulation;
+  }
+}

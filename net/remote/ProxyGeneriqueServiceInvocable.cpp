@@ -46,6 +46,26 @@ IPtr<ISerialisateurParametre> SerialisateurTableauInterfaces(const QString& chem
   return r;
 }
 
+IPtr<ISerialisateurParametre> SerialisateurTableauOuvert(const QString& chemin, const TInfoType* element,
+                                                         int32_t tailleElement, const TDeclarateurClasses& declarateur)
+{
+  IPtr<ISerialisateurParametre> s = CreerSerialisateurTableauOuvert(chemin, element, declarateur);
+  // The elements are addressed with the serialiser's stride: it must be the compiled element's size.
+  auto* t = dynamic_cast<TSerialisateurParametreTableau*>(s.get());
+  if (!t || !t->Element().Serialisateur || t->Element().Serialisateur->TailleMemoire() != tailleElement)
+    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+                               {element ? element->NomType() : chemin}));
+  return s;
+}
+
+namespace detail {
+void TableauOuvertEnSortie(const char* nom)
+{
+  throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+                             {QString::fromLatin1(nom)}));
+}
+} // namespace detail
+
 // ---- helpers ----
 
 namespace {
@@ -250,7 +270,7 @@ void TProxyGeneriqueServiceInvocable::ConstruireInterface()
   if (!declaration)
     throw Exception(Format(ChargerChaineRessource(ProxyGeneriqueServiceInvocable_RS_InterfaceInconnue_S),
                            {GuidEnTexte(GUIDService())}));
-  if (!FLiaison) {
+  if (!FLiaison || FDescriptionLue) {
     std::vector<Possede<TInfoMethodeServiceInvocable>> compilees = DecrireInterface(*declaration, {});
     bool meme = compilees.size() == FMethodes.size();
     for (std::size_t i = 0; meme && i < compilees.size(); ++i) meme = MemeMethode(FMethodes[i].get(), compilees[i].get());
@@ -259,12 +279,14 @@ void TProxyGeneriqueServiceInvocable::ConstruireInterface()
                              {GuidEnTexte(GUIDService())}));
     FMethodesCompilees = std::move(compilees);
     FLiaison = declaration;
+    FDescriptionLue = false;
   }
-  const auto& methodes = FMethodesCompilees.empty() ? FMethodes : FMethodesCompilees;
+  // The stub is typed by its declaration: made once, it serves the proxy's whole life.
+  if (FConcentrateur) return;
   std::vector<uint16_t> tailles;
+  const auto& methodes = FMethodesCompilees.empty() ? FMethodes : FMethodesCompilees;
   tailles.reserve(methodes.size());
   for (const auto& m : methodes) tailles.push_back(m->TaillePile);
-  FInterfaceService = nullptr;
   FConcentrateur.reset(Nouveau<TConcentrateurServiceInvocable>(this, false, nullptr, int32_t(methodes.size()) - 1,
                                                                std::move(tailles), declaration->Guid,
                                                                declaration->CreerTalon));
@@ -288,10 +310,9 @@ void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* formatter, TypeCl
   int32_t n = 0;
   if (!CompteLu(formatter, n, NombreMaximalLu)) return;
   SetNombreMethodes(n);
+  // Checked against the compiled interface (the one already bound, when the proxy is read again in place).
+  FDescriptionLue = true;
   for (auto& m : FMethodes) m->Deserialiser(formatter, format);
-  // What was read is bound afresh.
-  FLiaison = nullptr;
-  FMethodesCompilees.clear();
   ConstruireInterface();
 }
 

@@ -81,8 +81,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   TInfoMethodeServiceInvocable* Methode(int32_t numero) const { return FMethodes.at(std::size_t(numero)).get(); }
   const QString& NomService() const { return FNomService; }
   void SetNomService(const QString& nom) { FNomService = nom; }
-  // Binds the description to the compiled interface of GUIDService and builds the generated interface. A
-  // description that does not match the compiled one is refused.
+  // Binds the description to the compiled interface of GUIDService (or to the one already bound) and builds the
+  // generated interface once. A description read or made by hand that does not match the compiled one is refused.
   void ConstruireInterface();
   const TDeclarationInterface* Liaison() const { return FLiaison; }
 
@@ -104,6 +104,7 @@ private:
   void* FInterfaceService = nullptr; // the generated interface, not counted
   QString FNomService;
   const TDeclarationInterface* FLiaison = nullptr;
+  bool FDescriptionLue = false;
   // A description read from a peer is kept as read (it is written again as is); the compiled one serves the calls.
   std::vector<Possede<TInfoMethodeServiceInvocable>> FMethodesCompilees;
 };

@@ -125,8 +125,10 @@ TEST(ProxyGenerique, DescriptionSelonLesReglesDAppel32Bits)
       // A const Double stays on the stack (8 bytes), a const Int64 goes by address.
       {"Mettre", 20, false, 8, {{"AReel", 1, 12}, {"AGrand", 5, 20}, {"ANoms", 7, 24}}},
       {"Compter", 4, true, 8, {{"Result", 2, 0}}},
+      // Open arrays take two words (the elements' address and the high bound), even when const.
+      {"Somme", 20, true, 8, {{"Result", 2, 0}, {"ANumeros", 1, 12}, {"ANoms", 1, 20}}},
   };
-  EXPECT_EQ(p->NombreMethodes(), 12);
+  EXPECT_EQ(p->NombreMethodes(), 13);
   EXPECT_EQ(p->NomService(), QStringLiteral("IServiceEssai"));
   EXPECT_EQ(p->GUIDService(), IServiceEssai::IID);
   const char* iinterface[] = {"QueryInterface", "_AddRef", "_Release"};
@@ -208,6 +210,12 @@ TEST(ProxyGenerique, TousLesGenresDeParametres)
   paire.Service->Mettre(2.5, int64_t(1) << 40, noms);
   EXPECT_EQ(noms, (std::vector<QString>{QStringLiteral("x"), QStringLiteral("2.5/1099511627776")}));
   EXPECT_EQ(paire.Service->Compter(), 0);
+  const std::vector<uint32_t> numeros{1, 2, 30};
+  const std::vector<QString> lesNoms{QStringLiteral("ab"), QStringLiteral("c")};
+  EXPECT_EQ(paire.Service->Somme(numeros, lesNoms), 3033u);
+  EXPECT_EQ(paire.Service->Somme({}, {}), 0u);
+  // The high bound, then the elements.
+  EXPECT_EQ(paire.Invocateur->Parametres, Entier(-1) + Entier(-1));
 
   EXPECT_EQ(MessageDe([&] { paire.Service->Echouer(QStringLiteral("refusé")); }), QStringLiteral("refusé"));
 }
@@ -249,7 +257,7 @@ TEST(ProxyGenerique, CoteAppeleRefuseLesNumerosHorsInterface)
 {
   TPaireDirecte paire;
   QByteArray r;
-  for (int32_t numero : {0, 1, 2, 12, -5, 1000})
+  for (int32_t numero : {0, 1, 2, 13, -5, 1000})
     EXPECT_EQ(MessageDe([&] { paire.Appele->Invoquer(numero, nullptr, r, {}); }),
               QStringLiteral("L'indice de méthode %1 est invalide").arg(numero))
         << numero;
@@ -288,7 +296,7 @@ TEST(ProxyGenerique, DescriptionRelueEtReecriteALIdentique)
   EXPECT_EQ(classe, QStringLiteral("TPROXYAUTOSERVICEINVOCABLE"));
   EXPECT_EQ(guid, IServiceEssai::IID);
   EXPECT_EQ(nom, QStringLiteral("IServiceEssai"));
-  EXPECT_EQ(n, 12);
+  EXPECT_EQ(n, 13);
 }
 
 TEST(ProxyGenerique, DescriptionRecueRefuseeSiElleDiffere)
@@ -354,7 +362,7 @@ TEST(ProxyGenerique, TraceSansLesOperationsDIInterface)
   };
   Possede<TBlocs> f(Nouveau<TBlocs>());
   p->TracerInfoInvocation(f.get(), TFSTraceInfoInvocation::Classe());
-  EXPECT_EQ(f->Noms.count(QStringLiteral("Methode")), 9);
+  EXPECT_EQ(f->Noms.count(QStringLiteral("Methode")), 10);
   EXPECT_EQ(f->Noms.mid(0, 4),
             (QStringList{QStringLiteral("Classe"), QStringLiteral("Service"), QStringLiteral("NomService"),
                          QStringLiteral("Methodes")}));
@@ -372,4 +380,32 @@ TEST(ProxyGenerique, SerialisateurRemplaceParLeCadre)
   EXPECT_FALSE(DefinirSerialisateur(appelant->MethodeParNom(QStringLiteral("Ajouter")), QStringLiteral("Z"), {}));
   EXPECT_EQ(paire.Service->Ajouter(1, 2), 3);
   EXPECT_EQ(paire.Invocateur->Parametres, Entier(1) + QByteArray(1, '\2'));
+}
+
+TEST(ProxyGenerique, RelectureEnPlaceDUneAutreInterfaceRefusee)
+{
+  Possede<TProxyAutoServiceInvocable> essai(TProxyAutoServiceInvocable::Pour<IServiceEssai>());
+  essai->SansLiberationAutomatique();
+  Possede<TProxyAutoServiceInvocable> autre(TProxyAutoServiceInvocable::Pour<IServiceGestionProxies>());
+  autre->SansLiberationAutomatique();
+  auto f = FormatterSur(FormeDe(autre.get()), nullptr);
+  QString classe;
+  f->Read(classe);
+  EXPECT_EQ(MessageDe([&] { TFSComplet::Classe()->Deserialiser(essai->AsIInterface(), f.get()); }),
+            QStringLiteral("La description reçue du service {0EC02013-FAA4-4916-BCD2-556B43D6F34E} ne correspond pas à "
+                           "l'interface compilée"));
+  // The stub made for the first interface answers neither GUID any more.
+  EXPECT_FALSE(Supports<IServiceEssai>(essai->AsIInterface()));
+  EXPECT_FALSE(Supports<IServiceGestionProxies>(essai->AsIInterface()));
+}
+
+namespace essai_declaration {
+KOL_INTERFACE_DISTANTE(IServiceTableauEnSortie, "{5B0E2D4C-8A71-4C3E-9F20-6D1B7A3E5C42}",
+                       ((stdcall, void, Remplir, (var, TTableauOuvert<uint32_t>, ANumeros))))
+} // namespace essai_declaration
+
+TEST(ProxyGenerique, TableauOuvertEnSortieRefuse)
+{
+  // The elements read on the calling side would not outlive the call.
+  EXPECT_THROW(essai_declaration::IServiceTableauEnSortie::DeclarationDistante(), EConvertError);
 }

@@ -39,7 +39,9 @@ KOL_INTERFACE_DISTANTE(IServiceEssai, "{CE33CC90-B3FC-4606-AA6E-FEB981830851}",
                          (var, std::vector<QString>, ANoms)))
                        ((stdcall, void, Echouer, (constante, QString, AMessage)))
                        ((stdcall, void, Notifier, (valeur, uint32_t, ACode)))
-                       ((stdcall, int32_t, Compter)))
+                       ((stdcall, int32_t, Compter))
+                       ((stdcall, uint32_t, Somme, (constante, TTableauOuvert<uint32_t>, ANumeros),
+                         (valeur, TTableauOuvert<QString>, ANoms))))
 
 class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   KOL_CLASSE(TServiceEssai, TObjetInterfacable)
@@ -82,6 +84,13 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   void Echouer(const QString& AMessage) override { throw Exception(AMessage); }
   void Notifier(uint32_t ACode) override { Journal << QStringLiteral("Notifier %1").arg(ACode); }
   int32_t Compter() override { return int32_t(Journal.size()); }
+  uint32_t Somme(const TTableauOuvert<uint32_t>& ANumeros, TTableauOuvert<QString> ANoms) override
+  {
+    uint32_t s = 0;
+    for (uint32_t n : ANumeros) s += n;
+    for (const QString& n : ANoms) s += uint32_t(n.size()) * 1000;
+    return s;
+  }
 
   QStringList Journal;
 };
