@@ -149,6 +149,8 @@ void TIndexComparaison_::PreparerCache()
 {
   FGenreCle = TypeCleCache::Aucune;
   if (FComparaison != &ComparerParChamps || FChamps.empty() || !FChamps[0] || !FChamps[0]->FComparateur) return;
+  // the mode is kept with the key: only for filters that read nothing but the record
+  if (!EstIndexDeclare() && FFiltre.Code != &TFiltreChampBool::Filtrer) return;
   const TInfoChamp* champ = FChamps[0];
   TypeCleCache genre = TypeCleCache::Aucune;
   TypeLecteurEntier lecteur = nullptr;

@@ -225,8 +225,9 @@ TypeCles Cles(int i)
 // An index opened onto the cached comparisons.
 class TIndexSonde : public TIndexComparaison_ {
 public:
-  TIndexSonde(TXi* ATable, const QStringList& AChamps)
-      : TIndexComparaison_(ATable, nullptr, TAuxDeclIndex::MethodeDeclarationIndex(false),
+  TIndexSonde(TXi* ATable, const QStringList& AChamps,
+              TFiltreIndex AFiltre = TAuxDeclIndex::MethodeDeclarationIndex(false))
+      : TIndexComparaison_(ATable, nullptr, AFiltre,
                            TComparateurChamps::CreerDepuisChamps(AChamps, ATable->GetInfosChamps()))
   {
   }
@@ -281,6 +282,26 @@ TEST(IndexCache, LaComparaisonEnCacheEstCelleDesEnregistrements)
         }
     }
   }
+}
+
+// A filter of its own may read more than the record: its mode is asked each time, so nothing is kept.
+TEST(IndexCache, PasDeCacheSousUnFiltreQuelconque)
+{
+  static int appels = 0;
+  const TFiltreIndex filtre{[](const void*, const void*) {
+                              ++appels;
+                              return TypeModeIndexation::modeNonUnique;
+                            },
+                            nullptr};
+  TXiCles t;
+  auto* index = new TIndexSonde(&t, {"Entier"}, filtre);
+  EXPECT_FALSE(index->AvecCache());
+  for (int i = 0; i < 6; ++i) t.Creer(Cles(i));
+  EXPECT_EQ(index->NombreArticles(), 6);
+  const int avant = appels;
+  const TypeCles clef = Cles(2);
+  EXPECT_EQ(index->ListeNumerosCle(&clef).size(), 1u);
+  EXPECT_GT(appels, avant);
 }
 
 // The direct collator comparison of the tricky texts, against the cached one, in both senses.
