@@ -220,6 +220,18 @@ void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
   }
 }
 
+void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
+{
+  // read now, while the record just written is in the processor's cache
+  if (FGenreCle == TypeCleCache::Aucune) return;
+  AssurerCache();
+  InvaliderCle(ANumero);
+  if (FGenreCle == TypeCleCache::Texte)
+    EntreeTexte(ANumero);
+  else
+    EntreeCle(ANumero);
+}
+
 const TIndexComparaison_::TypeEntreeCle& TIndexComparaison_::EntreeCle(uint32_t ANumero)
 {
   TypeEntreeCle& e = FCles[ANumero - 1];
@@ -457,7 +469,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero)
 {
-  InvaliderCle(ANumero);
+  RafraichirCle(ANumero);
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
     FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
     VerifierSiDemande();
@@ -505,7 +517,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 void TIndexComparaison_::ApresModification(uint32_t ANumero)
 {
   // also when nothing moves: the record may have been written in place
-  InvaliderCle(ANumero);
+  RafraichirCle(ANumero);
   switch (FEtatAncien) {
   case 0: return;
   case 1:

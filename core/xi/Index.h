@@ -136,6 +136,8 @@ protected:
   }
   void AgrandirCache();
   void InvaliderCle(uint32_t ANumero);
+  // The entry of an article that has just been written.
+  void RafraichirCle(uint32_t ANumero);
   const TypeEntreeCle& EntreeCle(uint32_t ANumero);
   const TypeEntreeTexte& EntreeTexte(uint32_t ANumero);
   // Stored article ANumero against the key (as Comparer over ANbChamps fields), and the article's mode.
