@@ -3,6 +3,7 @@
 #include "core/xi/XiTestFixture.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
