@@ -276,8 +276,12 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
   for (uint32_t i = 0; i < FCompte; ++i) {
     // A count larger than what the stream holds stops at its end rather than reading nothing in a loop.
     if (flux && flux->atEnd()) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
+    const bool aleatoire = flux && !flux->isSequential();
+    const qint64 debut = aleatoire ? flux->pos() : 0;
     IPtr<IResultat> article;
     LireArticle(formatter, FGestionCleEtrangere.get(), article);
+    // An entry that takes no byte would let any count run on.
+    if (aleatoire && flux->pos() == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
     AffecterErreur(article, erreur, motif, {Nom()});
   }
 }
