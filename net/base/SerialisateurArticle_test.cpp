@@ -17,7 +17,8 @@ TEST(SerialisateurArticle, EcritPuisRelit)
   ASSERT_EQ(table.Creer(&a), 1u);
   TNetXiFiche netXi(nullptr, &table);
 
-  IPtr<ISerialisateurParametre> s(static_cast<ISerialisateurParametre*>(new TSerialisateurArticle(&table, &netXi)));
+  IPtr<ISerialisateurParametre> s(
+      static_cast<ISerialisateurParametre*>(Nouveau<TSerialisateurArticle>(&table, &netXi)));
   EXPECT_EQ(s->TailleValeur(), int32_t(sizeof(TypeFicheEssai)));
   TGestionnaireConteneurs gestionnaire;
   TConteneurParametre* source = s->CreerConteneur(&gestionnaire, QStringLiteral("AGrade"));
