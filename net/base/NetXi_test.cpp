@@ -616,3 +616,39 @@ TEST(NetXi, Messages)
   };
   for (const Cas& c : cas) EXPECT_EQ(ChargerChaineRessource(c.rs), QString::fromUtf16(c.texte));
 }
+
+// Byte 0: the table reads and writes its wire records itself; tags stay the reader's choice.
+class TNetXiFichePropre : public TNetXiFicheBrute {
+public:
+  explicit TNetXiFichePropre(TXiClientServeur_* ATable) : TNetXiFicheBrute(nullptr, ATable, {1, 1, 0, 0}) {}
+  void LireEnregistrementPropre(IFormatter* formatter, void* AEnregistrement) override
+  {
+    auto& r = *static_cast<TypeNetFicheBrute*>(AEnregistrement);
+    EXPECT_EQ(r.Ident, 0u); // initialised first
+    formatter->Read(r.Ident);
+    formatter->Read(r.Valeur);
+  }
+  void EcrireEnregistrementPropre(IFormatter* formatter, void* AEnregistrement) override
+  {
+    const auto& r = *static_cast<const TypeNetFicheBrute*>(AEnregistrement);
+    formatter->Write(r.Ident);
+    formatter->Write(r.Valeur);
+  }
+};
+
+TEST(NetXi, EnregistrementLuEtEcritParLaTable)
+{
+  TXiFicheEssai source;
+  Remplir(source);
+  TNetXiFichePropre netSource(&source);
+  const QByteArray attendu = Flux().u32(5).u32(2).arti().u32(1).u32(10).arti().u32(2).u32(20).b;
+  const QByteArray octets = Ecrire(netSource);
+  EXPECT_EQ(octets.toHex(' '), attendu.toHex(' '));
+
+  TXiFicheEssai relue;
+  TNetXiFichePropre netRelue(&relue);
+  Lire(netRelue, octets);
+  ASSERT_EQ(relue.NombreArticles(), 2u);
+  EXPECT_EQ(Contenu(relue)[1].Valeur, 20);
+  EXPECT_EQ(Contenu(relue)[1].Parent, 0u); // not stored by this form
+}
