@@ -20,6 +20,7 @@ void InitialiserOrdreInvocationService();
 void InitialiserProxyGeneriqueServiceInvocable();
 void InitialiserServiceGestionProxies();
 void InitialiserGestionDonneesAnnexesBaseXi();
+void FinaliserServiceVerifiables();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -42,6 +43,7 @@ const std::vector<TModule>& ModulesNet()
     {"ProxyGeneriqueServiceInvocable", &InitialiserProxyGeneriqueServiceInvocable, nullptr},
     {"ServiceGestionProxies", &InitialiserServiceGestionProxies, nullptr},
     {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
+    {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
   };
   return modules;
 }
