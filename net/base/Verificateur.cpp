@@ -61,6 +61,29 @@ bool CederALUtilisateur(const TypeOptionsVerification& AOptions)
          !AOptions.Contient(TypeOptionVerification::OV_InvocationManuelle);
 }
 
+// The table's guarded operations, their outcome as a report line.
+IPtr<IErreur> SupprimerParLaTable(TXiClientServeur_* ATable, uint32_t ANumero)
+{
+  try {
+    if (!ATable) throw EExceptionArticleInexistant(nullptr, ANumero);
+    ATable->SupprimerArticle(ANumero);
+  } catch (const Exception& e) {
+    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_SuppressionImpossible), {e.Message()}));
+  }
+  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_SuppressionEffectuee));
+}
+
+IPtr<IErreur> ModifierParLaTable(TXiClientServeur_* ATable, uint32_t ANumero, const void* AEnregistrement)
+{
+  try {
+    if (!ATable) throw EExceptionArticleInexistant(nullptr, ANumero);
+    ATable->ModifierArticle(ANumero, AEnregistrement);
+  } catch (const Exception& e) {
+    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_ModificationImpossible), {e.Message()}));
+  }
+  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_ModificationEffectuee));
+}
+
 } // namespace
 
 // ---- TChaineVerification ----
@@ -126,22 +149,12 @@ void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(QString& AStrErre
 
 IPtr<IErreur> TVerificationUnitaire::SuppressionArticle(uint32_t ANumeroArticle)
 {
-  try {
-    FXiObj->SupprimerArticle(ANumeroArticle);
-  } catch (const Exception& e) {
-    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_SuppressionImpossible), {e.Message()}));
-  }
-  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_SuppressionEffectuee));
+  return SupprimerParLaTable(FXiObj, ANumeroArticle);
 }
 
 IPtr<IErreur> TVerificationUnitaire::ModificationArticle(uint32_t ANumeroArticle, const void* AEnregistrement)
 {
-  try {
-    FXiObj->ModifierArticle(ANumeroArticle, AEnregistrement);
-  } catch (const Exception& e) {
-    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_ModificationImpossible), {e.Message()}));
-  }
-  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_ModificationEffectuee));
+  return ModifierParLaTable(FXiObj, ANumeroArticle, AEnregistrement);
 }
 
 IPtr<IErreur> TVerificationArticle::GenerationErreurStandard(const QString& AInfos, uint32_t ANumeroArticle)
@@ -235,29 +248,19 @@ bool TCorrecteurArticle::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi)
 
 IPtr<IErreur> TCorrecteurSuppression::Corriger(uint32_t ANumeroArticle)
 {
-  try {
-    FXiObj->SupprimerArticle(ANumeroArticle);
-  } catch (const Exception& e) {
-    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_SuppressionImpossible), {e.Message()}));
-  }
-  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_SuppressionEffectuee));
+  return SupprimerParLaTable(FXiObj, ANumeroArticle);
 }
 
 IPtr<IErreur> TCorrecteurModification::Corriger(uint32_t ANumeroArticle)
 {
-  if (!FXiObj->NumeroValide(ANumeroArticle))
+  if (!FXiObj || !FChamp || !FXiObj->NumeroValide(ANumeroArticle))
     return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_ModificationNumeroInvalide));
   void* tampon = FXiObj->AllouerEnregistrement(true);
-  try {
-    FXiObj->LireEnregistrement(ANumeroArticle, tampon);
-    std::memcpy(FChamp->Adresse(tampon), &FValeur, sizeof(FValeur));
-    FXiObj->ModifierArticle(ANumeroArticle, tampon);
-  } catch (const Exception& e) {
-    FXiObj->LibererEnregistrement(tampon);
-    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_ModificationImpossible), {e.Message()}));
-  }
+  FXiObj->LireEnregistrement(ANumeroArticle, tampon);
+  std::memcpy(FChamp->Adresse(tampon), &FValeur, sizeof(FValeur));
+  IPtr<IErreur> r = ModifierParLaTable(FXiObj, ANumeroArticle, tampon);
   FXiObj->LibererEnregistrement(tampon);
-  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_ModificationEffectuee));
+  return r;
 }
 
 // ---- TVerificateurTable ----
@@ -513,6 +516,7 @@ void TVerificateurBase::VerifierReferencementsBase(IOptionsVerification* AOption
                                                    IPtr<IErreur>& AErreur)
 {
   AErreur = nullptr;
+  if (!AOptions) return;
   const TypeOptionsVerification options = AOptions->Options();
   for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {
     TXiClientServeur_* table = FBaseXi->GetTableParIndice(i);
@@ -532,6 +536,7 @@ void TVerificateurBase::VerifierSpecifiquesBase(IOptionsVerification* AOptions,
                                                 const TArticlesEnErreur* AArticlesEnErreur, IPtr<IErreur>& AErreur)
 {
   AErreur = nullptr;
+  if (!AOptions) return;
   const TypeOptionsVerification options = AOptions->Options();
   static const std::vector<uint32_t> aucun;
   for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {

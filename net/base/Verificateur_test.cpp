@@ -804,6 +804,45 @@ TEST_F(VerificateurBase, DeuxVerificateursPourUneTable)
   EXPECT_FALSE(e);
 }
 
+// The courses' checks without any reference corrector.
+class TVerificateurCoursSansCorrecteur : public TVerificateurTable {
+  KOL_CLASSE(TVerificateurCoursSansCorrecteur, TVerificateurTable)
+  using TVerificateurTable::TVerificateurTable;
+  void Initialiser() override
+  {
+    TVerificateurTable::Initialiser();
+    AjouterVerificationArticle(new TVerificationRangPositif);
+  }
+};
+
+class TVerificateurBaseSansCorrecteur : public TVerificateurBaseCP {
+  KOL_CLASSE(TVerificateurBaseSansCorrecteur, TVerificateurBaseCP)
+  TVerificateurBaseSansCorrecteur(TBaseVerif* ABase, const TypeOptionsVerification& AOptions)
+      : TVerificateurBaseCP(ABase, AOptions), FBase(ABase)
+  {
+  }
+  void AjouterVerificateursTables() override { AjouterVerificateurTable<TVerificateurCoursSansCorrecteur>(FBase->Cours); }
+  TBaseVerif* FBase;
+};
+
+TEST_F(VerificateurBase, EnCorrectionAucunArticleNEstSaute)
+{
+  auto v = TVerificateurBase::Creer<TVerificateurBaseSansCorrecteur>(base.get(), TypeOptionsVerification{O::OV_AvecMessage});
+  ModifierBrut(2, [](TypeCoursV& c) {
+    c.Salle = 99;
+    c.Rang = -1;
+  });
+  IPtr<IErreur> e;
+  v->Verifier(TImplOptionsVerification::Creer(cCorrection).get(), e);
+  ASSERT_TRUE(e);
+  EXPECT_TEXTE(e->Message(), QStringLiteral("DETECTION PROBLEMES !!"));
+  EXPECT_TRUE(cours->NumeroValide(2));
+  EXPECT_EQ(Cours(2).Rang, 0); // checked and repaired although its reference is still wrong
+  EXPECT_EQ(Cours(2).Salle, 99u);
+  EXPECT_TEXTE(e->SousResultats()[1]->SousResultats()[0]->Message(),
+               QStringLiteral("Rang négatif (Table TXiCoursV ArticleNumero 2)\r\nModification article effectuée"));
+}
+
 TEST_F(VerificateurBase, RapportDesCouts)
 {
   QStringList sortie;
