@@ -34,7 +34,8 @@ void TServicesApplication::Enlever(TServiceApplication* AService)
 
 bool TServicesApplication::Contient(const TServiceApplication* AService) const
 {
-  return std::any_of(FServices.begin(), FServices.end(), [AService](const TEntree& e) { return e.Service == AService; });
+  return std::any_of(FServices.begin(), FServices.end(),
+                     [AService](const TEntree& e) { return e.Service == AService; });
 }
 
 void TServicesApplication::Invoquer()

@@ -309,7 +309,8 @@ void TVerificateurTable::AjouterVerificationUnitaire(TVerificationUnitaire* AVer
 
 void TVerificateurTable::DeclarerCorrecteurReference(const IPtr<ICorrecteurArticle>& ACorrecteur)
 {
-  if (!FCorrecteursArticles) FCorrecteursArticles = std::make_unique<std::map<const TInfoChamp*, IPtr<ICorrecteurArticle>>>();
+  if (!FCorrecteursArticles)
+    FCorrecteursArticles = std::make_unique<std::map<const TInfoChamp*, IPtr<ICorrecteurArticle>>>();
   if (ACorrecteur && ACorrecteur->Init(FBaseXi, FXiObj)) (*FCorrecteursArticles)[ACorrecteur->Champ()] = ACorrecteur;
 }
 

@@ -221,9 +221,15 @@ class TVerificateurTable : public TObject {
 
   TBaseXi* BaseXi() const { return FBaseXi; }
   TXiClientServeur_* XiObj() const { return FXiObj; }
-  int32_t NombreVerificationsArticles() const { return FVerificateursArticles ? int32_t(FVerificateursArticles->size()) : 0; }
+  int32_t NombreVerificationsArticles() const
+  {
+    return FVerificateursArticles ? int32_t(FVerificateursArticles->size()) : 0;
+  }
   int32_t NombreVerificationsTables() const { return FVerificateursTable ? int32_t(FVerificateursTable->size()) : 0; }
-  TVerificationArticle* VerificationArticle(int32_t AIndice) const { return (*FVerificateursArticles)[size_t(AIndice)].get(); }
+  TVerificationArticle* VerificationArticle(int32_t AIndice) const
+  {
+    return (*FVerificateursArticles)[size_t(AIndice)].get();
+  }
   int32_t NombreCorrecteurs() const { return FCorrecteursArticles ? int32_t(FCorrecteursArticles->size()) : 0; }
 
 private:

@@ -181,7 +181,8 @@ QString Texte(const IPtr<IErreur>& AErreur)
 // Texts compared as UTF-8, so that failures read.
 #define EXPECT_TEXTE(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
-const QString cEntete = QStringLiteral("---------------------------\r\nTABLE TXiCoursV\r\n---------------------------\r\n");
+const QString cEntete =
+    QStringLiteral("---------------------------\r\nTABLE TXiCoursV\r\n---------------------------\r\n");
 
 class Verificateur : public ::testing::Test {
 protected:
@@ -203,8 +204,14 @@ protected:
     AChangement(c);
     ASSERT_TRUE(cours->Modifier(ANumero, &c));
   }
-  const TypeCoursV& Cours(uint32_t ANumero) { return *static_cast<const TypeCoursV*>(cours->EnregistrementDe(ANumero)); }
-  Possede<TVerificateurTable> VerificateurVide() { return TVerificateurTable::Creer<TVerificateurTable>(base.get(), true, cours); }
+  const TypeCoursV& Cours(uint32_t ANumero)
+  {
+    return *static_cast<const TypeCoursV*>(cours->EnregistrementDe(ANumero));
+  }
+  Possede<TVerificateurTable> VerificateurVide()
+  {
+    return TVerificateurTable::Creer<TVerificateurTable>(base.get(), true, cours);
+  }
 
   std::unique_ptr<TBaseVerif> base;
   TXiSalleV* salles = nullptr;
@@ -256,12 +263,14 @@ TEST_F(Verificateur, ErreursStandardEtChainage)
 {
   TVerificationTable t;
   t.Init(base.get(), cours);
-  EXPECT_TEXTE(Texte(t.GenerationErreurStandard(QStringLiteral("x"), 3)), QStringLiteral("x (Table TXiCoursV ArticleNumero 3)"));
+  EXPECT_TEXTE(Texte(t.GenerationErreurStandard(QStringLiteral("x"), 3)),
+               QStringLiteral("x (Table TXiCoursV ArticleNumero 3)"));
   EXPECT_TEXTE(Texte(t.GenerationErreurStandard(QStringLiteral("x"), 0)), QStringLiteral("x (Table TXiCoursV)"));
   TVerificationArticle a;
   a.Init(base.get(), cours);
   EXPECT_FALSE(a.GenerationErreurStandard(QStringLiteral("x"), 0));
-  EXPECT_TEXTE(Texte(a.GenerationErreurStandard(QStringLiteral("x"), 2)), QStringLiteral("x (Table TXiCoursV ArticleNumero 2)"));
+  EXPECT_TEXTE(Texte(a.GenerationErreurStandard(QStringLiteral("x"), 2)),
+               QStringLiteral("x (Table TXiCoursV ArticleNumero 2)"));
 
   QString rapport;
   IPtr<IErreur> vide;
@@ -392,7 +401,8 @@ TEST_F(Verificateur, ReferencesCorrigees)
   v->VerifierReferencements(TImplOptionsVerification::Creer(cCorrection).get(), &enErreur, e);
   EXPECT_TEXTE(Texte(e),
             cEntete + QStringLiteral("Article numéro 1 :  TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"
-                                     "   TXiCoursV : (null_ok) Secours -> TXiSalleV - Modification article effectuée\r\n"
+                                     "   TXiCoursV : (null_ok) Secours -> TXiSalleV - "
+                                     "Modification article effectuée\r\n"
                                      "Article numéro 2 :  TXiCoursV : Salle -> TXiSalleV, "
                                      "TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"
                                      "   TXiCoursV : Salle -> TXiSalleV - Suppression article effectuée\r\n"));
@@ -419,7 +429,8 @@ TEST_F(Verificateur, ExceptionDUnCorrecteurRapportee)
   IPtr<IErreur> e;
   v->VerifierReferencements(TImplOptionsVerification::Creer(cCorrection).get(), nullptr, e);
   EXPECT_TEXTE(Texte(e), cEntete + QStringLiteral("Article numéro 3 :  TXiCoursV : Salle -> TXiSalleV\r\n"
-                                              "   TXiCoursV : Salle -> TXiSalleV - Exception sur correction = panne\r\n"));
+                                              "   TXiCoursV : Salle -> TXiSalleV - "
+                                              "Exception sur correction = panne\r\n"));
   EXPECT_TRUE(cours->NumeroValide(3));
 }
 
@@ -433,8 +444,9 @@ TEST_F(Verificateur, ChecksSautesPourLesArticlesEnErreur)
   EXPECT_EQ(k->XiObj(), cours); // bound when added
   IPtr<IErreur> e;
   v->VerifierSpecifiques(TImplOptionsVerification::Creer(cVerification).get(), {3, 1}, e);
-  EXPECT_TEXTE(Texte(e), QStringLiteral("TVerificateurTable - Article n°1 non vérifié à cause d'erreurs de référencements\r\n"
-                                     "TVerificateurTable - Article n°3 non vérifié à cause d'erreurs de référencements\r\n"));
+  EXPECT_TEXTE(Texte(e),
+               QStringLiteral("TVerificateurTable - Article n°1 non vérifié à cause d'erreurs de référencements\r\n"
+                              "TVerificateurTable - Article n°3 non vérifié à cause d'erreurs de référencements\r\n"));
   EXPECT_EQ(k->Testes, (std::vector<uint32_t>{2, 4}));
 }
 
@@ -499,15 +511,17 @@ TEST_F(Verificateur, BoucleTestEtCorrection)
 
 TEST_F(Verificateur, BoucleFinitQuandLArticleDisparait)
 {
-  auto* k = new TVerificationEssai([](auto* x, uint32_t n, auto*) { return x->GenerationErreurStandard(QStringLiteral("mauvais"), n); },
-                                   [](auto* x, uint32_t n, auto*) { return x->SuppressionArticle(n); });
+  auto* k = new TVerificationEssai(
+      [](auto* x, uint32_t n, auto*) { return x->GenerationErreurStandard(QStringLiteral("mauvais"), n); },
+      [](auto* x, uint32_t n, auto*) { return x->SuppressionArticle(n); });
   auto v = VerificateurVide();
   v->AjouterVerificationArticle(k);
   IPtr<IErreur> e;
   v->VerifierSpecifiques(TImplOptionsVerification::Creer(cCorrection).get(), {}, e);
   EXPECT_EQ(cours->NombreArticles(), 0u);
   EXPECT_EQ(k->Testes, (std::vector<uint32_t>{1, 2, 3, 4}));
-  EXPECT_TRUE(Texte(e).startsWith(QStringLiteral("mauvais (Table TXiCoursV ArticleNumero 1)\r\nSuppression article effectuée\r\n"
+  EXPECT_TRUE(Texte(e).startsWith(QStringLiteral("mauvais (Table TXiCoursV ArticleNumero 1)\r\n"
+                                                 "Suppression article effectuée\r\n"
                                                  "mauvais (Table TXiCoursV ArticleNumero 2)")));
 }
 
@@ -563,7 +577,8 @@ TEST_F(Verificateur, ChecksDeTable)
   EXPECT_EQ(v->NombreVerificationsArticles(), 0);
   IPtr<IErreur> e;
   v->VerifierSpecifiques(TImplOptionsVerification::Creer(cVerification).get(), {}, e);
-  EXPECT_TEXTE(Texte(e), QStringLiteral("Table incohérente (Table TXiCoursV)\r\nTable incohérente (Table TXiCoursV)"));
+  EXPECT_TEXTE(Texte(e),
+               QStringLiteral("Table incohérente (Table TXiCoursV)\r\nTable incohérente (Table TXiCoursV)"));
   // with a stop on error the first failing table check ends them
   t1->Echecs = t2->Echecs = 1;
   t1->Tests = t2->Tests = 0;
@@ -703,7 +718,8 @@ TEST_F(VerificateurBase, LesDeuxPassesEtLaMiseHorsService)
   ASSERT_EQ(enfants[0]->NombreSousResultats(), 1);
   EXPECT_TEXTE(enfants[0]->SousResultats()[0]->Message(),
             cEntete + QStringLiteral("Article numéro 2 :  TXiCoursV : Salle -> TXiSalleV\r\n"));
-  EXPECT_TEXTE(enfants[1]->Message(), QStringLiteral("DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurCoursV)"));
+  EXPECT_TEXTE(enfants[1]->Message(),
+               QStringLiteral("DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurCoursV)"));
   ASSERT_EQ(enfants[1]->NombreSousResultats(), 1);
   EXPECT_TEXTE(enfants[1]->SousResultats()[0]->Message(),
             QStringLiteral("TVerificateurCoursV - Article n°2 non vérifié à cause d'erreurs de référencements\r\n"
@@ -821,13 +837,17 @@ class TVerificateurBaseSansCorrecteur : public TVerificateurBaseCP {
       : TVerificateurBaseCP(ABase, AOptions), FBase(ABase)
   {
   }
-  void AjouterVerificateursTables() override { AjouterVerificateurTable<TVerificateurCoursSansCorrecteur>(FBase->Cours); }
+  void AjouterVerificateursTables() override
+  {
+    AjouterVerificateurTable<TVerificateurCoursSansCorrecteur>(FBase->Cours);
+  }
   TBaseVerif* FBase;
 };
 
 TEST_F(VerificateurBase, EnCorrectionAucunArticleNEstSaute)
 {
-  auto v = TVerificateurBase::Creer<TVerificateurBaseSansCorrecteur>(base.get(), TypeOptionsVerification{O::OV_AvecMessage});
+  auto v = TVerificateurBase::Creer<TVerificateurBaseSansCorrecteur>(base.get(),
+                                                                     TypeOptionsVerification{O::OV_AvecMessage});
   ModifierBrut(2, [](TypeCoursV& c) {
     c.Salle = 99;
     c.Rang = -1;
