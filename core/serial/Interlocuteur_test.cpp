@@ -1,10 +1,12 @@
 #include "core/serial/Interlocuteur.h"
+#include "core/testing/Essais.h"
 #include "core/serial/OrdreReseau.h"
 #include "core/serial/ProxyServiceLocal.h"
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::MessageDe;
 
 namespace {
 
@@ -25,16 +27,6 @@ class TInterlocuteurListeALaDemande : public TInterlocuteur {
     return FListeProxies.get();
   }
 };
-
-QString MessageDe(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("pas d'exception");
-}
 
 } // namespace
 

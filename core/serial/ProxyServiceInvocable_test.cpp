@@ -1,4 +1,5 @@
 #include "core/serial/FormatterJournal_test.h"
+#include "core/testing/Essais.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/serial/ProxyServiceLocal.h"
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <functional>
 
 using namespace kol;
+using kol::essai::MessageDe;
 
 namespace {
 
@@ -70,16 +72,6 @@ IPtr<IProxyServiceInvocable> ProxyDistant() { return IPtr<IProxyServiceInvocable
 IPtr<IInterface> Service(const char* libelle, bool* detruit = nullptr)
 {
   return IPtr<IInterface>(Nouveau<TServiceEssai>(QString::fromUtf8(libelle), detruit)->AsIInterface());
-}
-
-QString MessageDe(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("pas d'exception");
 }
 
 } // namespace

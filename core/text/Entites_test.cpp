@@ -1,20 +1,13 @@
 #include "core/object/Exception.h"
+#include "core/testing/Essais.h"
 #include "core/text/Entites.h"
 #include "core/text/Utilitaires.h"
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::MessageDe;
 
 namespace {
-QString MessageDe(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const EConvertError& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<aucune exception>");
-}
 } // namespace
 
 TEST(Entites, Tables)
@@ -47,7 +40,7 @@ TEST(Entites, NomsEtCodes)
   const TEntitesXml xml;
   const TEntitesHtml& html = EntitesHtml();
   EXPECT_EQ(html.RemplacerNomsEntitesParCodes(QStringLiteral("a&copy;b&#65;c")), QStringLiteral("a&#169;b&#65;c"));
-  EXPECT_EQ(MessageDe([&] { xml.RemplacerNomsEntitesParCodes(QStringLiteral("&copy;")); }),
+  EXPECT_EQ(MessageDe<EConvertError>([&] { xml.RemplacerNomsEntitesParCodes(QStringLiteral("&copy;")); }),
             QStringLiteral("L'entité '&copy;' est inconnue"));
   EXPECT_EQ(html.RemplacerCodesEntitesParNoms(QStringLiteral("&#169;&#65;&lt;&#x26;")),
             QStringLiteral("&copy;&#65;&lt;&amp;"));
@@ -56,15 +49,15 @@ TEST(Entites, NomsEtCodes)
 TEST(Entites, ErreursAvecPositionsDepuisUn)
 {
   const TEntitesHtml& html = EntitesHtml();
-  EXPECT_EQ(MessageDe([&] { html.RemplacerNomsEntitesParCodes(QStringLiteral("ab & cd")); }),
+  EXPECT_EQ(MessageDe<EConvertError>([&] { html.RemplacerNomsEntitesParCodes(QStringLiteral("ab & cd")); }),
             QStringLiteral("Une entité n'est pas terminée dans la chaîne 'ab & cd' à la position 4"));
-  EXPECT_EQ(MessageDe([&] { html.RemplacerNomsEntitesParCodes(QStringLiteral("x&amp;y&#70000;")); }),
+  EXPECT_EQ(MessageDe<EConvertError>([&] { html.RemplacerNomsEntitesParCodes(QStringLiteral("x&amp;y&#70000;")); }),
             QStringLiteral("L'entité '&#70000;' est invalide, chaîne 'x&amp;y&#70000;', position 8"));
-  EXPECT_EQ(MessageDe([&] { html.RemplacerCodesEntitesParNoms(QStringLiteral("&#12a;")); }),
+  EXPECT_EQ(MessageDe<EConvertError>([&] { html.RemplacerCodesEntitesParNoms(QStringLiteral("&#12a;")); }),
             QStringLiteral("L'entité '&#12a;' est invalide, chaîne '&#12a;', position 1"));
-  EXPECT_EQ(MessageDe([&] { html.RemplacerCodesEntitesParNoms(QStringLiteral("zz&#12")); }),
+  EXPECT_EQ(MessageDe<EConvertError>([&] { html.RemplacerCodesEntitesParNoms(QStringLiteral("zz&#12")); }),
             QStringLiteral("Une entité n'est pas terminée dans la chaîne 'zz&#12' à la position 3"));
-  EXPECT_EQ(MessageDe([&] { DecoderEntites(QStringLiteral("&#;"), html, false); }),
+  EXPECT_EQ(MessageDe<EConvertError>([&] { DecoderEntites(QStringLiteral("&#;"), html, false); }),
             QStringLiteral("L'entité '&#;' est invalide, chaîne '&#;', position 1"));
 }
 

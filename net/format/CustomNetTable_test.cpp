@@ -1,12 +1,14 @@
 // Network table base: options, the wire record's serialiser and container, conversions through the container; and
 // the converter dictionary used while older layouts are read.
 #include "net/format/CustomNetTable.h"
+#include "core/testing/Essais.h"
 #include "core/object/Description.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::MessageDe;
 
 namespace essai_table {
 
@@ -189,16 +191,6 @@ class TConvertisseurNu : public TObjetInterfacable {
   TConvertisseurNu() = default;
 };
 
-QString MessageDe(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const EListError& e) {
-    return e.Message();
-  }
-  return QStringLiteral("(rien)");
-}
-
 TEST(DictionnaireConvertisseurs, TranslationsCardinales)
 {
   TDictionnaireConvertisseurs d;
@@ -211,7 +203,7 @@ TEST(DictionnaireConvertisseurs, TranslationsCardinales)
   // 0 stays 0 even once added; a value never added gives 0.
   for (const Cas& c : {Cas{0, 0}, Cas{3, 30}, Cas{4, 0}})
     EXPECT_EQ(d.Translater(QStringLiteral("Salles"), c.ancienne), c.nouvelle) << c.ancienne;
-  EXPECT_EQ(MessageDe([&] { d.AjouterTranslation(QStringLiteral("Salles"), 3, 31); }),
+  EXPECT_EQ(MessageDe<EListError>([&] { d.AjouterTranslation(QStringLiteral("Salles"), 3, 31); }),
             QStringLiteral("Doublons non autorisés"));
   EXPECT_EQ(d.Translater(QStringLiteral("Salles"), 3), 30u);
   // Names are compared exactly.
@@ -223,13 +215,13 @@ TEST(DictionnaireConvertisseurs, NomsInconnusEtDoublons)
 {
   TDictionnaireConvertisseurs d;
   EXPECT_EQ(d.Get(QStringLiteral("Absent")), nullptr);
-  EXPECT_EQ(MessageDe([&] { d.Translater(QStringLiteral("Absent"), 1); }), QStringLiteral("Elément introuvable"));
-  EXPECT_EQ(MessageDe([&] { d.AjouterTranslation(QStringLiteral("Absent"), 1, 2); }),
+  EXPECT_EQ(MessageDe<EListError>([&] { d.Translater(QStringLiteral("Absent"), 1); }), QStringLiteral("Elément introuvable"));
+  EXPECT_EQ(MessageDe<EListError>([&] { d.AjouterTranslation(QStringLiteral("Absent"), 1, 2); }),
             QStringLiteral("Elément introuvable"));
 
   d.AjouterTranslateurCardinal(QStringLiteral("Matieres"));
   // The refused converter is freed all the same (the sanitizer build checks it).
-  EXPECT_EQ(MessageDe([&] { d.AjouterTranslateur(QStringLiteral("Matieres"), Nouveau<TConvertisseurNu>()); }),
+  EXPECT_EQ(MessageDe<EListError>([&] { d.AjouterTranslateur(QStringLiteral("Matieres"), Nouveau<TConvertisseurNu>()); }),
             QStringLiteral("Doublons non autorisés"));
 
   // A converter that translates nothing: adding is ignored and translating gives 0.

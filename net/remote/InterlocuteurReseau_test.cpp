@@ -1,4 +1,5 @@
 #include "net/remote/InterlocuteurReseau.h"
+#include "core/testing/Essais.h"
 #include "core/object/Extensions.h"
 #include "net/remote/CanalEssai_test.h"
 #include <QDir>
@@ -10,16 +11,6 @@ using namespace kol;
 using namespace kol::essai;
 
 namespace {
-
-QString MessageDe(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("pas d'exception");
-}
 
 // Processes itself by raising what it was given.
 class TOrdreQuiEchoue : public TOrdreReseau {

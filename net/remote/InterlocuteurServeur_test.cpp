@@ -1,4 +1,5 @@
 #include "net/remote/InterlocuteurServeur.h"
+#include "core/testing/Essais.h"
 #include "net/remote/NetInvocateurService.h"
 #include "net/remote/OrdreInvocationService.h"
 #include "net/remote/ServiceEssai_test.h"
@@ -9,16 +10,6 @@ using namespace kol;
 using namespace kol::essai;
 
 namespace {
-
-QString MessageDe(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("pas d'exception");
-}
 
 QByteArray Entier(int32_t v)
 {

@@ -1,4 +1,5 @@
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"
+#include "core/testing/Essais.h"
 #include "core/serial/FSTraceInfoInvocation.h"
 #include "net/remote/ServiceEssai_test.h"
 #include <QtEndian>
@@ -8,16 +9,6 @@ using namespace kol;
 using namespace kol::essai;
 
 namespace {
-
-QString MessageDe(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("pas d'exception");
-}
 
 // A proxy's form as a serialisable object.
 QByteArray FormeDe(TObject* proxy)
