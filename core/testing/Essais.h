@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers shared by the test binaries.
 #include "core/object/Exception.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QThread>
 #include <functional>
 
 namespace kol::essai {
@@ -16,6 +19,24 @@ QString MessageDe(const std::function<void()>& f)
     return e.Message();
   }
   return QStringLiteral("pas d'exception");
+}
+
+// Runs the event loop until the condition holds or the delay (ms) has passed; the condition's last answer.
+inline bool Attendre(const std::function<bool()>& condition, int delai = 3000)
+{
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < delai) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return condition();
+}
+
+// Runs the event loop for ms milliseconds.
+inline void Pomper(int ms)
+{
+  Attendre([] { return false; }, ms);
 }
 
 } // namespace kol::essai

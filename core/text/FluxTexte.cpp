@@ -142,7 +142,7 @@ QString NormaliserSautsDeLigne(const QString& texte, TypeSautDeLigne type)
 }
 
 namespace {
-// One piece that holds no separator.
+// One chunk that holds no separator.
 void CouperMorceau(QStringView morceau, const QString& separateur, int largeur, QString& r)
 {
   while (morceau.size() > largeur) {

@@ -1,4 +1,5 @@
 #include "net/transport/CommunicationTcpClient.h"
+#include "core/testing/Essais.h"
 #include "core/object/Sources.h"
 #include "net/platform/Cryptage.h"
 #include "net/platform/Type_LoginCrypte.h"
@@ -17,24 +18,10 @@
 #include <set>
 
 using namespace kol;
+using kol::essai::Attendre;
+using kol::essai::Pomper;
 
 namespace {
-
-bool Attendre(const std::function<bool()>& condition, int delai = 3000)
-{
-  QElapsedTimer t;
-  t.start();
-  while (!condition() && t.elapsed() < delai) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return condition();
-}
-
-void Pomper(int ms)
-{
-  Attendre([] { return false; }, ms);
-}
 
 struct OrdreRecu {
   uint32_t Code;

@@ -1,4 +1,5 @@
 #include "net/transport/CommunicationUdp.h"
+#include "core/testing/Essais.h"
 #include "net/transport/Type_CommIp.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,24 +12,10 @@
 #include <map>
 
 using namespace kol;
+using kol::essai::Attendre;
+using kol::essai::Pomper;
 
 namespace {
-
-bool Attendre(const std::function<bool()>& condition, int delai = 3000)
-{
-  QElapsedTimer t;
-  t.start();
-  while (!condition() && t.elapsed() < delai) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return condition();
-}
-
-void Pomper(int ms)
-{
-  Attendre([] { return false; }, ms);
-}
 
 // A host record of an older server: 108 bytes, port at 84, the four version numbers from 92.
 QByteArray Host108(const QString& fichier, const QString& hote, uint16_t port)
