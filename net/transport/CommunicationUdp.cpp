@@ -193,7 +193,8 @@ bool TCommunicationUdp::ActiverCommunication()
   const int32_t port = ResoudrePort(PortLocal, "udp");
   if (port < 0) ErreurSocketUdp(ErreurNomSansDonnees, QString());
   const auto ip = TIPAddress::Parse(AdresseLocale);
-  if (!FSocket->bind(ip ? QHostAddress(ip->ToString()) : QHostAddress::AnyIPv4, quint16(port)))
+  if (!FSocket->bind(ip ? QHostAddress(ip->ToString()) : QHostAddress::AnyIPv4, quint16(port),
+                     QAbstractSocket::DontShareAddress))
     ErreurSocketUdp(CodeErreurSocket(FSocket->error()), FSocket->errorString());
   FAdressesLocales = QNetworkInterface::allAddresses();
   const bool r = TCommunicationIp::ActiverCommunication();
