@@ -392,10 +392,16 @@ bool TCommunicationUdpClient::ReceptionHostServeur(const TypeAdresseDistant& aAd
   const TypeEnvoiHostServeur host = TypeEnvoiHostServeur::DepuisOctets(ConvertirHostServeur(aParametre, aTaille));
   TypeServeurIP s;
   FServeurs->LireArticle(n, s);
+  try {
+    // Through text: a length byte beyond its capacity is refused here, before the table's orderings read it.
+    s.Host = TypeChaineCourte30Ansi(host.Host.VersChaine());
+    s.Fichier = TypeChaineCourte50Ansi(host.NomFichier.VersChaine());
+    s.IdentifiantBase = TypeChaineCourte40Ansi(host.IdentifiantBase.VersChaine());
+    (void)host.VersionBase.NomApplication.VersChaine();
+  } catch (const Exception&) {
+    return true;
+  }
   s.PortTCPEcoute = host.PortTCP;
-  s.Host = TypeChaineCourte30Ansi(host.Host.VersChaine());
-  s.Fichier = host.NomFichier;
-  s.IdentifiantBase = host.IdentifiantBase;
   s.VersionBase = host.VersionBase;
   s.Visible = true;
   FServeurs->Modifier(n, s);
