@@ -84,7 +84,8 @@ public:
   bool ReceptionDemandeHost(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
                             uint32_t) override
   {
-    const QByteArray h = Host108(Fichier, QStringLiteral("serveur-cdi"), 49300);
+    QByteArray h = Host108(Fichier, QStringLiteral("serveur-cdi"), 49300);
+    if (LongueurFichierForcee >= 0) h[0] = char(LongueurFichierForcee);
     EnvoyerOrdre(InfosConnexion(0), CM_ENVOYER_HOST, 1, h.constData(), uint32_t(h.size()));
     return true;
   }
@@ -96,6 +97,7 @@ public:
   TypeGenreProcess GenreDemandeur = TypeGenreProcess::GP_Inconnu;
   QString NomDemandeur;
   bool Muet = false;
+  int LongueurFichierForcee = -1;
   std::vector<QString> Rapports;
 };
 
@@ -177,6 +179,20 @@ TEST_F(CommunicationUdp, DecouverteDUnServeurAncien)
   EXPECT_GE(FChangements, 2); // listed, then described
   EXPECT_TRUE(FRapports.empty());
   EXPECT_TRUE(serveur.Rapports.empty());
+}
+
+TEST_F(CommunicationUdp, HoteAuNomDemesureIgnore)
+{
+  // A file name whose length byte exceeds its 50 characters: the record is left aside, the server stays listed.
+  TServeurUdp& serveur = Serveur(QStringLiteral("base.kol"));
+  serveur.LongueurFichierForcee = 200;
+  FClient->PortServeur = serveur.Port();
+  ASSERT_TRUE(FClient->Activer());
+  ASSERT_TRUE(Attendre([&] { return Nombre() == 1; }));
+  Pomper(100);
+  ASSERT_EQ(Nombre(), 1u);
+  EXPECT_FALSE(Affichage()[0].Visible);
+  EXPECT_TRUE(Affichage()[0].Fichier.VersChaine().isEmpty());
 }
 
 TEST_F(CommunicationUdp, ExpirationApresLeSilence)
