@@ -554,4 +554,52 @@ TEST_F(CommunicationTcp, ModeEcoute)
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(CommunicationTcp, OrdresEnvoyesAuServeur)
+{
+  Connecter();
+  FServeur.Envoyer(CM_ENVOYER_IDENT_CONNEXION, Identification(0, 9), 9);
+  ASSERT_TRUE(Attendre([&] { return FServeur.Nombre(CM_ENVOYER_HOST) == 1; }));
+  struct Cas {
+    const char* nom;
+    std::function<void()> envoi;
+    uint32_t code;
+    QByteArray parametre;
+    int32_t ident;
+  };
+  const Cas cas[] = {
+      {"login", [&] { FClient->DemanderLogin(0x01020304, 5); }, CM_DEMANDER_LOGIN,
+       QByteArray::fromHex("0403020105000000"), 9},
+      {"mode exclusif", [&] { FClient->DemanderModeExclusif(3, 12); }, CM_DEMANDER_MODE_EXCLUSIF,
+       QByteArray::fromHex("03"), 12},
+      {"libération sans attente", [&] { EXPECT_TRUE(FClient->LibererModeExclusif(1, 2, false)); },
+       CM_LIBERER_MODE_EXCLUSIF, QByteArray::fromHex("0102"), 9},
+      {"message", [&] { EXPECT_TRUE(FClient->EnvoyerMessage(FClient->InfosConnexion(4), QByteArray(424, 'm'))); },
+       CM_ENVOYER_MESSAGE, QByteArray(424, 'm'), 4},
+      {"déconnexion", [&] { FClient->DemanderDeconnexion(); }, CM_DEMANDER_DECONNEXION, {}, 9},
+  };
+  for (const Cas& c : cas) {
+    const size_t avant = FServeur.Recus.size();
+    c.envoi();
+    ASSERT_TRUE(Attendre([&] { return FServeur.Recus.size() == avant + 1; })) << c.nom;
+    EXPECT_EQ(FServeur.Recus.back().Code, c.code) << c.nom;
+    EXPECT_EQ(FServeur.Recus.back().Parametre.toHex(), c.parametre.toHex()) << c.nom;
+    EXPECT_EQ(FServeur.Recus.back().Infos, (TypeInfosEchange{c.ident, TypeGenreEchange::GE_Unique})) << c.nom;
+  }
+  EXPECT_FALSE(FClient->EnvoyerMessage(FClient->InfosConnexion(0), QByteArray(423, 'm')));
+  // Only addressed sending goes out over TCP.
+  FClient->EnvoyerOrdre({9, TypeGenreEchange::GE_TousConnectes}, CM_DEMANDER_MODE_EXCLUSIF, 1, "\x01", 1);
+  Pomper(50);
+  EXPECT_EQ(FServeur.Nombre(CM_DEMANDER_MODE_EXCLUSIF), 1u);
+}
+
+TEST_F(CommunicationTcp, ExceptionDUnGestionnaireContenue)
+{
+  // A handler that raises in a socket notification: the event loop goes on, the connection too.
+  FClient->SurConnexion = TCommunicationTcp::TSurConnexionSocket::Fonction(
+      [](TObject*, int32_t, int32_t) { throw EConvertError(QStringLiteral("gestionnaire")); });
+  Connecter();
+  FClient->DemanderModeExclusif(1);
+  ASSERT_TRUE(Attendre([&] { return FServeur.Nombre(CM_DEMANDER_MODE_EXCLUSIF) == 1; }));
+}
+
 } // namespace
