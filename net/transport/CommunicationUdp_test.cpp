@@ -200,22 +200,22 @@ TEST_F(CommunicationUdp, ExpirationApresLeSilence)
   TServeurUdp& serveur = Serveur(QStringLiteral("base.kol"));
   FClient->PortServeur = serveur.Port();
   FClient->DelaiPresence = 40;
-  FClient->DelaiInactivite = 200;
+  FClient->DelaiInactivite = 400;
   ASSERT_TRUE(FClient->Activer());
   ASSERT_TRUE(Attendre([&] { return Nombre() == 1 && Affichage()[0].Visible; }));
 
   // Answering every 40 ms, it stays well past its delay.
-  Pomper(500);
+  Pomper(900);
   EXPECT_EQ(Nombre(), 1u);
   EXPECT_GE(serveur.DemandesPresence, 5);
 
-  // Silent: gone about 200 ms after its last datagram, with notice.
+  // Silent: gone about 400 ms after its last datagram, with notice.
   serveur.Muet = true;
   const int changements = FChangements;
   QElapsedTimer t;
   t.start();
   ASSERT_TRUE(Attendre([&] { return Nombre() == 0; }));
-  EXPECT_GE(t.elapsed(), 120);
+  EXPECT_GE(t.elapsed(), 300);
   EXPECT_EQ(FRetires, std::vector<int32_t>{1});
   EXPECT_GT(FChangements, changements);
 }
