@@ -13,9 +13,23 @@ public:
   {
     AjouterOrdre(0x123, QStringLiteral("CM_FUZZ"), kol::TypeTraitementOrdre(this, &TCommunicationFuzz::Recevoir),
                  uint32_t(-1), 0);
+    // The records that carry serialised orders are read by the same path as on a real transport.
+    AjouterOrdre(kol::CM_ENVOYER_OrdreReseau, QStringLiteral("CM_ENVOYER_OrdreReseau"),
+                 kol::TypeTraitementOrdre(this, &TCommunicationFuzz::Envoi), uint32_t(-1), 277);
+    AjouterOrdre(kol::CM_REPONDRE_OrdreReseau, QStringLiteral("CM_REPONDRE_OrdreReseau"),
+                 kol::TypeTraitementOrdre(this, &TCommunicationFuzz::Reponse), uint32_t(-1), 262);
     Actif = true;
   }
   QString PortServeurEffectif() const override { return PortServeur; }
+  bool Envoi(const kol::TypeAdresseDistant& a, const kol::TypeInfosEchange&, uint32_t, const uint8_t* p, uint32_t t)
+  {
+    return DelivrerOrdreReseau(a, p, t);
+  }
+  bool Reponse(const kol::TypeAdresseDistant& a, const kol::TypeInfosEchange& i, uint32_t, const uint8_t* p,
+               uint32_t t)
+  {
+    return DelivrerReponseOrdreReseau(a, i, p, t);
+  }
   bool Recevoir(const kol::TypeAdresseDistant&, const kol::TypeInfosEchange&, uint32_t, const uint8_t* p,
                 uint32_t t)
   {

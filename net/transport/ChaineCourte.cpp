@@ -37,7 +37,7 @@ void DepuisChaine(uint16_t& longueur, char16_t* caracteres, QStringView texte, i
 {
   const auto n = std::min<qsizetype>(capacite, texte.size());
   // The text may live in the record itself (a = a.VersChaine() cut): move, then clear.
-  std::memmove(caracteres, texte.utf16(), size_t(n) * sizeof(char16_t));
+  if (n > 0) std::memmove(caracteres, texte.utf16(), size_t(n) * sizeof(char16_t));
   std::fill(caracteres + n, caracteres + capacite, u'\0');
   longueur = uint16_t(n);
 }

@@ -266,4 +266,22 @@ TEST(ChiffreurLogin, CleAssembleeDesBlocsStockes)
   }
 }
 
+TEST(ChiffreurLogin, CaracteresDuTexteDeCleReglables)
+{
+  // Default: delimiter 02, separators 1F then 1E.
+  EXPECT_EQ(TChiffreurClientServeur::TexteCle(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                              QStringLiteral("d")),
+            QStringLiteral("\x02" "a\x1E" "b\x1F" "c\x1E" "d\x02"));
+  TParametresCryptage p = ParametresCryptageParDefaut();
+  p.DelimiteurCle = u'|';
+  p.SeparateurCle1 = u';';
+  p.SeparateurCle2 = u':';
+  DefinirParametresCryptage(p);
+  EXPECT_EQ(TChiffreurClientServeur::TexteCle(QStringLiteral("a"), QStringLiteral("c")), QStringLiteral("|a;c|"));
+  EXPECT_EQ(TChiffreurClientServeur::TexteCle(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                              QStringLiteral("d")),
+            QStringLiteral("|a:b;c:d|"));
+  DefinirParametresCryptage(ParametresCryptageParDefaut());
+}
+
 } // namespace

@@ -370,6 +370,15 @@ void TCommunicationIp::Indenter(bool aIndenter)
     Trace->Desindenter();
 }
 
+void TCommunicationIp::Proteger(const std::function<void()>& aNotification)
+{
+  try {
+    aNotification();
+  } catch (const Exception& e) {
+    Tracer(QStringLiteral("TCommunicationIp(%x %s) : %s"), {uint32_t(quintptr(this)), TexteProtocoleCourant(), e.Message()});
+  }
+}
+
 void TCommunicationIp::SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
                                              const QString& aRaison)
 {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kol {
@@ -280,6 +281,10 @@ protected:
   bool DelivrerOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const uint8_t* aParametre, uint32_t aTaille);
   bool DelivrerReponseOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange& aInfos,
                                   const uint8_t* aParametre, uint32_t aTaille);
+
+  // Runs a notification of the socket layer or of a timer: no exception may cross the event loop, so an ordinary
+  // one ends here, traced.
+  void Proteger(const std::function<void()>& aNotification);
 
   QString TexteProtocoleCourant() const { return TexteProtocole(Protocole); }
   void Tracer(const QString& aFormat, std::initializer_list<TVarRec> aArgs);

@@ -310,34 +310,52 @@ TEST_F(CommunicationIp, TramesMalformeesVidentLeBuffer)
   const QByteArray zMenteur = Zlib(enregistrementMenteur);
   const QByteArray zBombe = Zlib(bombe);
   const QByteArray zCourt = Zlib(QByteArray("\x01\x00\x03", 3));
+  QByteArray enregistrementLong = ConstruireEnregistrementOrdre({}, TCommunicationEssai::CodeEcho, 1, "abc", 3);
+  qToLittleEndian<uint32_t>(2, enregistrementLong.data() + 11);
+  const QByteArray zLong = Zlib(enregistrementLong);
+  const QByteArray plainDansEnveloppe = TrameOrdre(TCommunicationEssai::CodeEcho, QByteArray("x"));
   const QString taille = QStringLiteral("Exception (Taille erronée !) pendant le décodége de l'ordre");
   struct Cas {
     const char* nom;
     QByteArray octets;
-    QString rapport; // starts with
+    QString rapport;
+    bool chiffre = false; // reception context enciphered
   };
+  TypeContexteCanal chiffre;
+  chiffre.Format = 2;
+  chiffre.Cle = kCleCanal;
+  QByteArray enveloppeFausse = ChiffrerTrame(plainDansEnveloppe, chiffre);
+  qToLittleEndian<uint32_t>(0x59, enveloppeFausse.data() + 6 + 32);
   const Cas cas[] = {
       {"version 2", Trame(2, 1, 0), QStringLiteral("Version 2 non supportée")},
       {"format 3", Trame(1, 3, 0), QStringLiteral("Format 3 inconnu")},
       {"longueur au-delà", Trame(1, 1, 0x0C800001), taille},
       {"longueur négative", Trame(1, 2, 0x80000000), taille},
-      {"pas du zlib", Trame(1, 1, 4, QByteArray("abcd")), QStringLiteral("Exception (")},
-      {"paramètre annoncé plus long", Trame(1, 0, uint32_t(zMenteur.size()), zMenteur), QStringLiteral("Exception (")},
-      {"paramètre démesuré", Trame(1, 1, uint32_t(zBombe.size()), zBombe), QStringLiteral("Exception (")},
-      {"en-tête d'ordre tronqué", Trame(1, 1, uint32_t(zCourt.size()), zCourt), QStringLiteral("Exception (")},
+      {"pas du zlib", Trame(1, 1, 4, QByteArray("abcd")),
+       QStringLiteral("Exception (Erreur de décompression (-3)) pendant le décodége de l'ordre")},
+      {"paramètre annoncé plus long", Trame(1, 0, uint32_t(zMenteur.size()), zMenteur), taille},
+      {"paramètre annoncé plus court", Trame(1, 1, uint32_t(zLong.size()), zLong), taille},
+      {"paramètre démesuré", Trame(1, 1, uint32_t(zBombe.size()), zBombe), taille},
+      {"en-tête d'ordre tronqué", Trame(1, 1, uint32_t(zCourt.size()), zCourt), taille},
+      {"en clair sur canal chiffré", plainDansEnveloppe, QStringLiteral("Trame en clair refusée sur un canal chiffré"),
+       true},
+      {"enveloppe incohérente", enveloppeFausse,
+       QStringLiteral("Exception (Échec de l'opération de chiffrement) pendant le décodége de l'ordre"), true},
   };
   for (const Cas& c : cas) {
     FComm.Rapports.clear();
     FComm.Recus.clear();
+    FContexte = c.chiffre ? chiffre : TypeContexteCanal{};
     Recevoir(c.octets + suite);
     Traiter();
     ASSERT_EQ(FComm.Rapports.size(), 1u) << c.nom;
-    EXPECT_TRUE(FComm.Rapports[0].startsWith(c.rapport)) << c.nom << ": " << FComm.Rapports[0].toStdString();
+    EXPECT_EQ(FComm.Rapports[0], c.rapport) << c.nom;
     EXPECT_TRUE(FComm.Recus.empty()) << c.nom;
     EXPECT_TRUE(FBuffer.EstVide()) << c.nom;
   }
 
   // A length at the limit is legal: the frame waits for its bytes.
+  FContexte = TypeContexteCanal{};
   FComm.Rapports.clear();
   Recevoir(Trame(1, 1, 0x0C800000, QByteArray(10, 'a')));
   OrdreRecu o;
@@ -598,6 +616,91 @@ TEST_F(CommunicationIp, TramesAltereesSansDommage)
       Recevoir(t.mid(i, morceau));
       ASSERT_NO_THROW(Traiter()) << essai;
       ASSERT_TRUE(FBuffer.Check()) << essai;
+    }
+  }
+}
+
+TEST(ClasseOrdreReseau, FamilleAttendue)
+{
+  struct Cas {
+    const char* nom;
+    bool ordre;
+  };
+  for (const Cas& c : {Cas{"TCommandeTestConnexion", true}, Cas{"tcommandetestconnexion", true},
+                       Cas{"TIPEndPoint", false}, Cas{"TObject", false}, Cas{"", false}, Cas{"TInconnue", false}}) {
+    const TClasse classe = ClasseOrdreReseau(QString::fromLatin1(c.nom));
+    EXPECT_EQ(classe != nullptr, c.ordre) << c.nom;
+    if (classe) {
+      EXPECT_TRUE(classe->HeriteDe(TOrdreReseau::Classe())) << c.nom;
+    }
+  }
+}
+
+// The transports hand on a serialised order only when its class is a network order.
+class TCommunicationOrdres : public TCommunicationEssai {
+public:
+  TCommunicationOrdres()
+  {
+    AjouterOrdre(CM_ENVOYER_OrdreReseau, QStringLiteral("CM_ENVOYER_OrdreReseau"),
+                 TypeTraitementOrdre(this, &TCommunicationOrdres::Envoi), uint32_t(-1), 277);
+    AjouterOrdre(CM_REPONDRE_OrdreReseau, QStringLiteral("CM_REPONDRE_OrdreReseau"),
+                 TypeTraitementOrdre(this, &TCommunicationOrdres::Reponse), uint32_t(-1), 262);
+    SurOrdreReseau = TSurOrdreReseau::Fonction([this](TObject*, const TypeAdresseDistant&, uint32_t t, const uint8_t*,
+                                                      uint32_t, uint32_t, const QString& nom, const TypeInfosEchange&) {
+      Livres.push_back(nom + QString::number(t));
+    });
+    SurReponseOrdreReseau = TSurReponseOrdreReseau::Fonction(
+        [this](const TypeInfosEchange&, const QString& nom, uint32_t t, const uint8_t*) {
+          Livres.push_back(QStringLiteral("R") + nom + QString::number(t));
+        });
+  }
+  bool Envoi(const TypeAdresseDistant& a, const TypeInfosEchange&, uint32_t, const uint8_t* p, uint32_t t)
+  {
+    return DelivrerOrdreReseau(a, p, t);
+  }
+  bool Reponse(const TypeAdresseDistant& a, const TypeInfosEchange& i, uint32_t, const uint8_t* p, uint32_t t)
+  {
+    return DelivrerReponseOrdreReseau(a, i, p, t);
+  }
+  std::vector<QString> Livres;
+};
+
+TEST(ClasseOrdreReseau, SeulsLesOrdresSontLivres)
+{
+  TCommunicationOrdres comm;
+  struct Cas {
+    const char* classe;
+    bool reponse;
+    QString livre; // empty: reported instead
+  };
+  const Cas cas[] = {{"TCommandeTestConnexion", false, QStringLiteral("TCommandeTestConnexion2")},
+                     {"TCommandeTestConnexion", true, QStringLiteral("RTCommandeTestConnexion2")},
+                     {"TIPEndPoint", false, {}},
+                     {"TIPEndPoint", true, {}}};
+  for (const Cas& c : cas) {
+    comm.Livres.clear();
+    comm.Rapports.clear();
+    QByteArray o;
+    if (c.reponse) {
+      TypeReponseOrdreReseau r;
+      r.NomClasse = QString::fromLatin1(c.classe);
+      r.Ordre = "ab";
+      o = r.EnOctets();
+    } else {
+      TypeEnvoiOrdreReseau e;
+      e.NomClasse = QString::fromLatin1(c.classe);
+      e.Ordre = "ab";
+      o = e.EnOctets();
+    }
+    EXPECT_TRUE(comm.TraiterOrdreReseau({}, {}, uint32_t(o.size()), reinterpret_cast<const uint8_t*>(o.constData()),
+                                        c.reponse ? CM_REPONDRE_OrdreReseau : CM_ENVOYER_OrdreReseau, {}));
+    if (c.livre.isEmpty()) {
+      EXPECT_TRUE(comm.Livres.empty()) << c.classe;
+      ASSERT_EQ(comm.Rapports.size(), 1u) << c.classe;
+      EXPECT_EQ(comm.Rapports[0], QStringLiteral("Classe d'ordre réseau inattendue (TIPEndPoint)"));
+    } else {
+      EXPECT_EQ(comm.Livres, std::vector<QString>{c.livre}) << c.classe;
+      EXPECT_TRUE(comm.Rapports.empty()) << c.classe;
     }
   }
 }

@@ -54,7 +54,7 @@ TCommunicationTcp::TCommunicationTcp() : FTimerMaintien(std::make_unique<QTimer>
 {
   Protocole = TypeDefinitionProtocole::TCP;
   FTimerMaintien->setSingleShot(true);
-  QObject::connect(FTimerMaintien.get(), &QTimer::timeout, &FContexteQt, [this] { TimerMaintienEchu(); });
+  QObject::connect(FTimerMaintien.get(), &QTimer::timeout, &FContexteQt, [this] { Proteger([this] { TimerMaintienEchu(); }); });
   AjouterOrdre(CM_ENVOYER_OrdreReseau, QStringLiteral("CM_ENVOYER_OrdreReseau"),
                TypeTraitementOrdre(this, &TCommunicationTcp::ReceptionOrdreReseau), uint32_t(-1),
                TypeEnvoiOrdreReseau::TailleEntete);

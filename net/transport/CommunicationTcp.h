@@ -125,6 +125,19 @@ public:
   virtual TypeGenreEchange GenreEchangeServeur() const { return TypeGenreEchange::GE_Unique; }
   // The exchange information for a connection number (the component's own when 0).
   virtual TypeInfosEchange InfosConnexion(int32_t aIdentConnexion) const;
+  // Addressed to all connections but one, to one, to all logged-in ones but one.
+  virtual TypeInfosEchange InfosTousConnectesSauf(int32_t aIdentConnexion) const
+  {
+    return {aIdentConnexion, TypeGenreEchange::GE_TousConnectesSauf};
+  }
+  virtual TypeInfosEchange InfosUnique(int32_t aIdentConnexion) const
+  {
+    return {aIdentConnexion, TypeGenreEchange::GE_Unique};
+  }
+  virtual TypeInfosEchange InfosTousLoguesSauf(int32_t aIdentConnexion) const
+  {
+    return {aIdentConnexion, TypeGenreEchange::GE_TousLoguesSauf};
+  }
 
   // Sends in pieces of at most 1,024 bytes while the socket takes them; the rest waits in the emission queue.
   void EnvoyerDonnees(ISocketOctets* aSocket, TBufferDynamique& aEmission, const uint8_t* aOctets, uint32_t aTaille);

@@ -77,15 +77,15 @@ TypeInfosEchange TCommunicationTcpClient::InfosConnexion(int32_t aIdentConnexion
 
 void TCommunicationTcpClient::BrancherSocket(QTcpSocket* s)
 {
-  QObject::connect(s, &QTcpSocket::readyRead, &FContexteQt, [this, s] { LireDonnees(s); });
+  QObject::connect(s, &QTcpSocket::readyRead, &FContexteQt, [this, s] { Proteger([this, s] { LireDonnees(s); }); });
   QObject::connect(s, &QTcpSocket::bytesWritten, &FContexteQt, [this, s] {
     if (s != SocketClient()) return;
     TSocketTcp socket(s);
-    EcrireDonnees(&socket, BufferEmission);
+    Proteger([&] { EcrireDonnees(&socket, BufferEmission); });
   });
-  QObject::connect(s, &QTcpSocket::disconnected, &FContexteQt, [this, s] { DeconnexionSocket(s); });
+  QObject::connect(s, &QTcpSocket::disconnected, &FContexteQt, [this, s] { Proteger([this, s] { DeconnexionSocket(s); }); });
   QObject::connect(s, &QTcpSocket::errorOccurred, &FContexteQt, [this, s](QAbstractSocket::SocketError e) {
-    ErreurSocket(s, GenreErreur(e, Connecte), int32_t(e));
+    Proteger([&] { ErreurSocket(s, GenreErreur(e, Connecte), int32_t(e)); });
   });
 }
 
@@ -94,7 +94,7 @@ void TCommunicationTcpClient::CreerSocket()
   LibererSocket();
   FSocket = std::make_unique<QTcpSocket>();
   QTcpSocket* s = FSocket.get();
-  QObject::connect(s, &QTcpSocket::connected, &FContexteQt, [this, s] { ConnexionSocket(s); });
+  QObject::connect(s, &QTcpSocket::connected, &FContexteQt, [this, s] { Proteger([this, s] { ConnexionSocket(s); }); });
   BrancherSocket(s);
   Connecte = false;
   IdentConnexion = 0;
@@ -148,7 +148,7 @@ bool TCommunicationTcpClient::ActiverCommunication()
         }
         FSocketAccepte = s;
         BrancherSocket(s);
-        ConnexionSocket(s);
+        Proteger([this, s] { ConnexionSocket(s); });
       }
     });
     const auto ip = TIPAddress::Parse(AdresseLocale);
@@ -249,7 +249,7 @@ void TCommunicationTcpClient::EnvoyerTrame(const TypeInfosEchange& aInfos, const
     QTimer::singleShot(0, &FContexteQt, [this] {
       if (QTcpSocket* c = SocketClient()) {
         TSocketTcp t(c);
-        EcrireDonnees(&t, BufferEmission);
+        Proteger([&] { EcrireDonnees(&t, BufferEmission); });
       }
     });
 }

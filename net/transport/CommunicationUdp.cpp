@@ -182,18 +182,13 @@ bool TCommunicationUdp::ActiverCommunication()
          {uint32_t(quintptr(this)), PortLocal, AdresseLocale});
   if (FSocket) QObject::disconnect(FSocket.get(), nullptr, &FContexteQt, nullptr);
   FSocket.reset(new QUdpSocket);
-  QObject::connect(FSocket.get(), &QUdpSocket::readyRead, &FContexteQt, [this] {
-    // Nothing may cross the event loop: a failure here is the datagram's loss.
-    try {
-      DonneesRecues();
-    } catch (const Exception&) {
-    }
-  });
+  QObject::connect(FSocket.get(), &QUdpSocket::readyRead, &FContexteQt, [this] { Proteger([this] { DonneesRecues(); }); });
   ReinitialiserErreur();
   const int32_t port = ResoudrePort(PortLocal, "udp");
   if (port < 0) ErreurSocketUdp(ErreurNomSansDonnees, QString());
   const auto ip = TIPAddress::Parse(AdresseLocale);
-  if (!FSocket->bind(ip ? QHostAddress(ip->ToString()) : QHostAddress::AnyIPv4, quint16(port)))
+  if (!FSocket->bind(ip ? QHostAddress(ip->ToString()) : QHostAddress::AnyIPv4, quint16(port),
+                     QAbstractSocket::DontShareAddress))
     ErreurSocketUdp(CodeErreurSocket(FSocket->error()), FSocket->errorString());
   FAdressesLocales = QNetworkInterface::allAddresses();
   const bool r = TCommunicationIp::ActiverCommunication();
@@ -257,12 +252,8 @@ TCommunicationUdpClient::TCommunicationUdpClient()
 {
   AjouterOrdre(CM_SIGNALER_PRESENCE, QStringLiteral("CM_SIGNALER_PRESENCE"),
                TypeTraitementOrdre(this, &TCommunicationUdpClient::ReceptionPresence), 0, 0);
-  QObject::connect(FTimerPresence.get(), &QTimer::timeout, &FContexteQt, [this] {
-    try {
-      DemanderPresence();
-    } catch (const Exception&) {
-    }
-  });
+  QObject::connect(FTimerPresence.get(), &QTimer::timeout, &FContexteQt,
+                   [this] { Proteger([this] { DemanderPresence(); }); });
 }
 
 TCommunicationUdpClient::~TCommunicationUdpClient()
@@ -326,7 +317,7 @@ uint32_t TCommunicationUdpClient::AjouterServeur(const TypeAdresseDistant& aAdre
     s.TimerInactivite = NouveauTimer();
     s.TimerInactivite->setSingleShot(true);
     const int32_t ident = s.IdentConnexion;
-    QObject::connect(s.TimerInactivite.get(), &QTimer::timeout, &FContexteQt, [this, ident] { ServeurExpire(ident); });
+    QObject::connect(s.TimerInactivite.get(), &QTimer::timeout, &FContexteQt, [this, ident] { Proteger([this, ident] { ServeurExpire(ident); }); });
     s.TimerInactivite->start(DelaiInactivite);
   }
   const uint32_t n = FServeurs->Creer(s);
@@ -353,7 +344,7 @@ bool TCommunicationUdpClient::DonneesConnexion(const TypeAdresseDistant& aAdress
         s.TimerInactivite->setSingleShot(true);
         const int32_t ident = s.IdentConnexion;
         QObject::connect(s.TimerInactivite.get(), &QTimer::timeout, &FContexteQt,
-                         [this, ident] { ServeurExpire(ident); });
+                         [this, ident] { Proteger([this, ident] { ServeurExpire(ident); }); });
       }
       FServeurs->Modifier(n, s);
     }
@@ -391,10 +382,16 @@ bool TCommunicationUdpClient::ReceptionHostServeur(const TypeAdresseDistant& aAd
   const TypeEnvoiHostServeur host = TypeEnvoiHostServeur::DepuisOctets(ConvertirHostServeur(aParametre, aTaille));
   TypeServeurIP s;
   FServeurs->LireArticle(n, s);
+  try {
+    // Through text: a length byte beyond its capacity is refused here, before the table's orderings read it.
+    s.Host = TypeChaineCourte30Ansi(host.Host.VersChaine());
+    s.Fichier = TypeChaineCourte50Ansi(host.NomFichier.VersChaine());
+    s.IdentifiantBase = TypeChaineCourte40Ansi(host.IdentifiantBase.VersChaine());
+    (void)host.VersionBase.NomApplication.VersChaine();
+  } catch (const Exception&) {
+    return true;
+  }
   s.PortTCPEcoute = host.PortTCP;
-  s.Host = TypeChaineCourte30Ansi(host.Host.VersChaine());
-  s.Fichier = host.NomFichier;
-  s.IdentifiantBase = host.IdentifiantBase;
   s.VersionBase = host.VersionBase;
   s.Visible = true;
   FServeurs->Modifier(n, s);

@@ -1,0 +1,123 @@
+// Building, enciphering and reading back one frame of 1 KB, 64 KB and 1 MB of parameter, beside the same work done
+// by zlib, AES-128-CBC and MD5 called directly.
+#include "core/object/Modules.h"
+#include "net/platform/Hachage.h"
+#include "net/transport/BufferDynamique.h"
+#include "net/transport/CommunicationIp.h"
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <zlib.h>
+
+namespace kol {
+const std::vector<TModule>& ModulesNet();
+}
+
+using namespace kol;
+
+namespace {
+
+// Half text, half counters: compresses the way school data does, neither all zeros nor noise.
+QByteArray Parametre(int64_t taille)
+{
+  QByteArray o(qsizetype(taille), '\0');
+  static const char texte[] = "Dupont Élodie 6ème B Mathématiques 14,5 ";
+  for (qsizetype i = 0; i < o.size(); ++i) o[i] = (i / 64) % 2 ? texte[i % (sizeof texte - 1)] : char(i * 31);
+  return o;
+}
+
+class TCommunicationBanc : public TCommunicationIp {
+public:
+  TCommunicationBanc()
+  {
+    AjouterOrdre(0x123, QStringLiteral("CM_BANC"), TypeTraitementOrdre(this, &TCommunicationBanc::Recevoir),
+                 uint32_t(-1), 0);
+    Actif = true;
+  }
+  QString PortServeurEffectif() const override { return PortServeur; }
+  bool Recevoir(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*, uint32_t t)
+  {
+    Recu += t;
+    return true;
+  }
+  int64_t Recu = 0;
+};
+
+void BM_TrameChiffreeAllerRetour(benchmark::State& state)
+{
+  const QByteArray parametre = Parametre(state.range(0));
+  TypeContexteCanal contexte;
+  contexte.Format = 2;
+  contexte.Cle = QStringLiteral("clé de session");
+  TCommunicationBanc comm;
+  TBufferDynamique buffer;
+  for (auto _ : state) {
+    QByteArray trame;
+    ConstruireTrame(ConstruireEnregistrementOrdre({1, TypeGenreEchange::GE_Unique}, 0x123, 1, parametre.constData(),
+                                                  uint32_t(parametre.size()))
+                        .constData(),
+                    uint32_t(TailleEnteteOrdre + parametre.size()), trame);
+    const QByteArray envoyee = ChiffrerTrame(trame, contexte);
+    buffer.Put(envoyee.constData(), int32_t(envoyee.size()));
+    comm.TraiterTrames(buffer, {}, QString(), contexte);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+  if (comm.Recu != int64_t(state.iterations()) * state.range(0)) state.SkipWithError("parametre perdu");
+}
+
+// The same steps with the libraries alone: deflate, MD5 and AES-128-CBC out, then back in.
+void BM_ReferenceZlibAesMd5(benchmark::State& state)
+{
+  const QByteArray parametre = Parametre(state.range(0));
+  unsigned char cle[16], vecteur[16];
+  RAND_bytes(cle, 16);
+  RAND_bytes(vecteur, 16);
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  for (auto _ : state) {
+    uLongf n = compressBound(uLong(parametre.size()));
+    QByteArray z(qsizetype(n), '\0');
+    compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(parametre.constData()),
+              uLong(parametre.size()), Z_DEFAULT_COMPRESSION);
+    z.resize(qsizetype(n));
+    benchmark::DoNotOptimize(CalculerMD5(z.constData(), size_t(z.size())));
+    QByteArray chiffre(z.size() + 16, '\0');
+    int l1 = 0, l2 = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, cle, vecteur);
+    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(chiffre.data()), &l1,
+                      reinterpret_cast<const unsigned char*>(z.constData()), int(z.size()));
+    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(chiffre.data()) + l1, &l2);
+    QByteArray clair(chiffre.size(), '\0');
+    int m1 = 0, m2 = 0;
+    EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, cle, vecteur);
+    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(clair.data()), &m1,
+                      reinterpret_cast<const unsigned char*>(chiffre.constData()), l1 + l2);
+    EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(clair.data()) + m1, &m2);
+    benchmark::DoNotOptimize(CalculerMD5(clair.constData(), size_t(m1 + m2)));
+    QByteArray sortie(parametre.size(), '\0');
+    uLongf ns = uLongf(sortie.size());
+    uncompress(reinterpret_cast<Bytef*>(sortie.data()), &ns, reinterpret_cast<const Bytef*>(clair.constData()),
+               uLong(m1 + m2));
+    benchmark::DoNotOptimize(sortie.data());
+  }
+  EVP_CIPHER_CTX_free(ctx);
+  state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+
+BENCHMARK(BM_TrameChiffreeAllerRetour)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20);
+BENCHMARK(BM_ReferenceZlibAesMd5)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  std::vector<TModule> modules = ModulesCore();
+  for (const TModule& m : ModulesNet()) modules.push_back(m);
+  InitialiserModules(modules);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FinaliserModules();
+  return 0;
+}
