@@ -4,6 +4,7 @@
 #include "core/text/Format.h"
 #include "core/xi/MergeSort.h"
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace kol {
@@ -27,6 +28,47 @@ int32_t ComparaisonNulle(const void*, const void*, const void*, int32_t)
 
 // Above every mode: a search with it stops after the entries of an equal key.
 constexpr auto cModeApresTout = TypeModeIndexation(3);
+
+template <class T>
+int64_t LireValeur(const void* p)
+{
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return int64_t(v);
+}
+
+// The comparers whose order is that of a value the key cache can hold, with the width they read.
+struct TypeComparateurConnu {
+  TComparateur_ Comparateur;
+  int32_t Taille;
+  int64_t (*Lecteur)(const void*); // integers, compared here; nothing for values compared by the comparer
+};
+const TypeComparateurConnu cComparateursConnus[] = {
+    {&TBaseComparer::ComparerInteger, 4, &LireValeur<int32_t>},
+    {&TBaseComparer::ComparerLongInt, 4, &LireValeur<int32_t>},
+    {&TBaseComparer::ComparerCardinal, 4, &LireValeur<uint32_t>},
+    {&TBaseComparer::ComparerByte, 1, &LireValeur<uint8_t>},
+    {&TBaseComparer::ComparerBoolean, 1, &LireValeur<uint8_t>},
+    {&TBaseComparer::ComparerAnsiChar, 1, &LireValeur<uint8_t>},
+    {&TBaseComparer::ComparerWord, 2, &LireValeur<uint16_t>},
+    {&TBaseComparer::ComparerChar, 2, &LireValeur<uint16_t>},
+    {&TBaseComparer::ComparerInt64, 8, &LireValeur<int64_t>},
+    {&TBaseComparer::ComparerDate, 8, nullptr},
+    {&TBaseComparer::ComparerDouble, 8, nullptr},
+    {&TBaseComparer::ComparerReal, 8, nullptr},
+    {&TBaseComparer::ComparerSingle, 4, nullptr},
+    {&TBaseComparer::ComparerMois, 8, nullptr},
+};
+
+inline int32_t Signe64(int64_t a, int64_t b)
+{
+  return int32_t(a > b) - int32_t(a < b);
+}
+
+inline TypeModeIndexation ModeDEtat(uint64_t AEtat)
+{
+  return TypeModeIndexation(uint8_t(AEtat));
+}
 
 } // namespace
 
@@ -100,6 +142,206 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> APr
                          AComparateur->GetChamps())
 {
   FObjet = std::move(AComparateur);
+  PreparerCache();
+}
+
+void TIndexComparaison_::PreparerCache()
+{
+  FGenreCle = TypeCleCache::Aucune;
+  if (FComparaison != &ComparerParChamps || FChamps.empty() || !FChamps[0] || !FChamps[0]->FComparateur) return;
+  // the mode is kept with the key: only for filters that read nothing but the record
+  if (!EstIndexDeclare() && FFiltre.Code != &TFiltreChampBool::Filtrer) return;
+  const TInfoChamp* champ = FChamps[0];
+  TypeCleCache genre = TypeCleCache::Aucune;
+  TypeLecteurEntier lecteur = nullptr;
+  if (champ->FTypeKind == TGenreType::tkUString) {
+    if (champ->FTailleMemoire == int32_t(sizeof(QString)) &&
+        (champ->FComparateur == &TBaseComparer::ComparerTexte || champ->FComparateur == &TBaseComparer::ComparerString))
+      genre = TypeCleCache::Texte;
+  } else {
+    for (const TypeComparateurConnu& c : cComparateursConnus)
+      if (c.Comparateur == champ->FComparateur && c.Taille == champ->FTailleMemoire) {
+        lecteur = c.Lecteur;
+        genre = lecteur ? TypeCleCache::Entier : TypeCleCache::Octets;
+        break;
+      }
+  }
+  if (genre == TypeCleCache::Aucune) return;
+
+  // Whether the first column is reversed: two records differing by it alone, compared by the field and by the key.
+  void* a = FTable->AllouerEnregistrement(true);
+  void* b = FTable->AllouerEnregistrement(true);
+  if (genre == TypeCleCache::Texte) {
+    *static_cast<QString*>(champ->Adresse(a)) = QStringLiteral("a");
+    *static_cast<QString*>(champ->Adresse(b)) = QStringLiteral("b");
+  } else if (champ->FTailleMemoire == 8 && !lecteur) {
+    const double mille = 1000.0;
+    std::memcpy(champ->Adresse(b), &mille, 8);
+  } else if (champ->FTailleMemoire == 4 && !lecteur) {
+    const float mille = 1000.0f;
+    std::memcpy(champ->Adresse(b), &mille, 4);
+  } else {
+    *static_cast<uint8_t*>(champ->Adresse(b)) = 1;
+  }
+  const int32_t parChamp = champ->FComparateur(champ->Adresse(a), champ->Adresse(b));
+  const int32_t parCle = Comparer(a, b, 1);
+  FTable->LibererEnregistrement(a, true);
+  FTable->LibererEnregistrement(b, true);
+  if (parChamp == 0 || (parCle != parChamp && parCle != -parChamp)) return;
+
+  FGenreCle = genre;
+  FSens = parCle == parChamp ? 1 : -1;
+  FUnSeulChamp = FChamps.size() == 1;
+  FDecalage = champ->FOffsetMemoire;
+  FTailleChamp = champ->FTailleMemoire;
+  FComparateurPremier = champ->FComparateur;
+  FLecteur = lecteur;
+}
+
+void TIndexComparaison_::AgrandirCache()
+{
+  // ahead of need: a table filling up in number order must not come here at every creation
+  FTailleCache = std::max(FTable->NumeroMaximum(), FTailleCache + FTailleCache / 2 + 16);
+  if (FGenreCle == TypeCleCache::Texte)
+    FTextes.resize(FTailleCache);
+  else
+    FCles.resize(FTailleCache);
+}
+
+void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
+{
+  if (ANumero == 0 || ANumero > FTailleCache) return;
+  if (FGenreCle == TypeCleCache::Texte) {
+    TypeEntreeTexte& e = FTextes[ANumero - 1];
+    e.Etat = 0;
+    e.Texte = QString();
+  } else if (FGenreCle != TypeCleCache::Aucune) {
+    FCles[ANumero - 1].Etat = 0;
+  }
+}
+
+void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
+{
+  // read now, while the record just written is in the processor's cache
+  if (FGenreCle == TypeCleCache::Aucune) return;
+  AssurerCache();
+  InvaliderCle(ANumero);
+  if (FGenreCle == TypeCleCache::Texte)
+    EntreeTexte(ANumero);
+  else
+    EntreeCle(ANumero);
+}
+
+const TIndexComparaison_::TypeEntreeCle& TIndexComparaison_::EntreeCle(uint32_t ANumero)
+{
+  TypeEntreeCle& e = FCles[ANumero - 1];
+  if ((e.Etat >> 8) != FGeneration) {
+    const void* r = Rec(ANumero);
+    const void* p = static_cast<const char*>(r) + FDecalage;
+    if (FLecteur) {
+      e.Valeur = FLecteur(p);
+    } else {
+      e.Valeur = 0;
+      std::memcpy(&e.Valeur, p, size_t(FTailleChamp));
+    }
+    e.Etat = FGeneration << 8 | uint8_t(FFiltre(r));
+  }
+  return e;
+}
+
+const TIndexComparaison_::TypeEntreeTexte& TIndexComparaison_::EntreeTexte(uint32_t ANumero)
+{
+  TypeEntreeTexte& e = FTextes[ANumero - 1];
+  if ((e.Etat >> 8) != FGeneration) {
+    const void* r = Rec(ANumero);
+    e.Texte = *reinterpret_cast<const QString*>(static_cast<const char*>(r) + FDecalage);
+    e.Etat = FGeneration << 8 | uint8_t(FFiltre(r));
+  }
+  return e;
+}
+
+TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void* AClef) const
+{
+  const void* p = static_cast<const char*>(AClef) + FDecalage;
+  return {AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0};
+}
+
+int32_t TIndexComparaison_::ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps,
+                                            TypeModeIndexation& AMode)
+{
+  int32_t c;
+  switch (FGenreCle) {
+  case TypeCleCache::Entier: {
+    const TypeEntreeCle& e = EntreeCle(ANumero);
+    AMode = ModeDEtat(e.Etat);
+    c = Signe64(e.Valeur, AClef.Valeur);
+    break;
+  }
+  case TypeCleCache::Octets: {
+    const TypeEntreeCle& e = EntreeCle(ANumero);
+    AMode = ModeDEtat(e.Etat);
+    c = FComparateurPremier(&e.Valeur, AClef.Adresse);
+    break;
+  }
+  case TypeCleCache::Texte: {
+    const TypeEntreeTexte& e = EntreeTexte(ANumero);
+    AMode = ModeDEtat(e.Etat);
+    c = FComparateurPremier(&e.Texte, AClef.Adresse);
+    break;
+  }
+  default: {
+    const void* r = Rec(ANumero);
+    c = Comparer(r, AClef.Clef, ANbChamps);
+    if (c == 0) AMode = FFiltre(r);
+    return c;
+  }
+  }
+  if (c != 0) return c * FSens;
+  if (FUnSeulChamp || ANbChamps == 1) return 0;
+  return Comparer(Rec(ANumero), AClef.Clef, ANbChamps);
+}
+
+int32_t TIndexComparaison_::OrdreAuCache(uint32_t A, uint32_t B)
+{
+  int32_t c;
+  TypeModeIndexation ma, mb;
+  switch (FGenreCle) {
+  case TypeCleCache::Entier:
+  case TypeCleCache::Octets: {
+    const TypeEntreeCle& ea = EntreeCle(A);
+    const TypeEntreeCle& eb = EntreeCle(B);
+    c = FGenreCle == TypeCleCache::Entier ? Signe64(ea.Valeur, eb.Valeur) : FComparateurPremier(&ea.Valeur, &eb.Valeur);
+    ma = ModeDEtat(ea.Etat);
+    mb = ModeDEtat(eb.Etat);
+    break;
+  }
+  case TypeCleCache::Texte: {
+    const TypeEntreeTexte& ea = EntreeTexte(A);
+    const TypeEntreeTexte& eb = EntreeTexte(B);
+    c = FComparateurPremier(&ea.Texte, &eb.Texte);
+    ma = ModeDEtat(ea.Etat);
+    mb = ModeDEtat(eb.Etat);
+    break;
+  }
+  default: {
+    const void* ra = Rec(A);
+    const void* rb = Rec(B);
+    c = Comparer(ra, rb, 0);
+    if (c == 0) {
+      ma = FFiltre(ra);
+      mb = FFiltre(rb);
+    }
+    if (c != 0) return c;
+    break;
+  }
+  }
+  if (FGenreCle != TypeCleCache::Aucune) {
+    c *= FSens;
+    if (c == 0 && !FUnSeulChamp) c = Comparer(Rec(A), Rec(B), 0);
+    if (c != 0) return c;
+  }
+  if (ma != mb) return ma < mb ? -1 : 1;
+  return A < B ? -1 : (A > B ? 1 : 0);
 }
 
 TIndexComparaison_* TIndexComparaison_::CreateParChamps(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre,
@@ -124,19 +366,20 @@ uint32_t TIndexComparaison_::ChercherPlace(int32_t ADebut, const void* AClef, in
 {
   ATrouve = false;
   bool derniereEgale = false;
+  AssurerCache();
+  const TypeCleRecherche clef = CleRecherche(AClef);
   int32_t lo = ADebut, hi = FListeTriee.Count();
   while (lo < hi) {
     const int32_t m = int32_t(uint32_t(lo + hi) >> 1);
     const uint32_t n = FListeTriee[m];
-    const void* r = Rec(n);
-    const int32_t c = Comparer(r, AClef, ANbChamps);
+    TypeModeIndexation mm;
+    const int32_t c = ComparerAuCache(n, clef, ANbChamps, mm);
     bool avant;
     if (c != 0) {
       avant = c > 0;
       derniereEgale = false;
     } else {
       ATrouve = derniereEgale = true;
-      const TypeModeIndexation mm = FFiltre(r);
       avant = AMode < mm || (AMode == mm && n >= ANumero);
     }
     if (avant)
@@ -183,18 +426,16 @@ void TIndexComparaison_::VerifierSiDemande() const
 void TIndexComparaison_::FusionnerAttente()
 {
   VerifierSiDemande();
+  AssurerCache();
   // order of the index: key, then mode, then number
-  auto ordre = [this](uint32_t a, uint32_t b) -> int32_t {
-    const void* ra = Rec(a);
-    const void* rb = Rec(b);
-    if (const int32_t c = Comparer(ra, rb, 0)) return c;
-    const auto ma = FFiltre(ra), mb = FFiltre(rb);
-    if (ma != mb) return ma < mb ? -1 : 1;
-    return a < b ? -1 : (a > b ? 1 : 0);
-  };
+  auto ordre = [this](uint32_t a, uint32_t b) -> int32_t { return OrdreAuCache(a, b); };
   std::vector<uint32_t> attente = FEnAttente.Items();
   FEnAttente.Clear();
-  std::erase_if(attente, [this](uint32_t n) { return FFiltre(Rec(n)) == TypeModeIndexation::modeNonIndexe; });
+  std::erase_if(attente, [this](uint32_t n) {
+    return (FGenreCle == TypeCleCache::Aucune       ? FFiltre(Rec(n))
+            : FGenreCle == TypeCleCache::Texte ? ModeDEtat(EntreeTexte(n).Etat)
+                                               : ModeDEtat(EntreeCle(n).Etat)) == TypeModeIndexation::modeNonIndexe;
+  });
   if (attente.size() > 1) TMergeSort<uint32_t>::Sort(attente, ordre);
   const size_t nbTries = size_t(FListeTriee.Count());
   if (attente.size() * 16 <= nbTries) {
@@ -228,6 +469,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero)
 {
+  RafraichirCle(ANumero);
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
     FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
     VerifierSiDemande();
@@ -274,6 +516,8 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero)
 {
+  // also when nothing moves: the record may have been written in place
+  RafraichirCle(ANumero);
   switch (FEtatAncien) {
   case 0: return;
   case 1:
@@ -308,8 +552,9 @@ bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregis
   return true;
 }
 
-void TIndexComparaison_::ApresSuppression(uint32_t /*ANumero*/)
+void TIndexComparaison_::ApresSuppression(uint32_t ANumero)
 {
+  InvaliderCle(ANumero);
   if (FEtatAncien == 1)
     FEnAttente.Delete(FPositionAncienne);
   else if (FEtatAncien == 3 && FPositionAncienne > 0)
@@ -321,6 +566,8 @@ void TIndexComparaison_::ApresVidage()
   FEnAttente.Clear();
   FListeTriee.Clear();
   FDernierRang = 0;
+  ++FGeneration;
+  for (TypeEntreeTexte& e : FTextes) e.Texte = QString();
 }
 
 std::unique_ptr<TObject> TIndexComparaison_::InitTransaction()
@@ -335,6 +582,8 @@ void TIndexComparaison_::Rollback(TObject*)
   FEnAttente.Rollback();
   FListeTriee.Rollback();
   FDernierRang = 0;
+  // the records came back without the hooks being told
+  ++FGeneration;
 }
 
 void TIndexComparaison_::Commit(TObject*)

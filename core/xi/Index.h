@@ -98,10 +98,54 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<uint32_t> ListeNumeros() override;
   int32_t NombreArticles() override;
 
-  // Raises when two neighbours are out of order (debug check).
+  // Raises when two neighbours are out of order (debug check); reads the records, never the key cache.
   void VerifierTri() const;
 
 protected:
+  // The first key column of every article, kept per article number so that a bisection reads neither the slot
+  // array nor the records, and the article's mode. An entry is good while its generation is the index's: any
+  // change of the article marks it stale, a rollback or an emptying makes them all stale at once.
+  enum class TypeCleCache : uint8_t {
+    Aucune, // the comparison reads the records
+    Entier, // an integer, compared here
+    Octets, // a plain value of at most 8 bytes, compared by the field's comparer on a copy
+    Texte   // a string, compared by the field's comparer on a shared copy
+  };
+  struct TypeEntreeCle {
+    int64_t Valeur = 0;  // Entier: the value; Octets: the bytes
+    uint64_t Etat = 0;   // generation << 8 | mode
+  };
+  struct TypeEntreeTexte {
+    QString Texte;
+    uint64_t Etat = 0;
+  };
+  // The key side of a search, read once from the key record.
+  struct TypeCleRecherche {
+    const void* Clef;
+    const void* Adresse; // of the first column
+    int64_t Valeur;      // Entier
+  };
+  using TypeComparateurChamp = int32_t (*)(const void*, const void*);
+  using TypeLecteurEntier = int64_t (*)(const void*);
+
+  void PreparerCache();
+  TypeCleRecherche CleRecherche(const void* AClef) const;
+  void AssurerCache()
+  {
+    if (FGenreCle != TypeCleCache::Aucune && FTailleCache < FTable->NumeroMaximum()) AgrandirCache();
+  }
+  void AgrandirCache();
+  void InvaliderCle(uint32_t ANumero);
+  // The entry of an article that has just been written.
+  void RafraichirCle(uint32_t ANumero);
+  const TypeEntreeCle& EntreeCle(uint32_t ANumero);
+  const TypeEntreeTexte& EntreeTexte(uint32_t ANumero);
+  // Stored article ANumero against the key (as Comparer over ANbChamps fields), and the article's mode.
+  int32_t ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps,
+                          TypeModeIndexation& AMode);
+  // Two stored articles over every field, in the order of the index (key, mode, number).
+  int32_t OrdreAuCache(uint32_t A, uint32_t B);
+
   void Fusionner()
   {
     if (FEnAttente.Count() > 0) FusionnerAttente();
@@ -125,6 +169,18 @@ protected:
   int32_t FPositionAncienne = 0;
   uint32_t FRangInsertion = 0;
   TEnsemble_Transactionnel FEnAttente;
+
+  TypeCleCache FGenreCle = TypeCleCache::Aucune;
+  bool FUnSeulChamp = false;     // the key is the first column alone
+  int32_t FSens = 1;             // -1 when the first column is reversed
+  std::ptrdiff_t FDecalage = 0;  // of the first column in the record
+  int32_t FTailleChamp = 0;
+  TypeComparateurChamp FComparateurPremier = nullptr;
+  TypeLecteurEntier FLecteur = nullptr;
+  uint64_t FGeneration = 1;
+  uint32_t FTailleCache = 0;
+  std::vector<TypeEntreeCle> FCles;
+  std::vector<TypeEntreeTexte> FTextes;
 };
 
 class TIndexComparaisonInterne_ : public TIndexComparaison_ {

@@ -1,6 +1,11 @@
 #include "core/object/OptionsLibrairies.h"
+#include "core/values/Comparateurs.h"
 #include "core/xi/XiTestFixture.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
 
 namespace kol::xi_test {
 namespace {
@@ -146,6 +151,359 @@ TEST(Index, VerificationDuTri)
   const_cast<TypeFiche*>(t.EnregistrementType(1))->Rang = 5;
   EXPECT_THROW(t.FIndexRang->VerifierTri(), Exception);
 }
+
+// ---- the key cache of comparison indexes ----
+
+// One field of each kind the cache holds, and a second key column.
+struct TypeCles {
+  int32_t Entier = 0;
+  uint32_t Cardinal = 0;
+  int8_t Petit = 0;
+  uint16_t Mot = 0;
+  int64_t Long = 0;
+  double Reel = 0;
+  float Simple = 0;
+  TDateTime Date;
+  bool Drapeau = false;
+  QChar Car;
+  QString Nom;
+  int32_t Rang = 0;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeCles, (Entier)(Cardinal)(Petit)(Mot)(Long)(Reel)(Simple)(Date)(Drapeau)(Car)(Nom)(Rang))
+
+// Texts where a collation differs from a comparison of code units: accents, case, ligatures, empty and null,
+// digits, blanks and punctuation, characters the collation ignores, a pair of surrogates.
+const QStringList& TextesDelicats()
+{
+  static const QStringList t = {QString(), QStringLiteral(""), QStringLiteral("a"), QStringLiteral("A"),
+                                QStringLiteral("à"), QStringLiteral("À"), QStringLiteral("â"), QStringLiteral("b"),
+                                QStringLiteral("e"), QStringLiteral("E"), QStringLiteral("é"), QStringLiteral("É"),
+                                QStringLiteral("è"), QStringLiteral("ê"), QStringLiteral("ë"), QStringLiteral("œuvre"),
+                                QStringLiteral("oeuvre"), QStringLiteral("Œuvre"), QStringLiteral("æ"),
+                                QStringLiteral("ae"), QStringLiteral("ß"), QStringLiteral("ss"), QStringLiteral("ç"),
+                                QStringLiteral("c"), QStringLiteral("Ç"), QStringLiteral("ﬁ"), QStringLiteral("fi"),
+                                QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("élève"),
+                                QStringLiteral("Élève"), QStringLiteral("eleve"), QStringLiteral("ELEVE"),
+                                QStringLiteral("cote"), QStringLiteral("côte"), QStringLiteral("coté"),
+                                QStringLiteral("côté"), QStringLiteral(" a"), QStringLiteral("a b"),
+                                QStringLiteral("a-b"), QStringLiteral("ab"), QStringLiteral("l'école"),
+                                QStringLiteral("lécole"), QString(QChar(1)), QString(QChar(0x200B)),
+                                QStringLiteral("z\u0301"), QStringLiteral("ź"), QStringLiteral("ÿ"),
+                                QStringLiteral("\U0001F600"), QStringLiteral("Z")};
+  return t;
+}
+
+TypeCles Cles(int i)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infini = std::numeric_limits<double>::infinity();
+  static const int32_t entiers[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 2, std::numeric_limits<int32_t>::max()};
+  static const uint32_t cardinaux[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+  static const int8_t petits[] = {-128, -1, 0, 1, 127};
+  static const uint16_t mots[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF};
+  static const int64_t longs[] = {std::numeric_limits<int64_t>::min(), -1, 0, 1LL << 40, std::numeric_limits<int64_t>::max()};
+  static const double reels[] = {-infini, -1.5, -0.0, 0.0, 1e-300, 0.1 + 0.2, 0.3, 1e300, infini, nan};
+  static const float simples[] = {-1.0f, -0.0f, 0.0f, 0.5f, 3e38f};
+  static const double dates[] = {-1.0, 0.0, 0.75, 31.0, 45000.5, 45001.0};
+  static const char16_t cars[] = {u'a', u'A', u'é', u'z', 0xFFFF};
+  const auto de = [i](const auto& t) { return t[size_t(i) % std::size(t)]; };
+  TypeCles c;
+  c.Entier = de(entiers);
+  c.Cardinal = de(cardinaux);
+  c.Petit = de(petits);
+  c.Mot = de(mots);
+  c.Long = de(longs);
+  c.Reel = de(reels);
+  c.Simple = de(simples);
+  c.Date = TDateTime(de(dates));
+  c.Drapeau = i % 3 == 1;
+  c.Car = QChar(de(cars));
+  c.Nom = TextesDelicats()[i % TextesDelicats().size()];
+  c.Rang = i % 4;
+  return c;
+}
+
+// An index opened onto the cached comparisons.
+class TIndexSonde : public TIndexComparaison_ {
+public:
+  TIndexSonde(TXi* ATable, const QStringList& AChamps,
+              TFiltreIndex AFiltre = TAuxDeclIndex::MethodeDeclarationIndex(false))
+      : TIndexComparaison_(ATable, nullptr, AFiltre,
+                           TComparateurChamps::CreerDepuisChamps(AChamps, ATable->GetInfosChamps()))
+  {
+  }
+  bool AvecCache() const { return FGenreCle != TypeCleCache::Aucune; }
+  int32_t ParCache(uint32_t ANumero, const void* AClef, int32_t ANbChamps)
+  {
+    AssurerCache();
+    TypeModeIndexation mode;
+    return ComparerAuCache(ANumero, CleRecherche(AClef), ANbChamps, mode);
+  }
+  int32_t OrdreParCache(uint32_t A, uint32_t B)
+  {
+    AssurerCache();
+    return OrdreAuCache(A, B);
+  }
+};
+
+struct TXiCles : TXiC<TypeCles> {};
+
+TEST(IndexCache, LaComparaisonEnCacheEstCelleDesEnregistrements)
+{
+  struct Cas {
+    const char* champ;
+    bool enCache;
+  };
+  const Cas cas[] = {{"Entier", true},  {"Cardinal", true}, {"Petit", true},   {"Mot", true},
+                     {"Reel", true},    {"Simple", true},   {"Date", false},   {"Drapeau", true}, {"Car", true},
+                     {"Nom", true}};
+  TXiCles t;
+  const int nombre = int(TextesDelicats().size()) + 7;
+  for (int i = 0; i < nombre; ++i) ASSERT_NE(t.Creer(Cles(i)), 0u);
+  for (const Cas& c : cas) {
+    const QString champ = QString::fromLatin1(c.champ);
+    for (const QStringList& champs : {QStringList{champ}, QStringList{u'!' + champ}, QStringList{champ, "Rang"},
+                                      QStringList{u'!' + champ, "!Rang"}}) {
+      SCOPED_TRACE(champs.join(u',').toStdString());
+      auto* index = new TIndexSonde(&t, champs); // owned by the table
+      if (c.enCache) {
+        EXPECT_TRUE(index->AvecCache());
+      }
+      for (uint32_t a = 1; a <= uint32_t(nombre); ++a)
+        for (int j = 0; j < nombre; ++j) {
+          const TypeCles clef = Cles(j);
+          for (int32_t nb : {0, 1}) {
+            ASSERT_EQ(index->ParCache(a, &clef, nb), index->Comparer(t.EnregistrementType(a), &clef, nb))
+                << a << " / " << j << " sur " << nb;
+          }
+          const uint32_t b = uint32_t(j + 1);
+          const int32_t direct = index->Comparer(t.EnregistrementType(a), t.EnregistrementType(b), 0);
+          ASSERT_EQ(index->OrdreParCache(a, b), direct != 0 ? direct : (a < b ? -1 : (a > b ? 1 : 0)))
+              << a << " / " << b;
+        }
+    }
+  }
+}
+
+// A filter of its own may read more than the record: its mode is asked each time, so nothing is kept.
+TEST(IndexCache, PasDeCacheSousUnFiltreQuelconque)
+{
+  static int appels = 0;
+  const TFiltreIndex filtre{[](const void*, const void*) {
+                              ++appels;
+                              return TypeModeIndexation::modeNonUnique;
+                            },
+                            nullptr};
+  TXiCles t;
+  auto* index = new TIndexSonde(&t, {"Entier"}, filtre);
+  EXPECT_FALSE(index->AvecCache());
+  for (int i = 0; i < 6; ++i) t.Creer(Cles(i));
+  EXPECT_EQ(index->NombreArticles(), 6);
+  const int avant = appels;
+  const TypeCles clef = Cles(2);
+  EXPECT_EQ(index->ListeNumerosCle(&clef).size(), 1u);
+  EXPECT_GT(appels, avant);
+}
+
+// The direct collator comparison of the tricky texts, against the cached one, in both senses.
+TEST(IndexCache, LesTextesSuiventLaCollation)
+{
+  TXiCles t;
+  auto* index = new TIndexSonde(&t, {"Nom"});
+  ASSERT_TRUE(index->AvecCache());
+  const QStringList& textes = TextesDelicats();
+  for (const QString& x : textes) {
+    TypeCles c;
+    c.Nom = x;
+    t.Creer(c);
+  }
+  for (qsizetype i = 0; i < textes.size(); ++i)
+    for (qsizetype j = 0; j < textes.size(); ++j) {
+      TypeCles clef;
+      clef.Nom = textes[j];
+      int32_t attendu = 0;
+      ComparerTextes(textes[i], textes[j], attendu);
+      EXPECT_EQ(index->ParCache(uint32_t(i + 1), &clef, 0), attendu) << textes[i].toStdString() << " / " << textes[j].toStdString();
+    }
+}
+
+// Every way a record changes reaches the cache: lookups answer from the records as they are now.
+TEST(IndexCache, ChaqueChangementRafraichitLaCle)
+{
+  struct TXiNoms : TXiC<TypeFiche> {
+    TXiNoms()
+    {
+      FNom = DeclarerIndex(true, {"Nom"});
+      FRang = DeclarerIndex(false, {"!Rang", "Nom"});
+    }
+    TIndexComparaison<TypeFiche>* FNom;
+    TIndexComparaison<TypeFiche>* FRang;
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void(TXiNoms&)> faire;
+    std::vector<std::pair<QString, uint32_t>> attendus; // text searched, number found
+  };
+  auto ecrireSurPlace = [](TXiNoms& t, uint32_t n, const QString& nom) {
+    const_cast<TypeFiche*>(t.EnregistrementType(n))->Nom = nom;
+    t.Modifier(n, static_cast<const void*>(t.EnregistrementType(n)));
+  };
+  const Cas cas[] = {
+      {"modification", [](TXiNoms& t) { t.Modifier(2, Fiche(2, 0, false, "e")); }, {{"d", 0}, {"é", 0}, {"E", 2}}},
+      {"écriture sur place", [&](TXiNoms& t) { ecrireSurPlace(t, 2, "e"); }, {{"d", 0}, {"E", 2}}},
+      {"suppression puis création du même numéro",
+       [](TXiNoms& t) {
+         t.Supprimer(2);
+         t.Creer(Fiche(9, 0, false, "z"));
+       },
+       {{"d", 0}, {"Z", 2}}},
+      {"retour sur modification",
+       [](TXiNoms& t) {
+         t.InitTransaction();
+         t.Modifier(2, Fiche(2, 0, false, "e"));
+         t.FNom->Chercher(Fiche(0, 0, false, "e"));
+         t.Rollback();
+       },
+       {{"e", 0}, {"D", 2}}},
+      // the backup is taken after the write: the rollback keeps it
+      {"retour après écriture sur place",
+       [&](TXiNoms& t) {
+         t.InitTransaction();
+         ecrireSurPlace(t, 2, "e");
+         t.FNom->Chercher(Fiche(0, 0, false, "e"));
+         t.Rollback();
+       },
+       {{"d", 0}, {"e", 2}}},
+      {"retour sur suppression",
+       [](TXiNoms& t) {
+         t.InitTransaction();
+         t.Supprimer(2);
+         t.Creer(Fiche(9, 0, false, "y"));
+         t.FNom->Chercher(Fiche(0, 0, false, "y"));
+         t.Rollback();
+       },
+       {{"y", 0}, {"d", 2}}},
+      {"vidage puis retour",
+       [](TXiNoms& t) {
+         t.InitTransaction();
+         t.Vider();
+         t.Creer(Fiche(1, 0, false, "d"));
+         t.FNom->Chercher(Fiche(0, 0, false, "d"));
+         t.Rollback();
+       },
+       {{"b", 1}, {"d", 2}, {"f", 3}}},
+      {"vidage puis création",
+       [](TXiNoms& t) {
+         t.Vider();
+         t.Creer(Fiche(1, 0, false, "f"));
+         t.Creer(Fiche(2, 0, false, "b"));
+       },
+       {{"b", 2}, {"d", 0}, {"f", 1}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TXiNoms t;
+    t.Creer(Fiche(1, 0, false, "b"));
+    t.Creer(Fiche(2, 0, false, "d"));
+    t.Creer(Fiche(3, 0, false, "f"));
+    for (const char* x : {"b", "d", "f"}) t.FNom->Chercher(Fiche(0, 0, false, x)); // every key in the cache
+    t.FRang->ListeNumeros();
+    c.faire(t);
+    for (const auto& [texte, numero] : c.attendus) {
+      EXPECT_EQ(t.FNom->Chercher(Fiche(0, 0, false, texte)), numero) << texte.toStdString();
+      // leading field only, then both fields, on the second index
+      if (numero != 0) {
+        const TypeFiche clef = *t.EnregistrementType(numero);
+        EXPECT_EQ(t.FRang->ListeNumerosCle(&clef, 0), std::vector<uint32_t>{numero}) << texte.toStdString();
+        std::vector<uint32_t> memeRang = TrierNumerosSelonIndex(t.FRang, t.ListeNumeros(), false);
+        std::erase_if(memeRang, [&](uint32_t n) { return t.EnregistrementType(n)->Rang != clef.Rang; });
+        EXPECT_EQ(t.FRang->ListeNumerosCle(&clef, 1), memeRang) << texte.toStdString();
+      }
+    }
+    EXPECT_NO_THROW(t.FNom->VerifierTri());
+    EXPECT_NO_THROW(t.FRang->VerifierTri());
+  }
+}
+
+// Random changes, transactions and rollbacks on text keys: after every step each index holds the order that the
+// records give directly, and every lookup agrees with a scan of the records.
+class IndexCacheAleatoire : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(IndexCacheAleatoire, SuitLesEnregistrements)
+{
+  struct TXiNoms : TXiC<TypeFiche> {
+    TXiNoms()
+    {
+      FNom = DeclarerIndex(true, {"Nom"});
+      FInverse = DeclarerIndex(false, {"!Nom", "Rang"});
+      FActifs = DeclarerIndexFiltre({"Nom"}, "Actif", false);
+    }
+    TIndexComparaison<TypeFiche>* FNom;
+    TIndexComparaison<TypeFiche>* FInverse;
+    TIndexComparaison<TypeFiche>* FActifs;
+  };
+  // no text the collation ignores whole: beside the empty text it would make the order depend on the path
+  const QStringList textes = {"",   "a",  "A",  "à",     "b",      "é",      "E",     "œuvre", "oeuvre", "ß",
+                              "ss", "ç",  "10", "9",     "élève", "Élève", "côte", "coté",  "ﬁ",      "fi",
+                              "z",  "ÿ",  "a b", "l'été"};
+  OptionsLibrairies().xi.verifindexes = true;
+  std::mt19937 alea(GetParam());
+  auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  TXiNoms t;
+  int niveaux = 0;
+  for (int pas = 0; pas < 1200; ++pas) {
+    SCOPED_TRACE(pas);
+    const TypeFiche f = Fiche(tirage(0, 3), 0, tirage(0, 1) == 1, textes[tirage(0, int(textes.size()) - 1)]);
+    const std::vector<uint32_t> vivants = t.ListeNumeros();
+    const uint32_t auHasard = vivants.empty() ? 0 : vivants[size_t(tirage(0, int(vivants.size()) - 1))];
+    const int op = tirage(0, 99);
+    if (op < 35) {
+      t.Creer(f);
+    } else if (op < 55 && auHasard) {
+      t.Modifier(auHasard, f);
+    } else if (op < 60 && auHasard) {
+      // in place, keeping the key: only the other fields change
+      const_cast<TypeFiche*>(t.EnregistrementType(auHasard))->Rang = f.Rang;
+      t.Modifier(auHasard, static_cast<const void*>(t.EnregistrementType(auHasard)));
+    } else if (op < 75 && auHasard) {
+      t.Supprimer(auHasard);
+    } else if (op < 85) {
+      t.InitTransaction();
+      ++niveaux;
+    } else if (op < 90 && niveaux > 0) {
+      t.Commit();
+      --niveaux;
+    } else if (op < 98 && niveaux > 0) {
+      t.Rollback();
+      --niveaux;
+    } else if (op >= 98) {
+      t.Vider();
+    }
+    const std::vector<uint32_t> tous = t.ListeNumeros();
+    for (TIndexComparaison<TypeFiche>* index : {t.FNom, t.FInverse, t.FActifs}) {
+      const std::vector<uint32_t> ordre = TrierNumerosSelonIndex(index, tous, false);
+      ASSERT_EQ(index->ListeNumeros(), ordre) << index->ToString().toStdString();
+      const TypeFiche clef = Fiche(0, 0, false, textes[tirage(0, int(textes.size()) - 1)]);
+      std::vector<uint32_t> egaux;
+      uint32_t avant = 0;
+      for (uint32_t n : ordre) {
+        const int32_t c = index->Comparer(t.EnregistrementType(n), &clef, 1);
+        if (c < 0) ++avant;
+        if (c == 0) egaux.push_back(n);
+      }
+      bool trouve;
+      ASSERT_EQ(index->RangCle(&clef, 1, trouve), avant + 1) << clef.Nom.toStdString();
+      ASSERT_EQ(trouve, !egaux.empty());
+      ASSERT_EQ(index->ListeNumerosCle(&clef, 1), egaux) << clef.Nom.toStdString();
+    }
+  }
+  while (niveaux-- > 0) t.Rollback();
+  for (TIndexComparaison<TypeFiche>* index : {t.FNom, t.FInverse, t.FActifs})
+    EXPECT_EQ(index->ListeNumeros(), TrierNumerosSelonIndex(index, t.ListeNumeros(), false));
+  OptionsLibrairies().xi.verifindexes = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Graines, IndexCacheAleatoire, ::testing::Values(3u, 11u, 99u, 2026u));
 
 } // namespace
 } // namespace kol::xi_test
