@@ -20,6 +20,8 @@ void InitialiserOrdreInvocationService();
 void InitialiserProxyGeneriqueServiceInvocable();
 void InitialiserServiceGestionProxies();
 void InitialiserGestionDonneesAnnexesBaseXi();
+void InitialiserNetXi();
+void InitialiserSerialisateurArticle();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -36,6 +38,8 @@ const std::vector<TModule>& ModulesNet()
     {"SerialisationParametres", &InitialiserSerialisationParametres, nullptr},
     {"CommandeModification", &InitialiserCommandeModification, nullptr},
     {"NetResultat", &InitialiserNetResultat, nullptr},
+    {"NetXi", &InitialiserNetXi, nullptr},
+    {"SerialisateurArticle", &InitialiserSerialisateurArticle, nullptr},
     {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
     {"InterlocuteurReseau", &InitialiserInterlocuteurReseau, nullptr},
     {"OrdreInvocationService", &InitialiserOrdreInvocationService, nullptr},

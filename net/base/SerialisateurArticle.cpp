@@ -1,0 +1,54 @@
+#include "net/base/SerialisateurArticle.h"
+#include "core/text/Format.h"
+#include <cstring>
+
+namespace kol {
+
+TSerialisateurArticle::TSerialisateurArticle(TXi* ATable, TNetXi* ANetXi)
+    : TSerialisateurParametreRaw(int32_t(ATable->Description().Taille)), FTable(ATable), FNetXi(ANetXi)
+{
+}
+
+TNetXi* TSerialisateurArticle::NetXiVerifie()
+{
+  if (!FNetXi || !FTable)
+    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S), {ClassName()}));
+  return FNetXi;
+}
+
+void TSerialisateurArticle::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
+{
+  NetXiVerifie()->EcrireEnregistrement(conteneur->FAdresseValeur, formatter);
+}
+
+void TSerialisateurArticle::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
+{
+  NetXiVerifie()->LireEnregistrement(conteneur->FAdresseValeur, formatter);
+}
+
+void TSerialisateurArticle::CopierValeur(const void* source, void* destination, bool)
+{
+  if (source != destination && FTable) FTable->Description().Copier(source, destination);
+}
+
+void TSerialisateurArticle::LibererValeur(void* adresse, bool)
+{
+  if (!FTable) return;
+  if (FTable->Description().Finaliser) FTable->Description().Finaliser(adresse, true);
+  else std::memset(adresse, 0, std::size_t(FTable->Description().Taille));
+}
+
+void TSerialisateurArticle::InitialiserValeur(void* adresse)
+{
+  // The container gives zeroed bytes: a record is built there before use.
+  if (FTable) FTable->Description().Enregistrement.Construire(adresse);
+}
+
+void TSerialisateurArticle::DetruireValeur(void* adresse)
+{
+  if (FTable && FTable->Description().Enregistrement.Detruire) FTable->Description().Enregistrement.Detruire(adresse);
+}
+
+void InitialiserSerialisateurArticle() { TSerialisateurArticle::DeclarerMetaInfoClasse(); }
+
+} // namespace kol
