@@ -73,8 +73,9 @@ class TNetXiFicheCommun : public TNetXiBriType<TypeFicheEssai, TNet> {
   using TBase = TNetXiBriType<TypeFicheEssai, TNet>;
 
 public:
-  TNetXiFicheCommun(TObject* AProprietaire, TXiClientServeur_* ATable, const TypeOptionsNetTable& AOptions)
-      : TBase(AProprietaire, TypeVersion(), 0, QStringLiteral("FICHE"), ATable, nullptr), FOptions(AOptions)
+  TNetXiFicheCommun(TObject* AProprietaire, TXiClientServeur_* ATable, const TypeOptionsNetTable& AOptions,
+                    TBaseXi* ABase = nullptr)
+      : TBase(AProprietaire, TypeVersion(), 0, QStringLiteral("FICHE"), ATable, ABase), FOptions(AOptions)
   {
   }
   void Options(TypeOptionsNetTable& options) override { options = FOptions; }
@@ -153,8 +154,9 @@ private:
 
 class TNetXiFiche : public TNetXiFicheCommun<TypeNetFicheEssai> {
   KOL_SERIALISABLE(TNetXiFiche, TNetXi)
-  TNetXiFiche(TObject* AProprietaire, TXiClientServeur_* ATable, const TypeOptionsNetTable& AOptions = {0, 1, 1, 0})
-      : TNetXiFicheCommun(AProprietaire, ATable, AOptions)
+  TNetXiFiche(TObject* AProprietaire, TXiClientServeur_* ATable, const TypeOptionsNetTable& AOptions = {0, 1, 1, 0},
+              TBaseXi* ABase = nullptr)
+      : TNetXiFicheCommun(AProprietaire, ATable, AOptions, ABase)
   {
   }
 };

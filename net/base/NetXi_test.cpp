@@ -2,6 +2,8 @@
 // commands, the persistence of changes made on the client, and the stand-in persistence.
 #include "net/base/NetXi.h"
 #include "core/text/Ressources.h"
+#include "core/xi/ArticlesInitiaux.h"
+#include "core/xi/BaseXi.h"
 #include "core/xi/Courant.h"
 #include "net/base/NetXiTestFixture.h"
 #include "net/files/NetResultat.h"
@@ -615,4 +617,80 @@ TEST(NetXi, Messages)
       {NetXi_RS_TraiterCommandeErreurSuppression, u"Impossible de supprimer un article (%s) - Erreur = %d"},
   };
   for (const Cas& c : cas) EXPECT_EQ(ChargerChaineRessource(c.rs), QString::fromUtf16(c.texte));
+}
+
+// Byte 0: the table reads and writes its wire records itself; tags stay the reader's choice.
+class TNetXiFichePropre : public TNetXiFicheBrute {
+public:
+  explicit TNetXiFichePropre(TXiClientServeur_* ATable) : TNetXiFicheBrute(nullptr, ATable, {1, 1, 0, 0}) {}
+  void LireEnregistrementPropre(IFormatter* formatter, void* AEnregistrement) override
+  {
+    auto& r = *static_cast<TypeNetFicheBrute*>(AEnregistrement);
+    EXPECT_EQ(r.Ident, 0u); // initialised first
+    formatter->Read(r.Ident);
+    formatter->Read(r.Valeur);
+  }
+  void EcrireEnregistrementPropre(IFormatter* formatter, void* AEnregistrement) override
+  {
+    const auto& r = *static_cast<const TypeNetFicheBrute*>(AEnregistrement);
+    formatter->Write(r.Ident);
+    formatter->Write(r.Valeur);
+  }
+};
+
+TEST(NetXi, EnregistrementLuEtEcritParLaTable)
+{
+  TXiFicheEssai source;
+  Remplir(source);
+  TNetXiFichePropre netSource(&source);
+  const QByteArray attendu = Flux().u32(5).u32(2).arti().u32(1).u32(10).arti().u32(2).u32(20).b;
+  const QByteArray octets = Ecrire(netSource);
+  EXPECT_EQ(octets.toHex(' '), attendu.toHex(' '));
+
+  TXiFicheEssai relue;
+  TNetXiFichePropre netRelue(&relue);
+  Lire(netRelue, octets);
+  ASSERT_EQ(relue.NombreArticles(), 2u);
+  EXPECT_EQ(Contenu(relue)[1].Valeur, 20);
+  EXPECT_EQ(Contenu(relue)[1].Parent, 0u); // not stored by this form
+}
+
+namespace {
+class TBaseFiche : public TBaseXi {
+  KOL_CLASSE(TBaseFiche, TBaseXi)
+  explicit TBaseFiche(int32_t ANumero) : TBaseXi(ANumero) {}
+  void CreerTables() override { Fiches = AjouterTable(new TXiFicheEssai); }
+  TXiFicheEssai* Fiches = nullptr;
+};
+
+class TGestionnaireFiches : public TGestionnaireArticlesInitiaux {
+public:
+  TGestionnaireFiches() : TGestionnaireArticlesInitiaux(false) {}
+  void GererArticlesFixes(bool AIndicateur) override { Indicateurs.push_back(AIndicateur); }
+  std::vector<bool> Indicateurs;
+};
+} // namespace
+
+// After a read the base manages the table's initial articles, flagged only for an aggregated stream outside 12.
+TEST(NetXi, ArticlesInitiauxApresLecture)
+{
+  struct Cas {
+    uint32_t etats;
+    bool indicateur;
+  };
+  const Cas cas[] = {{0, false},
+                     {1u << cEtatNetBaseLectureFluxAgrege, true},
+                     {1u << cEtatNetBaseLectureFluxAgrege | 1u << cEtatNetBaseImport, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.etats);
+    TGestionnaireFiches gestionnaire; // outlives the base that refers to it
+    auto base = TBaseXi::Creer<TBaseFiche>(1);
+    base->DeclarerGestionnaireArticlesInitiaux(
+        TXiFicheEssai::Classe(),
+        IPtr<IGestionnaireArticlesInitiaux>(static_cast<IGestionnaireArticlesInitiaux*>(&gestionnaire)));
+    TProprietaireEssai proprietaire(c.etats);
+    TNetXiFiche netXi(&proprietaire, base->Fiches, {0, 1, 1, 0}, base.get());
+    Lire(netXi, Flux().u32(1).u32(1).arti().fiche(1, "A", 1, 0).b);
+    EXPECT_EQ(gestionnaire.Indicateurs, std::vector<bool>{c.indicateur});
+  }
 }
