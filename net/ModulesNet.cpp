@@ -22,6 +22,7 @@ void InitialiserServiceGestionProxies();
 void InitialiserGestionDonneesAnnexesBaseXi();
 void InitialiserNetXi();
 void InitialiserSerialisateurArticle();
+void FinaliserServiceVerifiables();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -46,6 +47,7 @@ const std::vector<TModule>& ModulesNet()
     {"ProxyGeneriqueServiceInvocable", &InitialiserProxyGeneriqueServiceInvocable, nullptr},
     {"ServiceGestionProxies", &InitialiserServiceGestionProxies, nullptr},
     {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
+    {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
   };
   return modules;
 }
