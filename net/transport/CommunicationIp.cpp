@@ -227,6 +227,30 @@ QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_
   return r;
 }
 
+namespace {
+
+// One zlib stream of each direction per thread, reset for every frame: making and freeing the compressor's
+// quarter-megabyte state for each frame costs more than compressing a small one.
+struct TFluxDeflate {
+  z_stream z{};
+  bool Pret = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK;
+  ~TFluxDeflate()
+  {
+    if (Pret) deflateEnd(&z);
+  }
+};
+
+struct TFluxInflate {
+  z_stream z{};
+  bool Pret = inflateInit(&z) == Z_OK;
+  ~TFluxInflate()
+  {
+    if (Pret) inflateEnd(&z);
+  }
+};
+
+} // namespace
+
 bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame)
 {
   aTrame.clear();
@@ -234,9 +258,14 @@ bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& 
     if (aTaille > TailleMaxTrame + TailleEnteteOrdre) return false;
     uLongf taille = compressBound(uLong(aTaille));
     QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(trame.data() + TailleEnteteTrame), &taille,
-                  static_cast<const Bytef*>(aEnregistrement), uLong(aTaille), Z_DEFAULT_COMPRESSION) != Z_OK)
-      return false;
+    thread_local TFluxDeflate flux;
+    if (!flux.Pret || deflateReset(&flux.z) != Z_OK) return false;
+    flux.z.next_in = static_cast<Bytef*>(const_cast<void*>(aEnregistrement));
+    flux.z.avail_in = aTaille;
+    flux.z.next_out = reinterpret_cast<Bytef*>(trame.data() + TailleEnteteTrame);
+    flux.z.avail_out = uInt(taille);
+    if (deflate(&flux.z, Z_FINISH) != Z_STREAM_END) return false;
+    taille = flux.z.total_out;
     if (taille > TailleMaxTrame) return false;
     trame.resize(qsizetype(TailleEnteteTrame + taille));
     trame[0] = 1;
@@ -268,12 +297,10 @@ QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal
 void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
                                 QByteArray& aParametre)
 {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {Z_MEM_ERROR}));
-  struct Fin {
-    z_stream& z;
-    ~Fin() { inflateEnd(&z); }
-  } fin{z};
+  thread_local TFluxInflate flux;
+  if (!flux.Pret || inflateReset(&flux.z) != Z_OK)
+    throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {Z_MEM_ERROR}));
+  z_stream& z = flux.z;
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aPayload));
   z.avail_in = aTaille;
   // The header first, then exactly the parameter it declares: nothing is allocated beyond what the record says,

@@ -1,5 +1,5 @@
 #pragma once
-// The TCP logic shared by every TCP component: frames sent in 1,024-byte pieces with an emission queue, everything
+// The TCP logic shared by every TCP component: frames sent in 1,024-byte blocks with an emission queue, everything
 // received read into the reception queue and decoded, socket error reports, the keep-alive timer, the network-order
 // records, the applicative disconnection, and the exclusive-mode and long-processing flags.
 #include "net/transport/BufferDynamique.h"
@@ -139,9 +139,9 @@ public:
     return {aIdentConnexion, TypeGenreEchange::GE_TousLoguesSauf};
   }
 
-  // Sends in pieces of at most 1,024 bytes while the socket takes them; the rest waits in the emission queue.
+  // Sends in blocks of at most 1,024 bytes while the socket takes them; the rest waits in the emission queue.
   void EnvoyerDonnees(ISocketOctets* aSocket, TBufferDynamique& aEmission, const uint8_t* aOctets, uint32_t aTaille);
-  // The socket's write event: the emission queue goes out while the socket takes whole pieces.
+  // The socket's write event: the emission queue goes out while the socket takes whole blocks.
   void EcrireDonnees(ISocketOctets* aSocket, TBufferDynamique& aEmission);
   // The socket's read event: every pending byte, then every complete frame.
   void LireDonnees(QTcpSocket* aSocket);
