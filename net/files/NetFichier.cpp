@@ -306,8 +306,8 @@ void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* prog
 {
   const QString entete = Message(NetFichier_RS_ErreurLectureDonnees);
   IPtr<IResultat> local;
-  try {
-    EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
+  // On an exception, the caller's step gathers what it carries.
+  EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
       while (FFormatterLecture->DonneeSuivante()) {
         TCustomNetDonnee* donnee = nullptr;
         IPtr<IResultat> e;
@@ -321,10 +321,6 @@ void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* prog
         if (progression) progression->Avancer(1);
       }
     });
-  } catch (...) {
-    AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
-    throw;
-  }
   AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
 }
 
@@ -332,8 +328,8 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
 {
   const QString entete = Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier});
   IPtr<IResultat> local;
-  try {
-    EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
+  // On an exception, the caller's step gathers what it carries.
+  EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
       bool premiere = true;
       while (FFormatterLecture->CommandeSuivante()) {
         if (premiere && FNetBase &&
@@ -352,10 +348,6 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
         }
       }
     });
-  } catch (...) {
-    AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
-    throw;
-  }
   AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
 }
 

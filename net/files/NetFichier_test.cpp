@@ -274,9 +274,13 @@ TEST(NetFichier, FichiersCourtsOuCorrompus)
       EXPECT_TRUE(c.formatInconnu) << c.nom;
       ASSERT_TRUE(erreur) << c.nom;
       EXPECT_EQ(erreur->Message(), entete);
-    } catch (const EExceptionLectureFichier& e) {
+    } catch (EExceptionLectureFichier& e) {
       EXPECT_FALSE(c.formatInconnu) << c.nom;
       EXPECT_EQ(e.Message(), entete) << c.nom;
+      // The data step's heading, once, above the cause.
+      auto sous = e.GetResultat()->SousResultats();
+      ASSERT_EQ(sous.size(), 1u) << c.nom;
+      EXPECT_EQ(sous[0]->Message(), QStringLiteral("Erreur de lecture donnees")) << c.nom;
     }
     EXPECT_EQ(m.base.Courant, nullptr) << c.nom;
   }
