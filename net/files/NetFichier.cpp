@@ -251,7 +251,10 @@ TNetFormatter* TNetFichier::NouveauFormatterSur(TypeClasseNetFormatter classe, I
   return f;
 }
 
-bool TNetFichier::EstParametres() { return Supports<INetFichierParametres>(static_cast<INetFichier*>(this)) != nullptr; }
+bool TNetFichier::EstParametres()
+{
+  return Supports<INetFichierParametres>(static_cast<INetFichier*>(this)) != nullptr;
+}
 
 bool TNetFichier::LisibleDansVersion()
 {
@@ -308,7 +311,7 @@ void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* prog
   IPtr<IResultat> local;
   // On an exception, the caller's step gathers what it carries.
   EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
-      while (FFormatterLecture->DonneeSuivante()) {
+    while (FFormatterLecture->DonneeSuivante()) {
         TCustomNetDonnee* donnee = nullptr;
         IPtr<IResultat> e;
         FFormatterLecture->LireNetDonnee(donnee, e);
@@ -334,7 +337,8 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
       while (FFormatterLecture->CommandeSuivante()) {
         if (premiere && FNetBase &&
             FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
-          throw EExceptionLectureCommandesSurConversion(Erreur(Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
+          throw EExceptionLectureCommandesSurConversion(
+              Erreur(Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
         premiere = false;
         TCommandeModification* commande = nullptr;
         IPtr<IResultat> e;
@@ -421,7 +425,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
           int code = 0;
           if (!platform::RemplacerFichier(FNomFichier, contenu, 0600, &code))
             throw EExceptionEcritureFichierPhysique(Erreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
-                    Possede<TFichierReseau> nouveau(
+          Possede<TFichierReseau> nouveau(
               Nouveau<TFichierReseau>(FNomFichier, false, false, false, FClasseFormatter, FModeOuverture));
           FFichierReseau = std::move(nouveau);
         } else {
