@@ -312,17 +312,17 @@ void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* prog
   // On an exception, the caller's step gathers what it carries.
   EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
     while (FFormatterLecture->DonneeSuivante()) {
-        TCustomNetDonnee* donnee = nullptr;
-        IPtr<IResultat> e;
-        FFormatterLecture->LireNetDonnee(donnee, e);
-        if (donnee && noms) {
-          QString nom;
-          donnee->NomClasseDonnees(nom);
-          noms->append(nom);
-        }
-        AffecterErreur(e, local, entete);
-        if (progression) progression->Avancer(1);
+      TCustomNetDonnee* donnee = nullptr;
+      IPtr<IResultat> e;
+      FFormatterLecture->LireNetDonnee(donnee, e);
+      if (donnee && noms) {
+        QString nom;
+        donnee->NomClasseDonnees(nom);
+        noms->append(nom);
       }
+      AffecterErreur(e, local, entete);
+      if (progression) progression->Avancer(1);
+    }
     });
   AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
 }

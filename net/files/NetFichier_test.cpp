@@ -78,15 +78,24 @@ class TFormatterEssai : public TNetFormatter {
   }
 };
 
+// The same, with commands after the data objects.
+class TFormatterAvecCommandes : public TFormatterEssai {
+  KOL_CLASSE(TFormatterAvecCommandes, TFormatterEssai)
+  using TFormatterEssai::TFormatterEssai;
+  bool CommandeSuivante() override { return true; }
+};
+
 class TListeEssai : public TListeNetFormatterClass {
 public:
   bool AvecEcriture = true;
+  bool AvecCommandes = false;
 
 protected:
   void Remplir() override
   {
     FClasseEcriture = AvecEcriture ? ClasseNetFormatter<TFormatterEssai>() : nullptr;
-    FClassesLecture = {ClasseNetFormatter<TFormatterEssai>()};
+    FClassesLecture = {AvecCommandes ? ClasseNetFormatter<TFormatterAvecCommandes>()
+                                     : ClasseNetFormatter<TFormatterEssai>()};
   }
 };
 
@@ -94,7 +103,8 @@ class TNetBaseEssai : public INetBaseDuFichier {
 public:
   TypeVersion Version = TypeVersion::Creer({11, 0, 2});
   TypeVersion GetVersion() override { return Version; }
-  TypeVersion VersionProgramme() override { return Version; }
+  TypeVersion Programme = TypeVersion::Creer({11, 0, 2, 7});
+  TypeVersion VersionProgramme() override { return Programme; }
   bool LectureFluxAgrege() override { return false; }
   bool FormatterLectureToujoursCourant() override { return false; }
   void SetFormatterLectureCourant(TNetFormatter* f) override { Courant = f; }
@@ -316,4 +326,20 @@ TEST(NetFichier, ListeDesDonneesEtDestruction)
   EXPECT_EQ(m.fichier->GetNetDonnee(2), nullptr);
   m.fichier.reset();
   EXPECT_EQ(m.base.Detruits, 1);
+}
+
+TEST(NetFichier, CommandesSurBaseConvertie)
+{
+  Monde m;
+  m.liste->AvecCommandes = true;
+  m.base.Programme = TypeVersion::Creer({11, 0, 3, 1});
+  m.Ecrire(Attendu());
+  IPtr<IResultat> erreur;
+  m.fichier->Ouvrir(2, false, erreur);
+  ASSERT_FALSE(erreur);
+  m.eleves.Valeur.clear();
+  EXPECT_THROW(m.fichier->Lire(nullptr, nullptr, erreur), EExceptionLectureCommandesSurConversion);
+  // The data objects were read before the commands were met.
+  EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Dupré"));
+  EXPECT_EQ(m.base.Courant, nullptr);
 }
