@@ -323,7 +323,7 @@ void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* prog
       AffecterErreur(e, local, entete);
       if (progression) progression->Avancer(1);
     }
-    });
+  });
   AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
 }
 
@@ -333,25 +333,25 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
   IPtr<IResultat> local;
   // On an exception, the caller's step gathers what it carries.
   EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
-      bool premiere = true;
-      while (FFormatterLecture->CommandeSuivante()) {
-        if (premiere && FNetBase &&
-            FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
-          throw EExceptionLectureCommandesSurConversion(
-              Erreur(Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
-        premiere = false;
-        TCommandeModification* commande = nullptr;
-        IPtr<IResultat> e;
-        FFormatterLecture->LireCommande(commande, e);
-        AffecterErreur(e, local, entete);
-        if (commande) {
-          Possede<TCommandeModification> tenue(commande);
-          IPtr<IResultat> r;
-          commande->Executer(TComportementLocal::Classe(), 0, r);
-          if (r && r->EstErreur()) AffecterErreur(r, local, entete);
-        }
+    bool premiere = true;
+    while (FFormatterLecture->CommandeSuivante()) {
+      if (premiere && FNetBase &&
+          FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
+        throw EExceptionLectureCommandesSurConversion(
+            Erreur(Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
+      premiere = false;
+      TCommandeModification* commande = nullptr;
+      IPtr<IResultat> e;
+      FFormatterLecture->LireCommande(commande, e);
+      AffecterErreur(e, local, entete);
+      if (commande) {
+        Possede<TCommandeModification> tenue(commande);
+        IPtr<IResultat> r;
+        commande->Executer(TComportementLocal::Classe(), 0, r);
+        if (r && r->EstErreur()) AffecterErreur(r, local, entete);
       }
-    });
+    }
+  });
   AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
 }
 
