@@ -343,3 +343,36 @@ TEST(NetFichier, CommandesSurBaseConvertie)
   EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Dupré"));
   EXPECT_EQ(m.base.Courant, nullptr);
 }
+
+TEST(NetFichier, Copie)
+{
+  Monde m;
+  m.Ecrire(Attendu());
+  const QString cible = m.dossier.filePath(QStringLiteral("copie.tmp"));
+  const QString relative = m.dossier.filePath(QStringLiteral("copie.kol"));
+
+  // On disk, the extension taken when relative.
+  m.fichier->Copier(cible, 1, true);
+  QFile f(relative);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), Attendu());
+
+  // From the open stream.
+  IPtr<IResultat> erreur;
+  m.fichier->Ouvrir(2, false, erreur);
+  ASSERT_FALSE(erreur);
+  m.fichier->Copier(cible, 0, false);
+  QFile g(cible);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  EXPECT_EQ(g.readAll(), Attendu());
+
+  // Mode 0 on a closed file is no copy.
+  m.fichier->Fermer();
+  try {
+    m.fichier->Copier(cible, 0, false);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              QStringLiteral("Impossible de copier le fichier %1 en %2").arg(m.fichier->GetNomFichier(), cible));
+  }
+}
