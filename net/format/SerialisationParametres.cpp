@@ -296,9 +296,16 @@ void TSerialisateurParametreRaw::EcrireValeur(TConteneurParametre* conteneur, IF
 
 void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
-  QByteArray octets(FTaille, '\0');
-  if (formatter->Read(static_cast<void*>(octets.data()), FTaille) < 0) return;
-  std::memcpy(conteneur->FAdresseValeur, octets.constData(), std::size_t(std::min(FTaille, FTailleMemoire)));
+  // Read aside so that a short read leaves the value untouched; small records need no allocation.
+  char pile[512];
+  QByteArray tas;
+  char* octets = pile;
+  if (FTaille > int32_t(sizeof pile)) {
+    tas = QByteArray(FTaille, '\0');
+    octets = tas.data();
+  }
+  if (formatter->Read(static_cast<void*>(octets), FTaille) < 0) return;
+  std::memcpy(conteneur->FAdresseValeur, octets, std::size_t(std::min(FTaille, FTailleMemoire)));
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
