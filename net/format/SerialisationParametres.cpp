@@ -6,6 +6,7 @@
 #include "net/format/DispositionRecord.h"
 #include <QIODevice>
 #include <cstring>
+#include <typeinfo>
 #include <mutex>
 
 namespace kol {
@@ -296,9 +297,16 @@ void TSerialisateurParametreRaw::EcrireValeur(TConteneurParametre* conteneur, IF
 
 void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
-  QByteArray octets(FTaille, '\0');
-  if (formatter->Read(static_cast<void*>(octets.data()), FTaille) < 0) return;
-  std::memcpy(conteneur->FAdresseValeur, octets.constData(), std::size_t(std::min(FTaille, FTailleMemoire)));
+  // Read aside so that a short read leaves the value untouched; small records need no allocation.
+  char pile[512];
+  QByteArray tas;
+  char* octets = pile;
+  if (FTaille > int32_t(sizeof pile)) {
+    tas = QByteArray(FTaille, '\0');
+    octets = tas.data();
+  }
+  if (formatter->Read(static_cast<void*>(octets), FTaille) < 0) return;
+  std::memcpy(conteneur->FAdresseValeur, octets, std::size_t(std::min(FTaille, FTailleMemoire)));
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
@@ -496,12 +504,45 @@ void TSerialisateurParametreRecord::DetruireValeur(void* adresse)
   }
 }
 
+namespace {
+// Fields whose writer only reads the value where it lies: they are written from the record itself, without the
+// copy into their container and its release.
+bool EcritSansCopie(const ISerialisateurParametre& s)
+{
+  const std::type_info& t = typeid(s);
+  return t == typeid(TSerialisateurParametreRaw) || t == typeid(TSerialisateurParametreString) ||
+         t == typeid(TSerialisateurParametreWideString);
+}
+
+// Points a field container at a value for one write, and back whatever happens.
+class TPointageTemporaire {
+public:
+  TPointageTemporaire(TConteneurParametre* conteneur, void* adresse)
+      : FConteneur(conteneur), FAncienne(conteneur->FAdresseValeur)
+  {
+    conteneur->FAdresseValeur = adresse;
+  }
+  ~TPointageTemporaire() { FConteneur->FAdresseValeur = FAncienne; }
+  TPointageTemporaire(const TPointageTemporaire&) = delete;
+  TPointageTemporaire& operator=(const TPointageTemporaire&) = delete;
+
+private:
+  TConteneurParametre* FConteneur;
+  void* FAncienne;
+};
+} // namespace
+
 void TSerialisateurParametreRecord::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
   // No count, no size: the concatenation of the fields. Each field container lets go of its copy once written.
   for (int32_t i = 0; i < FChamps->Nombre(); ++i) {
     auto* c = FChamps->Item(i);
     auto* fc = conteneur->FConteneursChamps[std::size_t(i)];
+    if (EcritSansCopie(*c->Serialisateur)) {
+      TPointageTemporaire pointage(fc, static_cast<char*>(conteneur->FAdresseValeur) + c->OffsetMemoire);
+      c->Serialisateur->EcrireValeur(fc, formatter, false);
+      continue;
+    }
     c->Serialisateur->CopierValeur(static_cast<const char*>(conteneur->FAdresseValeur) + c->OffsetMemoire,
                                    fc->FAdresseValeur, false);
     c->Serialisateur->EcrireValeur(fc, formatter, false);

@@ -331,3 +331,38 @@ TEST(SerialisationParametres, OptionsDeLaTableChoisissentLeSerialisateur)
   auto t = CreerSerialisateurParType(InfoTypeDe<TypeSous>(), 8, type);
   EXPECT_NE(dynamic_cast<TSerialisateurParametreRecord*>(t.get()), nullptr);
 }
+
+// Fields written straight from the record: the bytes are those of the field-by-field copy, the record is left as it
+// was, and each field container keeps its own, empty, value even when the write fails.
+TEST(SerialisationParametres, RecordEcritSansToucherAuxConteneursDesChamps)
+{
+  auto s = CreerSerialisateurAuto(QStringLiteral("Sous"), InfoTypeDe<TypeSous>());
+  ASSERT_TRUE(s);
+  TInfoParametreServiceInvocable info;
+  info.Nom = QStringLiteral("P");
+  info.Serialisateur = s;
+  TGestionnaireConteneurs g;
+  TConteneurParametre* c = g.GetOrCreate(&info);
+  ASSERT_EQ(c->FConteneursChamps.size(), 2u);
+  const void* adresses[] = {c->FConteneursChamps[0]->FAdresseValeur, c->FConteneursChamps[1]->FAdresseValeur};
+  const TypeSous valeur{0x01020304, QStringLiteral("é")};
+  s->CopierValeur(&valeur, c->FAdresseValeur, false);
+
+  auto f = Formatter();
+  s->EcrireValeur(c, f.get(), false);
+  s->EcrireValeur(c, f.get(), false);
+  const QByteArray un = Hex("04030201" "02000000" "c3a9");
+  EXPECT_EQ(Octets(*f), un + un);
+  const auto* lu = static_cast<const TypeSous*>(c->FAdresseValeur);
+  EXPECT_EQ(lu->A, valeur.A);
+  EXPECT_EQ(lu->B, valeur.B);
+
+  QBuffer ferme;
+  Possede<TBinaryFormatter> echec(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &ferme, false));
+  EXPECT_ANY_THROW(s->EcrireValeur(c, echec.get(), false));
+
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(c->FConteneursChamps[i]->FAdresseValeur, adresses[i]);
+  EXPECT_EQ(*static_cast<const int32_t*>(c->FConteneursChamps[0]->FAdresseValeur), 0);
+  EXPECT_TRUE(static_cast<const QString*>(c->FConteneursChamps[1]->FAdresseValeur)->isEmpty());
+  s->LibererConteneur(c, false);
+}
