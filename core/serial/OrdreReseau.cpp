@@ -14,11 +14,6 @@ KOL_RS(OrdreReseau_RS_PasUnOrdreReseau_S, u"L'objet de classe %s n'est pas un TO
 
 namespace {
 
-IPtr<IResultat> NouvelleErreur(const QString& message)
-{
-  return IPtr<IResultat>(Nouveau<TErreur>(message));
-}
-
 // The result travels as an object named by the peer: only results are made from that name.
 void LireParametreResultat(TParametreInterface* parametre, IFormatter* formatter, TypeClasseFormatSerialisation format)
 {

@@ -163,4 +163,9 @@ void InitialiserResultat()
   EResultatAnnulation::DeclarerMetaInfoClasse();
 }
 
+IPtr<IResultat> NouvelleErreur(const QString& texte)
+{
+  return IPtr<IResultat>(static_cast<IResultat*>(Nouveau<TErreur>(texte)));
+}
+
 } // namespace kol

@@ -94,6 +94,9 @@ class TErreur : public TErreur_ {
   QString Texte;
 };
 
+// A new error result holding the text.
+IPtr<IResultat> NouvelleErreur(const QString& texte);
+
 class TErreurAnnulation : public TErreur {
   KOL_SERIALISABLE(TErreurAnnulation, TErreur)
   using TErreur::TErreur;

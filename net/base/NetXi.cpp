@@ -28,11 +28,6 @@ KOL_RS(NetXi_RS_TraiterCommandeErreurSuppression, u"Impossible de supprimer un a
 
 namespace {
 
-IPtr<IResultat> NouvelleErreur(const QString& texte)
-{
-  return IPtr<IResultat>(static_cast<IResultat*>(Nouveau<TErreur>(texte)));
-}
-
 QString Texte(const TChaineRessource& rs, std::initializer_list<TVarRec> args)
 {
   return Format(ChargerChaineRessource(rs), args);

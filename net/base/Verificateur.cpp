@@ -44,7 +44,7 @@ uint64_t Millisecondes()
   return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-IPtr<IErreur> NouvelleErreur(const QString& AMessage)
+IPtr<IErreur> CreerErreur(const QString& AMessage)
 {
   return NouvelleInterface<IErreur, TErreur>(AMessage);
 }
@@ -68,9 +68,9 @@ IPtr<IErreur> SupprimerParLaTable(TXiClientServeur_* ATable, uint32_t ANumero)
     if (!ATable) throw EExceptionArticleInexistant(nullptr, ANumero);
     ATable->SupprimerArticle(ANumero);
   } catch (const Exception& e) {
-    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_SuppressionImpossible), {e.Message()}));
+    return CreerErreur(Format(ChargerChaineRessource(Verificateur_RS_SuppressionImpossible), {e.Message()}));
   }
-  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_SuppressionEffectuee));
+  return CreerErreur(ChargerChaineRessource(Verificateur_RS_SuppressionEffectuee));
 }
 
 IPtr<IErreur> ModifierParLaTable(TXiClientServeur_* ATable, uint32_t ANumero, const void* AEnregistrement)
@@ -79,9 +79,9 @@ IPtr<IErreur> ModifierParLaTable(TXiClientServeur_* ATable, uint32_t ANumero, co
     if (!ATable) throw EExceptionArticleInexistant(nullptr, ANumero);
     ATable->ModifierArticle(ANumero, AEnregistrement);
   } catch (const Exception& e) {
-    return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_ModificationImpossible), {e.Message()}));
+    return CreerErreur(Format(ChargerChaineRessource(Verificateur_RS_ModificationImpossible), {e.Message()}));
   }
-  return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_ModificationEffectuee));
+  return CreerErreur(ChargerChaineRessource(Verificateur_RS_ModificationEffectuee));
 }
 
 } // namespace
@@ -127,9 +127,9 @@ IPtr<IErreur> TVerificationUnitaire::GenerationErreurStandard(const QString& AIn
 {
   const QString table = FXiObj ? FXiObj->ClassName() : QString();
   if (ANumeroArticle != 0)
-    return NouvelleErreur(
+    return CreerErreur(
         Format(ChargerChaineRessource(Verificateur_RS_ErreurStandardArticle), {AInfos, table, ANumeroArticle}));
-  return NouvelleErreur(Format(ChargerChaineRessource(Verificateur_RS_ErreurStandardTable), {AInfos, table}));
+  return CreerErreur(Format(ChargerChaineRessource(Verificateur_RS_ErreurStandardTable), {AInfos, table}));
 }
 
 void TVerificationUnitaire::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi)
@@ -254,7 +254,7 @@ IPtr<IErreur> TCorrecteurSuppression::Corriger(uint32_t ANumeroArticle)
 IPtr<IErreur> TCorrecteurModification::Corriger(uint32_t ANumeroArticle)
 {
   if (!FXiObj || !FChamp || !FXiObj->NumeroValide(ANumeroArticle))
-    return NouvelleErreur(ChargerChaineRessource(Verificateur_RS_ModificationNumeroInvalide));
+    return CreerErreur(ChargerChaineRessource(Verificateur_RS_ModificationNumeroInvalide));
   void* tampon = FXiObj->AllouerEnregistrement(true);
   FXiObj->LireEnregistrement(ANumeroArticle, tampon);
   std::memcpy(FChamp->Adresse(tampon), &FValeur, sizeof(FValeur));
@@ -358,7 +358,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
   }
   if (AArticlesEnErreur && !enErreur.EstVide())
     (*AArticlesEnErreur)[FXiObj->ClassName()] = std::vector<uint32_t>(enErreur.begin(), enErreur.end());
-  if (!rapport.isEmpty()) AErreur = NouvelleErreur(rapport);
+  if (!rapport.isEmpty()) AErreur = CreerErreur(rapport);
 }
 
 void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
@@ -408,7 +408,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
       TVerificationArticles::VerifierLaTable((*FVerificateursTable)[size_t(i)].get(), rapport, opts);
       if (opts->ArretDemande() && arretSurErreur) break;
     }
-  if (!rapport.isEmpty()) AErreur = NouvelleErreur(rapport);
+  if (!rapport.isEmpty()) AErreur = CreerErreur(rapport);
 }
 
 void TVerificateurTable::CorrigerAvecVerifications(IPtr<IErreur>& AErreur,
@@ -582,7 +582,7 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& 
     IPtr<IErreur> specifiques;
     VerifierSpecifiquesBase(options.get(), enErreur.get(), specifiques);
     if (references && specifiques) {
-      AErreur = NouvelleErreur(ChargerChaineRessource(Verificateur_RS_Problemes));
+      AErreur = CreerErreur(ChargerChaineRessource(Verificateur_RS_Problemes));
       AErreur->AjouterSousResultat(references.identite());
       AErreur->AjouterSousResultat(specifiques.identite());
     } else {

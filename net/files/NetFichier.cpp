@@ -31,11 +31,6 @@ KOL_RS(NetFichier_RS_ImpossibleCopier_S_S, u"Impossible de copier le fichier %s 
 
 namespace {
 
-IPtr<IResultat> Erreur(const QString& texte)
-{
-  return IPtr<IResultat>(static_cast<IResultat*>(Nouveau<TErreur>(texte)));
-}
-
 QString Message(TChaineRessource const& rs, std::initializer_list<TVarRec> args = {})
 {
   return args.size() ? Format(ChargerChaineRessource(rs), args) : ChargerChaineRessource(rs);
@@ -47,7 +42,7 @@ IPtr<IResultat> ResultatDe(const Exception& e)
   if (auto* r = dynamic_cast<const IExceptionAvecResultat*>(&e)) {
     if (auto res = const_cast<IExceptionAvecResultat*>(r)->GetResultat()) return res;
   }
-  return Erreur(e.Message());
+  return NouvelleErreur(e.Message());
 }
 
 // Runs a step whose exceptions, other than those that go on unchanged, are gathered under `global` and raised again
@@ -174,7 +169,7 @@ void TNetFichier::Creer(int32_t modeOuverture, IPtr<IResultat>& erreur)
     FFichierReseau.reset(Nouveau<TFichierReseau>(FNomFichier, false, true, true, FClasseFormatter, modeOuverture));
     FModeOuverture = modeOuverture;
   } catch (const Exception&) {
-    erreur = Erreur(Message(NetFichierObjet_RS_ImpossibleCreerFichier_S, {FNomFichier}));
+    erreur = NouvelleErreur(Message(NetFichierObjet_RS_ImpossibleCreerFichier_S, {FNomFichier}));
   }
 }
 
@@ -183,7 +178,7 @@ void TNetFichier::Ouvrir(int32_t modeOuverture, bool reessayer, IPtr<IResultat>&
   erreur.reset();
   if (FFichierReseau) return;
   if (!Existe()) {
-    erreur = Erreur(Message(NetFichier_RS_FichierNExistePas_S, {FNomFichier}));
+    erreur = NouvelleErreur(Message(NetFichier_RS_FichierNExistePas_S, {FNomFichier}));
     return;
   }
   try {
@@ -191,7 +186,7 @@ void TNetFichier::Ouvrir(int32_t modeOuverture, bool reessayer, IPtr<IResultat>&
         Nouveau<TFichierReseau>(FNomFichier, reessayer, false, false, FClasseFormatter, modeOuverture));
     FModeOuverture = modeOuverture;
   } catch (const Exception&) {
-    erreur = Erreur(Message(NetFichier_RS_ImpossibleOuvrir_S, {FNomFichier}));
+    erreur = NouvelleErreur(Message(NetFichier_RS_ImpossibleOuvrir_S, {FNomFichier}));
   }
 }
 
@@ -200,12 +195,12 @@ void TNetFichier::Reouvrir(bool permis)
   if (FFichierReseau && (FFichierReseau->FichierReseauEstValide() ||
                          qobject_cast<QBuffer*>(FFichierReseau->Formatter()->Flux())))
     return;
-  if (!permis) throw EExceptionEcritureFichier(Erreur(Message(NetFichier_RS_FichierOuvertInvalide)));
+  if (!permis) throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_FichierOuvertInvalide)));
   FFichierReseau.reset();
   IPtr<IResultat> erreur;
   Ouvrir(FNetBase ? FNetBase->ModeOuverture() : 2, false, erreur);
   if (erreur) {
-    auto global = Erreur(Message(NetFichier_RS_ReouvertureImpossible));
+    auto global = NouvelleErreur(Message(NetFichier_RS_ReouvertureImpossible));
     global->AjouterSousResultat(erreur.get());
     throw EExceptionEcritureFichier(global);
   }
@@ -220,7 +215,7 @@ void TNetFichier::ViderTampons()
   const bool fait = fd >= 0 && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   if (!fait)
-    throw EExceptionEcritureFichierPhysique(Erreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
 }
 
 int64_t TNetFichier::Taille()
@@ -269,7 +264,7 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
 {
   erreur.reset();
   if (!LisibleDansVersion()) {
-    erreur = Erreur(Message(NetFichier_RS_PasALireDansVersion_S_S,
+    erreur = NouvelleErreur(Message(NetFichier_RS_PasALireDansVersion_S_S,
                             {FNomFichier, FNetBase->GetVersion().EnChaine(QStringLiteral("."))}));
     return;
   }
@@ -279,7 +274,7 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
   try {
     EtapeLecture<EExceptionLectureFichier>(global, entete, [&] {
       TypeClasseNetFormatter classe = FListe ? FListe->ClasseLecturePourFichier(this) : nullptr;
-      if (!classe) throw EExceptionFormatFichierInconnu(Erreur(Message(NetFichier_RS_FormatInconnu)));
+      if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(Message(NetFichier_RS_FormatInconnu)));
       if (agrege && EstParametres()) FNetBase->SetGenreProduit(classe->GenreProduit());
       FFormatterLecture.reset(NouveauFormatter(classe));
       if (FNetBase && (!agrege || FNetBase->FormatterLectureToujoursCourant()))
@@ -338,7 +333,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
       if (premiere && FNetBase &&
           FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
         throw EExceptionLectureCommandesSurConversion(
-            Erreur(Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
+            NouvelleErreur(Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
       premiere = false;
       TCommandeModification* commande = nullptr;
       IPtr<IResultat> e;
@@ -378,7 +373,7 @@ void TNetFichier::Ecrire(IBinaryFormatter* destination, IProgressionNetFichier* 
     EcrireUneFois(destination, progression, erreur);
   } catch (EExceptionEcritureFichierPhysique& e) {
     if (!reessayer) {
-      erreur = Erreur(e.Message());
+      erreur = NouvelleErreur(e.Message());
       throw;
     }
     Reouvrir(true);
@@ -393,7 +388,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
   if (!destination) Reouvrir(true);
   TypeClasseNetFormatter classe = FListe ? FListe->ClasseEcriture() : nullptr;
   if (!classe) {
-    erreur = Erreur(Message(NetFichier_RS_AucuneClasseEcriture));
+    erreur = NouvelleErreur(Message(NetFichier_RS_AucuneClasseEcriture));
     return;
   }
   const QString entete = Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier});
@@ -424,7 +419,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
           // Replaced whole, so that a failure leaves the previous content on disk.
           int code = 0;
           if (!platform::RemplacerFichier(FNomFichier, contenu, 0600, &code))
-            throw EExceptionEcritureFichierPhysique(Erreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
+            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
           Possede<TFichierReseau> nouveau(
               Nouveau<TFichierReseau>(FNomFichier, false, false, false, FClasseFormatter, FModeOuverture));
           FFichierReseau = std::move(nouveau);
@@ -434,12 +429,12 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
           if (tampon) tampon->buffer().clear();
           flux->seek(0);
           if (flux->write(contenu) != contenu.size())
-            throw EExceptionEcritureFichierPhysique(Erreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
+            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
         }
       } catch (const EExceptionEcritureFichierPhysique&) {
         throw;
       } catch (const Exception& x) {
-        throw EExceptionEcritureFichierPhysique(Erreur(x.Message()));
+        throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
       }
     }
   } catch (EExceptionEcritureFichierPhysique& e) {
@@ -461,10 +456,10 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& com
 {
   erreur.reset();
   const QString message = Message(NetFichier_RS_ErreurEcritureCommandes_S, {FNomFichier});
-  if (!FFichierReseau) throw EExceptionEcritureFichier(Erreur(message));
+  if (!FFichierReseau) throw EExceptionEcritureFichier(NouvelleErreur(message));
   TypeClasseNetFormatter classe = FListe ? FListe->ClasseEcriture() : nullptr;
   if (!classe) {
-    erreur = Erreur(Message(NetFichier_RS_FormatInconnu));
+    erreur = NouvelleErreur(Message(NetFichier_RS_FormatInconnu));
     return;
   }
   QBuffer memoire;
@@ -479,11 +474,11 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& com
     }
     QIODevice* flux = FFichierReseau->Formatter()->Flux();
     flux->seek(flux->size());
-    if (flux->write(memoire.data()) != memoire.size()) throw EExceptionEcritureFichier(Erreur(message));
+    if (flux->write(memoire.data()) != memoire.size()) throw EExceptionEcritureFichier(NouvelleErreur(message));
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const Exception& x) {
-    auto global = Erreur(message);
+    auto global = NouvelleErreur(message);
     global->AjouterSousResultat(ResultatDe(x).get());
     throw EExceptionEcritureFichier(global);
   }

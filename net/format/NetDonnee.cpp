@@ -6,13 +6,6 @@ namespace kol {
 KOL_RS(NetDonnee_RS_ErreurSerialisation_S, u"Erreur de sérialisation NetDonnee %s");
 KOL_RS(NetDonnee_RS_ErreurDeserialisation_S, u"Erreur de désérialisation NetDonnee %s");
 
-namespace {
-IPtr<IResultat> NouvelleErreur(const QString& texte)
-{
-  return IPtr<IResultat>(static_cast<IResultat*>(Nouveau<TErreur>(texte)));
-}
-} // namespace
-
 void AffecterErreur(IInterface* detail, IPtr<IResultat>& global, const QString& message)
 {
   if (!detail) return;
