@@ -424,4 +424,15 @@ int32_t TBinaryFormatterWithSize::FermerBlocLecture()
   return 0;
 }
 
+Possede<TBinaryFormatter> FormatterMemoire(const QByteArray& octets, IInterface* contexte)
+{
+  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+  if (!octets.isEmpty()) {
+    f->Flux()->write(octets);
+    f->Flux()->seek(0);
+  }
+  if (contexte) f->SetContexte(Supports<IContexteSerialisation>(contexte));
+  return f;
+}
+
 } // namespace kol

@@ -163,4 +163,10 @@ class TCompresseurZip : public TObject {
   virtual bool AjouterFichierDepuisStream(const QString&, QIODevice*, bool) { return false; }
 };
 
+// A UTF-8 formatter that raises, over a memory stream of its own holding the bytes (read from the start), under the
+// serialisation context when one is given.
+Possede<TBinaryFormatter> FormatterMemoire(const QByteArray& octets = {}, IInterface* contexte = nullptr);
+// The bytes written to a formatter made by FormatterMemoire.
+inline QByteArray OctetsMemoire(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
+
 } // namespace kol

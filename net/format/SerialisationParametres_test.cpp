@@ -44,16 +44,6 @@ using namespace essai_parametres;
 
 namespace {
 
-Possede<TBinaryFormatter> Formatter(const QByteArray& octets = {})
-{
-  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
-  if (!octets.isEmpty()) {
-    f->Flux()->write(octets);
-    f->Flux()->seek(0);
-  }
-  return f;
-}
-QByteArray Octets(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
 
 // A value written through a fresh manager and container, as a call's sending side does.
 template <class T>
@@ -62,7 +52,7 @@ QByteArray Ecrire(ISerialisateurParametre* s, const T& valeur)
   TInfoParametreServiceInvocable info;
   info.Nom = QStringLiteral("P");
   info.Serialisateur = IPtr<ISerialisateurParametre>(s);
-  auto f = Formatter();
+  auto f = FormatterMemoire();
   {
     TGestionnaireConteneurs g;
     TConteneurParametre* c = g.GetOrCreate(&info);
@@ -70,7 +60,7 @@ QByteArray Ecrire(ISerialisateurParametre* s, const T& valeur)
     s->EcrireValeur(c, f.get(), false);
     s->LibererConteneur(c, false);
   }
-  return Octets(*f);
+  return OctetsMemoire(*f);
 }
 
 template <class T>
@@ -79,7 +69,7 @@ T Lire(ISerialisateurParametre* s, const QByteArray& octets)
   TInfoParametreServiceInvocable info;
   info.Nom = QStringLiteral("P");
   info.Serialisateur = IPtr<ISerialisateurParametre>(s);
-  auto f = Formatter(octets);
+  auto f = FormatterMemoire(octets);
   T r{};
   TGestionnaireConteneurs g;
   TConteneurParametre* c = g.GetOrCreate(&info);
@@ -224,7 +214,7 @@ TEST(SerialisationParametres, FixtureDeChaqueGenreDeChamp)
   v.Dynamique = {9};
   v.Sous.A = 7;
   const QByteArray octets = Ecrire(s.get(), v);
-  auto attendu = Formatter();
+  auto attendu = FormatterMemoire();
   attendu->Write(true);
   attendu->Write(int16_t(-2));
   attendu->Write(int32_t(0x01020304));
@@ -241,7 +231,7 @@ TEST(SerialisationParametres, FixtureDeChaqueGenreDeChamp)
   attendu->Write(QString());
   attendu->EcrireObjet(static_cast<TObject*>(nullptr), TFSComplet::Classe());
   attendu->EcrireObjet(static_cast<IInterface*>(nullptr), TFSComplet::Classe());
-  EXPECT_EQ(octets.toHex(' '), Octets(*attendu).toHex(' '));
+  EXPECT_EQ(octets.toHex(' '), OctetsMemoire(*attendu).toHex(' '));
 
   const TypeFixture relu = Lire<TypeFixture>(s.get(), octets);
   EXPECT_EQ(relu.Texte, v.Texte);
@@ -260,22 +250,22 @@ TEST(SerialisationParametres, FormeDeLaDescription)
   d->Offset = 8;
   d->Mode = 5;
   d->Serialisateur = CreerSerialisateurAuto(QStringLiteral("N"), InfoTypeDe<int32_t>());
-  auto f = Formatter();
+  auto f = FormatterMemoire();
   d->Serialiser(f.get(), TFSComplet::Classe());
-  auto attendu = Formatter();
+  auto attendu = FormatterMemoire();
   attendu->Write(QStringLiteral("N"));
   attendu->Write(QStringLiteral("N"));
   attendu->Write(int32_t(8));
   attendu->Write(uint8_t(5));
   attendu->EcrireMetaInfo(TSerialisateurParametreRaw::DeclarerMetaInfoClasse().get());
   attendu->Write(int32_t(4));
-  EXPECT_EQ(Octets(*f).toHex(' '), Octets(*attendu).toHex(' '));
+  EXPECT_EQ(OctetsMemoire(*f).toHex(' '), OctetsMemoire(*attendu).toHex(' '));
 
   // A whole record's description travels and comes back equal, but holds no value.
   Possede<TInfoParametreServiceInvocable> r(Nouveau<TInfoParametreServiceInvocable>());
   r->Nom = r->NomComplet = QStringLiteral("Fiche");
   r->Serialisateur = CreerSerialisateurAuto(QStringLiteral("Fiche"), InfoTypeDe<TypeFixture>());
-  auto g = Formatter();
+  auto g = FormatterMemoire();
   r->Serialiser(g.get(), TFSComplet::Classe());
   g->Flux()->seek(0);
   Possede<TInfoParametreServiceInvocable> lu(Nouveau<TInfoParametreServiceInvocable>());
@@ -290,7 +280,7 @@ TEST(SerialisationParametres, FormeDeLaDescription)
 TEST(SerialisationParametres, DescriptionLueNeCreeQueDesSerialisateurs)
 {
   // A description naming a class that is no serialiser is refused before anything is made.
-  auto f = Formatter();
+  auto f = FormatterMemoire();
   f->Write(QStringLiteral("N"));
   f->Write(QStringLiteral("N"));
   f->Write(int32_t(0));
@@ -312,14 +302,14 @@ TEST(SerialisationParametres, TraceDesDescriptions)
     d->Nom = QStringLiteral("N");
     d->Mode = c.mode;
     d->Serialisateur = CreerSerialisateurAuto(QStringLiteral("N"), InfoTypeDe<QString>());
-    auto f = Formatter();
+    auto f = FormatterMemoire();
     d->TracerInfoInvocation(f.get(), TFSTraceInfoInvocation::Classe());
-    auto attendu = Formatter();
+    auto attendu = FormatterMemoire();
     attendu->Write(QStringLiteral("TInfoParametreServiceInvocable"));
     attendu->Write(QStringLiteral("N"));
     if (c.attendu) attendu->Write(QString::fromLatin1(c.attendu));
     attendu->Write(QStringLiteral("TSerialisateurParametreString"));
-    EXPECT_EQ(Octets(*f), Octets(*attendu)) << int(c.mode);
+    EXPECT_EQ(OctetsMemoire(*f), OctetsMemoire(*attendu)) << int(c.mode);
   }
 }
 
@@ -348,11 +338,11 @@ TEST(SerialisationParametres, RecordEcritSansToucherAuxConteneursDesChamps)
   const TypeSous valeur{0x01020304, QStringLiteral("é")};
   s->CopierValeur(&valeur, c->FAdresseValeur, false);
 
-  auto f = Formatter();
+  auto f = FormatterMemoire();
   s->EcrireValeur(c, f.get(), false);
   s->EcrireValeur(c, f.get(), false);
   const QByteArray un = Hex("04030201" "02000000" "c3a9");
-  EXPECT_EQ(Octets(*f), un + un);
+  EXPECT_EQ(OctetsMemoire(*f), un + un);
   const auto* lu = static_cast<const TypeSous*>(c->FAdresseValeur);
   EXPECT_EQ(lu->A, valeur.A);
   EXPECT_EQ(lu->B, valeur.B);

@@ -22,15 +22,6 @@ QStringList Contenu(const TArrayOfString& t)
   return r;
 }
 
-Possede<TBinaryFormatter> Formatter(const QByteArray& octets = {})
-{
-  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
-  if (!octets.isEmpty()) {
-    f->Flux()->write(octets);
-    f->Flux()->seek(0);
-  }
-  return f;
-}
 
 // An object that counts its destructions, to see which elements an array frees.
 int g_liberes = 0;
@@ -154,7 +145,7 @@ TEST(Tableaux, AllerRetourParUnFormatter)
   t->SetIncrementTaille(5);
   t->SetModeComparaison(1);
   t->SetAvecTexte(false);
-  auto f = Formatter();
+  auto f = FormatterMemoire();
   f->EcrireObjet(static_cast<IInterface*>(t.get()), TFSComplet::Classe());
   f->Flux()->seek(0);
   Possede<TObject> o(f->LireObjet(TFSComplet::Classe(), TCustomArray::Classe()));
@@ -174,7 +165,7 @@ TEST(Tableaux, LectureDeCompteOuTailleInvalideEstUneErreur)
 {
   // The settings of an empty array, then a count.
   auto octets = [](int32_t capacite, int32_t increment, int32_t n) {
-    auto f = Formatter();
+    auto f = FormatterMemoire();
     f->Write(capacite);
     f->Write(increment);
     f->Write(false);
@@ -188,7 +179,7 @@ TEST(Tableaux, LectureDeCompteOuTailleInvalideEstUneErreur)
     return static_cast<QBuffer*>(f->Flux())->data();
   };
   {
-    auto f = Formatter(octets(0, 100, 0));
+    auto f = FormatterMemoire(octets(0, 100, 0));
     TArrayOfString t;
     t.Deserialiser(f.get(), TFSComplet::Classe());
     EXPECT_EQ(t.NombreElements(), 0);
@@ -199,7 +190,7 @@ TEST(Tableaux, LectureDeCompteOuTailleInvalideEstUneErreur)
   };
   for (const Cas& c : {Cas{"compte au-dela des octets", 0, 100, 1000000}, Cas{"compte negatif", 0, 100, -1},
                        Cas{"capacite negative", -5, 100, 0}, Cas{"increment nul", 0, 0, 0}}) {
-    auto f = Formatter(octets(c.capacite, c.increment, c.n));
+    auto f = FormatterMemoire(octets(c.capacite, c.increment, c.n));
     TArrayOfString t;
     EXPECT_THROW(t.Deserialiser(f.get(), TFSComplet::Classe()), EReadError) << c.nom;
   }

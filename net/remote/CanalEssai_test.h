@@ -16,17 +16,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace kol::essai {
 
-inline Possede<TBinaryFormatter> FormatterSur(const QByteArray& octets, IInterface* contexte)
-{
-  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
-  if (!octets.isEmpty()) {
-    f->Flux()->write(octets);
-    f->Flux()->seek(0);
-  }
-  f->SetContexte(Supports<IContexteSerialisation>(contexte));
-  return f;
-}
-inline QByteArray OctetsDe(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
 
 inline IPtr<IInterface> ContexteDe(IInterlocuteur* i)
 {
@@ -58,7 +47,7 @@ class TCanalEssai : public TObjetInterfacable, public virtual ICommuniquantResea
     if (!FServeur) return;
     const QByteArray reponse = Traiter(requete);
     DerniereReponse = reponse;
-    auto f = FormatterSur(reponse, ContexteDe(ordre->Interlocuteur()).get());
+    auto f = FormatterMemoire(reponse, ContexteDe(ordre->Interlocuteur()).get());
     IPtr<IMetaInfo> mi;
     f->LireMetaInfo(mi);
     const QString attendu = ordre->GetMetaInfoClasse()->GetNom();
@@ -96,9 +85,9 @@ private:
   QByteArray Noter(bool synchrone, uint8_t transport, const TypeInfosEchange& infos, uint32_t autorisations,
                    TOrdreReseau* ordre)
   {
-    auto f = FormatterSur({}, ContexteDe(ordre->Interlocuteur()).get());
+    auto f = FormatterMemoire({}, ContexteDe(ordre->Interlocuteur()).get());
     f->EcrireObjet(static_cast<TObject*>(ordre), TFSModeRequete::Classe());
-    Envois.push_back({synchrone, transport, infos, autorisations, ordre->ClassName(), OctetsDe(*f)});
+    Envois.push_back({synchrone, transport, infos, autorisations, ordre->ClassName(), OctetsMemoire(*f)});
     return Envois.back().Requete;
   }
 
@@ -106,12 +95,12 @@ private:
   QByteArray Traiter(const QByteArray& requete)
   {
     const IPtr<IInterface> contexte = ContexteDe(FServeur.get());
-    auto f = FormatterSur(requete, contexte.get());
+    auto f = FormatterMemoire(requete, contexte.get());
     Possede<TObject> recu(f->LireObjet(TFSModeRequete::Classe(), TOrdreReseau::Classe()));
     auto* ordre = dynamic_cast<TOrdreReseau*>(recu.get());
     if (!ordre) return {};
     ordre->SetInterlocuteur(FServeur.get());
-    auto reponse = FormatterSur({}, contexte.get());
+    auto reponse = FormatterMemoire({}, contexte.get());
     try {
       IPtr<IResultat> r;
       ordre->TraiterLocalement(r);
@@ -119,11 +108,11 @@ private:
       reponse->EcrireObjet(static_cast<TObject*>(ordre), TFSModeReponse::Classe());
     } catch (const std::exception& e) {
       TOrdreDeclencherException exception(e, FServeur.get());
-      auto r = FormatterSur({}, contexte.get());
+      auto r = FormatterMemoire({}, contexte.get());
       r->EcrireObjet(static_cast<TObject*>(&exception), TFSModeReponse::Classe());
-      return OctetsDe(*r);
+      return OctetsMemoire(*r);
     }
-    return OctetsDe(*reponse);
+    return OctetsMemoire(*reponse);
   }
 
   IPtr<IInterlocuteur> FServeur;

@@ -114,9 +114,9 @@ TEST(AppelDistant, FormeDeLaRequeteEtDeLaReponse)
   TOrdreInvocationService ordre(nullptr);
   ordre.GUIDService = IServiceEssai::IID;
   ordre.NumeroMethode = 11;
-  auto f = FormatterSur({}, nullptr);
+  auto f = FormatterMemoire({}, nullptr);
   f->EcrireObjet(static_cast<TObject*>(&ordre), TFSModeRequete::Classe());
-  const QByteArray requete = OctetsDe(*f);
+  const QByteArray requete = OctetsMemoire(*f);
   const QByteArray nom = QByteArrayLiteral("TORDREINVOCATIONSERVICE");
   EXPECT_TRUE(requete.startsWith(Entier(int32_t(nom.size())) + nom + QByteArray(1, '\0') + QByteArray(16, '\0')));
   // Empty parameter and annex bytes: two Integers 0 and nothing after them.
@@ -124,20 +124,20 @@ TEST(AppelDistant, FormeDeLaRequeteEtDeLaReponse)
   EXPECT_EQ(requete.size(), 4 + nom.size() + 1 + 16 + 16 + 4 + 4 + 4);
 
   // Read back, then answered with result bytes.
-  auto l = FormatterSur(requete, nullptr);
+  auto l = FormatterMemoire(requete, nullptr);
   Possede<TObject> lu(l->LireObjet(TFSModeRequete::Classe(), TOrdreReseau::Classe()));
   auto* o = dynamic_cast<TOrdreInvocationService*>(lu.get());
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->GUIDService, IServiceEssai::IID);
   EXPECT_EQ(o->NumeroMethode, 11);
   o->OctetsResultat = QByteArrayLiteral("xyz");
-  auto r = FormatterSur({}, nullptr);
+  auto r = FormatterMemoire({}, nullptr);
   r->EcrireObjet(static_cast<TObject*>(o), TFSModeReponse::Classe());
-  EXPECT_TRUE(OctetsDe(*r).endsWith(Entier(3) + QByteArrayLiteral("xyz")));
+  EXPECT_TRUE(OctetsMemoire(*r).endsWith(Entier(3) + QByteArrayLiteral("xyz")));
 
   // A byte count beyond what the stream holds is a read error, not an allocation.
   QByteArray tronque = requete.left(requete.size() - 8) + Entier(0x7FFFFFF0) + Entier(0);
-  auto t = FormatterSur(tronque, nullptr);
+  auto t = FormatterMemoire(tronque, nullptr);
   EXPECT_EQ(MessageDe([&] { Possede<TObject> x(t->LireObjet(TFSModeRequete::Classe(), TOrdreReseau::Classe())); }),
             QStringLiteral("Erreur de lecture du flux"));
 }
@@ -255,11 +255,11 @@ TEST(AppelDistant, DonneesAnnexesLuesSansBase)
   TBaseEssai base;
   IPtr<IGestionDonneesAnnexes> source =
       NouvelleInterface<IGestionDonneesAnnexes, TGestionDonneesAnnexesBaseXi>(static_cast<IBaseTrans*>(&base));
-  auto ecrit = FormatterSur({}, nullptr);
+  auto ecrit = FormatterMemoire({}, nullptr);
   ecrit->EcrireObjet(source.identite(), TFSComplet::Classe());
   auto sansBase = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
   for (IInterface* contexte : {static_cast<IInterface*>(nullptr), sansBase.identite()}) {
-    auto f = FormatterSur(OctetsDe(*ecrit), contexte);
+    auto f = FormatterMemoire(OctetsMemoire(*ecrit), contexte);
     IPtr<IInterface> lu;
     f->LireObjet(TFSComplet::Classe(), lu, TObject::Classe());
     IPtr<IGestionDonneesAnnexes> g = Supports<IGestionDonneesAnnexes>(lu);

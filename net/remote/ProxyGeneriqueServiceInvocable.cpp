@@ -88,19 +88,6 @@ bool CompteLu(IFormatter* formatter, int32_t& n, int32_t cap)
   return ok;
 }
 
-QByteArray OctetsDe(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
-
-Possede<TBinaryFormatter> FormatterAppel(IInterface* contexte, const QByteArray& octets = {})
-{
-  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
-  if (!octets.isEmpty()) {
-    f->Flux()->write(octets);
-    f->Flux()->seek(0);
-  }
-  f->SetContexte(Supports<IContexteSerialisation>(contexte));
-  return f;
-}
-
 // Same description: names, modes, serialiser classes and what they carry, down the nested descriptions.
 bool MemeParametre(TInfoParametreServiceInvocable* a, TInfoParametreServiceInvocable* b);
 
@@ -360,7 +347,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethode(int32_t numero, int32_t tai
   invocateur->GetContexte(contexte);
   TConteneursAppel appel(m, false);
   const int32_t n = m->NombreParametres();
-  auto envoi = FormatterAppel(contexte.get());
+  auto envoi = FormatterMemoire({}, contexte.get());
   for (int32_t i = 0; i < n; ++i) {
     TInfoParametreServiceInvocable* d = m->Parametre(i);
     if (!(d->Mode & ModeEntree)) continue;
@@ -371,9 +358,9 @@ void TProxyGeneriqueServiceInvocable::AppelerMethode(int32_t numero, int32_t tai
   }
   QByteArray resultat;
   // The options are the description's as the peer gave them (they address nothing).
-  invocateur->Invoquer(GUIDService(), numero, OctetsDe(*envoi), uint32_t(FMethodes[std::size_t(numero)]->Option),
+  invocateur->Invoquer(GUIDService(), numero, OctetsMemoire(*envoi), uint32_t(FMethodes[std::size_t(numero)]->Option),
                        resultat);
-  auto reception = FormatterAppel(contexte.get(), resultat);
+  auto reception = FormatterMemoire(resultat, contexte.get());
   for (int32_t i = n - 1; i >= 0; --i) {
     TInfoParametreServiceInvocable* d = m->Parametre(i);
     if (!(d->Mode & ModeSortie)) continue;
@@ -400,7 +387,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t methode, IInterface* cont
   TConteneursAppel appel(m, true);
   const int32_t n = m->NombreParametres();
   std::vector<void*> valeurs(std::size_t(std::max(n, 1)), nullptr);
-  auto lecture = FormatterAppel(contexte, parametres);
+  auto lecture = FormatterMemoire(parametres, contexte);
   for (int32_t i = 0; i < n; ++i) {
     TInfoParametreServiceInvocable* d = m->Parametre(i);
     TConteneurParametre* c = appel.conteneurs[std::size_t(i)];
@@ -408,13 +395,13 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t methode, IInterface* cont
     valeurs[std::size_t(i)] = c->FAdresseValeur;
   }
   FLiaison->Distribuer(interface, methode, valeurs.data());
-  auto ecriture = FormatterAppel(contexte);
+  auto ecriture = FormatterMemoire({}, contexte);
   for (int32_t i = n - 1; i >= 0; --i) {
     TInfoParametreServiceInvocable* d = m->Parametre(i);
     if (d->Mode & ModeSortie)
       d->Serialisateur->EcrireValeur(appel.conteneurs[std::size_t(i)], ecriture.get(), d->Mode == 3);
   }
-  resultat = OctetsDe(*ecriture);
+  resultat = OctetsMemoire(*ecriture);
 }
 
 // ---- description of a compiled interface ----

@@ -13,14 +13,14 @@ namespace {
 // A proxy's form as a serialisable object.
 QByteArray FormeDe(TObject* proxy)
 {
-  auto f = FormatterSur({}, nullptr);
+  auto f = FormatterMemoire({}, nullptr);
   f->EcrireObjet(proxy, TFSComplet::Classe());
-  return OctetsDe(*f);
+  return OctetsMemoire(*f);
 }
 
 IPtr<IInterface> Relire(const QByteArray& octets)
 {
-  auto f = FormatterSur(octets, nullptr);
+  auto f = FormatterMemoire(octets, nullptr);
   IPtr<IInterface> o;
   f->LireObjet(TFSComplet::Classe(), o, TProxyServiceInvocable::Classe());
   EXPECT_TRUE(f->Flux()->atEnd());
@@ -276,7 +276,7 @@ TEST(ProxyGenerique, DescriptionRelueEtReecriteALIdentique)
   EXPECT_EQ(proxy->Liaison(), &IServiceEssai::DeclarationDistante());
   EXPECT_TRUE(Supports<IServiceEssai>(relu));
   // The form begins with the class name, the service GUID and name, then the method count.
-  auto f = FormatterSur(forme, nullptr);
+  auto f = FormatterMemoire(forme, nullptr);
   QString classe, nom;
   TGUID guid;
   int32_t n = 0;
@@ -379,7 +379,7 @@ TEST(ProxyGenerique, RelectureEnPlaceDUneAutreInterfaceRefusee)
   essai->SansLiberationAutomatique();
   Possede<TProxyAutoServiceInvocable> autre(TProxyAutoServiceInvocable::Pour<IServiceGestionProxies>());
   autre->SansLiberationAutomatique();
-  auto f = FormatterSur(FormeDe(autre.get()), nullptr);
+  auto f = FormatterMemoire(FormeDe(autre.get()), nullptr);
   QString classe;
   f->Read(classe);
   EXPECT_EQ(MessageDe([&] { TFSComplet::Classe()->Deserialiser(essai->AsIInterface(), f.get()); }),
