@@ -376,3 +376,100 @@ TEST(NetFichier, Copie)
               QStringLiteral("Impossible de copier le fichier %1 en %2").arg(m.fichier->GetNomFichier(), cible));
   }
 }
+
+TEST(NetFichier, CopieSurCibleVidee)
+{
+  Monde m;
+  m.Ecrire(Attendu());
+  const QString cible = m.dossier.filePath(QStringLiteral("ancienne.kol"));
+  auto remplir = [&] {
+    QFile f(cible);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ancien contenu plus long que la base, qui ne doit pas survivre");
+  };
+  auto lire = [&] {
+    QFile f(cible);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("absent");
+  };
+  remplir();
+  m.fichier->Copier(cible, 1, false, true);
+  EXPECT_EQ(lire(), Attendu());
+
+  // A copy that cannot be made leaves the emptied target, never the stale one.
+  remplir();
+  EXPECT_THROW(m.fichier->Copier(cible, 0, false, true), EStreamError);
+  EXPECT_EQ(lire(), QByteArray());
+}
+
+namespace {
+
+class TZipEssai : public TCompresseurZip {
+public:
+  void DefinirNomFichierZip(const QString&) override {}
+  bool AjouterFichier(const QString&, bool, const QString&) override { return false; }
+  bool AjouterFichierDepuisStream(const QString& nom, QIODevice* flux, bool avecBase) override
+  {
+    Entrees.append(nom);
+    Contenus.append(flux->readAll());
+    AvecBase = avecBase;
+    return true;
+  }
+  QStringList Entrees;
+  QList<QByteArray> Contenus;
+  bool AvecBase = true;
+};
+
+} // namespace
+
+TEST(NetFichier, AjoutAZip)
+{
+  Monde m;
+  TZipEssai zip;
+  // Missing, then closed: nothing added.
+  EXPECT_FALSE(m.fichier->AjouterAZip(&zip));
+  m.Ecrire(Attendu());
+  EXPECT_FALSE(m.fichier->AjouterAZip(&zip));
+  EXPECT_TRUE(zip.Entrees.isEmpty());
+
+  IPtr<IResultat> erreur;
+  m.fichier->Ouvrir(2, false, erreur);
+  ASSERT_FALSE(erreur);
+  // From the first byte, whatever the stream's position, which is kept.
+  QIODevice* flux = m.fichier->GetFichierReseau()->Formatter()->Flux();
+  flux->seek(3);
+  EXPECT_TRUE(m.fichier->AjouterAZip(&zip));
+  EXPECT_EQ(flux->pos(), 3);
+  ASSERT_EQ(zip.Entrees.size(), 1);
+  EXPECT_EQ(zip.Entrees[0], m.fichier->GetNomFichier());
+  EXPECT_EQ(zip.Contenus[0], Attendu());
+  EXPECT_FALSE(zip.AvecBase);
+}
+
+TEST(NetFichier, TailleCommeValeurDeFlux)
+{
+  // The size of the file written as one stream value into a formatter of its class.
+  struct Cas {
+    const char* nom;
+    TypeClasseFormatter classe;
+    int64_t surcout;
+  } cas[] = {
+      {"binaire", ClasseFormatter<TBinaryFormatter>(), 4},
+      {"binaire avec tailles", ClasseFormatter<TBinaryFormatterWithSize>(), 8},
+  };
+  for (const Cas& c : cas) {
+    QTemporaryDir dossier;
+    TNetFichier f(nullptr, c.classe, QStringLiteral(".kol"));
+    f.SetNomFichier(dossier.filePath(QStringLiteral("base")));
+    {
+      QFile disque(f.GetNomFichier());
+      ASSERT_TRUE(disque.open(QIODevice::WriteOnly));
+      disque.write(Attendu());
+    }
+    const int64_t attendu = Attendu().size() + c.surcout;
+    EXPECT_EQ(f.Taille(), attendu) << c.nom;
+    IPtr<IResultat> erreur;
+    f.Ouvrir(2, false, erreur);
+    ASSERT_FALSE(erreur) << c.nom;
+    EXPECT_EQ(f.Taille(), attendu) << c.nom;
+  }
+}
