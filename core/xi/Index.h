@@ -159,7 +159,7 @@ protected:
   const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
   void VerifierSiDemande() const;
 
-  TListe_Transactionnelle FListeTriee;
+  TListeTrieeParNumeros FListeTriee;
   std::vector<TInfoChamp*> FChamps;
   TypeModeIndexation FModeNouveau = TypeModeIndexation::modeNonIndexe;
   uint8_t FEtatAncien = 0; // 0 not located, 1 pending, 2 not indexed, 3 sorted list
