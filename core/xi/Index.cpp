@@ -616,6 +616,18 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero)
   ANumero = rang != 0 && rang + 1 > ARang ? NumeroDeRang(rang + 1) : 0;
 }
 
+int32_t TIndexComparaison_::ComparerArticle(uint32_t ANumero, const void* AClef)
+{
+  // the record is read anyway by the caller, so its first column is compared there rather than in the cache
+  const void* r = Rec(ANumero);
+  if (FGenreCle == TypeCleCache::Entier) {
+    const int32_t c = Signe64(FLecteur(static_cast<const char*>(r) + FDecalage),
+                              FLecteur(static_cast<const char*>(AClef) + FDecalage)) * FSens;
+    if (c != 0 || FUnSeulChamp) return c;
+  }
+  return Comparer(r, AClef, 0);
+}
+
 std::vector<uint32_t> TIndexComparaison_::ListeNumeros()
 {
   Fusionner();
