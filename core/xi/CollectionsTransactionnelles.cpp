@@ -12,32 +12,6 @@ KOL_RS(CollectionsTransactionnelles_RS_IndexHorsLimites, u"Index de liste hors l
 KOL_RS(CollectionsTransactionnelles_RS_AucuneTransaction, u"Aucune transaction ouverte");
 
 template <class T>
-void TJournalRollback<T>::AjouterRestore(std::vector<T>&& ATableau)
-{
-  TypeOpRollback op{TypeGenreRollback::opRestore, int32_t(ATableau.size()), {}};
-  op.Tableau = uint32_t(FTableaux.size());
-  FTableaux.push_back(std::move(ATableau));
-  FTransactions.back().FullBackup = int64_t(FOps.size());
-  FOps.push_back(op);
-}
-
-template <class T>
-void TJournalRollback<T>::AbandonnerSauvegarde(TypeOpRollback& AOp)
-{
-  if (AOp.Position == -1) return;
-  std::vector<T>().swap(FTableaux[AOp.Tableau]);
-  AOp.Position = -1;
-}
-
-template <class T>
-void TJournalRollback<T>::RetirerDerniereOp()
-{
-  // saved arrays follow their operations, so the newest operation's array is the last one
-  if (FOps.back().Genre == TypeGenreRollback::opRestore) FTableaux.pop_back();
-  FOps.pop_back();
-}
-
-template <class T>
 TCollection_Transactionnelle<T>::~TCollection_Transactionnelle() = default;
 
 template <class T>
@@ -101,7 +75,8 @@ void TCollection_Transactionnelle<T>::Clear()
 {
   if (Journaliser()) {
     // the array itself is the backup: no copy
-    FJournal->AjouterRestore(std::move(FItems));
+    const auto nombre = int32_t(FItems.size());
+    FJournal->AjouterRestore(std::move(FItems), nombre);
     FItems = std::vector<T>();
   } else if (FJournal) {
     std::vector<T>().swap(FItems);
@@ -153,20 +128,7 @@ template <class T>
 void TCollection_Transactionnelle<T>::Commit()
 {
   if (!FJournal) throw EListError(CollectionsTransactionnelles_RS_AucuneTransaction);
-  auto& transactions = FJournal->FTransactions;
-  if (transactions.size() == 1) {
-    FJournal.reset(); // nothing is left to undo
-    return;
-  }
-  const auto fermee = transactions.back();
-  auto& englobante = transactions[transactions.size() - 2];
-  if (fermee.FullBackup >= 0) {
-    if (englobante.FullBackup < 0)
-      englobante.FullBackup = fermee.FullBackup;
-    else
-      FJournal->AbandonnerSauvegarde(FJournal->FOps[size_t(fermee.FullBackup)]);
-  }
-  transactions.pop_back();
+  if (FJournal->Commit()) FJournal.reset(); // nothing is left to undo
 }
 
 template <class T>
@@ -187,21 +149,9 @@ void TCollection_Transactionnelle<T>::Rollback()
   if (!FJournal) throw EListError(CollectionsTransactionnelles_RS_AucuneTransaction);
   // detached, so that undoing logs nothing
   std::unique_ptr<TJournalRollback<T>> journal = std::move(FJournal);
-  const auto transaction = journal->FTransactions.back();
-  auto& ops = journal->FOps;
-  if (transaction.FullBackup >= 0)
-    while (ops.size() > size_t(transaction.FullBackup) + 1) journal->RetirerDerniereOp();
-  while (ops.size() > transaction.PrevOp) {
-    const auto op = ops.back();
-    if (op.Genre == TypeGenreRollback::opRestore) {
-      if (op.Position != -1) FItems = std::move(journal->FTableaux[op.Tableau]);
-    } else {
-      AppliquerOperation(op);
-    }
-    journal->RetirerDerniereOp();
-  }
-  journal->FTransactions.pop_back();
-  if (!journal->FTransactions.empty()) FJournal = std::move(journal);
+  journal->Annuler([this](const auto& AOp) { AppliquerOperation(AOp); },
+                   [this](std::vector<T>&& ATableau, int32_t) { FItems = std::move(ATableau); });
+  if (journal->NbTrans() > 0) FJournal = std::move(journal);
 }
 
 template class TJournalRollback<uint32_t>;
@@ -283,6 +233,216 @@ void TEnsemble_Transactionnel::AssignSorted(std::span<const uint32_t> AValeurs)
 void TListeArticlesXi::SetItem(int32_t APos, TArticleXi_* AArticle)
 {
   Remplacer(APos, AArticle);
+}
+
+// ---- lists in blocks ----
+
+TListeTrieeParNumeros::TListeTrieeParNumeros(int32_t ATailleBloc) : FTailleBloc(std::max(ATailleBloc, 2)) {}
+
+TListeTrieeParNumeros::~TListeTrieeParNumeros() = default;
+
+void TListeTrieeParNumeros::VerifierPosition(int32_t APos, int32_t AMax) const
+{
+  if (APos < 0 || APos > AMax) throw EListError(Format(ChargerChaineRessource(CollectionsTransactionnelles_RS_IndexHorsLimites), {APos}));
+}
+
+TListeTrieeParNumeros::TypePlace TListeTrieeParNumeros::Localiser(int32_t APos) const
+{
+  const auto& debuts = FStockage.Debuts;
+  const int32_t nb = int32_t(debuts.size());
+  if (nb == 0) return {0, 0};
+  if (APos >= FStockage.Count) return {nb - 1, APos - debuts.back()};
+  int32_t b = FDernierBloc;
+  if (b >= nb || APos < debuts[size_t(b)] || (b + 1 < nb && APos >= debuts[size_t(b) + 1])) {
+    b = int32_t(std::upper_bound(debuts.begin(), debuts.end(), APos) - debuts.begin()) - 1;
+    FDernierBloc = b;
+  }
+  return {b, APos - debuts[size_t(b)]};
+}
+
+void TListeTrieeParNumeros::Decaler(int32_t ADepuisBloc, int32_t ADelta)
+{
+  for (auto it = FStockage.Debuts.begin() + ADepuisBloc; it != FStockage.Debuts.end(); ++it) *it += ADelta;
+}
+
+void TListeTrieeParNumeros::Inserer(int32_t APos, uint32_t AVal)
+{
+  auto& blocs = FStockage.Blocs;
+  auto& debuts = FStockage.Debuts;
+  const int32_t taillePleine = 2 * FTailleBloc;
+  if (blocs.empty()) {
+    blocs.emplace_back().reserve(size_t(FTailleBloc));
+    debuts.push_back(0);
+  }
+  auto [b, o] = Localiser(APos);
+  if (o == int32_t(blocs[size_t(b)].size()) && o >= taillePleine) {
+    // past the end of a full last block (a list filled in order): a new block, full ones stay full
+    blocs.emplace_back().reserve(size_t(FTailleBloc));
+    debuts.push_back(FStockage.Count);
+    ++b;
+    o = 0;
+  } else if (int32_t(blocs[size_t(b)].size()) >= taillePleine) {
+    // split in halves, then insert into the half that holds the place
+    std::vector<uint32_t>& plein = blocs[size_t(b)];
+    std::vector<uint32_t> seconde(plein.begin() + FTailleBloc, plein.end());
+    seconde.reserve(size_t(taillePleine));
+    plein.resize(size_t(FTailleBloc));
+    blocs.insert(blocs.begin() + b + 1, std::move(seconde));
+    debuts.insert(debuts.begin() + b + 1, debuts[size_t(b)] + FTailleBloc);
+    if (o > FTailleBloc) {
+      ++b;
+      o -= FTailleBloc;
+    }
+  }
+  std::vector<uint32_t>& bloc = blocs[size_t(b)];
+  bloc.insert(bloc.begin() + o, AVal);
+  Decaler(b + 1, 1);
+  ++FStockage.Count;
+  FDernierBloc = b;
+}
+
+uint32_t TListeTrieeParNumeros::Retirer(int32_t APos)
+{
+  auto& blocs = FStockage.Blocs;
+  auto& debuts = FStockage.Debuts;
+  const auto [b, o] = Localiser(APos);
+  std::vector<uint32_t>& bloc = blocs[size_t(b)];
+  const uint32_t valeur = bloc[size_t(o)];
+  bloc.erase(bloc.begin() + o);
+  Decaler(b + 1, -1);
+  --FStockage.Count;
+  if (bloc.empty()) {
+    blocs.erase(blocs.begin() + b);
+    debuts.erase(debuts.begin() + b);
+  } else if (int32_t(bloc.size()) < FTailleBloc / 4 && size_t(b) + 1 < blocs.size() &&
+             int32_t(bloc.size() + blocs[size_t(b) + 1].size()) <= FTailleBloc) {
+    // a nearly empty block joins the next one, so that deletions do not leave a dust of blocks
+    std::vector<uint32_t>& suivant = blocs[size_t(b) + 1];
+    suivant.insert(suivant.begin(), bloc.begin(), bloc.end());
+    debuts[size_t(b) + 1] = debuts[size_t(b)];
+    blocs.erase(blocs.begin() + b);
+    debuts.erase(debuts.begin() + b);
+  }
+  FDernierBloc = 0;
+  return valeur;
+}
+
+void TListeTrieeParNumeros::Insert(int32_t APos, uint32_t AVal)
+{
+  VerifierPosition(APos, Count());
+  Inserer(APos, AVal);
+  if (Journaliser()) FJournal->AjouterOpPosVal(TypeGenreRollback::opDel, APos, AVal);
+}
+
+uint32_t TListeTrieeParNumeros::Delete(int32_t APos)
+{
+  VerifierPosition(APos, Count() - 1);
+  const uint32_t valeur = Retirer(APos);
+  if (Journaliser()) FJournal->AjouterOpPosVal(TypeGenreRollback::opInsert, APos, valeur);
+  return valeur;
+}
+
+void TListeTrieeParNumeros::MovePos(int32_t APos1, int32_t APos2)
+{
+  VerifierPosition(APos1, Count() - 1);
+  VerifierPosition(APos2, Count() - 1);
+  if (APos1 == APos2) return;
+  Inserer(APos2, Retirer(APos1));
+  if (Journaliser()) FJournal->AjouterMove(APos2, APos1);
+}
+
+void TListeTrieeParNumeros::Clear()
+{
+  if (Journaliser()) {
+    // the blocks themselves are the backup: no copy
+    const int32_t nombre = Count();
+    FJournal->AjouterRestore(std::move(FStockage), nombre);
+  }
+  FStockage = TypeBlocs();
+  FDernierBloc = 0;
+}
+
+void TListeTrieeParNumeros::Assign(std::span<const uint32_t> AValeurs)
+{
+  // after the clear nothing is logged: outside a transaction there is no journal, inside the clear is the backup
+  Clear();
+  const size_t parBloc = size_t(FTailleBloc) * 3 / 2;
+  for (size_t i = 0; i < AValeurs.size(); i += parBloc) {
+    const size_t fin = std::min(AValeurs.size(), i + parBloc);
+    std::vector<uint32_t>& bloc = FStockage.Blocs.emplace_back();
+    bloc.reserve(size_t(2 * FTailleBloc));
+    bloc.assign(AValeurs.begin() + std::ptrdiff_t(i), AValeurs.begin() + std::ptrdiff_t(fin));
+    FStockage.Debuts.push_back(int32_t(i));
+  }
+  FStockage.Count = int32_t(AValeurs.size());
+}
+
+std::vector<uint32_t> TListeTrieeParNumeros::Items() const
+{
+  std::vector<uint32_t> r;
+  r.reserve(size_t(Count()));
+  for (const auto& bloc : FStockage.Blocs) r.insert(r.end(), bloc.begin(), bloc.end());
+  return r;
+}
+
+std::vector<uint32_t> TListeTrieeParNumeros::Plage(int32_t APos, int32_t ANombre) const
+{
+  std::vector<uint32_t> r;
+  if (ANombre <= 0) return r;
+  r.reserve(size_t(ANombre));
+  auto [b, o] = Localiser(APos);
+  while (int32_t(r.size()) < ANombre) {
+    const auto& bloc = FStockage.Blocs[size_t(b)];
+    const size_t n = std::min(bloc.size() - size_t(o), size_t(ANombre) - r.size());
+    r.insert(r.end(), bloc.begin() + o, bloc.begin() + o + std::ptrdiff_t(n));
+    ++b;
+    o = 0;
+  }
+  return r;
+}
+
+bool TListeTrieeParNumeros::IsEqual(std::span<const uint32_t> AValeurs) const
+{
+  if (AValeurs.size() != size_t(Count())) return false;
+  size_t i = 0;
+  for (const auto& bloc : FStockage.Blocs) {
+    if (!std::equal(bloc.begin(), bloc.end(), AValeurs.begin() + std::ptrdiff_t(i))) return false;
+    i += bloc.size();
+  }
+  return true;
+}
+
+void TListeTrieeParNumeros::InitTrans()
+{
+  if (!FJournal) FJournal = std::make_unique<TJournalRollback<uint32_t, TypeBlocs>>();
+  FJournal->InitNewTrans();
+}
+
+void TListeTrieeParNumeros::Commit()
+{
+  if (!FJournal) throw EListError(CollectionsTransactionnelles_RS_AucuneTransaction);
+  if (FJournal->Commit()) FJournal.reset();
+}
+
+void TListeTrieeParNumeros::Rollback()
+{
+  if (!FJournal) throw EListError(CollectionsTransactionnelles_RS_AucuneTransaction);
+  // detached, so that undoing logs nothing
+  auto journal = std::move(FJournal);
+  journal->Annuler(
+      [this](const auto& AOp) {
+        switch (AOp.Genre) {
+        case TypeGenreRollback::opInsert: Insert(AOp.Position, AOp.Valeur); break;
+        case TypeGenreRollback::opDel: Delete(AOp.Position); break;
+        case TypeGenreRollback::opMove: MovePos(AOp.Position, AOp.Source); break;
+        default: break; // a list logs no replacement
+        }
+      },
+      [this](TypeBlocs&& ABlocs, int32_t) {
+        FStockage = std::move(ABlocs);
+        FDernierBloc = 0;
+      });
+  if (journal->NbTrans() > 0) FJournal = std::move(journal);
 }
 
 } // namespace kol

@@ -13,8 +13,9 @@ class TArticleXi_;
 // The operation that undoes a logged change.
 enum class TypeGenreRollback : uint8_t { opInsert = 0, opDel = 1, opMove = 2, opRestore = 3, opSet = 4 };
 
-// Undo journal of one collection: the operations newest last, and the open transactions innermost last.
-template <class T>
+// Undo journal of one collection: the operations newest last, and the open transactions innermost last. TTableau is
+// what a clear inside a transaction keeps whole as its undo record.
+template <class T, class TTableau = std::vector<T>>
 class TJournalRollback {
 public:
   struct TypeOpRollback {
@@ -45,11 +46,62 @@ public:
     FOps.push_back(op);
   }
   // Logs the clear of the innermost transaction: the array itself becomes its full backup.
-  void AjouterRestore(std::vector<T>&& ATableau);
+  void AjouterRestore(TTableau&& ATableau, int32_t ANombre)
+  {
+    TypeOpRollback op{TypeGenreRollback::opRestore, ANombre, {}};
+    op.Tableau = uint32_t(FTableaux.size());
+    FTableaux.push_back(std::move(ATableau));
+    FTransactions.back().FullBackup = int64_t(FOps.size());
+    FOps.push_back(op);
+  }
   // Frees the saved array of an opRestore operation, which stays in the chain.
-  void AbandonnerSauvegarde(TypeOpRollback& AOp);
+  void AbandonnerSauvegarde(TypeOpRollback& AOp)
+  {
+    if (AOp.Position == -1) return;
+    FTableaux[AOp.Tableau] = TTableau();
+    AOp.Position = -1;
+  }
   // Gives back the newest operation.
-  void RetirerDerniereOp();
+  void RetirerDerniereOp()
+  {
+    // saved arrays follow their operations, so the newest operation's array is the last one
+    if (FOps.back().Genre == TypeGenreRollback::opRestore) FTableaux.pop_back();
+    FOps.pop_back();
+  }
+  // Closes the innermost transaction by a commit; True when it was the outermost (nothing is left to undo).
+  bool Commit()
+  {
+    if (FTransactions.size() == 1) return true;
+    const TTransaction fermee = FTransactions.back();
+    TTransaction& englobante = FTransactions[FTransactions.size() - 2];
+    if (fermee.FullBackup >= 0) {
+      if (englobante.FullBackup < 0)
+        englobante.FullBackup = fermee.FullBackup;
+      else
+        AbandonnerSauvegarde(FOps[size_t(fermee.FullBackup)]);
+    }
+    FTransactions.pop_back();
+    return false;
+  }
+  // Undoes the innermost transaction: AAppliquer (op) for the logged changes, ARestaurer (array, count) for a
+  // full backup; the transaction is popped. The caller has detached the journal, so that undoing logs nothing.
+  template <class FAppliquer, class FRestaurer>
+  void Annuler(FAppliquer&& AAppliquer, FRestaurer&& ARestaurer)
+  {
+    const TTransaction transaction = FTransactions.back();
+    if (transaction.FullBackup >= 0)
+      while (FOps.size() > size_t(transaction.FullBackup) + 1) RetirerDerniereOp();
+    while (FOps.size() > transaction.PrevOp) {
+      const TypeOpRollback op = FOps.back();
+      if (op.Genre == TypeGenreRollback::opRestore) {
+        if (op.Position != -1) ARestaurer(std::move(FTableaux[op.Tableau]), op.Position);
+      } else {
+        AAppliquer(op);
+      }
+      RetirerDerniereOp();
+    }
+    FTransactions.pop_back();
+  }
 
   TTransaction& TransactionCourante() { return FTransactions.back(); }
   bool AvecFullBackup() const { return FTransactions.back().FullBackup >= 0; }
@@ -57,7 +109,7 @@ public:
 
   std::vector<TypeOpRollback> FOps;
   std::vector<TTransaction> FTransactions;
-  std::vector<std::vector<T>> FTableaux; // saved arrays, in the order of their opRestore operations
+  std::vector<TTableau> FTableaux; // saved arrays, in the order of their opRestore operations
 };
 
 template <class T>
@@ -134,6 +186,96 @@ public:
 
 private:
   int32_t Bissection(uint32_t AVal) const;
+};
+
+// A list of cardinals held in blocks of a few hundred values, so that an insertion or a deletion anywhere moves one
+// block and the blocks' starts, never the whole list (the sorted numbers of an index arrive in any order); a rank is
+// found by a bisection over the blocks' starts. Transactional as the collections above, with the same undo journal:
+// a rollback replays the same operations at the same positions.
+class TListeTrieeParNumeros {
+public:
+  // ATailleBloc: the size of a block once split (tests use tiny ones)
+  explicit TListeTrieeParNumeros(int32_t ATailleBloc = 512);
+  TListeTrieeParNumeros(const TListeTrieeParNumeros&) = delete;
+  TListeTrieeParNumeros& operator=(const TListeTrieeParNumeros&) = delete;
+  ~TListeTrieeParNumeros();
+
+  void InitTrans();
+  void Commit();
+  void Rollback();
+  bool EnTransaction() const { return FJournal != nullptr; }
+  uint32_t NbTransactions() const { return FJournal ? FJournal->NbTrans() : 0; }
+
+  int32_t Count() const { return FStockage.Count; }
+  uint32_t operator[](int32_t APos) const
+  {
+    const auto [b, o] = Localiser(APos);
+    return FStockage.Blocs[size_t(b)][size_t(o)];
+  }
+  std::vector<uint32_t> Items() const;
+  // ANombre values from APos.
+  std::vector<uint32_t> Plage(int32_t APos, int32_t ANombre) const;
+  bool IsEqual(std::span<const uint32_t> AValeurs) const;
+
+  void Append(uint32_t AVal) { Insert(Count(), AVal); }
+  void Insert(int32_t APos, uint32_t AVal);
+  uint32_t Delete(int32_t APos);
+  void MovePos(int32_t APos1, int32_t APos2);
+  void Assign(std::span<const uint32_t> AValeurs);
+  void Clear();
+
+  // The first position from ADebut whose value answers True, all those answering False coming first (a bisection
+  // over the blocks' last values, then inside one block).
+  template <class FApres>
+  int32_t PremiereApres(int32_t ADebut, FApres&& AApres) const
+  {
+    if (ADebut >= Count()) return Count();
+    const auto& blocs = FStockage.Blocs;
+    const auto [b0, o0] = Localiser(ADebut);
+    int32_t lo = b0, hi = int32_t(blocs.size());
+    while (lo < hi) {
+      const int32_t m = int32_t(uint32_t(lo + hi) >> 1);
+      if (AApres(blocs[size_t(m)].back()))
+        hi = m;
+      else
+        lo = m + 1;
+    }
+    if (lo == int32_t(blocs.size())) return Count();
+    const std::vector<uint32_t>& bloc = blocs[size_t(lo)];
+    int32_t l = lo == b0 ? o0 : 0, h = int32_t(bloc.size()) - 1; // the last one is known to answer True
+    while (l < h) {
+      const int32_t m = int32_t(uint32_t(l + h) >> 1);
+      if (AApres(bloc[size_t(m)]))
+        h = m;
+      else
+        l = m + 1;
+    }
+    return FStockage.Debuts[size_t(lo)] + l;
+  }
+
+private:
+  struct TypeBlocs {
+    std::vector<std::vector<uint32_t>> Blocs; // never an empty one
+    std::vector<int32_t> Debuts;              // the position of each block's first value
+    int32_t Count = 0;
+  };
+  struct TypePlace {
+    int32_t Bloc;
+    int32_t Decalage;
+  };
+
+  bool Journaliser() const { return FJournal && !FJournal->AvecFullBackup(); }
+  void VerifierPosition(int32_t APos, int32_t AMax) const;
+  // The block and the offset of a position below Count (Count itself: past the last block's end).
+  TypePlace Localiser(int32_t APos) const;
+  void Inserer(int32_t APos, uint32_t AVal);
+  uint32_t Retirer(int32_t APos);
+  void Decaler(int32_t ADepuisBloc, int32_t ADelta);
+
+  TypeBlocs FStockage;
+  int32_t FTailleBloc;
+  mutable int32_t FDernierBloc = 0; // where the last position was found: walks stay in one block
+  std::unique_ptr<TJournalRollback<uint32_t, TypeBlocs>> FJournal;
 };
 
 // The slot array of a table: slot i holds the article numbered i + 1, or null.

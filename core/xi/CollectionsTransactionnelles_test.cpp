@@ -162,6 +162,16 @@ TEST(CollectionsTransactionnelles, Scripts)
 
 namespace {
 
+template <class Coll>
+auto Contenu(const Coll& coll)
+{
+  return std::vector<std::decay_t<decltype(*coll.begin())>>(coll.begin(), coll.end());
+}
+std::vector<uint32_t> Contenu(const TListeTrieeParNumeros& liste)
+{
+  return liste.Items();
+}
+
 // A bounded random walk over one collection and its plain model, checked after every step.
 template <class Coll, class Modele, class Pas>
 void Marche(uint32_t graine, Coll& coll, Modele& modele, Pas&& pas)
@@ -186,7 +196,7 @@ void Marche(uint32_t graine, Coll& coll, Modele& modele, Pas&& pas)
     }
     ASSERT_EQ(coll.NbTransactions(), pile.size()) << "pas " << i;
     ASSERT_EQ(coll.EnTransaction(), !pile.empty());
-    std::vector<typename std::decay_t<decltype(*coll.begin())>> vus(coll.begin(), coll.end());
+    const auto vus = Contenu(coll);
     ASSERT_TRUE(std::equal(vus.begin(), vus.end(), modele.begin(), modele.end())) << "graine " << graine << " pas " << i;
   }
   while (!pile.empty()) {
@@ -194,7 +204,8 @@ void Marche(uint32_t graine, Coll& coll, Modele& modele, Pas&& pas)
     modele = pile.back();
     pile.pop_back();
   }
-  ASSERT_TRUE(std::equal(coll.begin(), coll.end(), modele.begin(), modele.end()));
+  const auto vus = Contenu(coll);
+  ASSERT_TRUE(std::equal(vus.begin(), vus.end(), modele.begin(), modele.end()));
 }
 
 } // namespace
@@ -361,4 +372,132 @@ TEST(CollectionsTransactionnelles, ItemsEtIsEqual)
   liste.Append(1);
   base.RetirerValeur(1);
   EXPECT_EQ(liste.Items(), (std::vector<uint32_t>{3, 2}));
+}
+
+// The list in blocks, with blocks of 2 to 4 values so that every step splits, joins or drops some.
+TEST(ListeTrieeParNumeros, AleatoireContreModele)
+{
+  for (uint32_t graine : {11u, 12u, 13u}) {
+    TListeTrieeParNumeros liste(2);
+    std::vector<uint32_t> modele;
+    Marche(graine, liste, modele, [&](std::mt19937& alea) {
+      const uint32_t v = alea() % 12;
+      const int32_t n = int32_t(modele.size());
+      switch (alea() % 10) {
+      case 0: case 1:
+        liste.Append(v);
+        modele.push_back(v);
+        break;
+      case 2: case 3: {
+        const int32_t p = int32_t(alea() % uint32_t(n + 1));
+        liste.Insert(p, v);
+        modele.insert(modele.begin() + p, v);
+        break;
+      }
+      case 4: case 5:
+        if (n) {
+          const int32_t p = int32_t(alea() % uint32_t(n));
+          ASSERT_EQ(liste.Delete(p), modele[size_t(p)]);
+          modele.erase(modele.begin() + p);
+        }
+        break;
+      case 6:
+        if (n) {
+          const int32_t p = int32_t(alea() % uint32_t(n)), q = int32_t(alea() % uint32_t(n));
+          liste.MovePos(p, q);
+          const uint32_t x = modele[size_t(p)];
+          modele.erase(modele.begin() + p);
+          modele.insert(modele.begin() + q, x);
+        }
+        break;
+      case 7:
+        if (n) {
+          const int32_t p = int32_t(alea() % uint32_t(n));
+          const int32_t k = int32_t(alea() % uint32_t(n - p + 1));
+          ASSERT_EQ(liste[p], modele[size_t(p)]);
+          ASSERT_EQ(liste.Plage(p, k), std::vector<uint32_t>(modele.begin() + p, modele.begin() + p + k));
+        }
+        break;
+      case 8:
+        if (alea() % 3 == 0) {
+          liste.Clear();
+          modele.clear();
+        }
+        break;
+      default: {
+        std::vector<uint32_t> valeurs(alea() % 14);
+        for (auto& x : valeurs) x = alea() % 12;
+        liste.Assign(valeurs);
+        modele = valeurs;
+        break;
+      }
+      }
+      ASSERT_EQ(liste.Count(), int32_t(modele.size()));
+      ASSERT_TRUE(liste.IsEqual(modele));
+    });
+  }
+}
+
+// Kept sorted through PremiereApres, as an index keeps its numbers: places and ranks against a multiset, with
+// nested transactions rolled back or committed, for block sizes that split often and for the default one.
+TEST(ListeTrieeParNumeros, TrieeContreMultiset)
+{
+  for (int32_t taille : {3, 512}) {
+    std::mt19937 alea{uint32_t(taille)};
+    TListeTrieeParNumeros liste(taille);
+    std::multiset<uint32_t> modele;
+    std::vector<std::multiset<uint32_t>> pile;
+    for (int pas = 0; pas < 20000; ++pas) {
+      const uint32_t v = alea() % 3000;
+      const uint32_t tirage = alea() % 100;
+      const int32_t lb = int32_t(std::distance(modele.begin(), modele.lower_bound(v)));
+      ASSERT_EQ(liste.PremiereApres(0, [v](uint32_t x) { return x >= v; }), lb) << pas;
+      if (tirage < 55) {
+        const int32_t place = liste.PremiereApres(0, [v](uint32_t x) { return x > v; });
+        ASSERT_EQ(place, int32_t(std::distance(modele.begin(), modele.upper_bound(v))));
+        // a search from a later start stops at the same place
+        ASSERT_EQ(liste.PremiereApres(lb, [v](uint32_t x) { return x > v; }), place);
+        liste.Insert(place, v);
+        modele.insert(v);
+      } else if (tirage < 85 && !modele.empty()) {
+        const int32_t p = int32_t(alea() % modele.size());
+        const auto it = std::next(modele.begin(), p);
+        ASSERT_EQ(liste.Delete(p), *it);
+        modele.erase(it);
+      } else if (tirage < 90 && pile.size() < 3) {
+        liste.InitTrans();
+        pile.push_back(modele);
+      } else if (tirage < 94 && !pile.empty()) {
+        liste.Commit();
+        pile.pop_back();
+      } else if (tirage < 99 && !pile.empty()) {
+        liste.Rollback();
+        modele = pile.back();
+        pile.pop_back();
+        ASSERT_TRUE(liste.IsEqual(std::vector<uint32_t>(modele.begin(), modele.end()))) << pas;
+      } else if (tirage == 99) {
+        liste.Clear();
+        modele.clear();
+      }
+    }
+    while (!pile.empty()) {
+      liste.Rollback();
+      modele = pile.back();
+      pile.pop_back();
+    }
+    EXPECT_FALSE(liste.EnTransaction());
+    EXPECT_TRUE(liste.IsEqual(std::vector<uint32_t>(modele.begin(), modele.end())));
+  }
+}
+
+TEST(ListeTrieeParNumeros, PositionsHorsLimites)
+{
+  TListeTrieeParNumeros liste;
+  liste.Append(1);
+  EXPECT_THROW(liste.Insert(2, 5), EListError);
+  EXPECT_THROW(liste.Delete(1), EListError);
+  EXPECT_THROW(liste.MovePos(0, 1), EListError);
+  EXPECT_THROW(liste.Commit(), EListError);
+  EXPECT_THROW(liste.Rollback(), EListError);
+  EXPECT_TRUE(liste.IsEqual(std::vector<uint32_t>{1}));
 }

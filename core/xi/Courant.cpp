@@ -35,7 +35,7 @@ bool TGestionCourant_::Positionner(uint32_t ANumero)
   int32_t statut = 0;
   if (FXi->NumeroValide(ANumero)) {
     const void* r = FXi->Enregistrement(FXi->ArticleValide(ANumero));
-    statut = FIndexCourant && FIndexCourant->Comparer(r, FPointeurFenetre, 0) != 0 ? 2 : 1;
+    statut = FIndexCourant && FIndexCourant->ComparerArticle(ANumero, FPointeurFenetre) != 0 ? 2 : 1;
     CopierDansFenetre(r);
   } else {
     Reinitialiser();

@@ -57,6 +57,48 @@ TEST_F(Courant, ChercherDonneLeStatutDeLaCle)
   }
 }
 
+// Reached by rank, the status says whether the window held the article's key: over every field of the index, in
+// its direction, whatever the first field says.
+TEST(CourantParRang, StatutSelonLaCleDeLIndex)
+{
+  struct TXiSens : TXiFiche {
+    TXiSens()
+    {
+      FInverse = DeclarerIndex(false, {"!Rang"});
+      FGroupeRang = DeclarerIndex(true, {"Groupe", "Rang"});
+    }
+    TIndexComparaison<TypeFiche>* FInverse;
+    TIndexComparaison<TypeFiche>* FGroupeRang;
+  };
+  TXiSens t;
+  t.Creer(Fiche(10, 1));
+  t.Creer(Fiche(20, 1));
+  auto& g = t.Courant();
+  struct Cas {
+    const char* Nom;
+    TIndexXi* Index;
+    TypeFiche Fenetre;
+    uint32_t Rang;
+    int32_t Statut;
+  };
+  const Cas cas[] = {
+      {"cle egale", t.FIndexRang, Fiche(10, 5), 1, 1},
+      {"cle differente", t.FIndexRang, Fiche(11, 1), 1, 2},
+      {"inverse egale", t.FInverse, Fiche(20), 1, 1},
+      {"inverse differente", t.FInverse, Fiche(10), 1, 2},
+      {"premier champ egal, second non", t.FGroupeRang, Fiche(11, 1), 1, 2},
+      {"deux champs egaux", t.FGroupeRang, Fiche(20, 1, true, "autre"), 2, 1},
+      {"premier champ different", t.FGroupeRang, Fiche(10, 2), 1, 2},
+      {"index des numeros", t.IndexCreation(), Fiche(99, 9), 2, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    g.Contenu = c.Fenetre;
+    EXPECT_TRUE(g.AccederParRang(c.Index, c.Rang));
+    EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), c.Statut);
+  }
+}
+
 TEST_F(Courant, PileDeSauvegarde)
 {
   EXPECT_FALSE(g.Restaurer());

@@ -368,25 +368,14 @@ uint32_t TIndexComparaison_::ChercherPlace(int32_t ADebut, const void* AClef, in
   bool derniereEgale = false;
   AssurerCache();
   const TypeCleRecherche clef = CleRecherche(AClef);
-  int32_t lo = ADebut, hi = FListeTriee.Count();
-  while (lo < hi) {
-    const int32_t m = int32_t(uint32_t(lo + hi) >> 1);
-    const uint32_t n = FListeTriee[m];
+  const int32_t lo = FListeTriee.PremiereApres(ADebut, [&](uint32_t n) {
     TypeModeIndexation mm;
     const int32_t c = ComparerAuCache(n, clef, ANbChamps, mm);
-    bool avant;
-    if (c != 0) {
-      avant = c > 0;
-      derniereEgale = false;
-    } else {
-      ATrouve = derniereEgale = true;
-      avant = AMode < mm || (AMode == mm && n >= ANumero);
-    }
-    if (avant)
-      hi = m;
-    else
-      lo = m + 1;
-  }
+    derniereEgale = c == 0;
+    if (c != 0) return c > 0;
+    ATrouve = true;
+    return AMode < mm || (AMode == mm && n >= ANumero);
+  });
   const uint32_t rang = uint32_t(lo) + 1;
   if (derniereEgale) FDernierRang = rang;
   return rang;
@@ -450,8 +439,9 @@ void TIndexComparaison_::FusionnerAttente()
     }
   } else {
     // many: one merge pass (inside a transaction the list's whole array becomes its undo record)
+    const std::vector<uint32_t> tries = FListeTriee.Items();
     std::vector<uint32_t> fusion(nbTries + attente.size());
-    std::merge(FListeTriee.begin(), FListeTriee.end(), attente.begin(), attente.end(), fusion.begin(),
+    std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(),
                [&ordre](uint32_t a, uint32_t b) { return ordre(a, b) < 0; });
     FListeTriee.Assign(fusion);
   }
@@ -626,6 +616,18 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero)
   ANumero = rang != 0 && rang + 1 > ARang ? NumeroDeRang(rang + 1) : 0;
 }
 
+int32_t TIndexComparaison_::ComparerArticle(uint32_t ANumero, const void* AClef)
+{
+  // the record is read anyway by the caller, so its first column is compared there rather than in the cache
+  const void* r = Rec(ANumero);
+  if (FGenreCle == TypeCleCache::Entier) {
+    const int32_t c = Signe64(FLecteur(static_cast<const char*>(r) + FDecalage),
+                              FLecteur(static_cast<const char*>(AClef) + FDecalage)) * FSens;
+    if (c != 0 || FUnSeulChamp) return c;
+  }
+  return Comparer(r, AClef, 0);
+}
+
 std::vector<uint32_t> TIndexComparaison_::ListeNumeros()
 {
   Fusionner();
@@ -665,10 +667,7 @@ std::vector<uint32_t> TIndexComparaison_::ListeNumerosCle(const void* AClef, int
 {
   uint32_t rang;
   const uint32_t nb = PremierRangEtNombreCle(AClef, ANbChamps, rang);
-  std::vector<uint32_t> r;
-  if (nb == 0) return r;
-  r.assign(FListeTriee.begin() + (rang - 1), FListeTriee.begin() + (rang - 1 + nb));
-  return r;
+  return FListeTriee.Plage(int32_t(rang - 1), int32_t(nb));
 }
 
 std::vector<TArticleXi_*> TIndexComparaison_::ArticlesCle(const void* AClef, int32_t ANbChamps)

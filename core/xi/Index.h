@@ -30,6 +30,11 @@ class TIndexXi : public THookXi {
   {
     return FComparaison(FDonnees, AStocke, AClef, ANbChamps);
   }
+  // The live article ANumero against a key record, over every field (as Comparer of its record).
+  virtual int32_t ComparerArticle(uint32_t ANumero, const void* AClef)
+  {
+    return Comparer(FTable->Enregistrement(FTable->ArticleValide(ANumero)), AClef, 0);
+  }
 
 protected:
   std::unique_ptr<TObject> FObjet; // the field comparer the index was built from, or nothing
@@ -47,6 +52,7 @@ class TIndexCreation_ : public TIndexXi {
   uint32_t RangDeNumero(uint32_t ANumero) override;
   std::vector<uint32_t> ListeNumeros() override { return FTable->ListeNumeros(); }
   int32_t NombreArticles() override { return int32_t(FTable->NombreArticles()); }
+  int32_t ComparerArticle(uint32_t, const void*) override { return 0; }
 };
 
 class TIndexComparaison_ : public TIndexXi {
@@ -97,6 +103,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangDeNumero(uint32_t ANumero) override;
   std::vector<uint32_t> ListeNumeros() override;
   int32_t NombreArticles() override;
+  // An integer first column compared here, without the field comparer.
+  int32_t ComparerArticle(uint32_t ANumero, const void* AClef) override;
 
   // Raises when two neighbours are out of order (debug check); reads the records, never the key cache.
   void VerifierTri() const;
@@ -159,7 +167,7 @@ protected:
   const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
   void VerifierSiDemande() const;
 
-  TListe_Transactionnelle FListeTriee;
+  TListeTrieeParNumeros FListeTriee;
   std::vector<TInfoChamp*> FChamps;
   TypeModeIndexation FModeNouveau = TypeModeIndexation::modeNonIndexe;
   uint8_t FEtatAncien = 0; // 0 not located, 1 pending, 2 not indexed, 3 sorted list

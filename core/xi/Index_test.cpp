@@ -5,7 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
+#include <set>
 
 namespace kol::xi_test {
 namespace {
@@ -504,6 +506,95 @@ TEST_P(IndexCacheAleatoire, SuitLesEnregistrements)
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, IndexCacheAleatoire, ::testing::Values(3u, 11u, 99u, 2026u));
+
+// Thousands of articles in random key order, so that the sorted lists span many blocks: after bulk creation, random
+// changes and nested transactions, each index holds its multiset order and answers ranks and key searches as the
+// multiset does.
+TEST(Index, GrandeTableContreMultiset)
+{
+  std::mt19937 alea(5);
+  auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  TXiFiche t;
+  std::map<uint32_t, TypeFiche> articles;
+  std::vector<std::map<uint32_t, TypeFiche>> pile;
+  auto verifier = [&] {
+    std::multiset<std::pair<int32_t, uint32_t>> rangs, groupes;
+    for (const auto& [n, f] : articles) {
+      rangs.insert({f.Rang, n});
+      groupes.insert({f.Groupe, n});
+    }
+    auto numeros = [](const auto& m) {
+      std::vector<uint32_t> r;
+      for (const auto& e : m) r.push_back(e.second);
+      return r;
+    };
+    const std::vector<uint32_t> parRang = numeros(rangs);
+    ASSERT_EQ(t.FIndexRang->ListeNumeros(), parRang);
+    ASSERT_EQ(t.FIndexGroupe->ListeNumeros(), numeros(groupes));
+    for (int k = 0; k < 50 && !parRang.empty(); ++k) {
+      const uint32_t r = uint32_t(tirage(1, int(parRang.size())));
+      ASSERT_EQ(t.FIndexRang->NumeroDeRang(r), parRang[r - 1]);
+      ASSERT_EQ(t.FIndexRang->RangDeNumero(parRang[r - 1]), r);
+      const TypeFiche clef = Fiche(tirage(0, 100000));
+      bool trouve;
+      const auto lb = rangs.lower_bound({clef.Rang, 0});
+      ASSERT_EQ(t.FIndexRang->RangCle(&clef, 0, trouve), uint32_t(std::distance(rangs.begin(), lb)) + 1);
+      ASSERT_EQ(trouve, lb != rangs.end() && lb->first == clef.Rang);
+      const TypeFiche groupe = Fiche(0, tirage(0, 30));
+      ASSERT_EQ(t.FIndexGroupe->NombreArticlesCle(&groupe), uint32_t(std::count_if(groupes.begin(), groupes.end(),
+                                                                   [&](const auto& e) { return e.first == groupe.Groupe; })));
+    }
+  };
+  auto creer = [&] {
+    const TypeFiche f = Fiche(tirage(0, 100000), tirage(0, 30));
+    const bool pris = std::any_of(articles.begin(), articles.end(), [&](const auto& e) { return e.second.Rang == f.Rang; });
+    const uint32_t n = t.Creer(f);
+    ASSERT_EQ(n == 0, pris);
+    if (n) articles[n] = f;
+  };
+  for (int i = 0; i < 3000; ++i) ASSERT_NO_FATAL_FAILURE(creer());
+  ASSERT_NO_FATAL_FAILURE(verifier());
+  for (int pas = 0; pas < 3000; ++pas) {
+    SCOPED_TRACE(pas);
+    const int op = tirage(0, 99);
+    if (op < 30) {
+      ASSERT_NO_FATAL_FAILURE(creer());
+    } else if (op < 60 && !articles.empty()) {
+      auto it = std::next(articles.begin(), tirage(0, int(articles.size()) - 1));
+      TypeFiche f = it->second;
+      if (tirage(0, 1)) f.Rang = tirage(0, 100000);
+      f.Groupe = tirage(0, 30);
+      const bool pris = f.Rang != it->second.Rang &&
+                        std::any_of(articles.begin(), articles.end(), [&](const auto& e) { return e.second.Rang == f.Rang; });
+      ASSERT_EQ(t.Modifier(it->first, f), !pris);
+      if (!pris) it->second = f;
+    } else if (op < 85 && !articles.empty()) {
+      auto it = std::next(articles.begin(), tirage(0, int(articles.size()) - 1));
+      ASSERT_TRUE(t.Supprimer(it->first));
+      articles.erase(it);
+    } else if (op < 91 && pile.size() < 3) {
+      t.InitTransaction();
+      pile.push_back(articles);
+    } else if (op < 95 && !pile.empty()) {
+      t.Commit();
+      pile.pop_back();
+    } else if (!pile.empty()) {
+      t.Rollback();
+      articles = pile.back();
+      pile.pop_back();
+      ASSERT_NO_FATAL_FAILURE(verifier());
+    }
+    if (pas % 250 == 0) {
+      ASSERT_NO_FATAL_FAILURE(verifier());
+    }
+  }
+  while (!pile.empty()) {
+    t.Rollback();
+    articles = pile.back();
+    pile.pop_back();
+  }
+  ASSERT_NO_FATAL_FAILURE(verifier());
+}
 
 } // namespace
 } // namespace kol::xi_test
