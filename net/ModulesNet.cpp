@@ -16,6 +16,7 @@ void InitialiserCommandeModification();
 void InitialiserNetResultat();
 void InitialiserCommandesComposites();
 void InitialiserInterlocuteurReseau();
+void InitialiserUtilisateurConnecte();
 void InitialiserOrdreInvocationService();
 void InitialiserProxyGeneriqueServiceInvocable();
 void InitialiserServiceGestionProxies();
@@ -43,6 +44,7 @@ const std::vector<TModule>& ModulesNet()
     {"SerialisateurArticle", &InitialiserSerialisateurArticle, nullptr},
     {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
     {"InterlocuteurReseau", &InitialiserInterlocuteurReseau, nullptr},
+    {"UtilisateurConnecte", &InitialiserUtilisateurConnecte, nullptr},
     {"OrdreInvocationService", &InitialiserOrdreInvocationService, nullptr},
     {"ProxyGeneriqueServiceInvocable", &InitialiserProxyGeneriqueServiceInvocable, nullptr},
     {"ServiceGestionProxies", &InitialiserServiceGestionProxies, nullptr},
