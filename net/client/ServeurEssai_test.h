@@ -146,7 +146,13 @@ private:
     switch (c) {
     case CM_DEMANDER_IDENTIFICATION: Identification(parametre); break;
     case CM_DEMANDER_AUTHENTIFICATION: Authentification(parametre); break;
-    case CM_DEMANDER_LOGIN: Envoyer(CM_REPONDRE_LOGIN_ESSAI, QByteArray{char(StatutLogin), char(ResultatLogin)}); break;
+    case CM_DEMANDER_LOGIN: {
+      QByteArray r(2, '\0');
+      r[0] = char(StatutLogin);
+      r[1] = char(ResultatLogin);
+      Envoyer(CM_REPONDRE_LOGIN_ESSAI, r);
+      break;
+    }
     case CM_ENVOYER_OrdreReseau: OrdreRecu(parametre); break;
     default: break;
     }

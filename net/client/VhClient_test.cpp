@@ -435,11 +435,18 @@ TEST_F(ClientServeur, LoginAccepte)
     for (size_t i = 0; i < n; ++i) static_cast<uint8_t*>(d)[i] = uint8_t(compteur++ * 37 + 11);
   });
   std::vector<std::pair<TypeEvenementCommunicationClient, int32_t>> evenements;
-  FEvenements->Event<TEvenementCommunicationClient>().Add(
-      [&](ICommuniquantReseau* c, TypeEvenementCommunicationClient e, int32_t, int32_t ident) {
-        EXPECT_EQ(c, static_cast<ICommuniquantReseau*>(FClient.get()));
+  ICommuniquantReseau* communiquant = FClient.get();
+  auto& evenement = FEvenements->Event<TEvenementCommunicationClient>();
+  const TEvenementCommunicationClient jeton =
+      evenement.Add([&](ICommuniquantReseau* c, TypeEvenementCommunicationClient e, int32_t, int32_t ident) {
+        EXPECT_EQ(c, communiquant);
         evenements.push_back({e, ident});
       });
+  struct Retrait {
+    TMulticastEvent<TEvenementCommunicationClient>& e;
+    TEvenementCommunicationClient j;
+    ~Retrait() { e.Remove(j); }
+  } retrait{evenement, jeton};
   Connecter();
   Identifier();
   ASSERT_TRUE(Attendre([&] { return FReponses.size() == 1; }));
