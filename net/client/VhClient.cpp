@@ -413,12 +413,16 @@ void TVhClient::ReponseRecue(const TypeInfosEchange&, const QString& aNomClasse,
     StockerReponse(aNomClasse, aTaille, aOctets);
     return;
   }
-  auto f = FormatterMemoire(QByteArray(reinterpret_cast<const char*>(aOctets), qsizetype(aTaille)),
-                            enregistrement.FContexte.get());
-  Possede<TObject> objet(f->LireObjet(TFSModeReponse::Classe(), TOrdreReseau::Classe()));
-  if (auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get())) {
-    IPtr<IResultat> resultat;
-    ordre->TraiterReponse(resultat);
+  try {
+    auto f = FormatterMemoire(QByteArray(reinterpret_cast<const char*>(aOctets), qsizetype(aTaille)),
+                              enregistrement.FContexte.get());
+    Possede<TObject> objet(f->LireObjet(TFSModeReponse::Classe(), TOrdreReseau::Classe()));
+    if (auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get())) {
+      IPtr<IResultat> resultat;
+      ordre->TraiterReponse(resultat);
+    }
+  } catch (const Exception&) {
+    // Nobody waits for this answer: its failure ends here, and the frames after it are still read.
   }
 }
 
