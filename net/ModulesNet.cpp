@@ -17,6 +17,7 @@ void InitialiserNetResultat();
 void InitialiserCommandesComposites();
 void InitialiserInterlocuteurReseau();
 void InitialiserUtilisateurConnecte();
+void InitialiserProxiesBaseCliente();
 void InitialiserOrdreInvocationService();
 void InitialiserProxyGeneriqueServiceInvocable();
 void InitialiserServiceGestionProxies();
@@ -48,6 +49,7 @@ const std::vector<TModule>& ModulesNet()
     {"OrdreInvocationService", &InitialiserOrdreInvocationService, nullptr},
     {"ProxyGeneriqueServiceInvocable", &InitialiserProxyGeneriqueServiceInvocable, nullptr},
     {"ServiceGestionProxies", &InitialiserServiceGestionProxies, nullptr},
+    {"ProxiesBaseCliente", &InitialiserProxiesBaseCliente, nullptr},
     {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
     {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
   };
