@@ -185,6 +185,12 @@ struct INotificationEtatNetBase : virtual IInterface {
   virtual void ApresDesactivationEtat(int32_t AEtat) = 0;
 };
 
+// A registered data object that prepares itself for a new empty base.
+struct IInitialisationBaseVide : virtual IInterface {
+  KOL_IID("{4B7F0D25-A9C3-4E81-96D2-3E8A5C1F07B9}");
+  virtual void InitialiserBaseVide() = 0;
+};
+
 // Gives each file of the base the stream it is read from.
 struct IFournisseurFluxLecture : virtual IInterface {
   KOL_IID("{0E6C3B92-D47A-4F18-A5E9-71B2C8D04F6E}");
@@ -274,6 +280,7 @@ class TNetBase : public TObjetInterfacable,
                  public INetBaseDuFichier {
   KOL_CLASSE(TNetBase, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IInfosNetBase, IBaseDeDonnees, IControleBase, IEtatsNetBase)
+  KOL_SANS_COMPTAGE
   TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
            TypeClasseNetFichier AClassePremierFichier, TMulticastEventsManager* AGestionnaireEvenementsApplication,
            const IPtr<IPersonnalisationNetBase>& APersonnalisation, TypeClasseFormatter AClasseFormatter,
@@ -515,6 +522,7 @@ protected:
   Possede<TVerificateurBase> FVerificateur;
   IPtr<ISessionDeTravail> FSessionDeTravail;
   TypeClasseSessionDeTravail FClasseSessionDeTravail = nullptr;
+  TypeClasseNetFichier FClassePremierFichier = nullptr;
   TNetFichier* FFichierPrincipal = nullptr; // owned through FFichiers
   bool FVerificationHorsTransaction = false;
   bool FEcritureDirecteEtDiffusionActives = false;
@@ -549,7 +557,7 @@ protected:
   TNetFormatter* FFormatterLectureCourant = nullptr;
   IPtr<IContexteSerialisation> FContexte;
   // Set by the destructor: files being freed tell nobody.
-  bool FEnDestruction = false;
+  bool FDestructionEnCours = false;
 };
 
 // The "class" of a network table: its constructor.
@@ -587,6 +595,5 @@ struct IInstanciateurGestionnaireFichier : virtual IInterface {
 };
 IPtr<IInstanciateurGestionnaireFichier> GetInstanciateurGestionnaireFichier();
 
-void InitialiserNetBase();
 
 } // namespace kol
