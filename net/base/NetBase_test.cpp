@@ -1,6 +1,8 @@
 // Net base: creating, writing, reading back and converting a small base of two tables and a settings block; its
 // state flags, events, texts, file names and the fallback of opening modes while another process holds the files.
 #include "net/base/NetBase.h"
+#include "core/object/Journaux.h"
+#include "core/serial/ProxyServiceInvocable.h"
 #include "core/text/Ressources.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/NetXiTestFixture.h"
@@ -837,6 +839,136 @@ TEST_F(NetBase, FermetureOublieLeNomEtVideLesTables)
   EXPECT_EQ(m.baseXi->Fiches->NombreArticles(), 0);
   EXPECT_EQ(evenements, (std::vector<TypeEvenementNetBase>{TypeEvenementNetBase::evt_ChargementBaseChange,
                                                            TypeEvenementNetBase::evt_NomBaseChange}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NetBase, CopieLieeALaSource)
+{
+  for (bool sansIdentifiant : {false, true}) {
+    SCOPED_TRACE(sansIdentifiant);
+    Monde m(2);
+    m.net->SetVersion(TypeVersion::Creer({11, 0, 0}), true);
+    m.net->SetIdentifiantBase(QStringLiteral("{ID}"));
+    if (sansIdentifiant) m.net->ActiverEtat(cEtatNetBaseSansIdentifiantCopie);
+    const IPtr<IPersistanceXi> persistance = m.baseXi->Fiches->GetPersistance();
+    Possede<TNetBase> copie(m.net->CreerCopie());
+    EXPECT_EQ(copie->GetNumeroBase(), 2);
+    EXPECT_EQ(copie->GetEtats(), 1u << cEtatNetBaseCopie);
+    EXPECT_EQ(copie->BaseSource(), m.net.get());
+    EXPECT_EQ(copie->GetVersion(), m.net->GetVersion());
+    EXPECT_EQ(copie->IdentifiantBase(), sansIdentifiant ? QString() : QStringLiteral("{ID}"));
+    EXPECT_EQ(copie->IdentificateurFichiers(), m.net->IdentificateurFichiers());
+    // The copy binds nothing to the in-memory tables, which stay the original's.
+    EXPECT_EQ(m.baseXi->Fiches->GetPersistance(), persistance);
+  }
+}
+
+TEST_F(NetBase, ProxiesSelonLesListesEtLaSimulation)
+{
+  Monde m;
+  auto* locaux = new TListeProxiesServicesInvocables();
+  m.net->SetProxiesLocaux(locaux);
+  EXPECT_EQ(m.net->ProxiesCourants(), locaux);
+  EXPECT_EQ(m.baseXi->Services(), locaux);
+  auto* clients = new TListeProxiesServicesInvocables();
+  m.net->SetProxiesClients(clients);
+  EXPECT_EQ(m.net->ProxiesCourants(), clients);
+  EXPECT_EQ(m.baseXi->Services(), clients);
+  m.net->SetCompteurSimulation(1);
+  m.net->RafraichirProxies();
+  EXPECT_EQ(m.baseXi->Services(), locaux);
+  m.net->SetCompteurSimulation(0);
+  m.net->RafraichirProxies();
+  EXPECT_EQ(m.baseXi->Services(), clients);
+  // Leaving the in-memory base takes our lists from it.
+  m.net->SetBaseXi(nullptr);
+  EXPECT_EQ(m.baseXi->Services(), nullptr);
+}
+
+class TObservateurEssai : public TObjetInterfacable, public virtual IObservateurEcritureDirecte {
+  KOL_CLASSE(TObservateurEssai, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IObservateurEcritureDirecte)
+  TObservateurEssai() : TObjetInterfacable(false) {}
+  void EcritureDirecteActive(TNetBase*) override { ++Appels; }
+  int Appels = 0;
+};
+
+TEST_F(NetBase, EcritureDirecteObservee)
+{
+  Monde m;
+  CreerFixture(m, Chemin("college.kol"));
+  TObservateurEssai observateur;
+  m.net->SetObservateurEcritureDirecte(
+      IPtr<IObservateurEcritureDirecte>(static_cast<IObservateurEcritureDirecte*>(&observateur)));
+  IPtr<IResultat> e;
+  m.net->Enregistrer(0, 0, e, nullptr, 1, nullptr);
+  EXPECT_EQ(observateur.Appels, 0);
+  m.net->SetEcritureDirecteEtDiffusionActives(true);
+  m.net->SetEcritureDirecteEtDiffusionActives(true);
+  EXPECT_EQ(observateur.Appels, 1);
+  m.net->Enregistrer(0, 0, e, nullptr, 1, nullptr);
+  EXPECT_EQ(observateur.Appels, 2);
+  // Writing into a stream is no direct write.
+  Possede<TBinaryFormatter> flux(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+  m.net->Ecrire(flux.get(), nullptr, e, nullptr);
+  EXPECT_EQ(observateur.Appels, 2);
+  m.net->SetObservateurEcritureDirecte({});
+}
+
+TEST_F(NetBase, FlushEnErreurArreteLeServeur)
+{
+  auto* journaux = Nouveau<TJournaux>();
+  IPtr<IJournauxEvenements> ref(static_cast<IJournauxEvenements*>(journaux));
+  journaux->OuvrirJournaux();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, ref.get());
+  QTemporaryDir sous(Dossier.filePath(QStringLiteral("XXXXXX")));
+  Monde m;
+  CreerFixture(m, sous.filePath(QStringLiteral("college.kol")));
+  IPtr<IResultat> e;
+  m.net->FichierPrincipal()->EcrireCommandes({}, e);
+  ASSERT_TRUE(m.net->FichierPrincipal()->GetEcrit());
+  m.net->DebuterTraitementReseau();
+  EXPECT_TRUE(m.net->TraitementReseauEnCours());
+  ASSERT_TRUE(sous.remove());
+  try {
+    m.net->TerminerTraitementReseau();
+    FAIL() << "flush accepté";
+  } catch (const EExceptionArretServeurNecessaire& x) {
+    EXPECT_EQ(x.Message(), QStringLiteral("Erreur écriture fichier : Flush"));
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  EXPECT_FALSE(m.net->TraitementReseauEnCours());
+  EXPECT_FALSE(m.net->EstChargee());
+  IPtr<IJournalEvenements> systeme;
+  journaux->GetJournal(TypeGenreJournalEvenement::GJE_Windows, systeme);
+  const auto& entrees = dynamic_cast<TJournalEvenementsMemoire*>(systeme.get())->Entrees();
+  ASSERT_EQ(entrees.size(), 1u);
+  EXPECT_EQ(entrees[0].Categorie, QStringLiteral("Base"));
+  EXPECT_EQ(entrees[0].Priorite, PrioriteJournal::Anomalie());
+  EXPECT_EQ(entrees[0].Information, QStringLiteral("Erreur écriture fichier : fermeture base"));
+  EXPECT_EQ(entrees[0].Detail, QStringLiteral("Flush en erreur"));
+  EXPECT_EQ(entrees[0].Niveau, 1u);
+}
+
+TEST_F(NetBase, BaseLisible)
+{
+  {
+    Monde m;
+    CreerFixture(m, Chemin("college.kol"));
+  }
+  {
+    QFile f(Chemin("autre.kol"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04");
+  }
+  Monde m;
+  EXPECT_TRUE(m.net->EstLisible(Chemin("college.kol")));
+  EXPECT_FALSE(m.net->EstLisible(Chemin("autre.kol")));
+  EXPECT_FALSE(m.net->EstLisible(Chemin("absente.kol")));
+  EXPECT_EQ(m.net->FichierPrincipal()->GetFichierReseau(), nullptr);
 }
 
 } // namespace
