@@ -47,6 +47,15 @@ bool EstFichierParametres(TNetFichier* f)
   return Supports<INetFichierParametres>(static_cast<INetFichier*>(f)) != nullptr;
 }
 
+// The table's reference to its persistence would keep a network table alive past its base.
+void LibererNetDonnee(Possede<TCustomNetDonnee>& ADonnee)
+{
+  if (auto* t = dynamic_cast<TNetXi*>(ADonnee.get());
+      t && t->Table() && t->Table()->GetPersistance().get() == static_cast<IPersistanceXi*>(t))
+    t->Table()->SetPersistance(IPtr<IPersistanceXi>());
+  ADonnee.reset();
+}
+
 } // namespace
 
 // ---- file identification ----
@@ -1213,6 +1222,7 @@ void TNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ADonnee)
     if (nom == ADonnee->Nom()) {
       // The former object of that name goes.
       if (auto* t = dynamic_cast<TNetXi*>(donnee.get())) FTables.erase(std::find(FTables.begin(), FTables.end(), t));
+      LibererNetDonnee(donnee);
       donnee.reset(ADonnee);
       if (auto* t = dynamic_cast<TNetXi*>(ADonnee)) FTables.push_back(t);
       return;
@@ -1252,7 +1262,7 @@ void TNetBase::OublierNetDonnees()
   while (!FNetDonnees.empty()) {
     Possede<TCustomNetDonnee> d = std::move(FNetDonnees.back().second);
     FNetDonnees.pop_back();
-    d.reset();
+    LibererNetDonnee(d);
   }
 }
 

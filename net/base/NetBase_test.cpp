@@ -318,8 +318,8 @@ TEST_F(NetBase, ConversionDUneBaseAncienne)
   ASSERT_TRUE(QFile::exists(Chemin("college.anc")));
   VersionProgramme({11, 0, 0, 0});
 
+  TGestionnaireAutres autres; // outlives the base that refers to it
   Monde m;
-  TGestionnaireAutres autres;
   m.baseXi->DeclarerGestionnaireArticlesInitiaux(
       TXiAutreEssai::Classe(), IPtr<IGestionnaireArticlesInitiaux>(static_cast<IGestionnaireArticlesInitiaux*>(&autres)));
   uint32_t etatsALaLecture = 0;
