@@ -153,7 +153,8 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(QIODevice* ACible, 
 {
   TFichierReseau* objet = AFichier->GetFichierReseau();
   if (!objet)
-    throw EExceptionLectureFichier(NouvelleErreur(Message(NetBase_RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
+    throw EExceptionLectureFichier(
+        NouvelleErreur(Message(NetBase_RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
   QIODevice* source = objet->Formatter()->Flux();
   const qint64 position = source->pos();
   QByteArray contenu;
@@ -185,7 +186,8 @@ TObject* TContexteSerialisationNetBase::ObjetParNom(const QString& nom)
 // ---- net base ----
 
 TNetBase::TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
-                   TypeClasseNetFichier AClassePremierFichier, TMulticastEventsManager* AGestionnaireEvenementsApplication,
+                   TypeClasseNetFichier AClassePremierFichier,
+                   TMulticastEventsManager* AGestionnaireEvenementsApplication,
                    const IPtr<IPersonnalisationNetBase>& APersonnalisation, TypeClasseFormatter AClasseFormatter,
                    uint32_t AEtats, TBaseXi* ABaseXi)
     : TObjetInterfacable(false), FGestionnaireEvenementsApplication(AGestionnaireEvenementsApplication),
@@ -193,13 +195,15 @@ TNetBase::TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessio
       FClasseSessionDeTravail(AClasseSessionDeTravail ? AClasseSessionDeTravail
                                                       : ClasseSessionDeTravail<TNetSessionDeTravail>()),
       FClassePremierFichier(AClassePremierFichier ? AClassePremierFichier : ClasseNetFichier<TNetFichierParametres>()),
-      FEtats(AEtats), FClasseFormatter(AClasseFormatter ? AClasseFormatter : ::kol::ClasseFormatter<TBinaryFormatter>()),
+      FEtats(AEtats),
+      FClasseFormatter(AClasseFormatter ? AClasseFormatter : ::kol::ClasseFormatter<TBinaryFormatter>()),
       FPersonnalisation(APersonnalisation), FNumeroBase(ANumeroBase)
 {
   if (FPersonnalisation) FPersonnalisation->GetIdentificateurFichiers(FIdentificateurFichiers);
   FFichierPrincipal = FClassePremierFichier->Creer(this, FClasseFormatter, QString());
   FFichiers.emplace_back(FFichierPrincipal);
-  if (FIdentificateurFichiers) FFichierPrincipal->SetListeFormatterClass(FIdentificateurFichiers->ListeFormatterClass());
+  if (FIdentificateurFichiers)
+    FFichierPrincipal->SetListeFormatterClass(FIdentificateurFichiers->ListeFormatterClass());
   if (!FNomFichier.isEmpty()) FFichierPrincipal->SetNomFichier(FNomFichier);
   SetBaseXi(ABaseXi);
 }
@@ -406,7 +410,8 @@ void TNetBase::InitialiserBaseVide(const TRappelInitialisationBase& ARappel, boo
 {
   AErreur.reset();
   try {
-    FGenreProduit = FIdentificateurFichiers ? FIdentificateurFichiers->GenreProduit() : TypeProduitVarnholt::PVH_NONASSIGNE;
+    FGenreProduit =
+        FIdentificateurFichiers ? FIdentificateurFichiers->GenreProduit() : TypeProduitVarnholt::PVH_NONASSIGNE;
     SetVersion(VersionProgramme(), true);
     CreerTables();
     if (ARappel) ARappel(this);
@@ -450,7 +455,8 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
     IPtr<IFournisseurFluxLecture> fournisseur =
         NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFichiersVerrouilles>();
     LireBase(fournisseur.get(), AProgression, AErreur);
-    if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    if (GereParametresUtilisateur(true))
+      ChargerParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, AProgression);
     ApresOuverture(FVersion, 0, AProgression);
     Enregistrer(AGenreUtilisateur, AIdentUtilisateur, AErreur, AReceveur, 1, AProgression);
     MemoriserBaseRecente();
@@ -821,7 +827,8 @@ void TNetBase::ActiverEtat(int32_t AEtat)
 {
   if (AEtat < 0 || AEtat > 31 || Etat(AEtat)) return;
   for (TNetXi* t : std::vector<TNetXi*>(FTables))
-    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t))) n->AvantActivationEtat(AEtat);
+    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t)))
+      n->AvantActivationEtat(AEtat);
   FEtats |= 1u << AEtat;
   if (AEtat == cEtatNetBaseEnvoiPartiel)
     for (TNetFichier* f : ListeFichiers()) f->SetEnvoiPartiel(true);
@@ -834,7 +841,8 @@ void TNetBase::DesactiverEtat(int32_t AEtat)
   if (AEtat == cEtatNetBaseEnvoiPartiel)
     for (TNetFichier* f : ListeFichiers()) f->SetEnvoiPartiel(false);
   for (TNetXi* t : std::vector<TNetXi*>(FTables))
-    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t))) n->ApresDesactivationEtat(AEtat);
+    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t)))
+      n->ApresDesactivationEtat(AEtat);
 }
 
 // ---- whole base ----
@@ -928,7 +936,8 @@ bool TNetBase::EstLisible(const QString& ANomFichier)
     OuvrirFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, 0, nullptr);
     if (PremierFichierOuvert()) {
       CreerTables();
-      auto liste = FIdentificateurFichiers ? FIdentificateurFichiers->ListeFormatterClass() : IPtr<IListeNetFormatterClass>();
+      auto liste =
+          FIdentificateurFichiers ? FIdentificateurFichiers->ListeFormatterClass() : IPtr<IListeNetFormatterClass>();
       TypeClasseNetFormatter lecture =
           liste ? liste->ClasseLecturePourFlux(FFichierPrincipal->GetFichierReseau()->Formatter(),
                                                FFichierPrincipal->GetExtension())
@@ -1046,8 +1055,9 @@ void TNetBase::LireDepuisFluxAgglomere(IBinaryFormatter* AFormatter, IProgressio
 {
   ActiverEtat(cEtatNetBaseLectureFluxAgrege);
   try {
-    IPtr<IFournisseurFluxLecture> fournisseur = NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFluxAgglomere>(
-        IPtr<IBinaryFormatter>(AFormatter));
+    const IPtr<IBinaryFormatter> source(AFormatter);
+    IPtr<IFournisseurFluxLecture> fournisseur =
+        NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFluxAgglomere>(source);
     LireBase(fournisseur.get(), AProgression, AErreur);
     Notifier(TypeEvenementNetBase::evt_FinLectureBase);
   } catch (...) {
@@ -1318,7 +1328,11 @@ bool TNetBase::SessionModifiee() { return FSessionDeTravail && FSessionDeTravail
 
 void TNetBase::NomAffichageBase(QString& ATexte) const
 {
-  ATexte = !FNomAffichage.isEmpty() ? FNomAffichage : QFileInfo(QString(FNomFichier).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+  if (!FNomAffichage.isEmpty()) {
+    ATexte = FNomAffichage;
+    return;
+  }
+  ATexte = QFileInfo(QString(FNomFichier).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
 }
 
 // ---- application class ----
