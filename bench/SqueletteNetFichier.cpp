@@ -62,22 +62,22 @@ BENCHMARK(BM_ReferenceSHA256OpenSSL)->Unit(benchmark::kMillisecond);
 // The cached stream cut into parameters and data objects, and a newer stream with one changed block in every other
 // data object.
 struct Transfert {
-  QByteArray Nouveau;
+  QByteArray Recent;
   QByteArray Minimal;
   QBuffer FluxCache;
   TSqueletteNetFichier Squelette;
 
-  Transfert() : Nouveau(Octets())
+  Transfert() : Recent(Octets())
   {
-    Nouveau.detach();
+    Recent.detach();
     FluxCache.setData(Octets());
     FluxCache.open(QIODevice::ReadOnly);
-    QBuffer fluxNouveau(&Nouveau);
+    QBuffer fluxNouveau(&Recent);
     fluxNouveau.open(QIODevice::ReadOnly);
     IPtr<IDecoupeurDonneesBrutes> d = NouvelleInterface<IDecoupeurDonneesBrutes, TDecoupeurDonneesBrutesStandard>(Bloc);
     const qsizetype parametres = 1000;
     const qsizetype donnee = (Taille - parametres) / NombreDonnees;
-    for (int i = 0; i < NombreDonnees; i += 2) Nouveau[parametres + i * donnee + donnee / 2] ^= 1;
+    for (int i = 0; i < NombreDonnees; i += 2) Recent[parametres + i * donnee + donnee / 2] ^= 1;
     TSqueletteNetFichier squeletteNouveau;
     for (auto [squelette, flux] : {std::pair{&Squelette, static_cast<QIODevice*>(&FluxCache)},
                                    std::pair{&squeletteNouveau, static_cast<QIODevice*>(&fluxNouveau)}}) {
@@ -112,7 +112,7 @@ void BM_ReconstitutionFluxComplet(benchmark::State& state)
     TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(t.Minimal, cache.get(), resultat, t.Squelette);
     benchmark::DoNotOptimize(resultat.data());
   }
-  if (resultat != t.Nouveau) state.SkipWithError("flux reconstitué différent");
+  if (resultat != t.Recent) state.SkipWithError("flux reconstitué différent");
   state.counters["minimal_octets"] = double(t.Minimal.size());
   state.SetBytesProcessed(state.iterations() * Taille);
 }
@@ -121,10 +121,8 @@ BENCHMARK(BM_ReconstitutionFluxComplet)->Unit(benchmark::kMillisecond);
 void BM_ReferenceMemcpy(benchmark::State& state)
 {
   const QByteArray& o = Octets();
-  QByteArray copie;
+  QByteArray copie(Taille, Qt::Uninitialized);
   for (auto _ : state) {
-    copie.clear();
-    copie.resize(Taille);
     std::memcpy(copie.data(), o.constData(), std::size_t(Taille));
     benchmark::DoNotOptimize(copie.data());
   }

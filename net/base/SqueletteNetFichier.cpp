@@ -397,7 +397,8 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const QByteArray& 
                                                               QByteArray& resultat,
                                                               const TSqueletteNetFichier& squelette)
 {
-  resultat.clear();
+  // Kept allocated: a caller rebuilding again reuses the memory.
+  resultat.resize(0);
   QByteArray octets(fluxMinimal);
   QBuffer tampon(&octets);
   tampon.open(QIODevice::ReadOnly);
