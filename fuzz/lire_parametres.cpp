@@ -1,7 +1,10 @@
 // Parameter descriptions, parameter values and string arrays read from outside bytes.
 #include "core/object/Description.h"
 #include "core/serial/FSComplet.h"
+#include "net/base/NetXiTestFixture.h"
+#include "net/base/SerialisateurNumeroArticle.h"
 #include "net/format/BinaryFormatter.h"
+#include "net/format/NetFormatter.h"
 #include "net/format/SerialisationParametres.h"
 #include "net/platform/Tableaux.h"
 #include <QBuffer>
@@ -21,7 +24,7 @@ KOL_DECRIRE_ENREGISTREMENT(TypeFuzz, (A)(B)(C)(D))
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   const QByteArray octets(reinterpret_cast<const char*>(data), qsizetype(size));
-  const uint8_t choix = size ? data[0] % 3 : 0;
+  const uint8_t choix = size ? data[0] % 4 : 0;
   QBuffer flux;
   flux.setData(octets.mid(1));
   flux.open(QIODevice::ReadOnly);
@@ -33,6 +36,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (choix == 1) {
       TArrayOfString t;
       t.Deserialiser(f.get(), TFSComplet::Classe());
+    } else if (choix == 3) {
+      // A serialiser of article numbers or records, read with a table in the context, then a value.
+      netxi_test::TXiFicheEssai table;
+      netxi_test::TypeFicheEssai a;
+      a.Ident = 7;
+      table.Creer(&a);
+      Possede<netxi_test::TNetXiFiche> netXi(Nouveau<netxi_test::TNetXiFiche>(nullptr, &table));
+      auto contexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
+      contexte->EnregistrerObjet(netXi->Nom(), netXi.get());
+      f->SetContexte(contexte);
+      IPtr<IInterface> o;
+      try {
+        f->LireObjet(TFSComplet::Classe(), o, TSerialisateurParametre::Classe());
+        auto s = Supports<ISerialisateurParametre>(o);
+        if (s && s->TailleMemoire() > 0) {
+          TGestionnaireConteneurs g;
+          TConteneurParametre* c = s->CreerConteneur(&g, QStringLiteral("P"));
+          try {
+            s->LireValeur(c, f.get(), false);
+          } catch (...) {
+            s->LibererConteneur(c, true);
+            throw;
+          }
+          s->LibererConteneur(c, true);
+        }
+      } catch (...) {
+        f->SetContexte({});
+        throw;
+      }
+      f->SetContexte({});
     } else {
       auto s = CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<essai_fuzz::TypeFuzz>());
       TInfoParametreServiceInvocable info;

@@ -1,5 +1,6 @@
 #include "net/base/SerialisateurArticle.h"
 #include "core/text/Format.h"
+#include "net/base/SerialisateurNumeroArticle.h"
 #include <cstring>
 
 namespace kol {
@@ -9,8 +10,10 @@ TSerialisateurArticle::TSerialisateurArticle(TXi* ATable, TNetXi* ANetXi)
 {
 }
 
-TNetXi* TSerialisateurArticle::NetXiVerifie()
+TNetXi* TSerialisateurArticle::NetXiVerifie(IFormatter* formatter)
 {
+  if (!FNetXi && FTable && formatter && formatter->GetContexte())
+    FNetXi = NetXiDuContexte(formatter, NomReseauTable(FTable));
   if (!FNetXi || !FTable)
     throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S), {ClassName()}));
   return FNetXi;
@@ -18,12 +21,12 @@ TNetXi* TSerialisateurArticle::NetXiVerifie()
 
 void TSerialisateurArticle::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
-  NetXiVerifie()->EcrireEnregistrement(conteneur->FAdresseValeur, formatter);
+  NetXiVerifie(formatter)->EcrireEnregistrement(conteneur->FAdresseValeur, formatter);
 }
 
 void TSerialisateurArticle::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
-  NetXiVerifie()->LireEnregistrement(conteneur->FAdresseValeur, formatter);
+  NetXiVerifie(formatter)->LireEnregistrement(conteneur->FAdresseValeur, formatter);
 }
 
 void TSerialisateurArticle::CopierValeur(const void* source, void* destination, bool)
@@ -47,6 +50,33 @@ void TSerialisateurArticle::InitialiserValeur(void* adresse)
 void TSerialisateurArticle::DetruireValeur(void* adresse)
 {
   if (FTable && FTable->Description().Enregistrement.Detruire) FTable->Description().Enregistrement.Detruire(adresse);
+}
+
+int32_t TSerialisateurArticle::TailleMemoire()
+{
+  return FTable ? int32_t(FTable->Description().Taille) : 0;
+}
+
+void TSerialisateurArticle::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
+{
+  if (!FNetXi && FTable && formatter->GetContexte()) FNetXi = NetXiDuContexte(formatter, NomReseauTable(FTable));
+  TSerialisateurParametreRaw::Serialiser(formatter, format);
+  formatter->Write(FNetXi ? FNetXi->Nom() : NomReseauTable(FTable));
+}
+
+void TSerialisateurArticle::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
+{
+  TSerialisateurParametreRaw::Deserialiser(formatter, format);
+  QString nom;
+  if (formatter->Read(nom) < 0) return;
+  FNetXi = NetXiDuContexte(formatter, nom);
+  FTable = FNetXi->Table();
+}
+
+void TSerialisateurArticle::TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format)
+{
+  TSerialisateurParametreRaw::TracerInfoInvocation(formatter, format);
+  DecrireElement(formatter, QStringLiteral("NomNetTable"), FNetXi ? FNetXi->Nom() : NomReseauTable(FTable));
 }
 
 void InitialiserSerialisateurArticle() { TSerialisateurArticle::DeclarerMetaInfoClasse(); }

@@ -20,12 +20,19 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   void LibererValeur(void* adresse, bool liberer) override;
   void InitialiserValeur(void* adresse) override;
   void DetruireValeur(void* adresse) override;
+  // A record of the table here; nothing without a table (a description that holds no value).
+  int32_t TailleMemoire() override;
+  // The record size, then the network table's name; read back, the network table of that name in the context.
+  void Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
+  void TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
 
   TXi* Table() const { return FTable; }
   TNetXi* NetXi() const { return FNetXi; }
 
 private:
-  TNetXi* NetXiVerifie();
+  // Found in the formatter's context by the table's network name when not yet known.
+  TNetXi* NetXiVerifie(IFormatter* formatter);
 
   TXi* FTable = nullptr;
   TNetXi* FNetXi = nullptr;

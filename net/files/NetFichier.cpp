@@ -124,10 +124,11 @@ TCustomNetDonnee* TNetFichier::GetNetDonnee(int32_t i) const
   return i >= 0 && size_t(i) < FNetDonnees.size() ? FNetDonnees[size_t(i)] : nullptr;
 }
 
-void TNetFichier::Copier(QString cible, int32_t mode, bool relatif)
+void TNetFichier::Copier(QString cible, int32_t mode, bool relatif, bool viderCible)
 {
   if (relatif) cible = cible.left(cible.size() - TListeNetFormatterClass::ExtensionDe(cible).size()) + FExtension;
   const auto echec = [&] { return EStreamError(Message(NetFichier_RS_ImpossibleCopier_S_S, {FNomFichier, cible})); };
+  if (viderCible && QFileInfo::exists(cible) && !platform::RemplacerFichier(cible, QByteArray())) throw echec();
   bool fait = false;
   try {
     if (mode == 1 && Existe()) {
@@ -159,6 +160,23 @@ void TNetFichier::EcrireDansFormatter(IBinaryFormatter* formatter)
     throw;
   }
   if (!ouvert) FFichierReseau.reset();
+}
+
+bool TNetFichier::AjouterAZip(TCompresseurZip* zip)
+{
+  if (!zip || !FFichierReseau || !Existe()) return false;
+  QIODevice* flux = FFichierReseau->Formatter()->Flux();
+  const qint64 position = flux->pos();
+  flux->seek(0);
+  bool ajoute = false;
+  try {
+    ajoute = zip->AjouterFichierDepuisStream(FNomFichier, flux, false);
+  } catch (...) {
+    flux->seek(position);
+    throw;
+  }
+  flux->seek(position);
+  return ajoute;
 }
 
 void TNetFichier::Creer(int32_t modeOuverture, IPtr<IResultat>& erreur)
@@ -220,8 +238,13 @@ void TNetFichier::ViderTampons()
 
 int64_t TNetFichier::Taille()
 {
-  if (FFichierReseau) return FFichierReseau->Formatter()->Flux()->size();
-  return QFileInfo(FNomFichier).size();
+  const int64_t octets = FFichierReseau ? FFichierReseau->Formatter()->Flux()->size() : QFileInfo(FNomFichier).size();
+  int32_t tailleEnteteValeur = 0;
+  if (FClasseFormatter) {
+    Possede<TCustomFormatter> f(FClasseFormatter->Creer(TEncodage::UTF8, false, nullptr, false, nullptr));
+    tailleEnteteValeur = f->TailleEnteteValeur();
+  }
+  return octets + tailleEnteteValeur + int64_t(sizeof(uint32_t));
 }
 
 int32_t TNetFichier::TailleEntete()

@@ -83,15 +83,19 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   INetBaseDuFichier* GetNetBase() const { return FNetBase; }
   int32_t NombreNetDonnees() const { return int32_t(FNetDonnees.size()); }
   TCustomNetDonnee* GetNetDonnee(int32_t i) const;
-  // Mode 1: the file on disk is copied; mode 0: the open stream is.
-  void Copier(QString cible, int32_t mode, bool relatif);
+  // Mode 1: the file on disk is copied; mode 0: the open stream is. With `viderCible`, an existing target is made
+  // empty first.
+  void Copier(QString cible, int32_t mode, bool relatif, bool viderCible = false);
   // The whole file as one stream value.
   void EcrireDansFormatter(IBinaryFormatter* formatter);
+  // The open stream, under the file name; false when the file is missing or closed.
+  bool AjouterAZip(TCompresseurZip* zip);
 
   virtual void Creer(int32_t modeOuverture, IPtr<IResultat>& erreur);
   void Ouvrir(int32_t modeOuverture, bool reessayer, IPtr<IResultat>& erreur);
   void Fermer() { FFichierReseau.reset(); }
   void ViderTampons();
+  // As one stream value in a formatter of the file's class: the value's size word and its 4-byte length.
   int64_t Taille();
   int32_t TailleEntete();
   void Lire(QStringList* noms, IProgressionNetFichier* progression, IPtr<IResultat>& erreur);
