@@ -263,3 +263,34 @@ TEST(NetDatabaseFormatter, VersionDuFichier)
   EXPECT_EQ(liste->LireVersionFlux(memoire.get(), QStringLiteral(".kol"), produit, version, classe), 1);
   EXPECT_EQ(classe, ClasseNetFormatter<TFormatterBaseEssai>());
 }
+
+TEST(NetDatabaseFormatter, FichierEcritParLeFichierReseauEtReluParSonSquelette)
+{
+  Monde m;
+  IPtr<IResultat> erreur;
+  m.fichier->Creer(3, erreur);
+  ASSERT_FALSE(erreur);
+  m.fichier->Ecrire(nullptr, nullptr, erreur, false);
+  ASSERT_FALSE(erreur) << erreur->Message().toStdString();
+  const QByteArray o = m.Contenu();
+  // The formatter saw the file: the base's version, the count of data objects and the parameters section.
+  ASSERT_GT(o.size(), 333);
+  EXPECT_TRUE(TypeEnteteNetFichier::DepuisOctets(o.left(276)).VersionBase.VersVersion() ==
+              TypeVersion::Creer({11, 0, 2, 7}, QStringLiteral("KOLVANE")));
+  EXPECT_EQ(TypeEnteteNetBase::DepuisOctets(o.mid(276, 44)).NombreNetDonnees, 2);
+  EXPECT_EQ(o.mid(324, 5), QByteArray("PARAM"));
+
+  const auto s = SqueletteDe(o);
+  ASSERT_EQ(s->GetNombreElements(), 3);
+  EXPECT_EQ(s->GetElement(0)->FNom, QStringLiteral("PARAMETRES"));
+  EXPECT_EQ(s->GetElement(1)->FNom, QStringLiteral("ELEVES"));
+  EXPECT_EQ(s->GetElement(2)->FNom, QStringLiteral("CLASSES"));
+  EXPECT_EQ(s->GetElement(2)->Fin(), o.size());
+
+  m.eleves.Valeur.clear();
+  m.classes.Valeur.clear();
+  m.fichier->Lire(nullptr, nullptr, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Dupré"));
+  EXPECT_EQ(m.classes.Valeur, QStringLiteral("6e A"));
+}
