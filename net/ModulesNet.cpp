@@ -24,6 +24,8 @@ void InitialiserNetXi();
 void InitialiserSerialisateurArticle();
 void InitialiserSerialisateurNumeroArticle();
 void FinaliserServiceVerifiables();
+void InitialiserOrdresStreamBase();
+void FinaliserOrdresStreamBase();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -50,6 +52,7 @@ const std::vector<TModule>& ModulesNet()
     {"ServiceGestionProxies", &InitialiserServiceGestionProxies, nullptr},
     {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
     {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
+    {"OrdresStreamBase", &InitialiserOrdresStreamBase, &FinaliserOrdresStreamBase},
   };
   return modules;
 }
