@@ -1,6 +1,7 @@
 #include "net/base/NetDatabaseFormatter.h"
 #include "core/text/Format.h"
 #include "core/values/ExceptionsReseau.h"
+#include "net/base/NetBase.h"
 #include "net/files/NetFichier.h"
 #include "net/format/CommandeModification.h"
 #include "net/format/NetFichierObjet.h"
@@ -28,6 +29,12 @@ QString Message(const TChaineRessource& rs, const QString& argument)
 } // namespace
 
 TNetFichier* TNetDatabaseFormatter::FichierNet() const { return dynamic_cast<TNetFichier*>(Fichier()); }
+
+TNetBase* TNetDatabaseFormatter::NetBase() const
+{
+  TNetFichier* f = FichierNet();
+  return f ? dynamic_cast<TNetBase*>(f->GetNetBase()) : nullptr;
+}
 
 QString TNetDatabaseFormatter::NomFichier() const
 {
@@ -70,6 +77,10 @@ void TNetDatabaseFormatter::LireEnteteFichier(IPtr<IResultat>& erreur)
     }
   }
   if (FConstructeur) FConstructeur->GererEnteteFichier(FEnteteNetFichier, GereEnteteNetBase(), FEnteteNetBase);
+  // The parameter file carries the base's identifier.
+  TNetBase* base = FConstructeur ? nullptr : NetBase();
+  const QString identifiant = FEnteteNetBase.IdentifiantBase.VersChaine();
+  if (base && !identifiant.isEmpty() && Supports<INetFichierParametres>(Fichier())) base->SetIdentifiantBase(identifiant);
 
   const qint64 positionEtiquette = Flux()->pos();
   QString etiquette;
@@ -136,7 +147,11 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IResul
   }
   TNetFichier* fichier = FichierNet();
   QString nomCourant = nom;
-  if (fichier && fichier->GetNetBase()) TraduireNomNetDonnee(nom, fichier->GetNetBase()->GetVersion(), nomCourant);
+  // Names are those of the version the base was read with.
+  if (auto* infos = fichier ? dynamic_cast<IInfosNetBase*>(fichier->GetNetBase()) : nullptr)
+    TraduireNomNetDonnee(nom, infos->GetVersionOrigine(), nomCourant);
+  else if (fichier && fichier->GetNetBase())
+    TraduireNomNetDonnee(nom, fichier->GetNetBase()->GetVersion(), nomCourant);
   for (int32_t i = 0; fichier && !donnee && i < fichier->NombreNetDonnees(); ++i)
     if (fichier->GetNetDonnee(i)->Nom() == nomCourant) donnee = fichier->GetNetDonnee(i);
   if (donnee) {
@@ -263,13 +278,20 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IResultat>& erreur)
     if (GereEnteteNetBase()) {
       TypeEnteteNetBase base;
       base.NombreNetDonnees = fichier ? fichier->NombreNetDonnees() : 0;
+      // Empty when the written base must not pass for the original.
+      if (TNetBase* netBase = NetBase()) {
+        QString identifiant;
+        netBase->IdentifiantPourCopie(identifiant);
+        base.IdentifiantBase = identifiant;
+      }
       const QByteArray b = base.EnOctets();
       Write(b.constData(), int32_t(b.size()));
     }
-    if (auto parametres = Supports<INetFichierParametres>(Fichier())) {
-      Write(EtiquetteParametres);
-      EcrireAvecLongueur([&] { parametres->EcrireSectionParametres(this, erreur); });
-    }
+    // Every file has the section, which the reader requires; only the parameter file fills it.
+    Write(EtiquetteParametres);
+    EcrireAvecLongueur([&] {
+      if (auto parametres = Supports<INetFichierParametres>(Fichier())) parametres->EcrireSectionParametres(this, erreur);
+    });
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const Exception& e) {

@@ -14,6 +14,7 @@ KOL_RS_DECLARER(NetDatabaseFormatter_RS_NetDonneeInconnue_S);
 KOL_RS_DECLARER(NetDatabaseFormatter_RS_DifferenceTaille_S);
 KOL_RS_DECLARER(NetDatabaseFormatter_RS_ErreurLireCommande_S);
 
+class TNetBase;
 class TNetFichier;
 
 // Product formatters give their signature (hiding SignatureClasse and FormatReconnu) and their product kind.
@@ -47,6 +48,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
 
 private:
   TNetFichier* FichierNet() const;
+  TNetBase* NetBase() const;
   QString NomFichier() const;
   [[noreturn]] void LeverLecture(const TChaineRessource& rs, const QString& argument);
   // Exactly n bytes, else the failure `rs`.

@@ -1,5 +1,6 @@
 #include "net/base/NetDatabaseFormatter.h"
 #include "core/values/ExceptionsReseau.h"
+#include "net/base/NetBaseTestFixture.h"
 #include "net/base/SqueletteEssai_test.h"
 #include "net/files/NetFichier.h"
 #include <QFile>
@@ -293,4 +294,76 @@ TEST(NetDatabaseFormatter, FichierEcritParLeFichierReseauEtReluParSonSquelette)
   EXPECT_FALSE(erreur);
   EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Dupré"));
   EXPECT_EQ(m.classes.Valeur, QStringLiteral("6e A"));
+}
+
+namespace {
+
+class TListeConteneur : public TListeNetFormatterClass {
+protected:
+  void Remplir() override
+  {
+    FClasseEcriture = ClasseNetFormatter<TFormatterBaseEssai>();
+    FClassesLecture = {ClasseNetFormatter<TFormatterBaseEssai>()};
+  }
+};
+
+class TPersonnalisationConteneur : public TCustomInstanciateurBase {
+public:
+  void GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& i) override
+  {
+    i = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
+        NouvelleInterface<IListeNetFormatterClass, TListeConteneur>(), TypeProduitVarnholt::PVH_KOLVANE);
+  }
+};
+
+class TInfoConteneur : public TInformationApplication {
+public:
+  TInfoConteneur() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
+};
+
+} // namespace
+
+// A whole base in the container's layout: its identifier travels in the parameter file, empty when the base is
+// written as a stranger to the original.
+TEST(NetDatabaseFormatter, IdentifiantDeLaBaseEcritEtRelu)
+{
+  IPtr<IInformationApplication> info(static_cast<IInformationApplication*>(Nouveau<TInfoConteneur>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
+  struct Retrait {
+    ~Retrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+  } retrait;
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("college.kol"));
+  auto nouvelle = [](std::unique_ptr<netbase_test::TBaseEssai>& xi) {
+    xi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
+    IPtr<IPersonnalisationNetBase> perso(static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationConteneur>()));
+    return Possede<netbase_test::TNetBaseEssai>(Nouveau<netbase_test::TNetBaseEssai>(
+        0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr, perso, nullptr, 0, xi.get()));
+  };
+  std::unique_ptr<netbase_test::TBaseEssai> xi1, xi2;
+  auto source = nouvelle(xi1);
+  IPtr<IResultat> e;
+  source->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(e) << e->Message().toStdString();
+  const QString identifiant = source->IdentifiantBase();
+  ASSERT_FALSE(identifiant.isEmpty());
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(TypeEnteteNetBase::DepuisOctets(f.readAll().mid(276, 44)).IdentifiantBase.VersChaine(), identifiant);
+  f.close();
+  source.reset();
+
+  auto relue = nouvelle(xi2);
+  relue->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(e) << e->Message().toStdString();
+  EXPECT_EQ(relue->IdentifiantBase(), identifiant);
+
+  Possede<TBinaryFormatter> flux(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+  relue->ActiverEtat(cEtatNetBaseSansIdentifiantCopie);
+  relue->Ecrire(flux.get(), nullptr, e, nullptr);
+  relue->DesactiverEtat(cEtatNetBaseSansIdentifiantCopie);
+  const QByteArray o = OctetsMemoire(*flux);
+  // The first stream value is the parameter file.
+  ASSERT_GT(o.size(), 4 + 320);
+  EXPECT_TRUE(TypeEnteteNetBase::DepuisOctets(o.mid(4 + 276, 44)).IdentifiantBase.VersChaine().isEmpty());
 }
