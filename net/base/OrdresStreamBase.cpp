@@ -2,6 +2,7 @@
 #include "core/object/ListeNetBases.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/serial/FSComplet.h"
+#include "core/serial/ObjetSerialisable.h"
 #include "core/text/Format.h"
 #include "core/text/Ressources.h"
 #include "core/values/ExceptionsReseau.h"
@@ -188,7 +189,8 @@ void TOrdreCreerBaseVide::DeserialiserRequete(IFormatter* formatter, TypeClasseF
   TRequeteReseau::DeserialiserRequete(formatter, format);
   formatter->Read(NumeroBase);
   formatter->Read(GarderEnCache);
-  formatter->LireObjet(TFSComplet::Classe(), Parametrage);
+  // Only a serialisable object may be made from what the peer names.
+  formatter->LireObjet(TFSComplet::Classe(), Parametrage, TObjetSerialisable::Classe());
 }
 
 // ---- TOrdreGetStreamBase ----
