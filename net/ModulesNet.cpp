@@ -26,6 +26,8 @@ void InitialiserNetXi();
 void InitialiserSerialisateurArticle();
 void InitialiserSerialisateurNumeroArticle();
 void FinaliserServiceVerifiables();
+void InitialiserOrdresStreamBase();
+void FinaliserOrdresStreamBase();
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
@@ -54,6 +56,7 @@ const std::vector<TModule>& ModulesNet()
     {"ProxiesBaseCliente", &InitialiserProxiesBaseCliente, nullptr},
     {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
     {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
+    {"OrdresStreamBase", &InitialiserOrdresStreamBase, &FinaliserOrdresStreamBase},
   };
   return modules;
 }

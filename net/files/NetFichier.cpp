@@ -423,9 +423,19 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
     if (!destination && EstParametres() && FFichierReseau) ViderTampons();
   };
   try {
-    // The writing formatter works on the memory stream, in place of the file's own.
-    Possede<TBinaryFormatter> surMemoire(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &memoire, false));
-    FFormatterEcriture.reset(NouveauFormatterSur(classe, surMemoire.get()));
+    // The writing formatter works on the memory stream in place of the file's own, but is made on this file: its
+    // layout needs the base, the data objects and the parameters. It takes the stream when it is made.
+    Possede<TFichierReseau> surMemoire(
+        Nouveau<TFichierReseau>(&memoire, FClasseFormatter ? FClasseFormatter : ClasseFormatter<TBinaryFormatter>(),
+                                false));
+    std::swap(FFichierReseau, surMemoire);
+    try {
+      FFormatterEcriture.reset(NouveauFormatter(classe));
+    } catch (...) {
+      std::swap(FFichierReseau, surMemoire);
+      throw;
+    }
+    std::swap(FFichierReseau, surMemoire);
     IPtr<IResultat> e;
     EcrireEntete(FFormatterEcriture.get(), e);
     AffecterErreur(e, global, entete);

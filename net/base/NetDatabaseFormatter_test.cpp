@@ -1,0 +1,369 @@
+#include "net/base/NetDatabaseFormatter.h"
+#include "core/values/ExceptionsReseau.h"
+#include "net/base/NetBaseTestFixture.h"
+#include "net/base/SqueletteEssai_test.h"
+#include "net/files/NetFichier.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace kol;
+using namespace kol::essai;
+
+namespace {
+
+class TDonneeEssai : public TCustomNetDonnee {
+public:
+  TDonneeEssai(const QString& nom, const QString& valeur) : TCustomNetDonnee(nullptr, nom), Valeur(valeur) {}
+  void LireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
+  void LireDonnee(IFormatter* f, IPtr<IResultat>& e) override
+  {
+    e.reset();
+    f->Read(Valeur);
+  }
+  void EcrireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
+  void EcrireDonnee(IFormatter* f, IPtr<IResultat>& e) override
+  {
+    e.reset();
+    f->Write(Valeur);
+    if (Echec) e = NouvelleErreur(QStringLiteral("échec"));
+  }
+  void NomClasseDonnees(QString& nom) override { nom = Nom(); }
+  QString Valeur;
+  bool Echec = false;
+};
+
+class TListeEssai : public TListeNetFormatterClass {
+protected:
+  void Remplir() override
+  {
+    FClasseEcriture = ClasseNetFormatter<TFormatterBaseEssai>();
+    FClassesLecture = {ClasseNetFormatter<TFormatterBaseEssai>()};
+  }
+};
+
+class TNetBaseEssai : public INetBaseDuFichier {
+public:
+  TypeVersion GetVersion() override { return TypeVersion::Creer({11, 0, 2}); }
+  TypeVersion VersionProgramme() override { return TypeVersion::Creer({11, 0, 2, 7}, QStringLiteral("KOLVANE")); }
+  bool LectureFluxAgrege() override { return false; }
+  bool FormatterLectureToujoursCourant() override { return false; }
+  void SetFormatterLectureCourant(TNetFormatter*) override {}
+  void SetGenreProduit(TypeProduitVarnholt) override {}
+  int32_t ModeOuverture() override { return 2; }
+  int32_t NombreFichiers() override { return 1; }
+  int32_t NombreTablesEnregistrees() override { return 0; }
+  IPtr<IContexteSerialisation> ContexteSerialisation() override { return {}; }
+  void FichierDetruit(TNetFichier*) override {}
+};
+
+struct Monde {
+  QTemporaryDir dossier;
+  TNetBaseEssai base;
+  TDonneeEssai eleves{QStringLiteral("ELEVES"), QStringLiteral("Dupré")};
+  TDonneeEssai classes{QStringLiteral("CLASSES"), QStringLiteral("6e A")};
+  Possede<TNetFichier> fichier;
+
+  Monde()
+  {
+    fichier.reset(Nouveau<TNetFichierParametres>(&base, ClasseFormatter<TBinaryFormatter>(), QStringLiteral(".kol")));
+    fichier->SetListeFormatterClass(NouvelleInterface<IListeNetFormatterClass, TListeEssai>());
+    fichier->SetNomFichier(dossier.filePath(QStringLiteral("base")));
+    fichier->AjouterNetDonnee(&eleves);
+    fichier->AjouterNetDonnee(&classes);
+  }
+  QByteArray Contenu() const
+  {
+    QFile f(fichier->GetNomFichier());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void Remplacer(const QByteArray& octets)
+  {
+    fichier->Fermer();
+    QFile f(fichier->GetNomFichier());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+    IPtr<IResultat> erreur;
+    fichier->Ouvrir(2, false, erreur);
+    ASSERT_FALSE(erreur);
+  }
+};
+
+// A data block's body as TDonneeEssai writes it.
+QByteArray Corps(const QString& valeur)
+{
+  auto f = FormatterMemoire();
+  f->Write(valeur);
+  return OctetsMemoire(*f);
+}
+
+bool Contient(IResultat* r, const QString& texte)
+{
+  if (r->Message() == texte) return true;
+  for (const auto& s : r->TousLesSousResultats())
+    if (s->Message() == texte) return true;
+  return false;
+}
+
+QString MessageDe(const std::function<void()>& faire)
+{
+  try {
+    faire();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return QStringLiteral("(rien)");
+}
+
+} // namespace
+
+TEST(NetDatabaseFormatter, EcritureRelectureParLeFichier)
+{
+  Monde m;
+  IPtr<IResultat> erreur;
+  m.fichier->Creer(3, erreur);
+  ASSERT_FALSE(erreur);
+  m.classes.Echec = true;
+  {
+    Possede<TFormatterBaseEssai> f(
+        Nouveau<TFormatterBaseEssai>(static_cast<INetFichier*>(m.fichier.get()), TEncodage::UTF8));
+    f->EcrireEnteteFichier(erreur);
+    EXPECT_FALSE(erreur);
+    f->EcrireNetDonnee(&m.eleves, erreur);
+    EXPECT_FALSE(erreur);
+    // A failing body is reported, and its length still written.
+    f->EcrireNetDonnee(&m.classes, erreur);
+    EXPECT_TRUE(erreur);
+  }
+  QIODevice* flux = m.fichier->GetFichierReseau()->Formatter()->Flux();
+  flux->seek(0);
+  const QByteArray o = flux->readAll();
+  ASSERT_GT(o.size(), 320);
+  EXPECT_EQ(o.left(4), QByteArray::fromHex("564b0101"));
+  const auto entete = TypeEnteteNetFichier::DepuisOctets(o.left(276));
+  EXPECT_TRUE(entete.VersionBase.VersVersion() == TypeVersion::Creer({11, 0, 2, 7}, QStringLiteral("KOLVANE")));
+  EXPECT_EQ(TypeEnteteNetBase::DepuisOctets(o.mid(276, 44)).NombreNetDonnees, 2);
+  // The empty parameters section, then the data blocks.
+  EXPECT_EQ(o.mid(320, 13), QByteArray::fromHex("05000000") + "PARAM" + QByteArray::fromHex("00000000"));
+  TBaseEssai attendu;
+  attendu.Parametres.clear();
+  attendu.Donnees = {{QStringLiteral("ELEVES"), Corps(QStringLiteral("Dupré"))},
+                     {QStringLiteral("CLASSES"), Corps(QStringLiteral("6e A"))}};
+  QByteArray a = attendu.Octets().mid(320);
+  a.replace(QByteArray::fromHex("09000000") + "TNetEssai", QByteArray::fromHex("10000000") + "TCustomNetDonnee");
+  EXPECT_EQ(o.mid(320), a);
+
+  m.eleves.Valeur.clear();
+  m.classes.Valeur.clear();
+  QStringList noms;
+  flux->seek(0);
+  m.fichier->Lire(&noms, nullptr, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(noms, (QStringList{QStringLiteral("ELEVES"), QStringLiteral("CLASSES")}));
+  EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Dupré"));
+  EXPECT_EQ(m.classes.Valeur, QStringLiteral("6e A"));
+
+  const auto s = SqueletteDe(o);
+  ASSERT_EQ(s->GetNombreElements(), 3);
+  EXPECT_EQ(s->GetElement(1)->FNom, QStringLiteral("ELEVES"));
+  EXPECT_EQ(s->GetElement(2)->Fin(), o.size());
+}
+
+TEST(NetDatabaseFormatter, DonneeInconnueSauteeParSaLongueur)
+{
+  Monde m;
+  TBaseEssai b;
+  b.Parametres.clear();
+  b.Donnees = {{QStringLiteral("ELEVES"), Corps(QStringLiteral("Martin"))},
+               {QStringLiteral("ANCIENNE"), Corps(QStringLiteral("oubliée"))},
+               {QStringLiteral("CLASSES"), Corps(QStringLiteral("5e B"))}};
+  m.Remplacer(b.Octets());
+  IPtr<IResultat> erreur;
+  QStringList noms;
+  m.fichier->Lire(&noms, nullptr, erreur);
+  ASSERT_TRUE(erreur);
+  EXPECT_TRUE(Contient(erreur.get(), QStringLiteral("La netdonnee ANCIENNE est écrite dans le fichier mais n'est "
+                                                   "plus connue (peut-être normal)")));
+  EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Martin"));
+  EXPECT_EQ(m.classes.Valeur, QStringLiteral("5e B"));
+}
+
+TEST(NetDatabaseFormatter, EnteteDeFormat10)
+{
+  TBaseEssai b;
+  b.SousVersion = 0;
+  b.Donnees = {{QStringLiteral("ELEVES"), "x"}};
+  const QByteArray o = b.Octets();
+  EXPECT_EQ(o.mid(280, 9), QByteArray::fromHex("05000000") + "PARAM");
+  const auto s = SqueletteDe(o);
+  EXPECT_EQ(s->GetElement(0)->FDebut, 280);
+  EXPECT_EQ(s->FEnteteNetBase.NombreNetDonnees, 1);
+  EXPECT_EQ(s->FEnteteNetBase.IdentifiantBase.VersChaine(), QString());
+}
+
+TEST(NetDatabaseFormatter, FichiersMalFormes)
+{
+  const QString chargement = QStringLiteral("LireEnteteFichier  : Erreur chargement");
+  const QString nombre = QStringLiteral("Nombre de tables lues inférieur au nombre de tables écrites");
+  TBaseEssai b;
+  b.Donnees = {{QStringLiteral("ELEVES"), "abc"}, {QStringLiteral("CLASSES"), "de"}};
+  const QByteArray bon = b.Octets();
+  const auto avec = [&](auto changer) {
+    TBaseEssai c = b;
+    changer(c);
+    return c.Octets();
+  };
+  const qsizetype longueurParametres = 320 + 9;
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    QString message;
+  } cas[] = {
+      {"en-tête court", bon.left(275), chargement},
+      {"en-tête de base court", bon.left(300), chargement},
+      {"sans PARAM", bon.left(320) + bon.mid(333), chargement},
+      {"paramètres au-delà du flux",
+       bon.left(longueurParametres) + QByteArray::fromHex("ffffff00") + bon.mid(longueurParametres + 4), chargement},
+      {"moins de données qu'annoncé", avec([](TBaseEssai& c) { c.NombreAnnonce = 3; }), nombre},
+      {"plus de données qu'annoncé", avec([](TBaseEssai& c) { c.NombreAnnonce = 1; }), nombre},
+      {"donnée au-delà du flux", bon.left(bon.size() - 1),
+       QStringLiteral("Différence de taille écrite et lue de la netdonnee CLASSES")},
+      {"commande au-delà du flux", bon + QByteArray::fromHex("03000000") + "CMD" + QByteArray::fromHex("05000000"),
+       QStringLiteral("LireCommande  : Erreur chargement")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(MessageDe([&] { SqueletteDe(c.octets); }), c.message);
+  }
+  // No command section: the end of the stream is not an error.
+  EXPECT_EQ(SqueletteDe(bon)->GetNombreElements(), 3);
+}
+
+TEST(NetDatabaseFormatter, VersionDuFichier)
+{
+  TBaseEssai b;
+  const QByteArray o = b.Octets();
+  auto memoire = FormatterMemoire(o);
+  Possede<TFormatterBaseEssai> f(Nouveau<TFormatterBaseEssai>(static_cast<IFormatter*>(memoire.get())));
+  f->Flux()->seek(17);
+  TypeVersion version;
+  TypeProduitVarnholt produit = TypeProduitVarnholt::PVH_NONASSIGNE;
+  EXPECT_EQ(f->LireVersionFichier(version, produit), 1);
+  EXPECT_EQ(version, TypeVersion::Creer({11, 0, 2, 3}, QStringLiteral("KOLVANE")));
+  EXPECT_EQ(produit, TypeProduitVarnholt::PVH_KOLVANE);
+  EXPECT_EQ(f->Flux()->pos(), 17);
+
+  auto court = FormatterMemoire(o.left(100));
+  Possede<TFormatterBaseEssai> g(Nouveau<TFormatterBaseEssai>(static_cast<IFormatter*>(court.get())));
+  EXPECT_EQ(g->LireVersionFichier(version, produit), -1);
+
+  IPtr<IListeNetFormatterClass> liste = NouvelleInterface<IListeNetFormatterClass, TListeEssai>();
+  TypeClasseNetFormatter classe = nullptr;
+  EXPECT_EQ(liste->LireVersionFlux(memoire.get(), QStringLiteral(".kol"), produit, version, classe), 1);
+  EXPECT_EQ(classe, ClasseNetFormatter<TFormatterBaseEssai>());
+}
+
+TEST(NetDatabaseFormatter, FichierEcritParLeFichierReseauEtReluParSonSquelette)
+{
+  Monde m;
+  IPtr<IResultat> erreur;
+  m.fichier->Creer(3, erreur);
+  ASSERT_FALSE(erreur);
+  m.fichier->Ecrire(nullptr, nullptr, erreur, false);
+  ASSERT_FALSE(erreur) << erreur->Message().toStdString();
+  const QByteArray o = m.Contenu();
+  // The formatter saw the file: the base's version, the count of data objects and the parameters section.
+  ASSERT_GT(o.size(), 333);
+  EXPECT_TRUE(TypeEnteteNetFichier::DepuisOctets(o.left(276)).VersionBase.VersVersion() ==
+              TypeVersion::Creer({11, 0, 2, 7}, QStringLiteral("KOLVANE")));
+  EXPECT_EQ(TypeEnteteNetBase::DepuisOctets(o.mid(276, 44)).NombreNetDonnees, 2);
+  EXPECT_EQ(o.mid(324, 5), QByteArray("PARAM"));
+
+  const auto s = SqueletteDe(o);
+  ASSERT_EQ(s->GetNombreElements(), 3);
+  EXPECT_EQ(s->GetElement(0)->FNom, QStringLiteral("PARAMETRES"));
+  EXPECT_EQ(s->GetElement(1)->FNom, QStringLiteral("ELEVES"));
+  EXPECT_EQ(s->GetElement(2)->FNom, QStringLiteral("CLASSES"));
+  EXPECT_EQ(s->GetElement(2)->Fin(), o.size());
+
+  m.eleves.Valeur.clear();
+  m.classes.Valeur.clear();
+  m.fichier->Lire(nullptr, nullptr, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Dupré"));
+  EXPECT_EQ(m.classes.Valeur, QStringLiteral("6e A"));
+}
+
+namespace {
+
+class TListeConteneur : public TListeNetFormatterClass {
+protected:
+  void Remplir() override
+  {
+    FClasseEcriture = ClasseNetFormatter<TFormatterBaseEssai>();
+    FClassesLecture = {ClasseNetFormatter<TFormatterBaseEssai>()};
+  }
+};
+
+class TPersonnalisationConteneur : public TCustomInstanciateurBase {
+public:
+  void GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& i) override
+  {
+    i = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
+        NouvelleInterface<IListeNetFormatterClass, TListeConteneur>(), TypeProduitVarnholt::PVH_KOLVANE);
+  }
+};
+
+class TInfoConteneur : public TInformationApplication {
+public:
+  TInfoConteneur() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
+};
+
+} // namespace
+
+// A whole base in the container's layout: its identifier travels in the parameter file, empty when the base is
+// written as a stranger to the original.
+TEST(NetDatabaseFormatter, IdentifiantDeLaBaseEcritEtRelu)
+{
+  IPtr<IInformationApplication> info(static_cast<IInformationApplication*>(Nouveau<TInfoConteneur>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
+  struct Retrait {
+    ~Retrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+  } retrait;
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("college.kol"));
+  auto nouvelle = [](std::unique_ptr<netbase_test::TBaseEssai>& xi) {
+    xi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
+    IPtr<IPersonnalisationNetBase> perso(static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationConteneur>()));
+    return Possede<netbase_test::TNetBaseEssai>(Nouveau<netbase_test::TNetBaseEssai>(
+        0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr, perso, nullptr, 0, xi.get()));
+  };
+  std::unique_ptr<netbase_test::TBaseEssai> xi1, xi2;
+  auto source = nouvelle(xi1);
+  IPtr<IResultat> e;
+  source->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(e) << e->Message().toStdString();
+  const QString identifiant = source->IdentifiantBase();
+  ASSERT_FALSE(identifiant.isEmpty());
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(TypeEnteteNetBase::DepuisOctets(f.readAll().mid(276, 44)).IdentifiantBase.VersChaine(), identifiant);
+  f.close();
+  source.reset();
+
+  auto relue = nouvelle(xi2);
+  relue->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(e) << e->Message().toStdString();
+  EXPECT_EQ(relue->IdentifiantBase(), identifiant);
+
+  Possede<TBinaryFormatter> flux(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+  relue->ActiverEtat(cEtatNetBaseSansIdentifiantCopie);
+  relue->Ecrire(flux.get(), nullptr, e, nullptr);
+  relue->DesactiverEtat(cEtatNetBaseSansIdentifiantCopie);
+  const QByteArray o = OctetsMemoire(*flux);
+  // The first stream value is the parameter file.
+  ASSERT_GT(o.size(), 4 + 320);
+  EXPECT_TRUE(TypeEnteteNetBase::DepuisOctets(o.mid(4 + 276, 44)).IdentifiantBase.VersChaine().isEmpty());
+}
