@@ -147,7 +147,7 @@ TEST(NetDatabaseFormatter, EcritureRelectureParLeFichier)
   EXPECT_EQ(TypeEnteteNetBase::DepuisOctets(o.mid(276, 44)).NombreNetDonnees, 2);
   // The empty parameters section, then the data blocks.
   EXPECT_EQ(o.mid(320, 13), QByteArray::fromHex("05000000") + "PARAM" + QByteArray::fromHex("00000000"));
-  TBaseEssai attendu;
+  TFichierBaseEssai attendu;
   attendu.Parametres.clear();
   attendu.Donnees = {{QStringLiteral("ELEVES"), Corps(QStringLiteral("Dupré"))},
                      {QStringLiteral("CLASSES"), Corps(QStringLiteral("6e A"))}};
@@ -174,7 +174,7 @@ TEST(NetDatabaseFormatter, EcritureRelectureParLeFichier)
 TEST(NetDatabaseFormatter, DonneeInconnueSauteeParSaLongueur)
 {
   Monde m;
-  TBaseEssai b;
+  TFichierBaseEssai b;
   b.Parametres.clear();
   b.Donnees = {{QStringLiteral("ELEVES"), Corps(QStringLiteral("Martin"))},
                {QStringLiteral("ANCIENNE"), Corps(QStringLiteral("oubliée"))},
@@ -192,7 +192,7 @@ TEST(NetDatabaseFormatter, DonneeInconnueSauteeParSaLongueur)
 
 TEST(NetDatabaseFormatter, EnteteDeFormat10)
 {
-  TBaseEssai b;
+  TFichierBaseEssai b;
   b.SousVersion = 0;
   b.Donnees = {{QStringLiteral("ELEVES"), "x"}};
   const QByteArray o = b.Octets();
@@ -207,11 +207,11 @@ TEST(NetDatabaseFormatter, FichiersMalFormes)
 {
   const QString chargement = QStringLiteral("LireEnteteFichier  : Erreur chargement");
   const QString nombre = QStringLiteral("Nombre de tables lues inférieur au nombre de tables écrites");
-  TBaseEssai b;
+  TFichierBaseEssai b;
   b.Donnees = {{QStringLiteral("ELEVES"), "abc"}, {QStringLiteral("CLASSES"), "de"}};
   const QByteArray bon = b.Octets();
   const auto avec = [&](auto changer) {
-    TBaseEssai c = b;
+    TFichierBaseEssai c = b;
     changer(c);
     return c.Octets();
   };
@@ -226,8 +226,8 @@ TEST(NetDatabaseFormatter, FichiersMalFormes)
       {"sans PARAM", bon.left(320) + bon.mid(333), chargement},
       {"paramètres au-delà du flux",
        bon.left(longueurParametres) + QByteArray::fromHex("ffffff00") + bon.mid(longueurParametres + 4), chargement},
-      {"moins de données qu'annoncé", avec([](TBaseEssai& c) { c.NombreAnnonce = 3; }), nombre},
-      {"plus de données qu'annoncé", avec([](TBaseEssai& c) { c.NombreAnnonce = 1; }), nombre},
+      {"moins de données qu'annoncé", avec([](TFichierBaseEssai& c) { c.NombreAnnonce = 3; }), nombre},
+      {"plus de données qu'annoncé", avec([](TFichierBaseEssai& c) { c.NombreAnnonce = 1; }), nombre},
       {"donnée au-delà du flux", bon.left(bon.size() - 1),
        QStringLiteral("Différence de taille écrite et lue de la netdonnee CLASSES")},
       {"commande au-delà du flux", bon + QByteArray::fromHex("03000000") + "CMD" + QByteArray::fromHex("05000000"),
@@ -243,7 +243,7 @@ TEST(NetDatabaseFormatter, FichiersMalFormes)
 
 TEST(NetDatabaseFormatter, VersionDuFichier)
 {
-  TBaseEssai b;
+  TFichierBaseEssai b;
   const QByteArray o = b.Octets();
   auto memoire = FormatterMemoire(o);
   Possede<TFormatterBaseEssai> f(Nouveau<TFormatterBaseEssai>(static_cast<IFormatter*>(memoire.get())));

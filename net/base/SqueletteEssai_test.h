@@ -31,7 +31,7 @@ inline QByteArray OctetsEssai(qsizetype n, uint32_t graine)
   return o;
 }
 
-struct TBaseEssai {
+struct TFichierBaseEssai {
   QByteArray Parametres = QByteArrayLiteral("parametres");
   std::vector<std::pair<QString, QByteArray>> Donnees;
   std::vector<QByteArray> Commandes;

@@ -61,9 +61,9 @@ Transfert Transferer(const QByteArray& cache, const QByteArray& nouveau, const Q
   return t;
 }
 
-TBaseEssai BaseType()
+TFichierBaseEssai BaseType()
 {
-  TBaseEssai b;
+  TFichierBaseEssai b;
   b.Donnees = {{QStringLiteral("PARAMBASE"), OctetsEssai(200, 1)},
                {QStringLiteral("ELEVES"), OctetsEssai(3 * Bloc + 100, 2)},
                {QStringLiteral("CLASSES"), OctetsEssai(Bloc / 2, 3)},
@@ -145,7 +145,7 @@ TEST(SqueletteNetFichier, DecoupageEnBlocs)
 
 TEST(SqueletteNetFichier, ElementsDuFlux)
 {
-  TBaseEssai b = BaseType();
+  TFichierBaseEssai b = BaseType();
   b.Commandes = {QByteArrayLiteral("un"), QByteArrayLiteral("deux")};
   const QByteArray octets = b.Octets();
   const auto s = SqueletteDe(octets);
@@ -183,7 +183,7 @@ TEST(SqueletteNetFichier, ElementsDuFlux)
 
 TEST(SqueletteNetFichier, FormeDesEmpreintes)
 {
-  TBaseEssai b;
+  TFichierBaseEssai b;
   b.Donnees = {{QStringLiteral("É"), OctetsEssai(Bloc, 5)}};
   b.Commandes = {QByteArrayLiteral("x")};
   const auto s = SqueletteDe(b.Octets());
@@ -250,9 +250,9 @@ TEST(SqueletteNetFichier, EmpreintesRefusees)
 
 TEST(SqueletteNetFichier, ReconstitutionDepuisLeCache)
 {
-  const TBaseEssai base = BaseType();
+  const TFichierBaseEssai base = BaseType();
   const auto avec = [&](auto changer) {
-    TBaseEssai b = base;
+    TFichierBaseEssai b = base;
     changer(b);
     return b.Octets();
   };
@@ -264,17 +264,17 @@ TEST(SqueletteNetFichier, ReconstitutionDepuisLeCache)
     qsizetype minimalMax; // only what changed travels
   } cas[] = {
       {"identique", origine, {}, 500},
-      {"un octet au milieu", avec([](TBaseEssai& b) { b.Donnees[1].second[Bloc + 7] ^= 1; }), {}, Bloc + 500},
-      {"un bloc de plus", avec([](TBaseEssai& b) { b.Donnees[1].second += OctetsEssai(Bloc, 8); }), {},
+      {"un octet au milieu", avec([](TFichierBaseEssai& b) { b.Donnees[1].second[Bloc + 7] ^= 1; }), {}, Bloc + 500},
+      {"un bloc de plus", avec([](TFichierBaseEssai& b) { b.Donnees[1].second += OctetsEssai(Bloc, 8); }), {},
        3 * Bloc + 500},
-      {"tout un élément", avec([](TBaseEssai& b) { b.Donnees[2].second = OctetsEssai(Bloc / 2, 11); }), {},
+      {"tout un élément", avec([](TFichierBaseEssai& b) { b.Donnees[2].second = OctetsEssai(Bloc / 2, 11); }), {},
        Bloc / 2 + 500},
-      {"élément raccourci", avec([](TBaseEssai& b) { b.Donnees[3].second.chop(Bloc); }), {}, Bloc + 500},
-      {"paramètres", avec([](TBaseEssai& b) { b.Parametres = "autres paramètres"; }), {}, 600},
+      {"élément raccourci", avec([](TFichierBaseEssai& b) { b.Donnees[3].second.chop(Bloc); }), {}, Bloc + 500},
+      {"paramètres", avec([](TFichierBaseEssai& b) { b.Parametres = "autres paramètres"; }), {}, 600},
       {"omis", origine, {QStringLiteral("ELEVES"), QStringLiteral("NOTES")}, 500},
-      {"omis et changé", avec([](TBaseEssai& b) { b.Donnees[1].second[0] ^= 1; }), {QStringLiteral("ELEVES")}, 500},
-      {"commandes ajoutées", avec([](TBaseEssai& b) { b.Commandes = {"c1", "c2"}; }), {}, 550},
-      {"octets après la dernière donnée", avec([](TBaseEssai& b) { b.Suite = "queue"; }), {}, 550},
+      {"omis et changé", avec([](TFichierBaseEssai& b) { b.Donnees[1].second[0] ^= 1; }), {QStringLiteral("ELEVES")}, 500},
+      {"commandes ajoutées", avec([](TFichierBaseEssai& b) { b.Commandes = {"c1", "c2"}; }), {}, 550},
+      {"octets après la dernière donnée", avec([](TFichierBaseEssai& b) { b.Suite = "queue"; }), {}, 550},
   };
   for (bool md5 : {false, true}) {
     OptionEmpreinte option(md5);
@@ -294,7 +294,7 @@ TEST(SqueletteNetFichier, ReconstitutionDepuisLeCache)
 
 TEST(SqueletteNetFichier, SuiteRendueCommeCommandes)
 {
-  TBaseEssai b = BaseType();
+  TFichierBaseEssai b = BaseType();
   b.Suite = "queue";
   const QByteArray nouveau = b.Octets();
   const Transfert t = Transferer(BaseType().Octets(), nouveau);
@@ -316,23 +316,23 @@ TEST(SqueletteNetFichier, FormeDifferenteRefusee)
   const QByteArray origine = BaseType().Octets();
   const struct {
     const char* nom;
-    TBaseEssai b;
+    TFichierBaseEssai b;
   } cas[] = {
       {"une donnée de plus",
        [] {
-         TBaseEssai b = BaseType();
+         TFichierBaseEssai b = BaseType();
          b.Donnees.push_back({QStringLiteral("SALLES"), "s"});
          return b;
        }()},
       {"une donnée de moins",
        [] {
-         TBaseEssai b = BaseType();
+         TFichierBaseEssai b = BaseType();
          b.Donnees.pop_back();
          return b;
        }()},
       {"renommée",
        [] {
-         TBaseEssai b = BaseType();
+         TFichierBaseEssai b = BaseType();
          b.Donnees[2].first = QStringLiteral("GROUPES");
          return b;
        }()},
@@ -346,7 +346,7 @@ TEST(SqueletteNetFichier, FormeDifferenteRefusee)
 
 TEST(SqueletteNetFichier, FluxMinimalCorrompuRefuse)
 {
-  TBaseEssai b = BaseType();
+  TFichierBaseEssai b = BaseType();
   b.Donnees[1].second[5] ^= 1;
   b.Donnees[1].second[2 * Bloc + 5] ^= 1;
   b.Commandes = {"c"};
@@ -405,7 +405,7 @@ TEST(SqueletteNetFichier, EmpreinteDuFluxCompletVerifiee)
 {
   OptionEmpreinte option(true);
   const QByteArray origine = BaseType().Octets();
-  TBaseEssai b = BaseType();
+  TFichierBaseEssai b = BaseType();
   b.Donnees[3].second[0] ^= 1;
   const Transfert t = Transferer(origine, b.Octets());
   ASSERT_TRUE(t.Accepte);
