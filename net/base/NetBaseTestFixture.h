@@ -4,6 +4,7 @@
 // in a file of its own; the second table exists from version 11.
 #include "net/base/NetBase.h"
 #include "net/base/NetXiTestFixture.h"
+#include "net/files/NetFichierEssai_test.h"
 
 namespace kol::netbase_test {
 
@@ -96,9 +97,9 @@ class TParametresEssai : public TCustomNetDonnee {
 
 // The layout: "KL", four version numbers, then per data object the byte 1, its name and its form; the byte 2 opens
 // the commands.
-class TFormatterBaseEssai : public TNetFormatter {
-  KOL_CLASSE(TFormatterBaseEssai, TNetFormatter)
-  using TNetFormatter::TNetFormatter;
+class TFormatterBaseEssai : public netfichier_essai::TFormatterEssai {
+  KOL_CLASSE(TFormatterBaseEssai, netfichier_essai::TFormatterEssai)
+  using TFormatterEssai::TFormatterEssai;
   static bool FormatReconnu(uint16_t mot, const QString&, IFormatter*) { return mot == 0x4C4B; }
   static TypeProduitVarnholt GenreProduit() { return TypeProduitVarnholt::PVH_KOLVANE; }
   int32_t LireVersionFichier(TypeVersion& version, TypeProduitVarnholt& produit) override
@@ -137,25 +138,6 @@ class TFormatterBaseEssai : public TNetFormatter {
     return FMarque == 1;
   }
   bool CommandeSuivante() override { return FMarque == 2; }
-  void EcrireNetDonnee(TCustomNetDonnee* d, IPtr<IResultat>& e) override
-  {
-    e.reset();
-    Write(uint8_t(1));
-    Write(d->Nom());
-    d->Serialiser(this, nullptr);
-  }
-  void LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IResultat>& e) override
-  {
-    e.reset();
-    QString nom;
-    Read(nom);
-    auto* fichier = dynamic_cast<TNetFichier*>(Fichier());
-    donnee = nullptr;
-    for (int32_t i = 0; fichier && i < fichier->NombreNetDonnees(); ++i)
-      if (fichier->GetNetDonnee(i)->Nom() == nom) donnee = fichier->GetNetDonnee(i);
-    if (!donnee) throw EReadError(QStringLiteral("donnée inconnue"));
-    donnee->Deserialiser(this, nullptr);
-  }
 
 private:
   uint8_t FMarque = 0;

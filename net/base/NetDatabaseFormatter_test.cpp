@@ -2,7 +2,7 @@
 #include "core/values/ExceptionsReseau.h"
 #include "net/base/NetBaseTestFixture.h"
 #include "net/base/SqueletteEssai_test.h"
-#include "net/files/NetFichier.h"
+#include "net/files/NetFichierEssai_test.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -10,29 +10,9 @@
 
 using namespace kol;
 using namespace kol::essai;
+using netfichier_essai::TDonneeEssai;
 
 namespace {
-
-class TDonneeEssai : public TCustomNetDonnee {
-public:
-  TDonneeEssai(const QString& nom, const QString& valeur) : TCustomNetDonnee(nullptr, nom), Valeur(valeur) {}
-  void LireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void LireDonnee(IFormatter* f, IPtr<IResultat>& e) override
-  {
-    e.reset();
-    f->Read(Valeur);
-  }
-  void EcrireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void EcrireDonnee(IFormatter* f, IPtr<IResultat>& e) override
-  {
-    e.reset();
-    f->Write(Valeur);
-    if (Echec) e = NouvelleErreur(QStringLiteral("échec"));
-  }
-  void NomClasseDonnees(QString& nom) override { nom = Nom(); }
-  QString Valeur;
-  bool Echec = false;
-};
 
 class TListeEssai : public TListeNetFormatterClass {
 protected:
@@ -43,19 +23,9 @@ protected:
   }
 };
 
-class TNetBaseEssai : public INetBaseDuFichier {
+class TNetBaseEssai : public netfichier_essai::TNetBaseEssai {
 public:
-  TypeVersion GetVersion() override { return TypeVersion::Creer({11, 0, 2}); }
-  TypeVersion VersionProgramme() override { return TypeVersion::Creer({11, 0, 2, 7}, QStringLiteral("KOLVANE")); }
-  bool LectureFluxAgrege() override { return false; }
-  bool FormatterLectureToujoursCourant() override { return false; }
-  void SetFormatterLectureCourant(TNetFormatter*) override {}
-  void SetGenreProduit(TypeProduitVarnholt) override {}
-  int32_t ModeOuverture() override { return 2; }
-  int32_t NombreFichiers() override { return 1; }
-  int32_t NombreTablesEnregistrees() override { return 0; }
-  IPtr<IContexteSerialisation> ContexteSerialisation() override { return {}; }
-  void FichierDetruit(TNetFichier*) override {}
+  TNetBaseEssai() { Programme = TypeVersion::Creer({11, 0, 2, 7}, QStringLiteral("KOLVANE")); }
 };
 
 struct Monde {
