@@ -152,9 +152,13 @@ protected:
   TOrdre Recevoir(const QString& cle = {})
   {
     TOrdre o;
+    bool pris = false;
     EXPECT_TRUE(Attendre([&] {
-      FFlux += FSocket.readAll();
-      return LireTrame(FFlux, cle, o);
+      if (!pris) {
+        FFlux += FSocket.readAll();
+        pris = LireTrame(FFlux, cle, o);
+      }
+      return pris;
     }));
     return o;
   }

@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace kol::serveur {
@@ -792,9 +793,13 @@ bool TServeurKolvane::ReceptionMessage(const TypeAdresseDistant&, const TypeInfo
   message.replace(12, 68, BlocLogin(c->Utilisateur->Login));
   p = reinterpret_cast<uchar*>(message.data());
   const int32_t destinataire = qFromLittleEndian<int32_t>(p + 8);
-  TypeLoginCrypte bloc;
-  std::memcpy(bloc.FValeurCryptee.data(), p + 80, bloc.FValeurCryptee.size());
-  const QString loginDest = LireLoginCrypte(bloc);
+  // Left zero by the client when it addresses a connection, or everyone.
+  QString loginDest;
+  if (std::any_of(p + 80, p + 148, [](uint8_t o) { return o != 0; })) {
+    TypeLoginCrypte bloc;
+    std::memcpy(bloc.FValeurCryptee.data(), p + 80, bloc.FValeurCryptee.size());
+    loginDest = LireLoginCrypte(bloc);
+  }
   std::vector<int32_t> cibles;
   for (auto& [ident, x] : FConnexions) {
     if (x->Fermee || !x->Logue || !x->Utilisateur) continue;

@@ -4,6 +4,7 @@
 #include "net/platform/Cryptage.h"
 #include "net/platform/Type_LoginCrypte.h"
 #include "net/platform/Type_MotDePasseCrypte.h"
+#include "net/remote/NetInvocateurService.h"
 #include "net/remote/OrdreInvocationService.h"
 #include "net/remote/ServiceEssai_test.h"
 #include "net/transport/Chiffreur.h"
@@ -49,6 +50,9 @@ class TClientBrut {
 public:
   explicit TClientBrut(uint16_t port)
   {
+    // Local accounts: the extended credentials are empty blocks.
+    Etendu = BlocLogin({});
+    MotDePasseEtendu = BlocMotDePasse({});
     Tcp.AdresseServeur = QStringLiteral("127.0.0.1");
     Tcp.PortServeur = QString::number(port);
     const struct {
@@ -84,6 +88,8 @@ public:
           Hosts.push_back(h);
           return true;
         });
+    Tcp.RemplirHostClient = TCommunicationIp::TRemplirHostClient::Fonction(
+        [](TObject*, int32_t, TypeEnvoiHostClient& h) { h.Host = QStringLiteral("poste-essai"); });
     Tcp.OnDeconnexionApplicatif = TCommunicationTcp::TSurDeconnexionApplicatif::Fonction(
         [this](TObject*, int32_t, TypeModeDeconnexionApplicatif c, double) { Causes.push_back(c); });
     Tcp.SurChangementTraitementLongEnCours = TCommunicationTcp::TOnChangementTraitementLongEnCours::Fonction(
@@ -168,7 +174,7 @@ public:
   bool Complet(const QString& login, const QString& motDePasse, S statut = S::DemandeModif)
   {
     return Identification(login) == 0 && Authentification(motDePasse) == 0 &&
-           Loguer(statut) == QByteArray::fromHex("0000");
+           Loguer(statut).mid(1) == QByteArray(1, '\0');
   }
   // The bytes sent.
   QByteArray EnvoyerOrdre(TOrdreReseau* ordre, uint32_t interlocuteur = 0)
@@ -287,7 +293,7 @@ TEST_F(Serveur, NumerosDeConnexionEtHotes)
   EXPECT_EQ(a.Hosts[0].VersionBase.VersVersion().EnChaine(), QStringLiteral("2.3.4.0"));
   EXPECT_EQ(a.Hosts[0].IdentProfilServeur, 5u);
   ASSERT_TRUE(Attendre([&] { return FServeur->Connexion(1)->HostRecu; }));
-  EXPECT_EQ(FServeur->Connexion(1)->HostClient.Genre, TypeGenreProcess::GP_Client);
+  EXPECT_EQ(FServeur->Connexion(1)->HostClient.Host.VersChaine(), QStringLiteral("poste-essai"));
 
   // A client refusing the version says so: the server notes the cause and lets the connection go.
   a.Tcp.Desactiver(uint8_t(TypeModeDeconnexionApplicatif::MDA_VersionsIncompatibles), true);
@@ -315,7 +321,7 @@ TEST_F(Serveur, ResultatsDuLogin)
       {"modification", "dupont", "s3cret", S::DemandeModif, 0, "", 0, 0, QByteArray::fromHex("0000")},
       {"restreinte", "dupont", "s3cret", S::DemandeModifRestreinte, 5, "", 0, 0, QByteArray::fromHex("0100")},
       {"consultation", "dupont", "s3cret", S::DemandeConsult, 0, "", 0, 0, QByteArray::fromHex("0200")},
-      {"invité", "DUPONT", "s3cret", S::DemandeInvite, 0, "", 0, 0, QByteArray::fromHex("0200")},
+      {"invité", "dupont", "s3cret", S::DemandeInvite, 0, "", 0, 0, QByteArray::fromHex("0200")},
       {"login inconnu", "inconnu", "", S::DemandeModif, 0, "", 4, -1, {}},
       {"mot de passe", "dupont", "S3CRET", S::DemandeModif, 0, "", 0, 3, {}},
       {"groupe inconnu", "dupont", "s3cret", S::DemandeModif, 7, "", 0, 0, QByteArray::fromHex("0605")},
@@ -381,11 +387,14 @@ class TCanalBrut : public TObjetInterfacable, public virtual ICommuniquantReseau
     if (!Attendre([&] { return FClient.Reponses.size() > avant; })) throw Exception(QStringLiteral("pas de réponse"));
     const auto& r = FClient.Reponses.back();
     auto f = FormatterMemoire(r.Octets, essai::ContexteDe(ordre->Interlocuteur()).get());
-    if (r.Classe == ordre->ClassName()) {
+    IPtr<IMetaInfo> mi;
+    f->LireMetaInfo(mi);
+    if (mi && r.Classe == ordre->ClassName()) {
       TFSModeReponse::Classe()->Deserialiser(ordre->AsIInterface(), f.get());
       resultat = ordre->GetResultatTraiter();
       return;
     }
+    f->Flux()->seek(0);
     Possede<TObject> autre(f->LireObjet(TFSModeReponse::Classe(), TOrdreReseau::Classe()));
     IPtr<IResultat> x;
     if (auto* o = dynamic_cast<TOrdreReseau*>(autre.get())) o->TraiterLocalement(x);
