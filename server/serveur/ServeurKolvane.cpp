@@ -287,7 +287,10 @@ void TServeurKolvane::Retirer(int32_t aIdent)
 {
   auto it = FConnexions.find(aIdent);
   if (it == FConnexions.end()) return;
-  if (FCourante == it->second.get() || FEmission == it->second.get()) return;
+  if (FCourante == it->second.get() || FEmission == it->second.get()) {
+    QTimer::singleShot(0, &FContexteQt, [this, aIdent] { Retirer(aIdent); });
+    return;
+  }
   if (QTcpSocket* s = it->second->Socket) {
     QObject::disconnect(s, nullptr, &FContexteQt, nullptr);
     s->deleteLater();
@@ -897,7 +900,8 @@ bool TServeurUdp::DonneesConnexion(const TypeAdresseDistant& aAdresse, int, std:
   if (FLoopbackSeul && aAdresse[4] != 127) return false;
   auto it = FPairs.find(aAdresse);
   if (it == FPairs.end()) {
-    if (FPairs.size() >= NombreMaxPairs) return false;
+    // A full table forgets a peer rather than going deaf: clients come back from new ports.
+    if (FPairs.size() >= NombreMaxPairs) FPairs.erase(FPairs.begin());
     it = FPairs.emplace(aAdresse, std::make_shared<TBufferDynamique>()).first;
   }
   aBuffer = it->second;

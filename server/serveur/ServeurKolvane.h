@@ -204,7 +204,7 @@ public:
                              const QString& aRaison) override;
   size_t NombrePairs() const { return FPairs.size(); }
 
-  // A peer keeps a queue; beyond this many, new peers are not heard.
+  // A peer keeps a queue; beyond this many, one is forgotten for each new one.
   static constexpr size_t NombreMaxPairs = 256;
 
 protected:

@@ -88,6 +88,8 @@ public:
           Hosts.push_back(h);
           return true;
         });
+    Tcp.SurDebutRequete = TCommunicationTcpClient::TSurRequete::Fonction([this](TObject*, int32_t) { Requetes += "D"; });
+    Tcp.SurFinRequete = TCommunicationTcpClient::TSurRequete::Fonction([this](TObject*, int32_t) { Requetes += "F"; });
     Tcp.RemplirHostClient = TCommunicationIp::TRemplirHostClient::Fonction(
         [](TObject*, int32_t, TypeEnvoiHostClient& h) { h.Host = QStringLiteral("poste-essai"); });
     Tcp.OnDeconnexionApplicatif = TCommunicationTcp::TSurDeconnexionApplicatif::Fonction(
@@ -206,6 +208,7 @@ public:
   TypeLoginCrypte Login, Etendu;
   TypeMotDePasseCrypte MotDePasse, MotDePasseEtendu;
   bool CleDechiffree = false;
+  QString Requetes;
 };
 
 class Serveur : public ::testing::Test {
@@ -615,6 +618,11 @@ TEST_F(Serveur, CausesDeDeconnexion)
   TClientBrut& a = Logue(QStringLiteral("dupont"), QStringLiteral("s3cret"));
   TClientBrut& b = Connecte();
   TClientBrut& c = Connecte();
+  // Request brackets announced by the server.
+  FServeur->DebuterRequete(b.Tcp.IdentConnexion);
+  FServeur->TerminerRequete(b.Tcp.IdentConnexion);
+  ASSERT_TRUE(Attendre([&] { return b.Requetes == QStringLiteral("DF"); }));
+  EXPECT_TRUE(c.Requetes.isEmpty());
   FServeur->Deconnecter(a.Tcp.IdentConnexion, TypeModeDeconnexionApplicatif::MDA_DeconnexionParAdministrateur);
   ASSERT_TRUE(Attendre([&] { return !a.Tcp.Actif; }));
   ASSERT_EQ(a.Causes.size(), 1u);
