@@ -2,6 +2,8 @@
 // gives, and prints "port <n>". Users come from --utilisateurs, or are generated and printed once.
 #include "core/object/Exception.h"
 #include "core/object/Modules.h"
+#include "core/text/Format.h"
+#include "core/text/Ressources.h"
 #include "server/serveur/ServeurKolvane.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,7 +17,17 @@
 
 namespace kol {
 const std::vector<TModule>& ModulesNet();
-}
+
+KOL_RS(KolvaneServeur_RS_OptionPort, u"Port TCP et UDP (0 : au choix du système).");
+KOL_RS(KolvaneServeur_RS_OptionAdresse, u"Adresse d'écoute TCP.");
+KOL_RS(KolvaneServeur_RS_OptionUtilisateurs, u"Fichier des utilisateurs, une ligne \"login:mot de passe\".");
+KOL_RS(KolvaneServeur_RS_OptionScript, u"Script de malfaçons, une par ligne.");
+KOL_RS(KolvaneServeur_RS_OptionVersion, u"Version annoncée de la base.");
+KOL_RS(KolvaneServeur_RS_OptionFichier, u"Nom de la base annoncée.");
+KOL_RS(KolvaneServeur_RS_PortIncorrect_S, u"Port incorrect : %s");
+KOL_RS(KolvaneServeur_RS_VersionIncorrecte_S, u"Version incorrecte : %s");
+KOL_RS(KolvaneServeur_RS_SignauxIndisponibles, u"Impossible d'attendre les signaux d'arrêt");
+} // namespace kol
 
 using namespace kol;
 using namespace kol::serveur;
@@ -36,7 +48,7 @@ TypeVersion LireVersion(const QString& texte)
   for (const QString& n : texte.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
     bool ok = false;
     const uint32_t x = n.toUInt(&ok);
-    if (!ok || x > 255) throw Exception(QStringLiteral("Version incorrecte : ") + texte);
+    if (!ok || x > 255) throw Exception(Format(ChargerChaineRessource(KolvaneServeur_RS_VersionIncorrecte_S), {texte}));
     v.Numeros.push_back(uint8_t(x));
   }
   return v;
@@ -59,18 +71,18 @@ int main(int argc, char** argv)
   try {
     QCommandLineParser options;
     options.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port TCP et UDP (0 : au choix du système)."),
+    const QCommandLineOption port(QStringLiteral("port"), ChargerChaineRessource(KolvaneServeur_RS_OptionPort),
                                   QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption adresse(QStringLiteral("adresse"), QStringLiteral("Adresse d'écoute TCP."),
+    const QCommandLineOption adresse(QStringLiteral("adresse"), ChargerChaineRessource(KolvaneServeur_RS_OptionAdresse),
                                      QStringLiteral("adresse"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption utilisateurs(QStringLiteral("utilisateurs"),
-                                          QStringLiteral("Fichier des utilisateurs, une ligne \"login:mot de passe\"."),
+                                          ChargerChaineRessource(KolvaneServeur_RS_OptionUtilisateurs),
                                           QStringLiteral("fichier"));
-    const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Script de malfaçons, une par ligne."),
+    const QCommandLineOption script(QStringLiteral("script"), ChargerChaineRessource(KolvaneServeur_RS_OptionScript),
                                     QStringLiteral("fichier"));
-    const QCommandLineOption version(QStringLiteral("version-base"), QStringLiteral("Version annoncée de la base."),
+    const QCommandLineOption version(QStringLiteral("version-base"), ChargerChaineRessource(KolvaneServeur_RS_OptionVersion),
                                      QStringLiteral("version"), QStringLiteral("0.0.0.0"));
-    const QCommandLineOption fichier(QStringLiteral("fichier"), QStringLiteral("Nom de la base annoncée."),
+    const QCommandLineOption fichier(QStringLiteral("fichier"), ChargerChaineRessource(KolvaneServeur_RS_OptionFichier),
                                      QStringLiteral("nom"), QStringLiteral("Kolvane"));
     options.addOptions({port, adresse, utilisateurs, script, version, fichier});
     options.process(app);
@@ -78,7 +90,8 @@ int main(int argc, char** argv)
     TOptionsServeur o;
     bool ok = false;
     const uint32_t p = options.value(port).toUInt(&ok);
-    if (!ok || p > 65535) throw Exception(QStringLiteral("Port incorrect : ") + options.value(port));
+    if (!ok || p > 65535)
+      throw Exception(Format(ChargerChaineRessource(KolvaneServeur_RS_PortIncorrect_S), {options.value(port)}));
     o.Port = uint16_t(p);
     o.Adresse = options.value(adresse);
     o.Version = LireVersion(options.value(version));
@@ -101,7 +114,7 @@ int main(int argc, char** argv)
     out << "port " << serveur.Port() << '\n';
     out.flush();
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TubeSignal) != 0) throw Exception(QStringLiteral("socketpair"));
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TubeSignal) != 0) throw Exception(ChargerChaineRessource(KolvaneServeur_RS_SignauxIndisponibles));
     QSocketNotifier notificateur(TubeSignal[0], QSocketNotifier::Read);
     QObject::connect(&notificateur, &QSocketNotifier::activated, &app, [&] {
       char c;

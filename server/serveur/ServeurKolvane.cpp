@@ -25,6 +25,7 @@ namespace kol::serveur {
 
 KOL_RS(ServeurKolvane_RS_EcouteImpossible_SD, u"Le serveur ne peut pas écouter sur %s, port %d");
 KOL_RS(ServeurKolvane_RS_MauvaisFormat_DS, u"Connexion n° %d : %s");
+KOL_RS(ServeurKolvane_RS_DeconnexionClient_DD, u"Déconnexion de la connexion n° %d, cause %d");
 
 // The server's own interlocutor: processes received orders in place, against its own proxy list.
 class TInterlocuteurServeurKolvane : public TInterlocuteur {
@@ -505,7 +506,7 @@ bool TServeurKolvane::ReceptionDeconnexion(const TypeAdresseDistant&, const Type
 {
   TConnexionServeur* c = FCourante;
   if (!c) return false;
-  Rapporter(Format(QStringLiteral("Déconnexion de la connexion n° %d, cause %d"), {c->Ident, int32_t(aParametre[0])}));
+  Rapporter(Format(ChargerChaineRessource(ServeurKolvane_RS_DeconnexionClient_DD), {c->Ident, int32_t(aParametre[0])}));
   Fermer(*c);
   return false;
 }

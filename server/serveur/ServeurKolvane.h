@@ -22,6 +22,7 @@ namespace kol::serveur {
 
 KOL_RS_DECLARER(ServeurKolvane_RS_EcouteImpossible_SD);
 KOL_RS_DECLARER(ServeurKolvane_RS_MauvaisFormat_DS);
+KOL_RS_DECLARER(ServeurKolvane_RS_DeconnexionClient_DD);
 
 // Orders of the login exchange, exclusive mode and requests that the server sends.
 constexpr uint32_t CM_RECONNEXION = 0x0A0002;
