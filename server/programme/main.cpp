@@ -69,6 +69,16 @@ int main(int argc, char** argv)
   QTextStream err(stderr);
   int r = 0;
   try {
+    // A stop asked for at any time ends the loop, or keeps it from starting.
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TubeSignal) != 0) throw Exception(ChargerChaineRessource(KolvaneServeur_RS_SignauxIndisponibles));
+    QSocketNotifier notificateur(TubeSignal[0], QSocketNotifier::Read);
+    QObject::connect(&notificateur, &QSocketNotifier::activated, &app, [&] {
+      char c;
+      [[maybe_unused]] const ssize_t n = ::read(TubeSignal[0], &c, 1);
+      QCoreApplication::quit();
+    });
+    std::signal(SIGINT, SurSignal);
+    std::signal(SIGTERM, SurSignal);
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), ChargerChaineRessource(KolvaneServeur_RS_OptionPort),
@@ -114,15 +124,6 @@ int main(int argc, char** argv)
     out << "port " << serveur.Port() << '\n';
     out.flush();
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TubeSignal) != 0) throw Exception(ChargerChaineRessource(KolvaneServeur_RS_SignauxIndisponibles));
-    QSocketNotifier notificateur(TubeSignal[0], QSocketNotifier::Read);
-    QObject::connect(&notificateur, &QSocketNotifier::activated, &app, [&] {
-      char c;
-      [[maybe_unused]] const ssize_t n = ::read(TubeSignal[0], &c, 1);
-      QCoreApplication::quit();
-    });
-    std::signal(SIGINT, SurSignal);
-    std::signal(SIGTERM, SurSignal);
     app.exec();
     serveur.Arreter();
     // Lets the disconnection notices go out before the sockets close.
