@@ -1,5 +1,6 @@
 #include "server/serveur/ServeurKolvane.h"
 #include "core/testing/Essais.h"
+#include "net/format/CommandeModification.h"
 #include "net/format/CommandesComposites.h"
 #include "net/platform/Cryptage.h"
 #include "net/platform/Type_LoginCrypte.h"
@@ -20,6 +21,19 @@ using kol::essai::Attendre;
 using kol::essai::Pomper;
 
 namespace {
+
+// An article command ("MA") and a parameter command ("MP"), as the data layers declare them.
+class TCommandeArticleEssai : public TCommandeModification {
+  KOL_SERIALISABLE(TCommandeArticleEssai, TCommandeModification)
+  explicit TCommandeArticleEssai(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
+  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
+};
+
+class TCommandeParametreEssai : public TCommandeModification {
+  KOL_SERIALISABLE(TCommandeParametreEssai, TCommandeModification)
+  explicit TCommandeParametreEssai(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
+  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeParametreBase(); }
+};
 
 using S = TypeStatutConnection;
 using R = TypeResultatReponseLogin;
@@ -497,6 +511,34 @@ TEST_F(Serveur, CommandesPousseesEtRelayees)
   EXPECT_TRUE(nonLogue.Ordres.empty());
   EXPECT_EQ(b.Ordres[0].Infos, (TypeInfosEchange{1, TypeGenreEchange::GE_TousLoguesSauf}));
   EXPECT_EQ(b.Ordres[0].Octets, envoye);
+
+  // Article and parameter commands are relayed as they came (the server holds no base to read them against);
+  // another order is processed by the server and goes nowhere else.
+  TCommandeArticleEssai::DeclarerMetaInfoClasse();
+  TCommandeParametreEssai::DeclarerMetaInfoClasse();
+  const struct {
+    QString classe;
+    bool relayee;
+  } relais[] = {{QStringLiteral("TCommandeArticleEssai"), true},
+                {QStringLiteral("TCommandeParametreEssai"), true},
+                {QStringLiteral("TCommandeTestConnexion"), false}};
+  for (const auto& r : relais) {
+    for (TClientBrut* k : clients) k->Ordres.clear();
+    TypeEnvoiOrdreReseau e;
+    e.Infos = c.Tcp.InfosConnexion(0);
+    e.NomClasse = r.classe;
+    e.Interlocuteur = 4;
+    e.Ordre = QByteArrayLiteral("\x01octets d'une commande");
+    c.Tcp.EnvoyerOrdreReseau(e.Infos, e);
+    Pomper(100);
+    ASSERT_EQ(a.Ordres.size(), r.relayee ? 1u : 0u) << r.classe.toStdString();
+    EXPECT_EQ(b.Ordres.size(), a.Ordres.size());
+    EXPECT_TRUE(c.Ordres.empty());
+    if (!r.relayee) continue;
+    EXPECT_EQ(a.Ordres[0].Classe, r.classe);
+    EXPECT_EQ(a.Ordres[0].Octets, e.Ordre);
+    EXPECT_EQ(a.Ordres[0].Infos, (TypeInfosEchange{3, TypeGenreEchange::GE_TousLoguesSauf}));
+  }
 }
 
 TEST_F(Serveur, ModeExclusif)
