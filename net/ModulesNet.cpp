@@ -16,6 +16,8 @@ void InitialiserCommandeModification();
 void InitialiserNetResultat();
 void InitialiserCommandesComposites();
 void InitialiserInterlocuteurReseau();
+void InitialiserUtilisateurConnecte();
+void InitialiserProxiesBaseCliente();
 void InitialiserOrdreInvocationService();
 void InitialiserProxyGeneriqueServiceInvocable();
 void InitialiserServiceGestionProxies();
@@ -43,9 +45,11 @@ const std::vector<TModule>& ModulesNet()
     {"SerialisateurArticle", &InitialiserSerialisateurArticle, nullptr},
     {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
     {"InterlocuteurReseau", &InitialiserInterlocuteurReseau, nullptr},
+    {"UtilisateurConnecte", &InitialiserUtilisateurConnecte, nullptr},
     {"OrdreInvocationService", &InitialiserOrdreInvocationService, nullptr},
     {"ProxyGeneriqueServiceInvocable", &InitialiserProxyGeneriqueServiceInvocable, nullptr},
     {"ServiceGestionProxies", &InitialiserServiceGestionProxies, nullptr},
+    {"ProxiesBaseCliente", &InitialiserProxiesBaseCliente, nullptr},
     {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
     {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
   };

@@ -1,0 +1,58 @@
+#pragma once
+// What the application's connection code does with the client link: the one link it makes and sets up, the server
+// interlocutors it registers at start-up, the bracket around a base download, and the net base's simulation that
+// follows the client's exclusive mode. The net base is reached through the two small interfaces below.
+#include "net/client/VhClient.h"
+#include <functional>
+#include <memory>
+
+namespace kol {
+
+class TGestionnaireInterlocuteurs;
+
+// The download of the current base, as the net base does it.
+struct ITelechargementBaseClient : virtual IInterface {
+  KOL_IID("{B6F1C2D4-7A3E-4E59-9B0C-2D8E61F4A7C5}");
+  virtual void TelechargerBase() = 0;
+};
+
+// The simulation of the current net base while the client holds the exclusive mode.
+struct ISimulationNetBase : virtual IInterface {
+  KOL_IID("{4E0A9D37-1C6B-4F82-A5E3-7B29C0D81F46}");
+  virtual void DebuterSimulation() = 0;
+  virtual void TerminerSimulation() = 0;
+};
+
+// The server interlocutors of the client, in the order they are made.
+constexpr int32_t InterlocuteursServeurClient[] = {1, 2, 8, 4};
+
+// Registers the application's interlocutors manager and, under their numbers, the four server interlocutors over the
+// link, with the events manager and special authorisations 0.
+TGestionnaireInterlocuteurs* CreerInterlocuteursClient(TVhClientServeur* aClient,
+                                                       TMulticastEventsManager* aGestionnaireEvenements);
+
+// Downloads the base inside a request, so that the modification commands received meanwhile are applied to the new
+// base once it is there; the request ends on every way out.
+void TelechargerBaseEnRequete(TVhClient& aClient, ITelechargementBaseClient& aTelechargement);
+
+// The connection module: owns the one client link, sets it up, registers it as the users-base code's client, and
+// starts or ends the simulation of the current net base as the client's own exclusive mode changes.
+class TModuleConnexionClient {
+public:
+  // aOccupe: whether the application has a current base; aBaseCourante: the current net base, none without one.
+  TModuleConnexionClient(std::function<bool()> aOccupe, std::function<IPtr<ISimulationNetBase>()> aBaseCourante);
+  ~TModuleConnexionClient();
+  TModuleConnexionClient(const TModuleConnexionClient&) = delete;
+  TModuleConnexionClient& operator=(const TModuleConnexionClient&) = delete;
+
+  TVhClientDonnees& Client() { return *FClient; }
+
+private:
+  void ModeExclusifChange(TObject* Sender, bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion,
+                          bool aValider, uint8_t aAction, int32_t aIdentDemandeur);
+
+  std::unique_ptr<TVhClientDonnees> FClient;
+  std::function<IPtr<ISimulationNetBase>()> FBaseCourante;
+};
+
+} // namespace kol

@@ -1,0 +1,68 @@
+#pragma once
+// What the client link needs of the users-base code: the connected-user service, the users-base service, the order
+// that fetches the users base from the server, and the process-wide client link that code uses.
+#include "core/serial/OrdreReseau.h"
+#include <QByteArray>
+
+class QIODevice;
+
+namespace kol {
+
+class TVhClientServeur;
+
+struct IGestionUtilisateurConnecte : virtual IInterface {
+  KOL_IID("{67DCD5DF-C569-45F7-A1B5-102C96758BC6}");
+  // Keeps who the server logged in and looks the user's login up in the users base.
+  virtual void SetUtilisateurConnecte(uint8_t aStatut, uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur,
+                                      uint32_t aIdentEtendu) = 0;
+};
+
+struct IGestionNetBaseUtilisateurs : virtual IInterface {
+  KOL_IID("{783C5CAB-2AAC-4BDD-9289-F35B5E566B7A}");
+  virtual void CreerBase() = 0;
+  virtual void LibererBase() = 0;
+  // The users base written to a stream, and read back (only its tables of users and rights when partial).
+  virtual void Ecrire(QIODevice* aFlux, bool aPartiel) = 0;
+  virtual void Lire(QIODevice* aFlux, bool aDirect) = 0;
+};
+
+// Fetches the users base. Request: the partial flag; answer: the flag, then the stream's size and bytes.
+class TCommandeRecupererBaseUtilisateurs : public TCommandeReseau {
+  KOL_SERIALISABLE(TCommandeRecupererBaseUtilisateurs, TCommandeReseau)
+  explicit TCommandeRecupererBaseUtilisateurs(bool liberationAutomatique = false);
+  // On the users-base connection: the interlocutor registered under 8.
+  static TCommandeRecupererBaseUtilisateurs* Creer(bool aPartiel);
+
+  // The serving side writes its users base into the stream.
+  void Traiter(IPtr<IResultat>& resultat) override;
+  void SerialiserRequete(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
+  void DeserialiserRequete(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
+  void SerialiserReponse(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
+  void DeserialiserReponse(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
+
+  bool Partiel() const { return FPartiel; }
+  const QByteArray& Flux() const { return FFlux; }
+  void SetFlux(const QByteArray& aFlux) { FFlux = aFlux; }
+
+private:
+  bool FPartiel = false;
+  QByteArray FFlux;
+};
+
+// Interlocutor number of the users-base connection.
+constexpr int32_t InterlocuteurBaseUtilisateurs = 8;
+// Above this, a users-base stream read from the server is refused.
+constexpr uint32_t TailleMaxFluxBaseUtilisateurs = 0x0C800000;
+
+// Sends the order synchronously over TCP and, without error, loads the stream into the users base (read directly
+// when partial). False when the order failed or no users-base service is registered.
+bool RecupererBaseUtilisateursServeur(bool aPartiel);
+
+struct ClientBaseUtilisateur {
+  static void SetClientPrimaire(TVhClientServeur* aClient);
+  static TVhClientServeur* ClientPrimaire();
+};
+
+void InitialiserUtilisateurConnecte();
+
+} // namespace kol
