@@ -353,6 +353,16 @@ TEST_F(BoutEnBout, CommandePousseeEtModeExclusif)
   ASSERT_TRUE(FServeur->PousserOrdre(&commande, {a.IdentConnexion(), TypeGenreEchange::GE_Unique}, 1));
   ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees() == std::vector<int32_t>{12}; }));
 
+  // A command for every logged-in client but one reaches the others only.
+  TCommandeArticleBout relayee;
+  relayee.SetCible(&FCible);
+  relayee.Valeur = 13;
+  ASSERT_TRUE(FServeur->PousserOrdre(&relayee, {a.IdentConnexion(), TypeGenreEchange::GE_TousLoguesSauf}, 1));
+  ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees().size() == 2; }));
+  EXPECT_EQ(TCommandeArticleBout::Appliquees()[1], 13);
+  Pomper(50);
+  EXPECT_EQ(TCommandeArticleBout::Appliquees().size(), 2u);
+
   std::vector<bool> reponses;
   a.SurReponseDemandeModeExclusif =
       TVhClient::TOnReponseModeExclusif::Fonction([&](TObject*, bool r) { reponses.push_back(r); });
@@ -436,6 +446,8 @@ TEST_F(BoutEnBout, AuthentificationIndechiffrable)
   Identifier(c, QStringLiteral("dupont"), QStringLiteral("s3cret"));
   ASSERT_TRUE(Attendre([&] { return !Reponses().empty(); }));
   EXPECT_EQ(Reponses()[0].Statut, S::NonAutorise);
+  EXPECT_EQ(Reponses()[0].Resultat, R::MotDePasseIncorrect);
+  EXPECT_FALSE(c.TcpActif());
   for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 1);
   Pomper(100);
   EXPECT_FALSE(FServeur->Connexion(c.IdentConnexion()) && FServeur->Connexion(c.IdentConnexion())->Logue);
