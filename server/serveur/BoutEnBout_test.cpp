@@ -1,0 +1,456 @@
+// The real client link against the stand-in server, both in this process, over 127.0.0.1.
+#include "core/object/Extensions.h"
+#include "core/testing/Essais.h"
+#include "net/client/UtilisateurConnecte.h"
+#include "net/client/VhClient.h"
+#include "net/format/CommandeModification.h"
+#include "net/platform/Cryptage.h"
+#include "net/remote/InterlocuteurServeur.h"
+#include "net/remote/ServiceEssai_test.h"
+#include "server/serveur/ServeurKolvane.h"
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kol;
+using kol::essai::Attendre;
+using kol::essai::MessageDe;
+using kol::essai::Pomper;
+using S = TypeStatutConnection;
+using R = TypeResultatReponseLogin;
+
+namespace {
+
+// An article command ("MA") carrying a value, applied by the client that receives it.
+class TCommandeArticleBout : public TCommandeModification {
+  KOL_SERIALISABLE(TCommandeArticleBout, TCommandeModification)
+  explicit TCommandeArticleBout(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
+  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
+  void SerialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
+  {
+    TCommandeModification::SerialiserRequete(f, format);
+    f->Write(Valeur);
+  }
+  void DeserialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
+  {
+    TCommandeModification::DeserialiserRequete(f, format);
+    f->Read(Valeur);
+  }
+  void Traiter(IPtr<IResultat>& resultat) override
+  {
+    resultat.reset();
+    Appliquees().push_back(Valeur);
+  }
+  static std::vector<int32_t>& Appliquees()
+  {
+    static std::vector<int32_t> a;
+    return a;
+  }
+  int32_t Valeur = 0;
+};
+
+// An order the server doubles.
+class TOrdreDoubleBout : public TOrdreReseau {
+  KOL_SERIALISABLE(TOrdreDoubleBout, TOrdreReseau)
+  explicit TOrdreDoubleBout(bool liberationAutomatique = false) : TOrdreReseau(liberationAutomatique) {}
+  explicit TOrdreDoubleBout(IInterlocuteur* interlocuteur) : TOrdreReseau(interlocuteur) {}
+  static const TProprietesPubliees& ProprietesPubliees()
+  {
+    static const TProprietesPubliees p = [] {
+      TProprietesPubliees r = TOrdreReseau::ProprietesPubliees();
+      r.push_back(Propriete(1, QStringLiteral("Valeur"), QStringLiteral("CARDINAL")));
+      return r;
+    }();
+    return p;
+  }
+  bool EstParametreReponse(int position, TypeClasseFormatSerialisation& format) override
+  {
+    return position == 1 || TOrdreReseau::EstParametreReponse(position, format);
+  }
+  void Traiter(IPtr<IResultat>& resultat) override
+  {
+    resultat.reset();
+    SetParametreCardinal(1, GetParametreCardinal(1) * 2);
+  }
+};
+
+class TCibleBout : public TCustomNetDonnee {
+public:
+  explicit TCibleBout(const QString& nom) : TCustomNetDonnee(nullptr, nom) {}
+  void LireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
+  void LireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
+  void EcrireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
+  void EcrireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
+};
+
+// The users base both ends see: the server writes it, the client reads it back.
+class TBaseUtilisateursBout : public TObjetInterfacable,
+                              public virtual IGestionNetBaseUtilisateurs,
+                              public virtual IGestionUtilisateurConnecte {
+  KOL_CLASSE(TBaseUtilisateursBout, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte)
+  TBaseUtilisateursBout() : TObjetInterfacable(true) {}
+  void CreerBase() override {}
+  void LibererBase() override {}
+  void Ecrire(QIODevice* flux, bool) override { flux->write("BASE"); }
+  void Lire(QIODevice* flux, bool) override { Journal << QString::fromLatin1(flux->readAll()); }
+  void SetUtilisateurConnecte(uint8_t statut, uint8_t, uint32_t ident, uint32_t) override
+  {
+    Journal << QStringLiteral("connecté %1 %2").arg(statut).arg(ident);
+  }
+  QStringList Journal;
+};
+
+struct TReponseLogin {
+  S Statut;
+  R Resultat;
+  uint32_t IdentUtilisateur;
+};
+
+TypeLoginCrypte BlocLogin(const QString& s)
+{
+  TypeLoginCrypte b;
+  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
+  return b;
+}
+
+TypeMotDePasseCrypte BlocMotDePasse(const QString& s)
+{
+  TypeMotDePasseCrypte b;
+  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
+  return b;
+}
+
+const TypeVersion VersionServeur = TypeVersion::Creer({2, 3, 4, 0});
+
+class BoutEnBout : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    DefinirAdresseDiffusionUdp(QStringLiteral("127.255.255.255"));
+    TCommandeArticleBout::DeclarerMetaInfoClasse();
+    TOrdreDoubleBout::DeclarerMetaInfoClasse();
+    TCommandeArticleBout::Appliquees().clear();
+    FBase = Nouveau<TBaseUtilisateursBout>();
+    FGardeBase = IPtr<IInterface>(FBase->AsIInterface());
+    TSingletonDictionnaireExtensions::AjouterExtension({IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID},
+                                                       FBase->AsIInterface());
+    serveur::TUtilisateursServeur u;
+    u.Ajouter(QStringLiteral("dupont"), QStringLiteral("s3cret"));
+    u.Ajouter(QStringLiteral("martin"), QStringLiteral("autre"));
+    serveur::TOptionsServeur o;
+    o.Version = VersionServeur;
+    o.IdentifiantBase = QStringLiteral("base-1");
+    o.IdentProfilServeur = 5;
+    FServeur = std::make_unique<serveur::TServeurKolvane>(o, std::move(u));
+    FServeur->Journal = [this](const QString& l) { FJournal.push_back(l); };
+    FServeur->Demarrer();
+    FGestionnaire = InstallerGestionnaireInterlocuteurs();
+    FContexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
+    FContexte->EnregistrerObjet(FCible.Nom(), &FCible);
+  }
+  void TearDown() override
+  {
+    RetirerGestionnaireInterlocuteurs();
+    FClients.clear();
+    FServeur.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FEvenements.clear();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
+    FGardeBase.reset();
+  }
+
+  // A client that accepts the server's version unless told otherwise; its first one holds interlocutors 1 and 8.
+  TVhClientDonnees& Client(bool versionAcceptee = true)
+  {
+    FEvenements.push_back(std::make_unique<TMulticastEventsManager>());
+    FClients.push_back(std::make_unique<TVhClientDonnees>());
+    FReponses.emplace_back();
+    TVhClientDonnees& c = *FClients.back();
+    const size_t n = FClients.size() - 1;
+    c.GestionnaireEvenements = FEvenements.back().get();
+    c.OnVerifierVersionServeur = TVhClient::TVerifierVersion::Fonction(
+        [versionAcceptee](const TypeVersion& v) { return versionAcceptee && v == VersionServeur; });
+    c.SurReponseLogin = TVhClient::TTraitementReponseLogin::Fonction(
+        [this, n](int32_t, uint8_t, uint32_t u, uint32_t, S s, R r) { FReponses[n].push_back({s, r, u}); });
+    if (n == 0)
+      for (int32_t i : {1, InterlocuteurBaseUtilisateurs}) {
+        IPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurServeur(i, {IPtr<ICommuniquantReseau>(static_cast<ICommuniquantReseau*>(&c))}, interlocuteur,
+                                  FEvenements.back().get(), 0);
+        interlocuteur->SetContexte(FContexte.get());
+        FGestionnaire->Ajouter({i}, interlocuteur.get());
+      }
+    return c;
+  }
+  bool Connecter(TVhClientDonnees& c)
+  {
+    c.ConnecterA(QStringLiteral("127.0.0.1"), QString::number(FServeur->Port()));
+    return Attendre([&] { return c.ConnecteEnTcp() && c.IdentConnexion() != 0 && !c.VersionServeur().Numeros.empty(); });
+  }
+  void Identifier(TVhClientDonnees& c, const QString& login, const QString& motDePasse)
+  {
+    c.StatutDemande = S::DemandeModif;
+    c.Identifier(c.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, BlocLogin(login), BlocMotDePasse(motDePasse),
+                 BlocLogin({}), BlocMotDePasse({}));
+  }
+  std::vector<TReponseLogin>& Reponses(size_t n = 0) { return FReponses[n]; }
+  bool Logue(TVhClientDonnees& c, const QString& login = QStringLiteral("dupont"),
+             const QString& motDePasse = QStringLiteral("s3cret"))
+  {
+    const size_t n = IndexDe(c);
+    if (!Connecter(c)) return false;
+    Identifier(c, login, motDePasse);
+    return Attendre([&] { return !Reponses(n).empty(); }) && Reponses(n).back().Resultat == R::LoginOk;
+  }
+  size_t IndexDe(const TVhClientDonnees& c) const
+  {
+    for (size_t i = 0; i < FClients.size(); ++i)
+      if (FClients[i].get() == &c) return i;
+    return 0;
+  }
+  IInterlocuteur* Interlocuteur(int32_t n = 1)
+  {
+    IPtr<IInterlocuteur> i;
+    FGestionnaire->Chercher(n, i);
+    return i.get();
+  }
+
+  TBaseUtilisateursBout* FBase = nullptr;
+  IPtr<IInterface> FGardeBase;
+  std::unique_ptr<serveur::TServeurKolvane> FServeur;
+  std::vector<std::unique_ptr<TMulticastEventsManager>> FEvenements;
+  std::vector<std::unique_ptr<TVhClientDonnees>> FClients;
+  std::vector<std::vector<TReponseLogin>> FReponses;
+  std::vector<QString> FJournal;
+  TGestionnaireInterlocuteurs* FGestionnaire = nullptr;
+  TCibleBout FCible{QStringLiteral("ELEVES")};
+  IPtr<IContexteSerialisation> FContexte;
+};
+
+TEST_F(BoutEnBout, DecouverteEtConnexion)
+{
+  // The server found over UDP is joined over TCP at once: numbered, host records exchanged, version and profile taken.
+  TVhClientDonnees& c = Client();
+  c.SetPortUdpServeur(QString::number(FServeur->Port()));
+  c.Udp()->DelaiPresence = 200;
+  ASSERT_TRUE(c.Activer(TVhClientServeur::TransportUdp));
+  ASSERT_TRUE(Attendre([&] { return c.ConnecteEnTcp() && c.IdentConnexion() != 0 && !c.VersionServeur().Numeros.empty(); }));
+  EXPECT_FALSE(c.UdpActif());
+  EXPECT_EQ(c.Tcp()->PortServeur, QString::number(FServeur->Port()));
+  EXPECT_EQ(FServeur->Connexions(), std::vector<int32_t>{c.IdentConnexion()});
+  EXPECT_EQ(c.VersionServeur(), VersionServeur);
+  EXPECT_EQ(c.NumeroProfilServeur(), 5u);
+  ASSERT_TRUE(Attendre([&] { return FServeur->Connexion(c.IdentConnexion())->HostRecu; }));
+}
+
+TEST_F(BoutEnBout, VersionRefusee)
+{
+  TVhClientDonnees& c = Client(false);
+  c.ConnecterA(QStringLiteral("127.0.0.1"), QString::number(FServeur->Port()));
+  // The client stops and tells the server why; the server drops the connection.
+  ASSERT_TRUE(Attendre([&] { return !c.TcpActif() && FServeur->Connexions().empty(); }));
+  const QString cause = QStringLiteral("Déconnexion de la connexion n° 1, cause %1")
+                            .arg(int(TypeModeDeconnexionApplicatif::MDA_VersionsIncompatibles));
+  EXPECT_NE(std::find(FJournal.begin(), FJournal.end(), cause), FJournal.end());
+}
+
+TEST_F(BoutEnBout, Login)
+{
+  struct Cas {
+    const char* nom;
+    const char* login;
+    const char* motDePasse;
+    S statut;
+    R resultat;
+  };
+  const Cas cas[] = {
+      {"bon mot de passe", "dupont", "s3cret", S::AutoriseModif, R::LoginOk},
+      {"mauvais mot de passe", "dupont", "faux", S::NonAutorise, R::MotDePasseIncorrect},
+      {"login inconnu", "personne", "s3cret", S::NonAutorise, R::LoginInconnu},
+  };
+  for (const Cas& x : cas) {
+    TVhClientDonnees& c = Client();
+    const size_t n = FClients.size() - 1;
+    ASSERT_TRUE(Connecter(c)) << x.nom;
+    Identifier(c, QString::fromUtf8(x.login), QString::fromUtf8(x.motDePasse));
+    ASSERT_TRUE(Attendre([&] { return !Reponses(n).empty(); })) << x.nom;
+    EXPECT_EQ(Reponses(n)[0].Resultat, x.resultat) << x.nom;
+    EXPECT_EQ(Reponses(n)[0].Statut, x.statut) << x.nom;
+    // The reply to a wrong password does not open: the client ends the exchange and the server forgets it.
+    const int32_t ident = c.IdentConnexion();
+    if (x.resultat == R::MotDePasseIncorrect)
+      EXPECT_TRUE(Attendre([&] { return !c.TcpActif() && !FServeur->Connexion(ident); })) << x.nom;
+    else
+      EXPECT_EQ(FServeur->Connexion(ident)->Logue, x.resultat == R::LoginOk) << x.nom;
+    if (x.resultat == R::LoginOk) {
+      EXPECT_EQ(Reponses(n)[0].IdentUtilisateur, 1u);
+      // Both ends changed to the same enciphered channel, over which the users base came.
+      for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 2);
+      ASSERT_TRUE(Attendre([&] { return FBase->Journal.contains(QStringLiteral("BASE")); }));
+    }
+  }
+}
+
+TEST_F(BoutEnBout, ReidentificationSurDemande)
+{
+  TVhClientDonnees& c = Client();
+  ASSERT_TRUE(Logue(c));
+  FServeur->DemanderReconnexion(c.IdentConnexion());
+  ASSERT_TRUE(Attendre([&] { return Reponses().size() == 2; }));
+  EXPECT_EQ(Reponses()[1].Resultat, R::LoginOk);
+  EXPECT_TRUE(FServeur->Connexion(c.IdentConnexion())->Logue);
+}
+
+TEST_F(BoutEnBout, OrdresEtServices)
+{
+  essai::TServiceEssai* service = Nouveau<essai::TServiceEssai>();
+  IPtr<essai::IServiceEssai> ref(static_cast<essai::IServiceEssai*>(service));
+  RecenserInterfaceDistante(essai::IServiceEssai::DeclarationDistante());
+  RecenserProxy(FServeur->Proxies(), essai::IServiceEssai::IID,
+                TProxyAutoServiceInvocable::Pour<essai::IServiceEssai>(), service->AsIInterface(), 0xFFFFFFFFu);
+  TVhClientDonnees& c = Client();
+  ASSERT_TRUE(Logue(c));
+
+  for (uint32_t taille : {0u, 70000u}) {
+    TCommandeTestConnexion test(Interlocuteur());
+    test.SetTaille(taille);
+    IPtr<IResultat> r;
+    test.Executer(nullptr, 0, r);
+    EXPECT_FALSE(r) << taille;
+  }
+
+  TOrdreDoubleBout ordre(Interlocuteur());
+  ordre.SetParametreCardinal(1, 21);
+  IPtr<IResultat> r;
+  ordre.Executer(nullptr, 0, r);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(ordre.GetParametreCardinal(1), 42u);
+
+  TListeProxiesServicesInvocables* liste = Interlocuteur()->ListeProxies();
+  ASSERT_NE(liste, nullptr);
+  IPtr<essai::IServiceEssai> distant = ServiceDe<essai::IServiceEssai>(*liste);
+  ASSERT_TRUE(distant);
+  EXPECT_EQ(distant->Ajouter(20, 22), 42);
+  EXPECT_EQ(MessageDe([&] { distant->Echouer(QStringLiteral("refusé")); }), QStringLiteral("refusé"));
+  EXPECT_EQ(service->Journal, QStringList{QStringLiteral("Ajouter 20 22")});
+  distant.reset();
+  dynamic_cast<TInterlocuteurServeur*>(Interlocuteur())->OublierProxiesDistants();
+  FServeur->Proxies().Vider();
+}
+
+TEST_F(BoutEnBout, CommandePousseeEtModeExclusif)
+{
+  TVhClientDonnees& a = Client();
+  TVhClientDonnees& b = Client();
+  ASSERT_TRUE(Logue(a));
+  ASSERT_TRUE(Logue(b, QStringLiteral("martin"), QStringLiteral("autre")));
+
+  TCommandeArticleBout commande;
+  commande.SetCible(&FCible);
+  commande.Valeur = 12;
+  ASSERT_TRUE(FServeur->PousserOrdre(&commande, {a.IdentConnexion(), TypeGenreEchange::GE_Unique}, 1));
+  ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees() == std::vector<int32_t>{12}; }));
+
+  // A command for every logged-in client but one reaches the others only.
+  TCommandeArticleBout relayee;
+  relayee.SetCible(&FCible);
+  relayee.Valeur = 13;
+  ASSERT_TRUE(FServeur->PousserOrdre(&relayee, {a.IdentConnexion(), TypeGenreEchange::GE_TousLoguesSauf}, 1));
+  ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees().size() == 2; }));
+  EXPECT_EQ(TCommandeArticleBout::Appliquees()[1], 13);
+  Pomper(50);
+  EXPECT_EQ(TCommandeArticleBout::Appliquees().size(), 2u);
+
+  std::vector<bool> reponses;
+  a.SurReponseDemandeModeExclusif =
+      TVhClient::TOnReponseModeExclusif::Fonction([&](TObject*, bool r) { reponses.push_back(r); });
+  b.SurReponseDemandeModeExclusif =
+      TVhClient::TOnReponseModeExclusif::Fonction([&](TObject*, bool r) { reponses.push_back(r); });
+  a.DemanderModeExclusif(4);
+  ASSERT_TRUE(Attendre([&] { return reponses.size() == 1; }));
+  EXPECT_TRUE(reponses[0]);
+  EXPECT_EQ(FServeur->DetenteurModeExclusif(), a.IdentConnexion());
+  // The holder's own flag is set; the other client sees the server taken and locked, and its request is refused.
+  ASSERT_TRUE(Attendre([&] { return a.ModeExclusifEnCours() && b.Tcp()->ModeExclusifServeurActif(); }));
+  EXPECT_FALSE(b.ModeExclusifEnCours());
+  EXPECT_TRUE(b.VerrouModeExclusifActif());
+  b.DemanderModeExclusif(4);
+  ASSERT_TRUE(Attendre([&] { return reponses.size() == 2; }));
+  EXPECT_FALSE(reponses[1]);
+
+  EXPECT_TRUE(a.LibererModeExclusif(1, 4, true));
+  EXPECT_EQ(FServeur->DetenteurModeExclusif(), 0);
+  ASSERT_TRUE(Attendre([&] { return !a.ModeExclusifEnCours() && !b.Tcp()->ModeExclusifServeurActif(); }));
+}
+
+TEST_F(BoutEnBout, ArretDuServeur)
+{
+  TVhClientDonnees& c = Client();
+  ASSERT_TRUE(Logue(c));
+  std::vector<TypeModeDeconnexionApplicatif> causes;
+  c.DeconnexionApplicatif = TCommunicationTcp::TSurDeconnexionApplicatif::Fonction(
+      [&](TObject*, int32_t, TypeModeDeconnexionApplicatif cause, double) { causes.push_back(cause); });
+  FServeur->Arreter();
+  ASSERT_TRUE(Attendre([&] { return !c.TcpActif(); }));
+  EXPECT_EQ(causes, std::vector<TypeModeDeconnexionApplicatif>{TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur});
+}
+
+// ---- a misbehaving server, seen from the client ----
+
+TEST_F(BoutEnBout, ServeurFautif)
+{
+  using M = serveur::TypeMalfacon;
+  struct Cas {
+    const char* nom;
+    M malfacon;
+    const char* message; // none: no exception
+    uint32_t valeur;       // the order's value afterwards
+  };
+  const Cas cas[] = {
+      {"fermeture pendant l'attente", M::Fermer, "Erreur réseau : probablement dûe à une perte de connexion", 4},
+      // A readable answer of another class is executed in its place: the order keeps its value.
+      {"réponse d'une autre classe", M::AutreClasse, nullptr, 4},
+      {"trame en clair après le passage", M::Clair, "Erreur réseau : probablement dûe à une perte de connexion", 4},
+  };
+  for (const Cas& x : cas) {
+    TVhClientDonnees& c = Client();
+    ASSERT_TRUE(Logue(c)) << x.nom;
+    serveur::TMalfacon m;
+    m.Genre = x.malfacon;
+    FServeur->Script.Ajouter(m);
+    {
+      TOrdreDoubleBout ordre(Interlocuteur());
+      ordre.SetParametreCardinal(1, 4);
+      IPtr<IResultat> r;
+      EXPECT_EQ(MessageDe([&] { ordre.Executer(nullptr, 0, r); }),
+                x.message ? QString::fromUtf8(x.message) : QStringLiteral("pas d'exception"))
+          << x.nom;
+      EXPECT_EQ(ordre.GetParametreCardinal(1), x.valeur) << x.nom;
+    }
+    RetirerGestionnaireInterlocuteurs();
+    FGestionnaire = InstallerGestionnaireInterlocuteurs();
+    FClients.clear();
+    FReponses.clear();
+  }
+}
+
+TEST_F(BoutEnBout, AuthentificationIndechiffrable)
+{
+  serveur::TMalfacon m;
+  m.Genre = serveur::TypeMalfacon::AuthentificationIndechiffrable;
+  FServeur->Script.Ajouter(m);
+  TVhClientDonnees& c = Client();
+  ASSERT_TRUE(Connecter(c));
+  Identifier(c, QStringLiteral("dupont"), QStringLiteral("s3cret"));
+  ASSERT_TRUE(Attendre([&] { return !Reponses().empty(); }));
+  EXPECT_EQ(Reponses()[0].Statut, S::NonAutorise);
+  EXPECT_EQ(Reponses()[0].Resultat, R::MotDePasseIncorrect);
+  EXPECT_FALSE(c.TcpActif());
+  for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 1);
+  Pomper(100);
+  EXPECT_FALSE(FServeur->Connexion(c.IdentConnexion()) && FServeur->Connexion(c.IdentConnexion())->Logue);
+}
+
+} // namespace

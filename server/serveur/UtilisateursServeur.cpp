@@ -1,0 +1,88 @@
+#include "server/serveur/UtilisateursServeur.h"
+#include "core/object/Exception.h"
+#include "core/object/Sources.h"
+#include "core/text/Format.h"
+#include <QFile>
+#include <QStringList>
+
+namespace kol::serveur {
+
+KOL_RS(UtilisateursServeur_RS_FichierIllisible_S, u"Impossible de lire le fichier des utilisateurs \"%s\"");
+KOL_RS(UtilisateursServeur_RS_LigneIncorrecte_DS, u"Ligne %d du fichier des utilisateurs \"%s\" : \"login:mot de passe\" attendu");
+KOL_RS(UtilisateursServeur_RS_LoginEnDouble_S, u"Le login \"%s\" est donné deux fois");
+KOL_RS(UtilisateursServeur_RS_AucunUtilisateur_S, u"Le fichier des utilisateurs \"%s\" ne contient aucun utilisateur");
+
+TUtilisateursServeur TUtilisateursServeur::DepuisTexte(const QString& texte, const QString& nomFichier)
+{
+  TUtilisateursServeur r;
+  const QStringList lignes = texte.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lignes.size(); ++i) {
+    QString ligne = lignes[i];
+    if (ligne.endsWith(QLatin1Char('\r'))) ligne.chop(1);
+    if (ligne.trimmed().isEmpty() || ligne.trimmed().startsWith(QLatin1Char('#'))) continue;
+    const qsizetype deuxPoints = ligne.indexOf(QLatin1Char(':'));
+    const QString login = deuxPoints > 0 ? ligne.left(deuxPoints).trimmed() : QString();
+    // A login travels in a 32-character block; a longer one could never be recognised.
+    if (login.isEmpty() || login.size() > 32 || deuxPoints + 1 >= ligne.size())
+      throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_LigneIncorrecte_DS),
+                             {int32_t(i + 1), nomFichier}));
+    r.Ajouter(login, ligne.mid(deuxPoints + 1));
+  }
+  if (r.FListe.empty())
+    throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_AucunUtilisateur_S), {nomFichier}));
+  return r;
+}
+
+TUtilisateursServeur TUtilisateursServeur::DepuisFichier(const QString& chemin)
+{
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly))
+    throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_FichierIllisible_S), {chemin}));
+  return DepuisTexte(QString::fromUtf8(f.readAll()), chemin);
+}
+
+TUtilisateursServeur TUtilisateursServeur::Generer(const QStringList& logins)
+{
+  TUtilisateursServeur r;
+  for (const QString& l : logins) r.Ajouter(l, MotDePasseAleatoire(16));
+  return r;
+}
+
+void TUtilisateursServeur::Ajouter(const QString& login, const QString& motDePasse)
+{
+  if (ParLogin(login)) throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_LoginEnDouble_S), {login}));
+  TUtilisateurServeur u;
+  u.Ident = uint32_t(FListe.size() + 1);
+  u.Login = login;
+  u.MotDePasse = motDePasse;
+  FListe.push_back(u);
+}
+
+const TUtilisateurServeur* TUtilisateursServeur::ParLogin(const QString& login) const
+{
+  for (const TUtilisateurServeur& u : FListe)
+    if (QString::compare(u.Login, login, Qt::CaseInsensitive) == 0) return &u;
+  return nullptr;
+}
+
+const TUtilisateurServeur* TUtilisateursServeur::ParIdent(uint32_t ident) const
+{
+  return ident >= 1 && ident <= FListe.size() ? &FListe[ident - 1] : nullptr;
+}
+
+QString MotDePasseAleatoire(int n)
+{
+  static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  constexpr uint32_t taille = sizeof alphabet - 1;
+  QString r;
+  while (r.size() < n) {
+    uint8_t o = 0;
+    OctetsAleatoires(&o, 1);
+    // Draws above the last whole multiple are redrawn, so that every character is equally likely.
+    if (o >= 256 - 256 % taille) continue;
+    r += QLatin1Char(alphabet[o % taille]);
+  }
+  return r;
+}
+
+} // namespace kol::serveur

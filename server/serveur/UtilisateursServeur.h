@@ -1,0 +1,49 @@
+#pragma once
+// The server's users: read from a file of "login:password" lines, or generated at start with random passwords
+// (shown once by the program). No account is built in.
+#include "core/text/Ressources.h"
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace kol::serveur {
+
+KOL_RS_DECLARER(UtilisateursServeur_RS_FichierIllisible_S);
+KOL_RS_DECLARER(UtilisateursServeur_RS_LigneIncorrecte_DS);
+KOL_RS_DECLARER(UtilisateursServeur_RS_LoginEnDouble_S);
+KOL_RS_DECLARER(UtilisateursServeur_RS_AucunUtilisateur_S);
+
+struct TUtilisateurServeur {
+  uint32_t Ident = 0; // 1, 2, 3 ... in file order
+  uint8_t Genre = 0;
+  QString Login;
+  QString MotDePasse;
+  // The extended credentials of a single sign-on; empty for local accounts.
+  QString LoginEtendu;
+  QString MotDePasseEtendu;
+};
+
+class TUtilisateursServeur {
+public:
+  // One "login:password" per line; blank lines and lines starting with '#' are skipped. The password is everything
+  // after the first ':'. Raises Exception on an unreadable file, a malformed line, a login given twice (case
+  // ignored) or a file without users.
+  static TUtilisateursServeur DepuisTexte(const QString& texte, const QString& nomFichier = QString());
+  static TUtilisateursServeur DepuisFichier(const QString& chemin);
+  // The logins given, each with a fresh password of 16 characters drawn from the random source.
+  static TUtilisateursServeur Generer(const QStringList& logins);
+
+  void Ajouter(const QString& login, const QString& motDePasse);
+  const std::vector<TUtilisateurServeur>& Liste() const { return FListe; }
+  // Case ignored; none when unknown.
+  const TUtilisateurServeur* ParLogin(const QString& login) const;
+  const TUtilisateurServeur* ParIdent(uint32_t ident) const;
+
+private:
+  std::vector<TUtilisateurServeur> FListe;
+};
+
+// A password of n characters among letters and digits (no look-alikes), unbiased.
+QString MotDePasseAleatoire(int n);
+
+} // namespace kol::serveur

@@ -1,0 +1,65 @@
+#include "server/serveur/UtilisateursServeur.h"
+#include "core/object/Sources.h"
+#include "core/testing/Essais.h"
+#include <QTemporaryDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace kol;
+using namespace kol::serveur;
+using kol::essai::MessageDe;
+
+TEST(UtilisateursServeur, LectureDuFichier)
+{
+  const TUtilisateursServeur u = TUtilisateursServeur::DepuisTexte(
+      QStringLiteral("# comptes\r\ndupont:s3cret\r\n\n  martin : a:b \nélève:été\n"), QStringLiteral("f"));
+  ASSERT_EQ(u.Liste().size(), 3u);
+  EXPECT_EQ(u.Liste()[1].Login, QStringLiteral("martin"));
+  EXPECT_EQ(u.Liste()[1].MotDePasse, QStringLiteral(" a:b ")); // everything after the first ':'
+  EXPECT_EQ(u.ParLogin(QStringLiteral("ÉLÈVE"))->Ident, 3u);
+  EXPECT_EQ(u.ParLogin(QStringLiteral("personne")), nullptr);
+  EXPECT_EQ(u.ParIdent(1)->MotDePasse, QStringLiteral("s3cret"));
+  EXPECT_EQ(u.ParIdent(4), nullptr);
+}
+
+TEST(UtilisateursServeur, FichiersRefuses)
+{
+  struct Cas {
+    QString texte, message;
+  };
+  const Cas cas[] = {
+      {QStringLiteral("a:b\nsans-mot-de-passe\n"),
+       QStringLiteral("Ligne 2 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
+      {QStringLiteral(":x"), QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
+      {QStringLiteral("a:"), QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
+      {QString(33, u'x') + QStringLiteral(":p"),
+       QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
+      {QStringLiteral("Dupont:a\ndupont:b"), QStringLiteral("Le login \"dupont\" est donné deux fois")},
+      {QStringLiteral("# rien\n"), QStringLiteral("Le fichier des utilisateurs \"f\" ne contient aucun utilisateur")},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(MessageDe([&] { TUtilisateursServeur::DepuisTexte(c.texte, QStringLiteral("f")); }), c.message)
+        << c.texte.toStdString();
+  EXPECT_EQ(MessageDe([] { TUtilisateursServeur::DepuisFichier(QStringLiteral("/nulle/part")); }),
+            QStringLiteral("Impossible de lire le fichier des utilisateurs \"/nulle/part\""));
+}
+
+TEST(UtilisateursServeur, MotsDePasseGeneres)
+{
+  const TUtilisateursServeur u = TUtilisateursServeur::Generer({QStringLiteral("a"), QStringLiteral("b")});
+  ASSERT_EQ(u.Liste().size(), 2u);
+  EXPECT_EQ(u.Liste()[0].MotDePasse.size(), 16);
+  EXPECT_NE(u.Liste()[0].MotDePasse, u.Liste()[1].MotDePasse);
+  // Every character of the alphabet comes up, and only those: the draw is unbiased and from the random source.
+  std::set<QChar> vus;
+  const QString m = MotDePasseAleatoire(4000);
+  for (QChar c : m) vus.insert(c);
+  EXPECT_EQ(vus.size(), 56u);
+  EXPECT_EQ(vus.count(u'0') + vus.count(u'O') + vus.count(u'l') + vus.count(u'1') + vus.count(u'I'), 0u);
+  // Draws of the last partial run of the alphabet are redrawn.
+  int appels = 0;
+  DefinirSourceAleatoire([&](void* d, size_t n) { std::memset(d, appels++ < 3 ? 250 : 3, n); });
+  EXPECT_EQ(MotDePasseAleatoire(2), QStringLiteral("dd"));
+  DefinirSourceAleatoire({});
+}
