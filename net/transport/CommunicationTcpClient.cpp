@@ -94,7 +94,11 @@ void TCommunicationTcpClient::CreerSocket()
   LibererSocket();
   FSocket = std::make_unique<QTcpSocket>();
   QTcpSocket* s = FSocket.get();
-  QObject::connect(s, &QTcpSocket::connected, &FContexteQt, [this, s] { Proteger([this, s] { ConnexionSocket(s); }); });
+  // Orders are small request/answer exchanges: without this, each one waits for a delayed acknowledgement.
+  QObject::connect(s, &QTcpSocket::connected, &FContexteQt, [this, s] {
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    Proteger([this, s] { ConnexionSocket(s); });
+  });
   BrancherSocket(s);
   Connecte = false;
   IdentConnexion = 0;
