@@ -78,6 +78,8 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   bool Supprimer();
   TFichierReseau* GetFichierReseau() override { return FFichierReseau.get(); }
   void SetFichierReseau(TFichierReseau* fichier) { FFichierReseau.reset(fichier); }
+  // Hands the open network-file object over to the caller, leaving the file closed.
+  TFichierReseau* LacherFichierReseau() { return FFichierReseau.release(); }
   INetBaseDuFichier* GetNetBase() const { return FNetBase; }
   int32_t NombreNetDonnees() const { return int32_t(FNetDonnees.size()); }
   TCustomNetDonnee* GetNetDonnee(int32_t i) const;

@@ -23,6 +23,14 @@ struct INetEnvoiPartiel : virtual IInterface {
 // The net base's information, offered by the owners of data objects; its operations belong to the net base.
 struct IInfosNetBase : virtual IInterface {
   KOL_IID("{21D37BB4-E6E1-4725-A068-48BD8F5B9CF1}");
+  // The version the base was read with.
+  virtual TypeVersion GetVersionOrigine() = 0;
+  // The version of the base in memory.
+  virtual TypeVersion GetVersion() = 0;
+  virtual TypeVersion VersionProgramme() = 0;
+  // Bit n is state flag n.
+  virtual uint32_t GetEtats() = 0;
+  virtual int32_t GetNumeroBase() = 0;
 };
 
 class TCustomNetDonnee;

@@ -1,0 +1,599 @@
+#pragma once
+// The persistent and network form of one base: the network files holding its data objects, the base's version and
+// the version it was read with, opening, creating, reading and writing the whole base, the registration of its
+// network tables and other data objects by name, its state flags, its events and its service proxy lists.
+#include "core/object/Evenements.h"
+#include "core/object/ApplicationVarnholt.h"
+#include "core/object/Extensions.h"
+#include "core/object/InformationApplication.h"
+#include "core/xi/BaseXi.h"
+#include "net/base/NetXi.h"
+#include "net/base/ServiceVerifiables.h"
+#include "net/files/NetFichier.h"
+#include "net/format/NetFormatter.h"
+#include "net/remote/NetSessionDeTravail.h"
+#include "net/remote/OrdreInvocationService.h"
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace kol {
+
+class TNetBase;
+class TNetNotifiantReseau;
+class TVerificateurBase;
+class TListeProxiesServicesInvocables;
+struct IVerifiable;
+struct TClasseNetXi;
+using TypeClasseNetXi = const TClasseNetXi*;
+
+KOL_RS_DECLARER(NetBase_RS_LectureBaseVersionUlterieureImpossible);
+KOL_RS_DECLARER(NetBase_RS_ConversionBase);
+KOL_RS_DECLARER(NetBase_RS_CreationBase);
+KOL_RS_DECLARER(NetBase_RS_FichierInexistant);
+KOL_RS_DECLARER(NetBase_RS_FichierAccesImpossible);
+KOL_RS_DECLARER(NetBase_RS_FichierInvalide);
+KOL_RS_DECLARER(NetBase_RS_Enregistrement);
+KOL_RS_DECLARER(NetBase_RS_LectureBase);
+KOL_RS_DECLARER(NetBase_RS_ErreurLectureBase);
+KOL_RS_DECLARER(NetBase_RS_ErreurEcritureBase);
+KOL_RS_DECLARER(NetBase_RS_FichierNonVerrouille);
+KOL_RS_DECLARER(NetBase_RS_ErreurEcritureFichierFermeture);
+KOL_RS_DECLARER(NetBase_RS_FlushEnErreur);
+KOL_RS_DECLARER(NetBase_RS_ErreurEcritureFichierFlush);
+
+// State flags of a net base beyond those the network tables name (NetXi.h).
+constexpr int cEtatNetBaseCreation = 2;
+constexpr int cEtatNetBaseConversionDue = 3;
+constexpr int cEtatNetBaseEnvoiPartiel = 8;
+constexpr int cEtatNetBaseEnregistrerSous = 10;
+constexpr int cEtatNetBaseSansIdentifiantCopie = 13;
+constexpr int cEtatNetBaseEcriture = 14;
+constexpr int cEtatNetBaseChargee = 15;
+constexpr int cEtatNetBaseDeplacement = 16;
+constexpr int cEtatNetBaseGarderSession = 17;
+
+enum class TypeModeOuvertureFichier : uint8_t {
+  GOF_Aucun = 0,
+  GOF_LectureSeule = 1,
+  GOF_LectureEcriture = 2,
+  GOF_LectureEcritureExclusive = 3,
+  GOF_LectureSeuleExclusive = 4
+};
+using TypeModesOuverture = std::vector<TypeModeOuvertureFichier>;
+
+enum class TypeEvenementNetBase : uint8_t {
+  evt_NomBaseChange = 0,
+  evt_ChargementBaseChange = 1,
+  evt_FinLectureDonnees = 2,
+  evt_FinLectureBase = 3,
+  evt_FinLectureParametresUtilisateurs = 4,
+  evt_DestructionBase = 5
+};
+KOL_EVENEMENT(TEvenementNetBase, void(TNetBase* ANetBase, TypeEvenementNetBase AEvenement))
+
+// The progress of a long read or write of the base.
+class IProgressionNetBase : public IProgressionNetFichier {
+public:
+  virtual void SetTitre(const QString& titre) = 0;
+  virtual void SetPosition(int32_t position) = 0;
+  virtual void Terminer() = 0;
+
+protected:
+  ~IProgressionNetBase() = default;
+};
+
+// Identifies the files and streams of the product's bases.
+struct IIdentificateurFichiers : virtual IInterface {
+  KOL_IID("{B3E5A9D2-6C41-4F8E-9A17-2D0C5E8B7F36}");
+  // 1 identified, 0 nothing to say, -1 invalid, -2 in use by another process, -3 missing.
+  virtual int32_t IdentifierFichier(const QString& nomFichier, TypeClasseNetFormatter& classe,
+                                    TypeProduitVarnholt& produit, TypeVersion& version) = 0;
+  // The same over an open stream, whose position is kept.
+  virtual int32_t IdentifierFlux(IFormatter* formatter, const QString& extension, TypeClasseNetFormatter& classe,
+                                 TypeProduitVarnholt& produit, TypeVersion& version) = 0;
+  virtual IPtr<IListeNetFormatterClass> ListeFormatterClass() = 0;
+  // The product kind of the bases this program makes.
+  virtual TypeProduitVarnholt GenreProduit() = 0;
+};
+
+// Identification by the formatter classes of one list.
+class TIdentificateurFichiers : public TObjetInterfacable, public virtual IIdentificateurFichiers {
+  KOL_CLASSE(TIdentificateurFichiers, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IIdentificateurFichiers)
+  TIdentificateurFichiers(const IPtr<IListeNetFormatterClass>& liste, TypeProduitVarnholt produit,
+                          bool liberationAutomatique = true);
+  int32_t IdentifierFichier(const QString& nomFichier, TypeClasseNetFormatter& classe, TypeProduitVarnholt& produit,
+                            TypeVersion& version) override;
+  int32_t IdentifierFlux(IFormatter* formatter, const QString& extension, TypeClasseNetFormatter& classe,
+                         TypeProduitVarnholt& produit, TypeVersion& version) override;
+  IPtr<IListeNetFormatterClass> ListeFormatterClass() override { return FListe; }
+  TypeProduitVarnholt GenreProduit() override { return FProduit; }
+
+private:
+  IPtr<IListeNetFormatterClass> FListe;
+  TypeProduitVarnholt FProduit;
+};
+
+// The customisation given to a net base at its creation.
+struct IPersonnalisationNetBase : virtual IInterface {
+  KOL_IID("{E71C4B08-93A2-4D5F-8B6E-0F2A7C9D1E45}");
+  virtual void TablesCreees(TNetBase* ANetBase) = 0;
+  virtual void BaseLueDepuisFlux(TNetBase* ANetBase) = 0;
+  virtual void BaseLiberee(TNetBase* ANetBase) = 0;
+  virtual void AvantFermeture(TNetBase* ANetBase) = 0;
+  virtual void GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& AIdentificateur) = 0;
+  virtual bool NouvelIdentifiantPourCopie() = 0;
+};
+
+// The default customisation; a product's instanciator derives from it.
+class TCustomInstanciateurBase : public TCustomInstanciateur, public virtual IPersonnalisationNetBase {
+  KOL_CLASSE(TCustomInstanciateurBase, TCustomInstanciateur)
+  KOL_INTERFACES(TCustomInstanciateur, IPersonnalisationNetBase)
+  explicit TCustomInstanciateurBase(TClasse classe = nullptr, bool liberationAutomatique = true)
+      : TCustomInstanciateur(classe, liberationAutomatique)
+  {
+  }
+  TObject* Instancier() override { return nullptr; }
+  void TablesCreees(TNetBase*) override {}
+  // A base of number 0 read from a stream becomes the current one.
+  void BaseLueDepuisFlux(TNetBase* ANetBase) override;
+  void BaseLiberee(TNetBase* ANetBase) override;
+  void AvantFermeture(TNetBase*) override {}
+  void GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& AIdentificateur) override { AIdentificateur.reset(); }
+  bool NouvelIdentifiantPourCopie() override { return true; }
+
+  TNetBase* BaseCourante() const { return FBaseCourante; }
+
+private:
+  TNetBase* FBaseCourante = nullptr;
+};
+
+// Receives the outcome of opening the files with each mode.
+struct IGestionnaireResultatVerrouillage : virtual IInterface {
+  KOL_IID("{5D8A2E61-0B7C-4F39-A4D2-96E13C7B58F0}");
+  // `suivant` is GOF_Aucun when no mode is left.
+  virtual void EchecOuverture(TNetBase* ANetBase, TypeModeOuvertureFichier AMode, const QStringList& AEchecs,
+                              TypeModeOuvertureFichier ASuivant) = 0;
+  virtual void OuvertureReussie(TNetBase* ANetBase, TypeModeOuvertureFichier AMode) = 0;
+};
+
+// Asked whether a base whose commands could not be replayed on a conversion is to be read again.
+struct IGestionnaireConversion : virtual IInterface {
+  KOL_IID("{A04F7C39-6E12-4B8D-9F5A-3C28D1E06B7A}");
+  virtual bool ReessayerApresConversion(const QString& ANomFichier, TypeProduitVarnholt AProduit,
+                                        IProgressionNetBase* AProgression, const TypeVersion& AVersion) = 0;
+};
+
+struct IObservateurEcritureDirecte : virtual IInterface {
+  KOL_IID("{6F2B9D47-1A83-4E5C-B0D6-8E47A3C2F915}");
+  virtual void EcritureDirecteActive(TNetBase* ANetBase) = 0;
+};
+
+struct IControleBase : virtual IInterface {
+  KOL_IID("{8B1E3F5A-7C29-4D06-9E4B-2A6D0F8C3B71}");
+  virtual bool GetVerificationHorsTransaction() = 0;
+  virtual void SetVerificationHorsTransaction(bool AValeur) = 0;
+  virtual bool EcritureDirecteEtDiffusionActives() = 0;
+  virtual void SetEcritureDirecteEtDiffusionActives(bool AValeur) = 0;
+};
+
+// Told by the net base of its state flags; a registered data object may implement it.
+struct INotificationEtatNetBase : virtual IInterface {
+  KOL_IID("{C2D94A18-5E7F-4B3A-8061-D9F4E2B7A5C3}");
+  virtual void AvantActivationEtat(int32_t AEtat) = 0;
+  virtual void ApresDesactivationEtat(int32_t AEtat) = 0;
+};
+
+// A registered data object that prepares itself for a new empty base.
+struct IInitialisationBaseVide : virtual IInterface {
+  KOL_IID("{4B7F0D25-A9C3-4E81-96D2-3E8A5C1F07B9}");
+  virtual void InitialiserBaseVide() = 0;
+};
+
+// Gives each file of the base the stream it is read from.
+struct IFournisseurFluxLecture : virtual IInterface {
+  KOL_IID("{0E6C3B92-D47A-4F18-A5E9-71B2C8D04F6E}");
+  virtual void Preparer(const std::vector<TNetFichier*>& AFichiers) = 0;
+  virtual void Restaurer(const std::vector<TNetFichier*>& AFichiers) = 0;
+};
+
+class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFournisseurFluxLecture {
+  KOL_CLASSE(TFournisseurFluxLecture, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IFournisseurFluxLecture)
+  explicit TFournisseurFluxLecture(bool liberationAutomatique = true) : TObjetInterfacable(liberationAutomatique) {}
+  ~TFournisseurFluxLecture() override;
+  virtual void RemplirFlux(QIODevice* ACible, TNetFichier* AFichier) = 0;
+  void Preparer(const std::vector<TNetFichier*>& AFichiers) override;
+  void Restaurer(const std::vector<TNetFichier*>& AFichiers) override;
+
+private:
+  std::vector<TFichierReseau*> FSauves; // owned while prepared
+};
+
+// From the files that are open.
+class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
+  KOL_CLASSE(TFournisseurFluxLectureFichiersVerrouilles, TFournisseurFluxLecture)
+  using TFournisseurFluxLecture::TFournisseurFluxLecture;
+  void RemplirFlux(QIODevice* ACible, TNetFichier* AFichier) override;
+};
+
+// From an aggregated stream: one stream value per file, in file order.
+class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
+  KOL_CLASSE(TFournisseurFluxLectureFluxAgglomere, TFournisseurFluxLecture)
+  explicit TFournisseurFluxLectureFluxAgglomere(const IPtr<IBinaryFormatter>& ASource,
+                                                bool liberationAutomatique = true)
+      : TFournisseurFluxLecture(liberationAutomatique), FSource(ASource)
+  {
+  }
+  void RemplirFlux(QIODevice* ACible, TNetFichier* AFichier) override;
+
+private:
+  IPtr<IBinaryFormatter> FSource;
+};
+
+// The serialisation context of a net base: its data objects by name first.
+class TContexteSerialisationNetBase : public TContexteSerialisation {
+  KOL_CLASSE(TContexteSerialisationNetBase, TContexteSerialisation)
+  explicit TContexteSerialisationNetBase(TNetBase* ANetBase, bool liberationAutomatique = true);
+  TObject* ObjetParNom(const QString& nom) override;
+  TNetBase* NetBase() const { return FNetBase; }
+
+private:
+  TNetBase* FNetBase;
+};
+
+// "Classes" of what a net base makes: a constructor to call.
+struct TClasseNetFichier {
+  TClasse Classe;
+  TNetFichier* (*Creer)(INetBaseDuFichier* netBase, TypeClasseFormatter classeFormatter, const QString& extension);
+};
+using TypeClasseNetFichier = const TClasseNetFichier*;
+template <class F>
+TypeClasseNetFichier ClasseNetFichier()
+{
+  static const TClasseNetFichier c{F::Classe(), [](INetBaseDuFichier* b, TypeClasseFormatter f, const QString& e) {
+                                     return static_cast<TNetFichier*>(Nouveau<F>(b, f, e));
+                                   }};
+  return &c;
+}
+
+using TypeClasseSessionDeTravail = TNetSessionDeTravail* (*)(TMulticastEventsManager* gestionnaire,
+                                                             TObject* proprietaire, IInterface* interfaceProprietaire);
+template <class S>
+TypeClasseSessionDeTravail ClasseSessionDeTravail()
+{
+  return [](TMulticastEventsManager* g, TObject* p, IInterface* i) -> TNetSessionDeTravail* {
+    return Nouveau<S>(g, p, i);
+  };
+}
+
+// Called with the base being initialised, between the creation of its tables and their first articles.
+using TRappelInitialisationBase = TMethode<void(TNetBase* ANetBase)>;
+
+// Owned by the list of net bases; never freed by its last reference.
+class TNetBase : public TObjetInterfacable,
+                 public virtual IInfosNetBase,
+                 public virtual IBaseDeDonnees,
+                 public virtual IControleBase,
+                 public virtual IEtatsNetBase,
+                 public INetBaseDuFichier {
+  KOL_CLASSE(TNetBase, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IInfosNetBase, IBaseDeDonnees, IControleBase, IEtatsNetBase)
+  KOL_SANS_COMPTAGE
+  TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
+           TypeClasseNetFichier AClassePremierFichier, TMulticastEventsManager* AGestionnaireEvenementsApplication,
+           const IPtr<IPersonnalisationNetBase>& APersonnalisation, TypeClasseFormatter AClasseFormatter,
+           uint32_t AEtats, TBaseXi* ABaseXi);
+  ~TNetBase() override;
+  TNetBase(const TNetBase&) = delete;
+  TNetBase& operator=(const TNetBase&) = delete;
+
+  // ISessionDeTravail and INetFichierParametres are answered by the work session and the first file.
+  bool ObtenirInterface(const TGUID& iid, void** obj) override;
+
+  // ---- virtual operations ----
+  virtual bool EstChargee();
+  virtual void SetBaseXi(TBaseXi* ABaseXi);
+  virtual void AvantLecture(IPtr<IResultat>& AErreur);
+  virtual void ApresLecture(IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur);
+  virtual void ApresEnregistrerSous(const QString& AAncienNomFichier, IProgressionNetBase* AProgression);
+  virtual void InstancierDonnees();
+  virtual void InstancierParametres();
+  virtual void CopierParametres(TNetBase* AAutre);
+  // True when the code was handled here.
+  virtual bool VerifierVersionFichier(int32_t ACode, TypeClasseNetFormatter AClasse, IPtr<IResultat>& AErreur,
+                                      const TypeVersion& AVersion);
+  virtual void ModesOuvertureParDefaut(TypeModesOuverture& AModes);
+  // Bit 0 of the filter skips the parameter file, bit 1 the files already open.
+  virtual void OuvrirFichiers(const TypeModesOuverture& AModes, uint32_t AFiltre,
+                              IGestionnaireResultatVerrouillage* AReceveur);
+  virtual void ListeFichiersComplementaires(int32_t AIgnore, QStringList& AListe);
+  virtual void FichiersAbsents(const QStringList& AFichiers);
+  virtual void SupprimerFichiers(const QStringList& AChemins);
+  virtual bool GereParametresUtilisateur(bool ALecture);
+  virtual bool ParametresUtilisateurParDefautAutorises();
+  virtual void ControlerApresLecture();
+  virtual void TexteConversion(const TypeVersion& AVersion, QString& ATexte);
+  virtual void ApresConversion(const TypeVersion& AVersion);
+  virtual bool ChoisirFichierEnregistrerSous(const QString& APropose, QString& ANom, bool& ASupprimerHomonymes);
+  virtual void MemoriserBaseRecente();
+  virtual void AvantConversion(const QStringList& ANomsFichiers);
+  virtual void InitialiserBaseVide(const TRappelInitialisationBase& ARappel, bool AEvenements,
+                                   IPtr<IResultat>& AErreur);
+  virtual void CreerBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
+                         int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                         IGestionnaireResultatVerrouillage* AReceveur, IProgressionNetBase* AProgression);
+  virtual void CreerNotifiant(int32_t aSeuil, int32_t aNbNotifications, uint32_t aAutorisationsSpeciales);
+  virtual void LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBase* AProgression,
+                        IPtr<IResultat>& AErreur);
+  virtual bool AvantLectureFichiers(int32_t AIgnore);
+  virtual bool ApresOuverture(const TypeVersion& AVersion, int32_t AIgnore, IProgressionNetBase* AProgression);
+  virtual void Reserve29() {}
+  virtual void Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur,
+                      IProgressionNetBase* AProgression, uint32_t AIdentUtilisateur);
+  // A nil target writes the base's own files.
+  virtual void Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur,
+                      IGestionnaireResultatVerrouillage* AReceveur);
+  virtual void SupprimerBase();
+  virtual bool MessageRefusLecture(int32_t ACode, int32_t AIgnore, QString& ATexte, QString& ADetail);
+  virtual void ApresEchecOuverture();
+  TypeVersion VersionProgramme() override;
+  virtual TNetXi* AjouterTable(TypeClasseNetXi AClasseNetXi, TClasse AClasseTable, int32_t ANombreNumeros,
+                               TTableauOuvert<uint8_t> ANumeros, const QString& AExtension, const QString& ANom);
+  virtual void CreerTables();
+  virtual void Fermeture();
+  virtual void SauverCourants();
+  virtual void RestaurerCourants(int32_t ANiveau);
+  virtual void CheminParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur, QString& AChemin);
+  virtual void CheminParametresImpression(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur, QString& AChemin);
+  virtual void ParametresUtilisateurParDefaut(IPtr<IResultat>& AErreur);
+  virtual void LireParametresUtilisateur(TNetFichier* AFichier, IProgressionNetBase* AProgression,
+                                         IPtr<IResultat>& AErreur);
+  virtual void EcrireParametresUtilisateur(TNetFichier* AFichier, IPtr<IResultat>& AErreur);
+  virtual void ApresParametresUtilisateur(IPtr<IResultat>& AErreur);
+  virtual bool SetNomFichier(const QString& ANom, bool ANomSeul);
+  void FichierDetruit(TNetFichier* AFichier) override;
+  bool EstEnSimulation() override;
+  bool EnTransaction() override;
+  // Nothing when a network treatment is already under way (see TraitementReseauEnCours).
+  void DebuterTraitementReseau() override;
+  void TerminerTraitementReseau() override;
+  // The current proxy list and the one the in-memory base uses.
+  virtual void RafraichirProxies();
+  // Loads and saves the user's parameters; nothing here.
+  virtual void ChargerParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                            IProgressionNetBase* AProgression);
+  virtual void SauverParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur);
+  // A new base of this class (CreerCopie).
+  virtual TNetBase* NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
+                                 TypeClasseNetFichier AClassePremierFichier,
+                                 TMulticastEventsManager* AGestionnaireEvenementsApplication,
+                                 const IPtr<IPersonnalisationNetBase>& APersonnalisation,
+                                 TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi);
+
+  // ---- IInfosNetBase, IEtatsNetBase ----
+  TypeVersion GetVersionOrigine() override { return FVersionOrigine; }
+  TypeVersion GetVersion() override { return FVersion; }
+  uint32_t GetEtats() override { return FEtats; }
+  int32_t GetNumeroBase() override { return FNumeroBase; }
+  IPtr<ISessionDeTravail> GetSessionDeTravail() override;
+
+  // ---- IControleBase ----
+  bool GetVerificationHorsTransaction() override { return FVerificationHorsTransaction; }
+  void SetVerificationHorsTransaction(bool AValeur) override { FVerificationHorsTransaction = AValeur; }
+  bool EcritureDirecteEtDiffusionActives() override { return FEcritureDirecteEtDiffusionActives; }
+  void SetEcritureDirecteEtDiffusionActives(bool AValeur) override;
+
+  // ---- INetBaseDuFichier ----
+  bool LectureFluxAgrege() override { return Etat(cEtatNetBaseLectureFluxAgrege); }
+  bool FormatterLectureToujoursCourant() override { return false; }
+  void SetFormatterLectureCourant(TNetFormatter* AFormatter) override { FFormatterLectureCourant = AFormatter; }
+  void SetGenreProduit(TypeProduitVarnholt AProduit) override { FGenreProduit = AProduit; }
+  int32_t ModeOuverture() override { return int32_t(FModeOuverture); }
+  int32_t NombreFichiers() override { return int32_t(FFichiers.size()); }
+  int32_t NombreTablesEnregistrees() override { return int32_t(FTables.size()); }
+  IPtr<IContexteSerialisation> ContexteSerialisation() override;
+
+  // ---- versions and states ----
+  void SetVersion(const TypeVersion& AVersion, bool AVersionOrigine);
+  void ActiverEtat(int32_t AEtat);
+  void DesactiverEtat(int32_t AEtat);
+  bool Etat(int32_t AEtat) const { return AEtat >= 0 && AEtat < 32 && (FEtats >> AEtat & 1u) != 0; }
+
+  // ---- whole base ----
+  void SetBaseSource(TNetBase* ABase);
+  // Owned by the caller.
+  TNetBase* CreerCopie();
+  void IdentifierFichier(const QString& ANomFichier, TypeClasseNetFormatter& AClasse, TypeProduitVarnholt& AProduit,
+                         TypeVersion& AVersion);
+  void LeverErreurIdentification(int32_t ACode, TypeClasseNetFormatter AClasse, const TypeVersion& AVersion);
+  void IdentifierFichierOuvert(int32_t& AResultat, TypeVersion& AVersion, TypeClasseNetFormatter* AClasse = nullptr);
+  bool EstLisible(const QString& ANomFichier);
+  void OuvrirBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
+                  IGestionnaireResultatVerrouillage* AReceveur, int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                  IProgressionNetBase* AProgression);
+  void CreerNouvelleBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
+                         IGestionnaireResultatVerrouillage* AReceveur, int32_t AGenreUtilisateur,
+                         uint32_t AIdentUtilisateur, IProgressionNetBase* AProgression,
+                         const TRappelInitialisationBase& ARappel = {});
+  void LireDepuisFluxAgglomere(IBinaryFormatter* AFormatter, IProgressionNetBase* AProgression,
+                               IPtr<IResultat>& AErreur);
+  // Mode 1 or 2 of the user's parameters.
+  void Enregistrer(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur, IPtr<IResultat>& AErreur,
+                   IGestionnaireResultatVerrouillage* AReceveur, int32_t AModeParametresUtilisateur,
+                   IProgressionNetBase* AProgression);
+  void FermerBase();
+  void FermerFichiers();
+  bool VerifierFichiersOuverts(bool AReouvrir);
+  void PreparerProgression(IProgressionNetBase* AProgression);
+  void NouvelIdentifiant();
+  void IdentifiantPourCopie(QString& ATexte);
+  void EcrireDansFormatter(IBinaryFormatter* AFormatter, bool AVerifier);
+
+  // ---- files ----
+  TNetFichier* Fichier(int32_t APosition) const;
+  TNetFichier* FichierParExtension(const QString& AExtension) const;
+  void NomsFichiers(QStringList& ANoms) const;
+  std::vector<TNetFichier*> ListeFichiers() const;
+  int32_t NombreFichiersAbsents() const;
+  void DeplacerFichierApres(const QString& AExtension, const QString& AExtensionSuivie);
+  void GarderPremiersFichiers(int32_t ANombre);
+  void AjouterNetDonneeAuFichier(const QString& AExtension, TCustomNetDonnee* ADonnee);
+  bool PremierFichierOuvert() const;
+  TNetFichier* FichierPrincipal() const { return FFichierPrincipal; }
+
+  // ---- data objects ----
+  // The base owns what it registers.
+  void EnregistrerNetDonnee(TCustomNetDonnee* ADonnee);
+  TCustomNetDonnee* NetDonnee(const QString& ANom) const;
+  TNetXi* TableParNom(const QString& ANom) const;
+  TNetXi* Table(int32_t APosition) const;
+  int32_t NombreTables() const { return int32_t(FTables.size()); }
+  void OublierNetDonnees();
+  void InitialiserTablesBaseVide();
+
+  // ---- other parts ----
+  void SetIdentificateurFichiers(const IPtr<IIdentificateurFichiers>& AIdentificateur);
+  const IPtr<IIdentificateurFichiers>& IdentificateurFichiers() const { return FIdentificateurFichiers; }
+  void SetVerificateur(TVerificateurBase* AVerificateur);
+  IPtr<IVerifiable> GetVerificateur() const;
+  void SetProxiesLocaux(TListeProxiesServicesInvocables* AListe);
+  void SetProxiesClients(TListeProxiesServicesInvocables* AListe);
+  bool SessionModifiee();
+  void NomAffichageBase(QString& ATexte) const;
+
+  TMulticastEvent<TEvenementNetBase>& EvenementNetBase();
+  // Nil without an application events manager.
+  TMulticastEvent<TNotifOpenCloseBaseXi>* EvenementOuvertureBaseXi();
+
+  // ---- fields ----
+  TMulticastEventsManager* GestionnaireEvenementsApplication() const { return FGestionnaireEvenementsApplication; }
+  TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements.get(); }
+  bool TraitementReseauEnCours() const { return FTraitementReseauEnCours; }
+  TypeClasseSessionDeTravail ClasseSessionDeTravailBase() const { return FClasseSessionDeTravail; }
+  TNetNotifiantReseau* Notifiant() const { return FNotifiant.get(); }
+  void SetGestionnaireResultatVerrouillage(const IPtr<IGestionnaireResultatVerrouillage>& AGestionnaire)
+  {
+    FGestionnaireResultatVerrouillage = AGestionnaire;
+  }
+  const IPtr<IGestionnaireResultatVerrouillage>& GestionnaireResultatVerrouillage() const
+  {
+    return FGestionnaireResultatVerrouillage;
+  }
+  void SetGestionnaireConversion(const IPtr<IGestionnaireConversion>& AGestionnaire)
+  {
+    FGestionnaireConversion = AGestionnaire;
+  }
+  void SetObservateurEcritureDirecte(const IPtr<IObservateurEcritureDirecte>& AObservateur)
+  {
+    FObservateurEcritureDirecte = AObservateur;
+  }
+  TypeClasseFormatter ClasseFormatter() const { return FClasseFormatter; }
+  const QString& IdentifiantBase() const { return FIdentifiantBase; }
+  void SetIdentifiantBase(const QString& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
+  void SetTraducteurNoms(const IPtr<INetTranslateurNomNetDonnee>& ATraducteur) { FTraducteurNoms = ATraducteur; }
+  TDictionnaireConvertisseurs* Convertisseurs() const { return FConvertisseurs.get(); }
+  TNetBase* BaseSource() const { return FBaseSource; }
+  TBaseXi* BaseXi() const { return FBaseXi; }
+  const IPtr<IPersonnalisationNetBase>& Personnalisation() const { return FPersonnalisation; }
+  int32_t NumeroBase() const { return FNumeroBase; }
+  TypeModeOuvertureFichier ModeOuvertureFichiers() const { return FModeOuverture; }
+  const QStringList* FichiersAvantConversion() const { return FFichiersAvantConversion.get(); }
+  TListeProxiesServicesInvocables* ProxiesLocaux() const { return FProxiesLocaux.get(); }
+  TListeProxiesServicesInvocables* ProxiesClients() const { return FProxiesClients.get(); }
+  TListeProxiesServicesInvocables* ProxiesCourants() const { return FProxiesCourants; }
+  uint32_t CompteurSimulation() const { return FCompteurSimulation; }
+  void SetCompteurSimulation(uint32_t AValeur) { FCompteurSimulation = AValeur; }
+  TypeProduitVarnholt GenreProduit() const { return FGenreProduit; }
+  const QString& NomFichier() const { return FNomFichier; }
+  const QString& NomAffichage() const { return FNomAffichage; }
+  void SetNomAffichage(const QString& ANom) { FNomAffichage = ANom; }
+  TNetFormatter* FormatterLectureCourant() const { return FFormatterLectureCourant; }
+
+protected:
+  void Notifier(TypeEvenementNetBase AEvenement);
+  void NotifierBaseXi(TypeOperationOuverture AOperation);
+  void ApresChangementVersion();
+
+  TMulticastEventsManager* FGestionnaireEvenementsApplication = nullptr;
+  std::unique_ptr<TMulticastEventsManager> FGestionnaireEvenements;
+  bool FTraitementReseauEnCours = false;
+  Possede<TVerificateurBase> FVerificateur;
+  IPtr<ISessionDeTravail> FSessionDeTravail;
+  TypeClasseSessionDeTravail FClasseSessionDeTravail = nullptr;
+  TypeClasseNetFichier FClassePremierFichier = nullptr;
+  TNetFichier* FFichierPrincipal = nullptr; // owned through FFichiers
+  bool FVerificationHorsTransaction = false;
+  bool FEcritureDirecteEtDiffusionActives = false;
+  std::unique_ptr<TNetNotifiantReseau> FNotifiant;
+  IPtr<IGestionnaireResultatVerrouillage> FGestionnaireResultatVerrouillage;
+  IPtr<IGestionnaireConversion> FGestionnaireConversion;
+  IPtr<IObservateurEcritureDirecte> FObservateurEcritureDirecte;
+  uint32_t FEtats = 0;
+  TypeClasseFormatter FClasseFormatter = nullptr;
+  QString FIdentifiantBase;
+  IPtr<INetTranslateurNomNetDonnee> FTraducteurNoms;
+  Possede<TDictionnaireConvertisseurs> FConvertisseurs;
+  TNetBase* FBaseSource = nullptr;
+  TBaseXi* FBaseXi = nullptr;
+  IPtr<IPersonnalisationNetBase> FPersonnalisation;
+  IPtr<IIdentificateurFichiers> FIdentificateurFichiers;
+  int32_t FNumeroBase = 0;
+  TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
+  std::unique_ptr<QStringList> FFichiersAvantConversion;
+  Possede<TListeProxiesServicesInvocables> FProxiesLocaux;
+  Possede<TListeProxiesServicesInvocables> FProxiesClients;
+  TListeProxiesServicesInvocables* FProxiesCourants = nullptr;
+  uint32_t FCompteurSimulation = 0;
+  TypeVersion FVersion;
+  TypeVersion FVersionOrigine;
+  TypeProduitVarnholt FGenreProduit = TypeProduitVarnholt::PVH_NONASSIGNE;
+  QString FNomFichier;
+  QString FNomAffichage;
+  std::vector<Possede<TNetFichier>> FFichiers;
+  std::vector<std::pair<QString, Possede<TCustomNetDonnee>>> FNetDonnees; // registration order
+  std::vector<TNetXi*> FTables;
+  TNetFormatter* FFormatterLectureCourant = nullptr;
+  IPtr<IContexteSerialisation> FContexte;
+  // Set by the destructor: files being freed tell nobody.
+  bool FDestructionEnCours = false;
+};
+
+// The "class" of a network table: its constructor.
+struct TClasseNetXi {
+  TClasse Classe;
+  TNetXi* (*Creer)(TNetBase* netBase, const TypeVersion& version, int32_t nombreNumeros, const QString& nom,
+                   TXiClientServeur_* table, TBaseXi* baseXi);
+};
+template <class T>
+TypeClasseNetXi ClasseNetXi()
+{
+  static const TClasseNetXi c{T::Classe(), [](TNetBase* b, const TypeVersion& v, int32_t n, const QString& nom,
+                                              TXiClientServeur_* t, TBaseXi* x) {
+                                static_assert(std::is_base_of_v<TNetXi, T>);
+                                return static_cast<TNetXi*>(Nouveau<T>(static_cast<TObject*>(b), v, n, nom, t, x));
+                              }};
+  return &c;
+}
+
+// The application class of the programs that hold net bases.
+class TApplicationDBVarnholt : public TApplicationVarnholt {
+  KOL_CLASSE(TApplicationDBVarnholt, TApplicationVarnholt)
+  TApplicationDBVarnholt(const QString& ANomApplication, const TypeVersion& AVersion);
+  ~TApplicationDBVarnholt() override;
+  virtual void SurErreurVerification(const IPtr<IErreur>& AErreur);
+  virtual void SurActivationService(TServiceApplication* AService, bool AActif);
+
+private:
+  TMulticastEventsManager* FAbonne = nullptr;
+};
+
+// The accessor of the file-manager instanciator service; nil when none is registered.
+struct IInstanciateurGestionnaireFichier : virtual IInterface {
+  KOL_IID("{3A7E1C94-2B5D-4F60-8E9A-C14D7B2F0E83}");
+};
+IPtr<IInstanciateurGestionnaireFichier> GetInstanciateurGestionnaireFichier();
+
+
+} // namespace kol
