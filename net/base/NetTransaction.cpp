@@ -61,6 +61,7 @@ bool TTransactionBaseMemoire::DansChaineDeLaBase()
 
 void TTransactionBaseMemoire::GestionOubliFinTransaction()
 {
+  if (!FBase) throw Exception(cOubliFinTransaction);
   IPtr<ITransactionBase> courante;
   FBase->GetTransaction(courante);
   if (courante && courante.identite() == AsIInterface()) return;
@@ -120,11 +121,15 @@ void TTransactionBaseMemoire::TravailRollback()
   for (auto& i : FInfosSupplementaires) i->Rollback();
 }
 
-void TTransactionBaseMemoire::EtapeFin() { FBase->SetTransaction(FTransactionParente.get()); }
+void TTransactionBaseMemoire::EtapeFin()
+{
+  if (FBase) FBase->SetTransaction(FTransactionParente.get());
+}
 
 void TTransactionBaseMemoire::DemarrerSousTransaction(IPtr<ITransactionBase>& ATransaction)
 {
-  FBase->DemarrerTransaction(false, ATransaction);
+  ATransaction = nullptr;
+  if (FBase) FBase->DemarrerTransaction(false, ATransaction);
 }
 
 void TTransactionBaseMemoire::AjouterInfosSupplementaires(std::vector<TInfosTransactionSupplementaire*> AInfos)
@@ -152,6 +157,12 @@ void TNetTransaction::Ouvrir()
   if (EstSimulation()) FBaseTrans->DebuterSimulation();
 }
 
+void TNetTransaction::OublierBase()
+{
+  TTransactionBaseMemoire::OublierBase();
+  FBaseTrans = nullptr;
+}
+
 void TNetTransaction::AjouterCommandes(TListeCommandesModif ACommandes)
 {
   for (auto& c : ACommandes) FCommandes.push_back(std::move(c));
@@ -168,7 +179,7 @@ void TNetTransaction::TravailCommit()
       return;
     }
   }
-  FBaseTrans->CommitCommandes(FCommandes, true, false);
+  if (FBaseTrans) FBaseTrans->CommitCommandes(FCommandes, true, false);
 }
 
 void TNetTransaction::TravailRollback()
@@ -180,7 +191,7 @@ void TNetTransaction::TravailRollback()
 void TNetTransaction::EtapeFin()
 {
   TTransactionBaseMemoire::EtapeFin();
-  if (EstSimulation()) FBaseTrans->TerminerSimulation();
+  if (EstSimulation() && FBaseTrans) FBaseTrans->TerminerSimulation();
 }
 
 // ---- committing commands ----

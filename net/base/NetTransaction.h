@@ -16,6 +16,14 @@ KOL_RS_DECLARER(NetBaseTrans_RS_EvtEcritureArticle);
 // Modification commands owned by whoever holds the list.
 using TListeCommandesModif = std::vector<Possede<TCommandeModification>>;
 
+// Receives the changes of the settings blocks of a net base (the block's name added to what the block gives).
+struct IGestionNetModifParametreBase : virtual IInterface {
+  KOL_IID("{58C30CAF-6CA4-4BC8-BB1D-9D0A608482E6}");
+  virtual void NotifierModificationParametreBase(const QString& ANomParametres, int32_t ANumeroParametre,
+                                                 const TTableauParametres& AValeurs, bool AOption,
+                                                 int32_t ANombre) = 0;
+};
+
 struct ITransactionNetBase : virtual ITransactionBase {
   KOL_IID("{7B85FE73-B4DC-4049-B335-2922E75FF2A3}");
   // Appended in order; the transaction takes them.
@@ -41,6 +49,8 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
 
   // Levels, simulation flag and the transactions of the in-memory base's tables.
   virtual void Ouvrir();
+  // The base is going: ending the transaction afterwards only raises.
+  virtual void OublierBase() { FBase = nullptr; }
 
   int32_t Niveau() override { return FNiveau; }
   void Rollback() override;
@@ -64,7 +74,8 @@ private:
   bool DansChaineDeLaBase();
 
   int32_t FNiveau = 0;
-  IPtr<IBaseTrans> FBase;
+  // Not counted: the net base outlives its chain, and forgets the transactions it ends when destroyed.
+  IBaseTrans* FBase;
   IPtr<ITransactionBase> FTransactionParente;
   TypeTransactionBaseXi FTransactionBaseXi;
   bool FSimulation;
@@ -79,6 +90,7 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
 
   // Counts a simulation on the base.
   void Ouvrir() override;
+  void OublierBase() override;
   void AjouterCommandes(TListeCommandesModif ACommandes) override;
   int32_t NombreCommandes() const { return int32_t(FCommandes.size()); }
 
@@ -89,7 +101,7 @@ protected:
   void EtapeFin() override;
 
 private:
-  IPtr<INetBaseTrans> FBaseTrans;
+  INetBaseTrans* FBaseTrans;
   TListeCommandesModif FCommandes;
 };
 

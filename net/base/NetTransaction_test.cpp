@@ -338,10 +338,10 @@ TEST_F(CommitCommandes, DiffusionEtAbandon)
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.diffusion << c.abandon);
-    CommandesLiberees = 0;
     trans.Ecrites.clear();
     trans.Notifiant = std::make_unique<TNetNotifiantReseau>(100, 0, 10);
     trans.Notifiant->CommencerTraitementReseau();
+    CommandesLiberees = 0;
     trans.Diffusion = c.diffusion;
     auto l = Commandes({7, 8});
     trans.CommitCommandes(l, true, c.abandon);
