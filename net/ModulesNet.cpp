@@ -22,7 +22,6 @@ void InitialiserServiceGestionProxies();
 void InitialiserGestionDonneesAnnexesBaseXi();
 void InitialiserNetXi();
 void InitialiserSerialisateurArticle();
-void InitialiserNetParametresBase();
 void FinaliserServiceVerifiables();
 
 // Units of the net library that declare something at start-up, in dependency order.
@@ -42,7 +41,6 @@ const std::vector<TModule>& ModulesNet()
     {"NetResultat", &InitialiserNetResultat, nullptr},
     {"NetXi", &InitialiserNetXi, nullptr},
     {"SerialisateurArticle", &InitialiserSerialisateurArticle, nullptr},
-    {"NetParametresBase", &InitialiserNetParametresBase, nullptr},
     {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
     {"InterlocuteurReseau", &InitialiserInterlocuteurReseau, nullptr},
     {"OrdreInvocationService", &InitialiserOrdreInvocationService, nullptr},

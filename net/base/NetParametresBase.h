@@ -107,32 +107,4 @@ private:
   TDictionnaireNetParametresBase FDictionnaireParametres;
 };
 
-// One parameter change of a settings block.
-class TCommandeModificationParametreBase : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeModificationParametreBase, TCommandeModification)
-  explicit TCommandeModificationParametreBase(bool liberationAutomatique = false)
-      : TCommandeModification(liberationAutomatique)
-  {
-  }
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeParametreBase(); }
-
-  void SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void SerialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
-                                                               TypeClasseFormatSerialisation AFormat) override;
-
-  QString NomParametres;
-  int32_t NumeroParametre = 0;
-  std::unique_ptr<TDictionnaireParametres> Valeurs;
-
-private:
-  void EcrirePartPropre(IFormatter* AFormatter);
-  void LirePartPropre(IFormatter* AFormatter);
-};
-
-void InitialiserNetParametresBase();
-
 } // namespace kol

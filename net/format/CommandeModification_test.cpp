@@ -73,21 +73,11 @@ class TCommandeEssai : public TCommandeModification {
   uint32_t Valeur = 0;
 };
 
-class TCommandeEssaiParametres : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeEssaiParametres, TCommandeModification)
-  explicit TCommandeEssaiParametres(bool liberationAutomatique = false)
-      : TCommandeModification(liberationAutomatique)
-  {
-  }
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeParametreBase(); }
-};
-
 class CommandeModification : public ::testing::Test {
 protected:
   void SetUp() override
   {
     TCommandeEssai::DeclarerMetaInfoClasse();
-    TCommandeEssaiParametres::DeclarerMetaInfoClasse();
     contexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
     contexte->EnregistrerObjet(cible.Nom(), &cible);
   }
@@ -116,7 +106,7 @@ TEST_F(CommandeModification, AliasMAetMPLiesAuxClassesDansLesDeuxSens)
       {MetaInfoAliasCommandeArticle(), "MA", GuidDe("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"),
        TSingletonMetaInfo::GetMetaInfoClasse(TCommandeEssai::Classe())},
       {MetaInfoAliasCommandeParametreBase(), "MP", GuidDe("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"),
-       TSingletonMetaInfo::GetMetaInfoClasse(TCommandeEssaiParametres::Classe())},
+       TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationParametreBase::Classe())},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
