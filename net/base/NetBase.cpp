@@ -47,14 +47,6 @@ bool EstFichierParametres(TNetFichier* f)
   return Supports<INetFichierParametres>(static_cast<INetFichier*>(f)) != nullptr;
 }
 
-IPtr<IResultat> ResultatDe(const Exception& e)
-{
-  if (auto* r = dynamic_cast<const IExceptionAvecResultat*>(&e)) {
-    if (auto res = const_cast<IExceptionAvecResultat*>(r)->GetResultat()) return res;
-  }
-  return NouvelleErreur(e.Message());
-}
-
 } // namespace
 
 // ---- file identification ----
@@ -206,6 +198,7 @@ TNetBase::TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessio
 TNetBase::~TNetBase()
 {
   FDestructionEnCours = true;
+  TNetBase::SetBaseXi(nullptr);
   FBaseSource = nullptr;
   FConvertisseurs.reset();
   FProxiesCourants = nullptr;
@@ -219,7 +212,6 @@ TNetBase::~TNetBase()
   FFichierPrincipal = nullptr;
   FFichiersAvantConversion.reset();
   FNotifiant.reset();
-  TNetBase::SetBaseXi(nullptr);
   Notifier(TypeEvenementNetBase::evt_DestructionBase);
   FGestionnaireEvenements.reset();
 }
@@ -267,6 +259,10 @@ bool TNetBase::EstChargee() { return Etat(cEtatNetBaseChargee); }
 
 void TNetBase::SetBaseXi(TBaseXi* ABaseXi)
 {
+  // The base left behind keeps no list of ours, which may go before it.
+  if (FBaseXi && FBaseXi != ABaseXi && !Etat(cEtatNetBaseCopie) && FBaseXi->Services() &&
+      (FBaseXi->Services() == FProxiesLocaux.get() || FBaseXi->Services() == FProxiesClients.get()))
+    TSetupBaseXi::FixerServices(FBaseXi, nullptr);
   FBaseXi = ABaseXi;
   if (FContexte) FContexte->EnregistrerObjet(QStringLiteral("BaseXi"), ABaseXi);
   RafraichirProxies();
