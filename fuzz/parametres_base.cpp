@@ -2,6 +2,7 @@
 // read; and a block read back from a stream (name, canary, value, canary).
 #include "fuzz/LectureFuzz.h"
 #include "core/serial/FSModeRequete.h"
+#include "net/format/NetFormatter.h"
 #include "net/base/NetParametresBase.h"
 
 namespace {
