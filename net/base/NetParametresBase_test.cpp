@@ -29,7 +29,7 @@ class TParametresAnnee : public TParametresBase {
   void InitialiserValeursParDefaut() override { Annee = 2026; }
   void AppliquerModification(int32_t ACode, const TDictionnaireParametres& AParametres) override
   {
-    Appliquees.append(ACode);
+    Appliquees.push_back(ACode);
     NombreValeurs = AParametres.Count();
     AParametres.TryGetInteger(QStringLiteral("Annee"), Annee);
   }
@@ -45,7 +45,7 @@ class TParametresAnnee : public TParametresBase {
     EnregistrerModification(1, valeurs, false, nombre);
   }
   int32_t Annee = 2026;
-  QList<int> Appliquees;
+  std::vector<int> Appliquees; // a QList compares two empty lists through a null pointer
   int NombreValeurs = -1;
 };
 
@@ -303,7 +303,7 @@ TEST_F(NetParametresBase, CommandeMPAppliquee)
   struct Cas {
     const char* bloc;
     bool avecValeur;
-    QList<int> appliquees;
+    std::vector<int> appliquees;
     int nombreValeurs;
     int32_t annee;
   };
