@@ -22,6 +22,7 @@ void InitialiserServiceGestionProxies();
 void InitialiserGestionDonneesAnnexesBaseXi();
 void InitialiserNetXi();
 void InitialiserSerialisateurArticle();
+void InitialiserArticleNetXiSerialise();
 void FinaliserServiceVerifiables();
 
 // Units of the net library that declare something at start-up, in dependency order.
@@ -41,6 +42,7 @@ const std::vector<TModule>& ModulesNet()
     {"NetResultat", &InitialiserNetResultat, nullptr},
     {"NetXi", &InitialiserNetXi, nullptr},
     {"SerialisateurArticle", &InitialiserSerialisateurArticle, nullptr},
+    {"ArticleNetXiSerialise", &InitialiserArticleNetXiSerialise, nullptr},
     {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
     {"InterlocuteurReseau", &InitialiserInterlocuteurReseau, nullptr},
     {"OrdreInvocationService", &InitialiserOrdreInvocationService, nullptr},
