@@ -35,10 +35,10 @@ TNetXi* TNetBaseMonoFichier::EnregistrerTable(TypeClasseNetXi AClasseNetXi, TCla
 void TNetBaseMonoFichier::CopierParametres(TNetBase* AAutre)
 {
   TNetBaseTrans::CopierParametres(AAutre);
-  auto* autre = dynamic_cast<TNetBaseMonoFichier*>(AAutre);
-  if (!autre) return;
-  const QString extension = autre->ExtensionFichierPrincipal();
-  if (extension != ExtensionFichierPrincipal() && Fichier(0)) Fichier(0)->SetExtension(extension);
+  TNetFichier* sien = AAutre ? AAutre->Fichier(0) : nullptr;
+  if (!sien || !Fichier(0)) return;
+  const QString extension = sien->GetExtension();
+  if (extension != ExtensionFichierPrincipal()) Fichier(0)->SetExtension(extension);
 }
 
 } // namespace kol
