@@ -47,6 +47,15 @@ bool EstFichierParametres(TNetFichier* f)
   return Supports<INetFichierParametres>(static_cast<INetFichier*>(f)) != nullptr;
 }
 
+// The table's reference to its persistence would keep a network table alive past its base.
+void LibererNetDonnee(Possede<TCustomNetDonnee>& ADonnee)
+{
+  if (auto* t = dynamic_cast<TNetXi*>(ADonnee.get());
+      t && t->Table() && t->Table()->GetPersistance().get() == static_cast<IPersistanceXi*>(t))
+    t->Table()->SetPersistance(IPtr<IPersistanceXi>());
+  ADonnee.reset();
+}
+
 } // namespace
 
 // ---- file identification ----
@@ -144,7 +153,8 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(QIODevice* ACible, 
 {
   TFichierReseau* objet = AFichier->GetFichierReseau();
   if (!objet)
-    throw EExceptionLectureFichier(NouvelleErreur(Message(NetBase_RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
+    throw EExceptionLectureFichier(
+        NouvelleErreur(Message(NetBase_RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
   QIODevice* source = objet->Formatter()->Flux();
   const qint64 position = source->pos();
   QByteArray contenu;
@@ -176,7 +186,8 @@ TObject* TContexteSerialisationNetBase::ObjetParNom(const QString& nom)
 // ---- net base ----
 
 TNetBase::TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
-                   TypeClasseNetFichier AClassePremierFichier, TMulticastEventsManager* AGestionnaireEvenementsApplication,
+                   TypeClasseNetFichier AClassePremierFichier,
+                   TMulticastEventsManager* AGestionnaireEvenementsApplication,
                    const IPtr<IPersonnalisationNetBase>& APersonnalisation, TypeClasseFormatter AClasseFormatter,
                    uint32_t AEtats, TBaseXi* ABaseXi)
     : TObjetInterfacable(false), FGestionnaireEvenementsApplication(AGestionnaireEvenementsApplication),
@@ -184,13 +195,15 @@ TNetBase::TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessio
       FClasseSessionDeTravail(AClasseSessionDeTravail ? AClasseSessionDeTravail
                                                       : ClasseSessionDeTravail<TNetSessionDeTravail>()),
       FClassePremierFichier(AClassePremierFichier ? AClassePremierFichier : ClasseNetFichier<TNetFichierParametres>()),
-      FEtats(AEtats), FClasseFormatter(AClasseFormatter ? AClasseFormatter : ::kol::ClasseFormatter<TBinaryFormatter>()),
+      FEtats(AEtats),
+      FClasseFormatter(AClasseFormatter ? AClasseFormatter : ::kol::ClasseFormatter<TBinaryFormatter>()),
       FPersonnalisation(APersonnalisation), FNumeroBase(ANumeroBase)
 {
   if (FPersonnalisation) FPersonnalisation->GetIdentificateurFichiers(FIdentificateurFichiers);
   FFichierPrincipal = FClassePremierFichier->Creer(this, FClasseFormatter, QString());
   FFichiers.emplace_back(FFichierPrincipal);
-  if (FIdentificateurFichiers) FFichierPrincipal->SetListeFormatterClass(FIdentificateurFichiers->ListeFormatterClass());
+  if (FIdentificateurFichiers)
+    FFichierPrincipal->SetListeFormatterClass(FIdentificateurFichiers->ListeFormatterClass());
   if (!FNomFichier.isEmpty()) FFichierPrincipal->SetNomFichier(FNomFichier);
   SetBaseXi(ABaseXi);
 }
@@ -397,7 +410,8 @@ void TNetBase::InitialiserBaseVide(const TRappelInitialisationBase& ARappel, boo
 {
   AErreur.reset();
   try {
-    FGenreProduit = FIdentificateurFichiers ? FIdentificateurFichiers->GenreProduit() : TypeProduitVarnholt::PVH_NONASSIGNE;
+    FGenreProduit =
+        FIdentificateurFichiers ? FIdentificateurFichiers->GenreProduit() : TypeProduitVarnholt::PVH_NONASSIGNE;
     SetVersion(VersionProgramme(), true);
     CreerTables();
     if (ARappel) ARappel(this);
@@ -441,7 +455,8 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
     IPtr<IFournisseurFluxLecture> fournisseur =
         NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFichiersVerrouilles>();
     LireBase(fournisseur.get(), AProgression, AErreur);
-    if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    if (GereParametresUtilisateur(true))
+      ChargerParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, AProgression);
     ApresOuverture(FVersion, 0, AProgression);
     Enregistrer(AGenreUtilisateur, AIdentUtilisateur, AErreur, AReceveur, 1, AProgression);
     MemoriserBaseRecente();
@@ -812,7 +827,8 @@ void TNetBase::ActiverEtat(int32_t AEtat)
 {
   if (AEtat < 0 || AEtat > 31 || Etat(AEtat)) return;
   for (TNetXi* t : std::vector<TNetXi*>(FTables))
-    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t))) n->AvantActivationEtat(AEtat);
+    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t)))
+      n->AvantActivationEtat(AEtat);
   FEtats |= 1u << AEtat;
   if (AEtat == cEtatNetBaseEnvoiPartiel)
     for (TNetFichier* f : ListeFichiers()) f->SetEnvoiPartiel(true);
@@ -825,7 +841,8 @@ void TNetBase::DesactiverEtat(int32_t AEtat)
   if (AEtat == cEtatNetBaseEnvoiPartiel)
     for (TNetFichier* f : ListeFichiers()) f->SetEnvoiPartiel(false);
   for (TNetXi* t : std::vector<TNetXi*>(FTables))
-    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t))) n->ApresDesactivationEtat(AEtat);
+    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t)))
+      n->ApresDesactivationEtat(AEtat);
 }
 
 // ---- whole base ----
@@ -919,7 +936,8 @@ bool TNetBase::EstLisible(const QString& ANomFichier)
     OuvrirFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, 0, nullptr);
     if (PremierFichierOuvert()) {
       CreerTables();
-      auto liste = FIdentificateurFichiers ? FIdentificateurFichiers->ListeFormatterClass() : IPtr<IListeNetFormatterClass>();
+      auto liste =
+          FIdentificateurFichiers ? FIdentificateurFichiers->ListeFormatterClass() : IPtr<IListeNetFormatterClass>();
       TypeClasseNetFormatter lecture =
           liste ? liste->ClasseLecturePourFlux(FFichierPrincipal->GetFichierReseau()->Formatter(),
                                                FFichierPrincipal->GetExtension())
@@ -1037,8 +1055,9 @@ void TNetBase::LireDepuisFluxAgglomere(IBinaryFormatter* AFormatter, IProgressio
 {
   ActiverEtat(cEtatNetBaseLectureFluxAgrege);
   try {
-    IPtr<IFournisseurFluxLecture> fournisseur = NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFluxAgglomere>(
-        IPtr<IBinaryFormatter>(AFormatter));
+    const IPtr<IBinaryFormatter> source(AFormatter);
+    IPtr<IFournisseurFluxLecture> fournisseur =
+        NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFluxAgglomere>(source);
     LireBase(fournisseur.get(), AProgression, AErreur);
     Notifier(TypeEvenementNetBase::evt_FinLectureBase);
   } catch (...) {
@@ -1213,6 +1232,7 @@ void TNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ADonnee)
     if (nom == ADonnee->Nom()) {
       // The former object of that name goes.
       if (auto* t = dynamic_cast<TNetXi*>(donnee.get())) FTables.erase(std::find(FTables.begin(), FTables.end(), t));
+      LibererNetDonnee(donnee);
       donnee.reset(ADonnee);
       if (auto* t = dynamic_cast<TNetXi*>(ADonnee)) FTables.push_back(t);
       return;
@@ -1252,7 +1272,7 @@ void TNetBase::OublierNetDonnees()
   while (!FNetDonnees.empty()) {
     Possede<TCustomNetDonnee> d = std::move(FNetDonnees.back().second);
     FNetDonnees.pop_back();
-    d.reset();
+    LibererNetDonnee(d);
   }
 }
 
@@ -1308,7 +1328,11 @@ bool TNetBase::SessionModifiee() { return FSessionDeTravail && FSessionDeTravail
 
 void TNetBase::NomAffichageBase(QString& ATexte) const
 {
-  ATexte = !FNomAffichage.isEmpty() ? FNomAffichage : QFileInfo(QString(FNomFichier).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+  if (!FNomAffichage.isEmpty()) {
+    ATexte = FNomAffichage;
+    return;
+  }
+  ATexte = QFileInfo(QString(FNomFichier).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
 }
 
 // ---- application class ----

@@ -198,7 +198,10 @@ class TNetBaseEssai : public TNetBase {
   }
   void FichiersAbsents(const QStringList& AFichiers) override { Absents = AFichiers; }
   QStringList Absents;
-  TParametresEssai* Parametres() const { return dynamic_cast<TParametresEssai*>(NetDonnee(QStringLiteral("PARAMETRES"))); }
+  TParametresEssai* Parametres() const
+  {
+    return dynamic_cast<TParametresEssai*>(NetDonnee(QStringLiteral("PARAMETRES")));
+  }
 };
 
 class TPersonnalisationEssai : public TCustomInstanciateurBase {

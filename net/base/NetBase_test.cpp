@@ -80,7 +80,8 @@ TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur)
 std::vector<QString> Noms(TXi* table)
 {
   std::vector<QString> r;
-  for (uint32_t n : table->ListeNumeros()) r.push_back(static_cast<const TypeFicheEssai*>(table->EnregistrementDe(n))->Nom);
+  for (uint32_t n : table->ListeNumeros())
+    r.push_back(static_cast<const TypeFicheEssai*>(table->EnregistrementDe(n))->Nom);
   return r;
 }
 
@@ -120,7 +121,7 @@ protected:
   void CreerFixture(Monde& m, const QString& chemin)
   {
     IPtr<IResultat> e;
-    m.net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr, TRappelInitialisationBase::Fonction([](TNetBase* b) {
+    const auto remplir = TRappelInitialisationBase::Fonction([](TNetBase* b) {
       auto* x = static_cast<TBaseEssai*>(b->BaseXi());
       TypeFicheEssai a = Fiche(1, QStringLiteral("Dupré"), 12), c = Fiche(2, QStringLiteral("Léa"), 15),
                      d = Fiche(1, QStringLiteral("salle B"), 3);
@@ -130,7 +131,8 @@ protected:
       auto* p = static_cast<TNetBaseEssai*>(b)->Parametres();
       p->Texte = QStringLiteral("Collège Jean Moulin");
       p->Nombre = 2026;
-    }));
+    });
+    m.net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr, remplir);
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
   }
 
@@ -257,10 +259,9 @@ TEST_F(NetBase, ModeDeRepliQuandUnAutreProcessusTientLeFichier)
   if (enfant == 0) {
     // Holds the file open for reading and writing, denying writes, until killed.
     platform::TFichierPartage f;
-    const char pret = f.Ouvrir(chemin, platform::AccesFichier::LectureEcriture, platform::PartageFichier::RefuserEcriture,
-                               platform::CreationFichier::OuvrirExistant)
-                          ? '1'
-                          : '0';
+    const bool ouvert = f.Ouvrir(chemin, platform::AccesFichier::LectureEcriture,
+                                 platform::PartageFichier::RefuserEcriture, platform::CreationFichier::OuvrirExistant);
+    const char pret = ouvert ? '1' : '0';
     (void)!write(tube[1], &pret, 1);
     for (;;) pause();
   }
@@ -271,15 +272,16 @@ TEST_F(NetBase, ModeDeRepliQuandUnAutreProcessusTientLeFichier)
   Monde m;
   TReceveurEssai receveur;
   IPtr<IResultat> e;
-  m.net->OuvrirBase(chemin,
-                    {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive, TypeModeOuvertureFichier::GOF_LectureSeule},
-                    e, &receveur, 0, 0, nullptr);
+  const TypeModesOuverture modes = {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive,
+                                    TypeModeOuvertureFichier::GOF_LectureSeule};
+  m.net->OuvrirBase(chemin, modes, e, &receveur, 0, 0, nullptr);
   kill(enfant, SIGKILL);
   waitpid(enfant, nullptr, 0);
   close(tube[0]);
   close(tube[1]);
 
-  EXPECT_EQ(receveur.Journal, (QStringList{QStringLiteral("échec 3 (%1) puis 1").arg(chemin), QStringLiteral("ouvert 1")}));
+  EXPECT_EQ(receveur.Journal,
+            (QStringList{QStringLiteral("échec 3 (%1) puis 1").arg(chemin), QStringLiteral("ouvert 1")}));
   EXPECT_EQ(m.net->ModeOuvertureFichiers(), TypeModeOuvertureFichier::GOF_LectureSeule);
   EXPECT_TRUE(m.net->EstChargee());
   EXPECT_EQ(Noms(m.baseXi->Fiches).size(), 2u);
@@ -318,10 +320,11 @@ TEST_F(NetBase, ConversionDUneBaseAncienne)
   ASSERT_TRUE(QFile::exists(Chemin("college.anc")));
   VersionProgramme({11, 0, 0, 0});
 
+  TGestionnaireAutres autres; // outlives the base that refers to it
   Monde m;
-  TGestionnaireAutres autres;
   m.baseXi->DeclarerGestionnaireArticlesInitiaux(
-      TXiAutreEssai::Classe(), IPtr<IGestionnaireArticlesInitiaux>(static_cast<IGestionnaireArticlesInitiaux*>(&autres)));
+      TXiAutreEssai::Classe(),
+      IPtr<IGestionnaireArticlesInitiaux>(static_cast<IGestionnaireArticlesInitiaux*>(&autres)));
   uint32_t etatsALaLecture = 0;
   auto h = m.net->EvenementNetBase().Add([&](TNetBase* b, TypeEvenementNetBase ev) {
     if (ev == TypeEvenementNetBase::evt_FinLectureDonnees) etatsALaLecture = b->GetEtats();
