@@ -192,3 +192,23 @@ TEST(NetXiTrans, EchecsDeCommandeRendusEnResultat)
   EXPECT_TRUE(e);
   EXPECT_EQ(m.base->Fiches->NombreArticles(), 0u);
 }
+
+TEST(NetXiMonoFichier, TableVideEnteteSeul)
+{
+  Monde m;
+  m.base->Fiches->FixerCompteurIdent(4);
+  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+  m.netXi.Serialiser(f.get(), nullptr);
+  EXPECT_EQ(OctetsMemoire(*f), Octets({4, 0, 0, 0, 0, 0, 0, 0}));
+
+  Monde lu;
+  f->Flux()->seek(0);
+  lu.netXi.Deserialiser(f.get(), nullptr);
+  EXPECT_EQ(lu.base->Fiches->NombreArticles(), 0u);
+  EXPECT_EQ(f->Flux()->pos(), 8);
+  // The next article created follows the stored ident.
+  TypeFicheEssai a = Fiche(0, QStringLiteral("Léa"), 1);
+  const uint32_t n = lu.base->Fiches->CreerArticle(&a);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(static_cast<const TypeFicheEssai*>(lu.base->Fiches->EnregistrementDe(n))->Ident, 5u);
+}
