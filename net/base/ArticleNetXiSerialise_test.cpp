@@ -45,7 +45,10 @@ protected:
     f->Write(uint32_t(0));
     return OctetsMemoire(*f);
   }
-  const TypeNetFicheEssai& Reseau(TConteneurParametre* c) { return *static_cast<const TypeNetFicheEssai*>(c->FAdresseValeur); }
+  const TypeNetFicheEssai& Reseau(TConteneurParametre* c)
+  {
+    return *static_cast<const TypeNetFicheEssai*>(c->FAdresseValeur);
+  }
 
   std::unique_ptr<TBaseEssai> base = TBaseXi::Creer<TBaseEssai>(0);
   TNetXiFicheMono netXi{nullptr, TypeVersion(), 0, QStringLiteral("FICHES"), base->Fiches, base.get()};

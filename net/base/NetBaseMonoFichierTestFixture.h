@@ -97,7 +97,10 @@ class TNetBaseEcoleEssai : public TNetBaseMonoFichier {
     EnregistrerTable(ClasseNetXi<TNetXiFicheMono>(), TXiAutreEssai::Classe(), 3, {11, 0, 0},
                      QStringLiteral("AUTRES"));
   }
-  TParametresEssai* Parametres() const { return dynamic_cast<TParametresEssai*>(NetDonnee(QStringLiteral("PARAMETRES"))); }
+  TParametresEssai* Parametres() const
+  {
+    return dynamic_cast<TParametresEssai*>(NetDonnee(QStringLiteral("PARAMETRES")));
+  }
 };
 
 } // namespace kol::monofichier_test

@@ -39,7 +39,8 @@ TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur)
 QStringList Noms(TXi* table)
 {
   QStringList r;
-  for (uint32_t n : table->ListeNumeros()) r.append(static_cast<const TypeFicheEssai*>(table->EnregistrementDe(n))->Nom);
+  for (uint32_t n : table->ListeNumeros())
+    r.append(static_cast<const TypeFicheEssai*>(table->EnregistrementDe(n))->Nom);
   return r;
 }
 
@@ -65,7 +66,7 @@ protected:
   void CreerFixture(Monde& m, const QString& chemin)
   {
     IPtr<IResultat> e;
-    m.net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr, TRappelInitialisationBase::Fonction([](TNetBase* b) {
+    const auto remplir = TRappelInitialisationBase::Fonction([](TNetBase* b) {
       auto* x = static_cast<TBaseEssai*>(b->BaseXi());
       TypeFicheEssai a = Fiche(1, QStringLiteral("Dupré"), 12), c = Fiche(5, QStringLiteral("Léa"), 15),
                      d = Fiche(1, QStringLiteral("salle B"), 3);
@@ -76,7 +77,8 @@ protected:
       auto* p = static_cast<TNetBaseEcoleEssai*>(b)->Parametres();
       p->Texte = QStringLiteral("Collège Jean Moulin");
       p->Nombre = 2026;
-    }));
+    });
+    m.net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr, remplir);
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
   }
 

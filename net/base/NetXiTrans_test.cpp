@@ -20,7 +20,10 @@ TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur)
   return f;
 }
 
-QByteArray Octets(std::initializer_list<uint8_t> o) { return QByteArray(reinterpret_cast<const char*>(o.begin()), int(o.size())); }
+QByteArray Octets(std::initializer_list<uint8_t> o)
+{
+  return QByteArray(reinterpret_cast<const char*>(o.begin()), int(o.size()));
+}
 
 struct Monde {
   std::unique_ptr<TBaseEssai> base = TBaseXi::Creer<TBaseEssai>(0);

@@ -110,7 +110,8 @@ TEST_F(CommandeModification, AliasMAetMPLiesAuxClassesDansLesDeuxSens)
   const Cas cas[] = {
       // The article command is declared with the net base's units, at start.
       {MetaInfoAliasCommandeArticle(), "MA", GuidDe("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"),
-       Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("TCommandeModificationArticle")))},
+       Supports<IMetaInfoClasse>(
+           TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("TCommandeModificationArticle")))},
       {MetaInfoAliasCommandeParametreBase(), "MP", GuidDe("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"),
        TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationParametreBase::Classe())},
   };
