@@ -25,6 +25,7 @@ void InitialiserGestionDonneesAnnexesBaseXi();
 void InitialiserNetXi();
 void InitialiserSerialisateurArticle();
 void InitialiserSerialisateurNumeroArticle();
+void InitialiserArticleNetXiSerialise();
 void FinaliserServiceVerifiables();
 void InitialiserOrdresStreamBase();
 void FinaliserOrdresStreamBase();
@@ -47,6 +48,7 @@ const std::vector<TModule>& ModulesNet()
     {"NetXi", &InitialiserNetXi, nullptr},
     {"SerialisateurArticle", &InitialiserSerialisateurArticle, nullptr},
     {"SerialisateurNumeroArticle", &InitialiserSerialisateurNumeroArticle, nullptr},
+    {"ArticleNetXiSerialise", &InitialiserArticleNetXiSerialise, nullptr},
     {"CommandesComposites", &InitialiserCommandesComposites, nullptr},
     {"InterlocuteurReseau", &InitialiserInterlocuteurReseau, nullptr},
     {"UtilisateurConnecte", &InitialiserUtilisateurConnecte, nullptr},

@@ -1,4 +1,6 @@
 #include "net/format/CommandeModification.h"
+#include "core/serial/CustomParametre.h"
+#include "core/serial/FSElements.h"
 #include "core/serial/Serialisable.h"
 
 namespace kol {
@@ -111,12 +113,89 @@ IPtr<IMetaInfo> TDelegueAliasCommande::MetaInfoCommande()
   return Supports<IMetaInfo>(v);
 }
 
+// ---- TCommandeModificationParametreBase ----
+
+void TCommandeModificationParametreBase::EcrirePartPropre(IFormatter* AFormatter)
+{
+  AFormatter->Write(NomParametres);
+  AFormatter->Write(NumeroParametre);
+  AFormatter->Write(Valeurs ? Valeurs->Count() : int32_t(0));
+  if (!Valeurs) return;
+  for (const auto& [nom, valeur] : Valeurs->Entrees()) {
+    AFormatter->Write(nom);
+    AFormatter->EcrireObjet(valeur.identite(), TFSElements::Classe());
+  }
+}
+
+void TCommandeModificationParametreBase::LirePartPropre(IFormatter* AFormatter)
+{
+  if (!Valeurs) Valeurs = std::make_unique<TDictionnaireParametres>();
+  int32_t nombre = 0;
+  AFormatter->Read(NomParametres);
+  AFormatter->Read(NumeroParametre);
+  AFormatter->Read(nombre);
+  for (int32_t i = 0; i < nombre; ++i) {
+    QString nom;
+    if (AFormatter->Read(nom) < 0) return;
+    IPtr<IInterface> objet;
+    AFormatter->LireObjet(TFSElements::Classe(), objet, TCustomParametre::Classe());
+    IPtr<ICustomParametre> valeur = Supports<ICustomParametre>(objet);
+    auto* parametre = dynamic_cast<TCustomParametre*>(valeur.get());
+    if (!parametre) throw EInvalidCast(Serialisable_RS_TranstypageIncorrect);
+    parametre->SetNom(nom);
+    Valeurs->Add(parametre->Nom(), valeur);
+  }
+}
+
+void TCommandeModificationParametreBase::SerialiserRequete(IFormatter* AFormatter,
+                                                           TypeClasseFormatSerialisation AFormat)
+{
+  TCommandeModification::SerialiserRequete(AFormatter, AFormat);
+  EcrirePartPropre(AFormatter);
+}
+
+void TCommandeModificationParametreBase::DeserialiserRequete(IFormatter* AFormatter,
+                                                             TypeClasseFormatSerialisation AFormat)
+{
+  TCommandeModification::DeserialiserRequete(AFormatter, AFormat);
+  LirePartPropre(AFormatter);
+}
+
+void TCommandeModificationParametreBase::SerialiserFichierCommandes(IFormatter* AFormatter,
+                                                                    TypeClasseFormatSerialisation AFormat)
+{
+  TCommandeModification::SerialiserFichierCommandes(AFormatter, AFormat);
+  EcrirePartPropre(AFormatter);
+}
+
+void TCommandeModificationParametreBase::DeserialiserFichierCommandes(IFormatter* AFormatter,
+                                                                      TypeClasseFormatSerialisation AFormat)
+{
+  TCommandeModification::DeserialiserFichierCommandes(AFormatter, AFormat);
+  LirePartPropre(AFormatter);
+}
+
+void TCommandeModificationParametreBase::DeserialiserFichierCommandesPlusFormat(
+    IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+  TCommandeModification::DeserialiserFichierCommandesPlusFormat(AFormatter, AFormat);
+  LirePartPropre(AFormatter);
+}
+
+void TCommandeModificationParametreBase::DeserialiserFichierCommandesAvantArticleNetXiSerialise(
+    IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+  TCommandeModification::DeserialiserFichierCommandesAvantArticleNetXiSerialise(AFormatter, AFormat);
+  LirePartPropre(AFormatter);
+}
+
 void InitialiserCommandeModification()
 {
   TNotificationReseau::DeclarerMetaInfoClasse();
   TCommandeModification::DeclarerMetaInfoClasse();
   MetaInfoAliasCommandeArticle();
   MetaInfoAliasCommandeParametreBase();
+  TCommandeModificationParametreBase::DeclarerMetaInfoClasse();
 }
 
 } // namespace kol

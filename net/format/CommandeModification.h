@@ -5,6 +5,8 @@
 #include "net/format/NetDonnee.h"
 #include "net/format/NetFichierObjet.h"
 #include "net/format/ReferencesMutuelles.h"
+#include "core/values/DictionnaireParametres.h"
+#include <memory>
 
 namespace kol {
 
@@ -106,6 +108,32 @@ class TDelegueAliasCommande : public TObjetInterfacable, public virtual IAliasCo
 
 private:
   IPtr<ILienInterfaces> FLien;
+};
+
+// One parameter change of a settings block.
+class TCommandeModificationParametreBase : public TCommandeModification {
+  KOL_SERIALISABLE(TCommandeModificationParametreBase, TCommandeModification)
+  explicit TCommandeModificationParametreBase(bool liberationAutomatique = false)
+      : TCommandeModification(liberationAutomatique)
+  {
+  }
+  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeParametreBase(); }
+
+  void SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void SerialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
+                                                               TypeClasseFormatSerialisation AFormat) override;
+
+  QString NomParametres;
+  int32_t NumeroParametre = 0;
+  std::unique_ptr<TDictionnaireParametres> Valeurs;
+
+private:
+  void EcrirePartPropre(IFormatter* AFormatter);
+  void LirePartPropre(IFormatter* AFormatter);
 };
 
 void InitialiserCommandeModification();

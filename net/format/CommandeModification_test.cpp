@@ -31,7 +31,12 @@ public:
 class TCommandeEssai : public TCommandeModification {
   KOL_SERIALISABLE(TCommandeEssai, TCommandeModification)
   explicit TCommandeEssai(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
+  static IPtr<IMetaInfo> AliasCommande() { return AliasEssai(); }
+  // An alias of its own: "MA" and "MP" belong to the real kinds.
+  static IPtr<IMetaInfo> AliasEssai()
+  {
+    return TSingletonMetaInfo::GetMetaInfo(GuidDe("{0C7F3E21-5A94-4B6D-9E13-2F8A6D4C7B90}"), QStringLiteral("MT"));
+  }
 
   void SerialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
   {
@@ -73,21 +78,11 @@ class TCommandeEssai : public TCommandeModification {
   uint32_t Valeur = 0;
 };
 
-class TCommandeEssaiParametres : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeEssaiParametres, TCommandeModification)
-  explicit TCommandeEssaiParametres(bool liberationAutomatique = false)
-      : TCommandeModification(liberationAutomatique)
-  {
-  }
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeParametreBase(); }
-};
-
 class CommandeModification : public ::testing::Test {
 protected:
   void SetUp() override
   {
     TCommandeEssai::DeclarerMetaInfoClasse();
-    TCommandeEssaiParametres::DeclarerMetaInfoClasse();
     contexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
     contexte->EnregistrerObjet(cible.Nom(), &cible);
   }
@@ -113,10 +108,12 @@ TEST_F(CommandeModification, AliasMAetMPLiesAuxClassesDansLesDeuxSens)
     IPtr<IMetaInfoClasse> classe;
   };
   const Cas cas[] = {
+      // The article command is declared with the net base's units, at start.
       {MetaInfoAliasCommandeArticle(), "MA", GuidDe("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"),
-       TSingletonMetaInfo::GetMetaInfoClasse(TCommandeEssai::Classe())},
+       Supports<IMetaInfoClasse>(
+           TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("TCommandeModificationArticle")))},
       {MetaInfoAliasCommandeParametreBase(), "MP", GuidDe("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"),
-       TSingletonMetaInfo::GetMetaInfoClasse(TCommandeEssaiParametres::Classe())},
+       TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationParametreBase::Classe())},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -136,11 +133,11 @@ TEST_F(CommandeModification, DeclarerDeuxFoisAttacheLesLiensUneSeuleFois)
 {
   IPtr<IMetaInfoClasse> m = TSingletonMetaInfo::GetMetaInfoClasse(TCommandeEssai::Classe());
   auto avant = Supports<IAvecAliasCommande>(m);
-  auto aliasAvant = Supports<IAliasCommande>(MetaInfoAliasCommandeArticle());
+  auto aliasAvant = Supports<IAliasCommande>(TCommandeEssai::AliasEssai());
   TCommandeEssai::DeclarerMetaInfoClasse();
-  TCommandeModification::DeclarerAlias(m, MetaInfoAliasCommandeArticle());
+  TCommandeModification::DeclarerAlias(m, TCommandeEssai::AliasEssai());
   EXPECT_EQ(Supports<IAvecAliasCommande>(m).get(), avant.get());
-  EXPECT_EQ(Supports<IAliasCommande>(MetaInfoAliasCommandeArticle()).get(), aliasAvant.get());
+  EXPECT_EQ(Supports<IAliasCommande>(TCommandeEssai::AliasEssai()).get(), aliasAvant.get());
 }
 
 TEST_F(CommandeModification, AllerRetourDansLesFormesEcrites)
@@ -251,7 +248,7 @@ TEST_F(CommandeModification, ObjetEcritSousSonAliasParUnFormatterDeFichier)
     bool netFormatter;
     QString nomEcrit;
   };
-  const Cas cas[] = {{true, QStringLiteral("MA")},
+  const Cas cas[] = {{true, QStringLiteral("MT")},
                      {false, TSingletonMetaInfo::GetMetaInfoClasse(TCommandeEssai::Classe())->GetNom()}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nomEcrit.toStdString());

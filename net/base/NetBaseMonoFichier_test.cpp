@@ -1,0 +1,179 @@
+// The single-file base: its one file written, read back and identical byte for byte; modification commands written
+// through that file and applied when the base is read again; the first file's extension taken from another base.
+#include "net/base/NetBaseMonoFichier.h"
+#include "core/object/InformationApplication.h"
+#include "core/xi/BaseXi.h"
+#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/files/NetFichier.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kol;
+using namespace kol::monofichier_test;
+
+namespace {
+
+class TInfoEssai : public TInformationApplication {
+public:
+  TInfoEssai() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
+  void Fixer(const TypeVersion& v) { FVersion = v; }
+};
+
+QByteArray Contenu(const QString& chemin)
+{
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur)
+{
+  TypeFicheEssai f;
+  f.Ident = ident;
+  f.Nom = nom;
+  f.Valeur = valeur;
+  return f;
+}
+
+QStringList Noms(TXi* table)
+{
+  QStringList r;
+  for (uint32_t n : table->ListeNumeros())
+    r.append(static_cast<const TypeFicheEssai*>(table->EnregistrementDe(n))->Nom);
+  return r;
+}
+
+class NetBaseMonoFichier : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    InfoEssai = Nouveau<TInfoEssai>();
+    Info = IPtr<IInformationApplication>(static_cast<IInformationApplication*>(InfoEssai));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
+  }
+  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+
+  struct Monde {
+    std::unique_ptr<TBaseEssai> baseXi = TBaseXi::Creer<TBaseEssai>(0);
+    IPtr<IPersonnalisationNetBase> perso{static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationMonoEssai>())};
+    Possede<TNetBaseEcoleEssai> net{Nouveau<TNetBaseEcoleEssai>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(),
+                                                                nullptr, perso, nullptr, 0, baseXi.get())};
+    TNetXi* Table(const char* nom) const { return net->TableParNom(QString::fromLatin1(nom)); }
+  };
+
+  // Two articles in the first table, the last ident given being 5; one in the second; the settings block.
+  void CreerFixture(Monde& m, const QString& chemin)
+  {
+    IPtr<IResultat> e;
+    const auto remplir = TRappelInitialisationBase::Fonction([](TNetBase* b) {
+      auto* x = static_cast<TBaseEssai*>(b->BaseXi());
+      TypeFicheEssai a = Fiche(1, QStringLiteral("Dupré"), 12), c = Fiche(5, QStringLiteral("Léa"), 15),
+                     d = Fiche(1, QStringLiteral("salle B"), 3);
+      x->Fiches->Creer(&a);
+      x->Fiches->Creer(&c);
+      x->Fiches->FixerCompteurIdent(5);
+      if (x->Autres) x->Autres->Creer(&d);
+      auto* p = static_cast<TNetBaseEcoleEssai*>(b)->Parametres();
+      p->Texte = QStringLiteral("Collège Jean Moulin");
+      p->Nombre = 2026;
+    });
+    m.net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr, remplir);
+    EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
+  }
+
+  TInfoEssai* InfoEssai = nullptr;
+  IPtr<IInformationApplication> Info;
+  QTemporaryDir Dossier;
+  QString Chemin(const char* nom) const { return Dossier.filePath(QString::fromLatin1(nom)); }
+};
+
+} // namespace
+
+TEST_F(NetBaseMonoFichier, UnSeulFichierEcritRelueEtIdentique)
+{
+  const QString chemin = Chemin("ecole.kol");
+  QByteArray octets;
+  {
+    Monde m;
+    CreerFixture(m, chemin);
+    ASSERT_EQ(m.net->NombreFichiers(), 1);
+    EXPECT_EQ(m.net->CanalCommandes(), m.net->Fichier(0));
+    EXPECT_EQ(m.net->ExtensionFichierPrincipal(), QStringLiteral(".kol"));
+    EXPECT_EQ(m.net->Fichier(0)->NombreNetDonnees(), 3);
+    octets = Contenu(chemin);
+    // The first table's header follows its name: last ident 5, two entries.
+    auto nom = FormatterMemoire();
+    nom->Write(QStringLiteral("FICHES"));
+    const QByteArray entete = QByteArray("\x01", 1) + OctetsMemoire(*nom) + QByteArray("\x05\0\0\0\x02\0\0\0", 8);
+    EXPECT_TRUE(octets.contains(entete));
+  }
+  EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"ecole.kol"});
+
+  Monde m;
+  IPtr<IResultat> e;
+  m.net->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(e) << e->Message().toStdString();
+  EXPECT_EQ(Noms(m.baseXi->Fiches), (QStringList{"Dupré", "Léa"}));
+  EXPECT_EQ(Noms(m.baseXi->Autres), QStringList{"salle B"});
+  EXPECT_EQ(m.net->Parametres()->Texte, QStringLiteral("Collège Jean Moulin"));
+  EXPECT_EQ(m.baseXi->Fiches->CompteurIdent(), 5u);
+
+  m.net->Enregistrer(0, 0, e, nullptr, 1, nullptr);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(Contenu(chemin), octets);
+}
+
+TEST_F(NetBaseMonoFichier, CommandesEcritesSurLeFichierEtAppliqueesALaRelecture)
+{
+  const QString chemin = Chemin("ecole.kol");
+  QByteArray avant;
+  {
+    Monde m;
+    CreerFixture(m, chemin);
+    avant = Contenu(chemin);
+    TNetXi* fiches = m.Table("FICHES");
+    ASSERT_TRUE(fiches);
+    const TypeFicheEssai nouvelle = Fiche(9, QStringLiteral("Noé"), 20);
+    const uint32_t lea = m.baseXi->Fiches->NumeroParIdent(5);
+    TListeCommandesModif commandes;
+    commandes.emplace_back(Nouveau<TCommandeModificationArticle>(fiches, TypeNetCommande::C,
+                                                                 new TArticleNetXiSerialise(fiches, &nouvelle)));
+    commandes.emplace_back(Nouveau<TCommandeModificationArticle>(fiches, TypeNetCommande::S,
+                                                                 new TArticleNetXiSerialise(fiches, lea)));
+    m.net->CommitCommandes(commandes, false, true);
+  }
+  const QByteArray apres = Contenu(chemin);
+  ASSERT_TRUE(apres.startsWith(avant));
+  // Each command follows its marker under its alias.
+  auto alias = FormatterMemoire();
+  alias->Write(QStringLiteral("MA"));
+  alias->Write(QStringLiteral("FICHES"));
+  EXPECT_EQ(apres.mid(avant.size(), 1 + OctetsMemoire(*alias).size()), QByteArray("\x02", 1) + OctetsMemoire(*alias));
+
+  Monde m;
+  IPtr<IResultat> e;
+  m.net->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(e) << e->Message().toStdString();
+  EXPECT_EQ(Noms(m.baseXi->Fiches), (QStringList{"Dupré", "Noé"}));
+  EXPECT_EQ(m.baseXi->Fiches->CompteurIdent(), 9u);
+}
+
+TEST_F(NetBaseMonoFichier, TablesSelonLaVersion)
+{
+  InfoEssai->Fixer(TypeVersion::Creer({10, 0, 0, 0}));
+  Monde m;
+  CreerFixture(m, Chemin("ancienne.kol"));
+  EXPECT_TRUE(m.Table("FICHES"));
+  EXPECT_FALSE(m.Table("AUTRES"));
+}
+
+TEST_F(NetBaseMonoFichier, ExtensionDuPremierFichierPriseDeLAutreBase)
+{
+  Monde m, autre;
+  m.net->AjouterNetDonneeAuFichier(QStringLiteral(".tab"), nullptr);
+  autre.net->Fichier(0)->SetExtension(QStringLiteral(".klx"));
+  m.net->CopierParametres(autre.net.get());
+  EXPECT_EQ(m.net->ExtensionFichierPrincipal(), QStringLiteral(".klx"));
+  EXPECT_EQ(m.net->Fichier(1)->GetExtension(), QStringLiteral(".tab"));
+}
