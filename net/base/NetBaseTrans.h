@@ -13,7 +13,7 @@ class TNetBaseTrans : public TNetBase,
                       public virtual INetBaseTrans,
                       public IDestinationCommandes {
   KOL_CLASSE(TNetBaseTrans, TNetBase)
-  KOL_INTERFACES(TNetBase, IGestionNetModifParametreBase, IBaseTrans, INetBaseTrans)
+  KOL_INTERFACES(TNetBase, IGestionNetModifParametreBase, IBaseTrans, INetBaseTrans, ISimulationNetBase)
   // Installs itself in the in-memory base (the net base's constructor cannot reach this class's SetBaseXi).
   TNetBaseTrans(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
                 TypeClasseNetFichier AClassePremierFichier, TMulticastEventsManager* AGestionnaireEvenementsApplication,

@@ -136,6 +136,13 @@ TEST_F(NetBaseTrans, SimulationEtProxies)
   EXPECT_FALSE(net->EstEnSimulation());
   net->TerminerSimulation(); // never below 0
   EXPECT_EQ(net->CompteurSimulation(), 0u);
+  // The client's exclusive mode drives the same counter through the narrow interface.
+  IPtr<ISimulationNetBase> simulation = Supports<ISimulationNetBase>(static_cast<IBaseTrans*>(net.get()));
+  ASSERT_TRUE(simulation);
+  simulation->DebuterSimulation();
+  EXPECT_EQ(base->Services(), locaux);
+  simulation->TerminerSimulation();
+  EXPECT_EQ(base->Services(), clients);
   EXPECT_TRUE(NetBase(nullptr, 3)->EstEnSimulation());
 }
 

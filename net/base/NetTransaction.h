@@ -30,10 +30,15 @@ struct ITransactionNetBase : virtual ITransactionBase {
   virtual void AjouterCommandes(TListeCommandesModif ACommandes) = 0;
 };
 
-struct INetBaseTrans : virtual IBaseTrans {
-  KOL_IID("{6803F3A5-D034-4B22-A147-35A4021DD1FF}");
+// The simulation alone: what the client's connection code needs of a net base while it holds the exclusive mode.
+struct ISimulationNetBase : virtual IInterface {
+  KOL_IID("{4E0A9D37-1C6B-4F82-A5E3-7B29C0D81F46}");
   virtual void DebuterSimulation() = 0;
   virtual void TerminerSimulation() = 0;
+};
+
+struct INetBaseTrans : virtual IBaseTrans, virtual ISimulationNetBase {
+  KOL_IID("{6803F3A5-D034-4B22-A147-35A4021DD1FF}");
   // Writes the commands through the command channel. The commands written leave the list (passed on or freed);
   // those neither written nor passed on stay in it.
   virtual void CommitCommandes(TListeCommandesModif& ACommandes, bool AReconnexionAutorisee,

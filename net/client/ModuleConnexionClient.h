@@ -1,7 +1,8 @@
 #pragma once
 // What the application's connection code does with the client link: the one link it makes and sets up, the server
 // interlocutors it registers at start-up, the bracket around a base download, and the net base's simulation that
-// follows the client's exclusive mode. The net base is reached through the two small interfaces below.
+// follows the client's exclusive mode.
+#include "net/base/NetTransaction.h"
 #include "net/client/VhClient.h"
 #include <functional>
 #include <memory>
@@ -14,13 +15,6 @@ class TGestionnaireInterlocuteurs;
 struct ITelechargementBaseClient : virtual IInterface {
   KOL_IID("{B6F1C2D4-7A3E-4E59-9B0C-2D8E61F4A7C5}");
   virtual void TelechargerBase() = 0;
-};
-
-// The simulation of the current net base while the client holds the exclusive mode.
-struct ISimulationNetBase : virtual IInterface {
-  KOL_IID("{4E0A9D37-1C6B-4F82-A5E3-7B29C0D81F46}");
-  virtual void DebuterSimulation() = 0;
-  virtual void TerminerSimulation() = 0;
 };
 
 // The server interlocutors of the client, in the order they are made.
