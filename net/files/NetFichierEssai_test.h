@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of a network file for tests: a data object holding one text, a formatter that writes each data object as the
+// Test stand-ins around a network file: a data object holding one text, a formatter that writes each data object as the
 // byte 1, its name and its form, and an owner that stands for the net base.
 #include "core/serial/Resultat.h"
 #include "net/files/NetFichier.h"

@@ -57,7 +57,7 @@ public:
 
   // Receives every pending byte into one new chunk; false when nothing is pending or the socket fails.
   bool LireSocket(ISocketOctets& socket);
-  // Sends the queue in pieces of 1,024 bytes while the socket takes whole pieces; the bytes sent are consumed.
+  // Sends the queue in chunks of 1,024 bytes while the socket takes whole chunks; the bytes sent are consumed.
   // Answers the number of bytes sent.
   int64_t EcrireSocket(ISocketOctets& socket);
 

@@ -23,7 +23,7 @@ private:
   unsigned long m_code;
 };
 
-// One digest computation, fed in pieces. Raises ErreurCrypto.
+// One digest computation, fed in chunks. Raises ErreurCrypto.
 class THachage {
 public:
   explicit THachage(AlgoHachage algo);
