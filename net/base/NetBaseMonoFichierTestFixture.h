@@ -21,15 +21,11 @@ class TNetXiFicheMono : public TNetXiBriType<TypeFicheEssai, TypeNetFicheEssai, 
 protected:
   void VersMemoire(const TypeNetFicheEssai& r, TypeFicheEssai& m, IPtr<IResultat>&, TypeNetCommande) override
   {
-    m.Ident = r.Ident;
-    m.Nom = r.Nom;
-    m.Valeur = r.Valeur;
+    FicheVersMemoire(r, m);
   }
   void VersReseau(const TypeFicheEssai& m, TypeNetFicheEssai& r, IPtr<IResultat>&, uint32_t, uint8_t) override
   {
-    r.Ident = m.Ident;
-    r.Nom = m.Nom;
-    r.Valeur = m.Valeur;
+    FicheVersReseau(m, r);
   }
 };
 

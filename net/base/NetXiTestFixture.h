@@ -31,6 +31,20 @@ struct TypeNetFicheBrute {
 };
 KOL_DECRIRE_ENREGISTREMENT(TypeNetFicheBrute, (Ident)(Valeur)(Parent))
 
+// The plain conversions, for fixtures whose records carry no parent.
+inline void FicheVersMemoire(const TypeNetFicheEssai& r, TypeFicheEssai& m)
+{
+  m.Ident = r.Ident;
+  m.Nom = r.Nom;
+  m.Valeur = r.Valeur;
+}
+inline void FicheVersReseau(const TypeFicheEssai& m, TypeNetFicheEssai& r)
+{
+  r.Ident = m.Ident;
+  r.Nom = m.Nom;
+  r.Valeur = m.Valeur;
+}
+
 // Values that make the conversions fail, to reach the error paths.
 constexpr int32_t cValeurAbandon = -7;         // reading drops the article
 constexpr int32_t cValeurNonSerialisable = -2; // writing cannot convert it
