@@ -1,5 +1,5 @@
-// kolvane: the client program. For now it reads files written by the binary formatters and prints their objects
-// as a tree; without a file it writes a small example file first and reads that.
+// kolvane: the client program. For now it logs in to a server without a screen (--serveur), or reads files written by
+// the binary formatters and prints their objects as a tree; without a file it writes an example and reads it.
 #include "core/object/Exception.h"
 #include "core/object/Modules.h"
 #include "core/serial/FSComplet.h"
@@ -14,6 +14,7 @@
 
 namespace kol {
 const std::vector<TModule>& ModulesNet();
+int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& login);
 }
 
 using namespace kol;
@@ -80,6 +81,14 @@ int main(int argc, char** argv)
   int r = 0;
   try {
     QStringList args = app.arguments().mid(1);
+    const qsizetype iServeur = args.indexOf(QStringLiteral("--serveur"));
+    const qsizetype iUtilisateur = args.indexOf(QStringLiteral("--utilisateur"));
+    if (iServeur >= 0 && iServeur + 1 < args.size() && iUtilisateur >= 0 && iUtilisateur + 1 < args.size()) {
+      r = ConnecterAuServeur(out, args[iServeur + 1], args[iUtilisateur + 1]);
+      out.flush();
+      FinaliserModules();
+      return r;
+    }
     const bool avecTailles = args.removeAll(QStringLiteral("--tailles")) > 0;
     if (args.isEmpty()) {
       const QString exemple = QDir::temp().filePath(QStringLiteral("kolvane-exemple.bin"));

@@ -1,0 +1,96 @@
+// kolvane --serveur <adresse>:<port> --utilisateur <login>: connects to a server without a screen, logs in with the
+// password of the KOLVANE_MOT_DE_PASSE environment variable (never on the command line), prints what it got and leaves.
+#include "core/object/Exception.h"
+#include "core/text/Format.h"
+#include "core/text/Ressources.h"
+#include "net/client/VhClient.h"
+#include "net/platform/Cryptage.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <cstdlib>
+#include <functional>
+
+namespace kol {
+
+KOL_RS(Kolvane_RS_AdresseServeurIncorrecte_S, u"Adresse de serveur incorrecte : %s (attendu : adresse:port)");
+KOL_RS(Kolvane_RS_MotDePasseAbsent, u"Le mot de passe est attendu dans la variable KOLVANE_MOT_DE_PASSE");
+KOL_RS(Kolvane_RS_ConnexionImpossible_S, u"Connexion impossible au serveur %s");
+KOL_RS(Kolvane_RS_PasDeReponseLogin, u"Le serveur n'a pas répondu à l'identification");
+
+namespace {
+
+TypeLoginCrypte BlocLogin(const QString& s)
+{
+  TypeLoginCrypte b;
+  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
+  return b;
+}
+
+TypeMotDePasseCrypte BlocMotDePasse(const QString& s)
+{
+  TypeMotDePasseCrypte b;
+  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
+  return b;
+}
+
+// Runs the event loop until the condition holds or the delay (ms) has passed.
+bool AttendreQue(const std::function<bool()>& condition, int delai)
+{
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < delai) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return condition();
+}
+
+} // namespace
+
+int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& login)
+{
+  const qsizetype deuxPoints = serveur.lastIndexOf(QLatin1Char(':'));
+  bool portLu = false;
+  const uint port = deuxPoints > 0 ? serveur.mid(deuxPoints + 1).toUInt(&portLu) : 0;
+  if (!portLu || port == 0 || port > 65535)
+    throw Exception(Format(ChargerChaineRessource(Kolvane_RS_AdresseServeurIncorrecte_S), {serveur}));
+  const QString adresse = serveur.left(deuxPoints);
+  const char* motDePasse = std::getenv("KOLVANE_MOT_DE_PASSE");
+  if (!motDePasse) throw Exception(ChargerChaineRessource(Kolvane_RS_MotDePasseAbsent));
+
+  TMulticastEventsManager evenements;
+  TVhClientDonnees client;
+  client.GestionnaireEvenements = &evenements;
+  client.OnVerifierVersionServeur = TVhClient::TVerifierVersion::Fonction([](const TypeVersion&) { return true; });
+  bool repondu = false;
+  TypeStatutConnection statut{};
+  TypeResultatReponseLogin resultat{};
+  uint32_t utilisateur = 0;
+  client.SurReponseLogin = TVhClient::TTraitementReponseLogin::Fonction(
+      [&](int32_t, uint8_t, uint32_t u, uint32_t, TypeStatutConnection s, TypeResultatReponseLogin r) {
+        repondu = true;
+        statut = s;
+        resultat = r;
+        utilisateur = u;
+      });
+
+  client.ConnecterA(adresse, QString::number(port));
+  if (!AttendreQue(
+          [&] { return client.ConnecteEnTcp() && client.IdentConnexion() != 0 && !client.VersionServeur().Numeros.empty(); },
+          10000))
+    throw Exception(Format(ChargerChaineRessource(Kolvane_RS_ConnexionImpossible_S), {serveur}));
+  out << "Connecté à " << serveur << ", connexion n° " << client.IdentConnexion() << ", version du serveur "
+      << client.VersionServeur().EnChaine() << "\n";
+
+  client.StatutDemande = TypeStatutConnection::DemandeModif;
+  client.Identifier(client.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, BlocLogin(login),
+                    BlocMotDePasse(QString::fromUtf8(motDePasse)), BlocLogin({}), BlocMotDePasse({}));
+  if (!AttendreQue([&] { return repondu; }, 10000)) throw Exception(ChargerChaineRessource(Kolvane_RS_PasDeReponseLogin));
+  out << "Réponse à l'identification de " << login << " : résultat " << int(resultat) << ", statut " << int(statut)
+      << ", utilisateur n° " << utilisateur << "\n";
+  out.flush();
+  const bool accepte = resultat == TypeResultatReponseLogin::LoginOk;
+  client.Deconnecter();
+  AttendreQue([] { return false; }, 200);
+  return accepte ? 0 : 1;
+}
+
+} // namespace kol
