@@ -10,6 +10,8 @@ namespace kol::serveur {
 KOL_RS(UtilisateursServeur_RS_FichierIllisible_S, u"Impossible de lire le fichier des utilisateurs \"%s\"");
 KOL_RS(UtilisateursServeur_RS_LigneIncorrecte_DS, u"Ligne %d du fichier des utilisateurs \"%s\" : \"login:mot de passe\" attendu");
 KOL_RS(UtilisateursServeur_RS_LoginEnDouble_S, u"Le login \"%s\" est donné deux fois");
+KOL_RS(UtilisateursServeur_RS_MotDePasseTropLong_SD,
+       u"Le mot de passe de \"%s\" est trop long : %d caractères au plus");
 KOL_RS(UtilisateursServeur_RS_AucunUtilisateur_S, u"Le fichier des utilisateurs \"%s\" ne contient aucun utilisateur");
 
 TUtilisateursServeur TUtilisateursServeur::DepuisTexte(const QString& texte, const QString& nomFichier)
@@ -44,13 +46,17 @@ TUtilisateursServeur TUtilisateursServeur::DepuisFichier(const QString& chemin)
 TUtilisateursServeur TUtilisateursServeur::Generer(const QStringList& logins)
 {
   TUtilisateursServeur r;
-  for (const QString& l : logins) r.Ajouter(l, MotDePasseAleatoire(16));
+  for (const QString& l : logins) r.Ajouter(l, MotDePasseAleatoire(LongueurMaxMotDePasse));
   return r;
 }
 
 void TUtilisateursServeur::Ajouter(const QString& login, const QString& motDePasse)
 {
   if (ParLogin(login)) throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_LoginEnDouble_S), {login}));
+  // The client can only send what its password block holds: a longer password could never be matched.
+  if (motDePasse.size() > LongueurMaxMotDePasse)
+    throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_MotDePasseTropLong_SD),
+                           {login, LongueurMaxMotDePasse}));
   TUtilisateurServeur u;
   u.Ident = uint32_t(FListe.size() + 1);
   u.Login = login;

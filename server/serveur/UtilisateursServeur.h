@@ -2,6 +2,7 @@
 // The server's users: read from a file of "login:password" lines, or generated at start with random passwords
 // (shown once by the program). No account is built in.
 #include "core/text/Ressources.h"
+#include "net/platform/Type_MotDePasseCrypte.h"
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,9 @@ struct TUtilisateurServeur {
   QString LoginEtendu;
   QString MotDePasseEtendu;
 };
+
+// Characters a client's password block carries (two bytes each after a 4-byte header).
+constexpr int32_t LongueurMaxMotDePasse = int32_t(std::tuple_size_v<decltype(TypeMotDePasseCrypte::FValeurCryptee)> - 4) / 2;
 
 class TUtilisateursServeur {
 public:

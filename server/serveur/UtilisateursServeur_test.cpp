@@ -36,6 +36,8 @@ TEST(UtilisateursServeur, FichiersRefuses)
       {QString(33, u'x') + QStringLiteral(":p"),
        QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
       {QStringLiteral("Dupont:a\ndupont:b"), QStringLiteral("Le login \"dupont\" est donné deux fois")},
+      {QStringLiteral("a:") + QString(13, u'p'),
+       QStringLiteral("Le mot de passe de \"a\" est trop long : 12 caractères au plus")},
       {QStringLiteral("# rien\n"), QStringLiteral("Le fichier des utilisateurs \"f\" ne contient aucun utilisateur")},
   };
   for (const Cas& c : cas)
@@ -49,7 +51,7 @@ TEST(UtilisateursServeur, MotsDePasseGeneres)
 {
   const TUtilisateursServeur u = TUtilisateursServeur::Generer({QStringLiteral("a"), QStringLiteral("b")});
   ASSERT_EQ(u.Liste().size(), 2u);
-  EXPECT_EQ(u.Liste()[0].MotDePasse.size(), 16);
+  EXPECT_EQ(u.Liste()[0].MotDePasse.size(), 12);
   EXPECT_NE(u.Liste()[0].MotDePasse, u.Liste()[1].MotDePasse);
   // Every character of the alphabet comes up, and only those: the draw is unbiased and from the random source.
   std::set<QChar> vus;
