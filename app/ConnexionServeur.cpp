@@ -4,7 +4,6 @@
 #include "core/text/Format.h"
 #include "core/text/Ressources.h"
 #include "net/client/VhClient.h"
-#include "net/platform/Cryptage.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -19,20 +18,6 @@ KOL_RS(Kolvane_RS_ConnexionImpossible_S, u"Connexion impossible au serveur %s");
 KOL_RS(Kolvane_RS_PasDeReponseLogin, u"Le serveur n'a pas répondu à l'identification");
 
 namespace {
-
-TypeLoginCrypte BlocLogin(const QString& s)
-{
-  TypeLoginCrypte b;
-  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
-  return b;
-}
-
-TypeMotDePasseCrypte BlocMotDePasse(const QString& s)
-{
-  TypeMotDePasseCrypte b;
-  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
-  return b;
-}
 
 // Runs the event loop until the condition holds or the delay (ms) has passed.
 bool AttendreQue(const std::function<bool()>& condition, int delai)
@@ -81,8 +66,8 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
       << client.VersionServeur().EnChaine() << "\n";
 
   client.StatutDemande = TypeStatutConnection::DemandeModif;
-  client.Identifier(client.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, BlocLogin(login),
-                    BlocMotDePasse(QString::fromUtf8(motDePasse)), BlocLogin({}), BlocMotDePasse({}));
+  client.Identifier(client.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, EcrireLoginCrypte(login),
+                    EcrireMotDePasseCrypte(QString::fromUtf8(motDePasse)), EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
   if (!AttendreQue([&] { return repondu; }, 10000)) throw Exception(ChargerChaineRessource(Kolvane_RS_PasDeReponseLogin));
   out << "Réponse à l'identification de " << login << " : résultat " << int(resultat) << ", statut " << int(statut)
       << ", utilisateur n° " << utilisateur << "\n";

@@ -12,5 +12,7 @@ struct TypeLoginCrypte {
 
 // The login of a block, cut at its first null character.
 QString LireLoginCrypte(const TypeLoginCrypte& bloc);
+// A block holding the login (cut to what the block carries).
+TypeLoginCrypte EcrireLoginCrypte(const QString& login);
 
 } // namespace kol

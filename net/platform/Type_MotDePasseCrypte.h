@@ -12,5 +12,7 @@ struct TypeMotDePasseCrypte {
 
 // The password of a block, cut at its first null character.
 QString LireMotDePasseCrypte(const TypeMotDePasseCrypte& bloc);
+// A block holding the password (cut to what the block carries).
+TypeMotDePasseCrypte EcrireMotDePasseCrypte(const QString& motDePasse);
 
 } // namespace kol

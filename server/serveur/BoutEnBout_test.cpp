@@ -108,20 +108,6 @@ struct TReponseLogin {
   uint32_t IdentUtilisateur;
 };
 
-TypeLoginCrypte BlocLogin(const QString& s)
-{
-  TypeLoginCrypte b;
-  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
-  return b;
-}
-
-TypeMotDePasseCrypte BlocMotDePasse(const QString& s)
-{
-  TypeMotDePasseCrypte b;
-  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
-  return b;
-}
-
 const TypeVersion VersionServeur = TypeVersion::Creer({2, 3, 4, 0});
 
 class BoutEnBout : public ::testing::Test {
@@ -192,8 +178,8 @@ protected:
   void Identifier(TVhClientDonnees& c, const QString& login, const QString& motDePasse)
   {
     c.StatutDemande = S::DemandeModif;
-    c.Identifier(c.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, BlocLogin(login), BlocMotDePasse(motDePasse),
-                 BlocLogin({}), BlocMotDePasse({}));
+    c.Identifier(c.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, EcrireLoginCrypte(login), EcrireMotDePasseCrypte(motDePasse),
+                 EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
   }
   std::vector<TReponseLogin>& Reponses(size_t n = 0) { return FReponses[n]; }
   bool Logue(TVhClientDonnees& c, const QString& login = QStringLiteral("dupont"),

@@ -61,8 +61,7 @@ QByteArray Octets(const uint8_t* p, uint32_t n) { return QByteArray(reinterpret_
 
 QByteArray BlocLogin(const QString& login)
 {
-  TypeLoginCrypte bloc;
-  CrypterChaine(login, bloc.FValeurCryptee.data(), int(bloc.FValeurCryptee.size()));
+  const TypeLoginCrypte bloc = EcrireLoginCrypte(login);
   return QByteArray(reinterpret_cast<const char*>(bloc.FValeurCryptee.data()), qsizetype(bloc.FValeurCryptee.size()));
 }
 

@@ -44,20 +44,6 @@ struct TRecu {
   QByteArray Parametre;
 };
 
-TypeLoginCrypte BlocLogin(const QString& s)
-{
-  TypeLoginCrypte b;
-  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
-  return b;
-}
-
-TypeMotDePasseCrypte BlocMotDePasse(const QString& s)
-{
-  TypeMotDePasseCrypte b;
-  CrypterChaine(s, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
-  return b;
-}
-
 // A raw client: the client's TCP component with the server's orders registered at the sizes the client accepts,
 // every order noted, and the login exchange driven step by step.
 class TClientBrut {
@@ -65,8 +51,8 @@ public:
   explicit TClientBrut(uint16_t port)
   {
     // Local accounts: the extended credentials are empty blocks.
-    Etendu = BlocLogin({});
-    MotDePasseEtendu = BlocMotDePasse({});
+    Etendu = EcrireLoginCrypte({});
+    MotDePasseEtendu = EcrireMotDePasseCrypte({});
     Tcp.AdresseServeur = QStringLiteral("127.0.0.1");
     Tcp.PortServeur = QString::number(port);
     const struct {
@@ -134,7 +120,7 @@ public:
 
   void Identifier(const QString& login)
   {
-    Login = BlocLogin(login);
+    Login = EcrireLoginCrypte(login);
     Tcp.DemanderIdentification(0, Login, Etendu);
   }
   // The identification result (-1: no answer).
@@ -149,7 +135,7 @@ public:
   int Authentification(const QString& motDePasse)
   {
     const QByteArray& id = Dernier(CM_REPONDRE_IDENTIFICATION)->Parametre;
-    MotDePasse = BlocMotDePasse(motDePasse);
+    MotDePasse = EcrireMotDePasseCrypte(motDePasse);
     TChiffreurClientServeur chiffreur(Login, MotDePasse, Etendu, MotDePasseEtendu);
     std::array<uint8_t, 16> secret{};
     const QByteArray ouvert = [&] {
@@ -623,7 +609,7 @@ TEST_F(Serveur, MessagesRelayes)
     qToLittleEndian<int32_t>(77, m.data() + 4); // a sender that lies
     qToLittleEndian<int32_t>(destinataire, m.data() + 8);
     if (!login.isEmpty())
-      m.replace(80, 68, QByteArray(reinterpret_cast<const char*>(BlocLogin(login).FValeurCryptee.data()), 68));
+      m.replace(80, 68, QByteArray(reinterpret_cast<const char*>(EcrireLoginCrypte(login).FValeurCryptee.data()), 68));
     m.replace(160, 256, TypeChaineCourte255Ansi(texte).EnOctets());
     return m;
   };
