@@ -17,9 +17,18 @@ KOL_RS_DECLARER(NetDatabaseFormatter_RS_ErreurLireCommande_S);
 class TNetBase;
 class TNetFichier;
 
+// A formatter of single-file bases: the whole base is one stream, so it can be cut into a skeleton and can write a
+// subset of its data objects.
+struct INetFormatterMonoFichier : virtual IInterface {
+  KOL_IID("{D8AE344D-0C41-4DD1-A594-E9D5D837969B}");
+  // Reads the whole stream from its start (its position is kept) and gives where each element lies.
+  virtual std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* decoupeur) = 0;
+};
+
 // Product formatters give their signature (hiding SignatureClasse and FormatReconnu) and their product kind.
-class TNetDatabaseFormatter : public TNetFormatter {
+class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatterMonoFichier {
   KOL_CLASSE(TNetDatabaseFormatter, TNetFormatter)
+  KOL_INTERFACES(TNetFormatter, INetFormatterMonoFichier)
   using TNetFormatter::TNetFormatter;
 
   static constexpr uint16_t SignatureClasse = 0;
@@ -40,8 +49,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
   // From the file header, whatever the stream's position (which is kept).
   int32_t LireVersionFichier(TypeVersion& version, TypeProduitVarnholt& produit) override;
 
-  // Reads the whole stream from its start (its position is kept) and gives where each element lies.
-  std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* decoupeur);
+  std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* decoupeur) override;
 
   const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
   const TypeEnteteNetBase& EnteteNetBase() const { return FEnteteNetBase; }
