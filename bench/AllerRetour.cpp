@@ -47,6 +47,8 @@ class TBaseVide : public TObjetInterfacable, public virtual IGestionNetBaseUtili
   void Ecrire(QIODevice*, bool) override {}
   void Lire(QIODevice*, bool) override {}
   void SetUtilisateurConnecte(uint8_t, uint8_t, uint32_t, uint32_t) override {}
+  uint8_t GenreUtilisateurConnecte() override { return 0; }
+  uint32_t IdentUtilisateurConnecte() override { return 0; }
 };
 
 template <class T> T Bloc(const QString& texte)

@@ -2,6 +2,7 @@
 // What the client link needs of the users-base code: the connected-user service, the users-base service, the order
 // that fetches the users base from the server, and the process-wide client link that code uses.
 #include "core/serial/OrdreReseau.h"
+#include "net/base/UtilisateurConnecte.h"
 #include <QByteArray>
 
 class QIODevice;
@@ -9,13 +10,6 @@ class QIODevice;
 namespace kol {
 
 class TVhClientServeur;
-
-struct IGestionUtilisateurConnecte : virtual IInterface {
-  KOL_IID("{67DCD5DF-C569-45F7-A1B5-102C96758BC6}");
-  // Keeps who the server logged in and looks the user's login up in the users base.
-  virtual void SetUtilisateurConnecte(uint8_t aStatut, uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur,
-                                      uint32_t aIdentEtendu) = 0;
-};
 
 struct IGestionNetBaseUtilisateurs : virtual IInterface {
   KOL_IID("{783C5CAB-2AAC-4BDD-9289-F35B5E566B7A}");

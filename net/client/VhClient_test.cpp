@@ -118,6 +118,8 @@ class TBaseUtilisateursEssai : public TObjetInterfacable,
   {
     Journal << QStringLiteral("connecté %1 %2 %3 %4").arg(statut).arg(genre).arg(ident).arg(identEtendu);
   }
+  uint8_t GenreUtilisateurConnecte() override { return 0; }
+  uint32_t IdentUtilisateurConnecte() override { return 0; }
   QStringList Journal;
 };
 

@@ -99,6 +99,8 @@ class TBaseUtilisateursBout : public TObjetInterfacable,
   {
     Journal << QStringLiteral("connecté %1 %2").arg(statut).arg(ident);
   }
+  uint8_t GenreUtilisateurConnecte() override { return 0; }
+  uint32_t IdentUtilisateurConnecte() override { return 0; }
   QStringList Journal;
 };
 
