@@ -75,6 +75,8 @@ private:
 
 void SetFabriqueNetBase(TFabriqueNetBase AFabrique) { GFabrique = std::move(AFabrique); }
 
+TFabriqueNetBase GetFabriqueNetBase() { return GFabrique; }
+
 void EcrireNetDonneesBase(TNetBase* ANetBase, const QStringList& ANoms, IBinaryFormatter* AFormatter)
 {
   (void)ANoms;

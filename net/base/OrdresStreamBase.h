@@ -29,6 +29,7 @@ void PreparerFluxNomme(const QByteArray& AOctets, QIODevice* AFlux, const QStrin
 // Makes the net base filed under a number when the empty-base request finds none; set by the application.
 using TFabriqueNetBase = std::function<TNetBase*(int32_t ANumeroBase)>;
 void SetFabriqueNetBase(TFabriqueNetBase AFabrique);
+TFabriqueNetBase GetFabriqueNetBase();
 
 class TOrdreCreerBaseVide : public TRequeteReseau {
   KOL_SERIALISABLE(TOrdreCreerBaseVide, TRequeteReseau)
