@@ -13,7 +13,8 @@ KOL_RS(NetXiCommunProduits_RS_ErreurLectureEnteteDonnee_S, u"Erreur lecture ent√
 void TNetXiCommunProduits::Options(TypeOptionsNetTable& options)
 {
   TNetXiMonoFichier::Options(options);
-  if (auto* base = dynamic_cast<TNetBase*>(Proprietaire())) OptionsProduit(base->GenreProduit(), base->GetVersion(), options);
+  if (auto* base = dynamic_cast<TNetBase*>(Proprietaire()))
+    OptionsProduit(base->GenreProduit(), base->GetVersion(), options);
 }
 
 void TNetXiCommunProduits::OptionsProduit(TypeProduitVarnholt AProduit, const TypeVersion& AVersion,

@@ -102,9 +102,10 @@ TEST(NetXiBri, CompteSelonLeFormatter)
     QByteArray octets = c.Octets;
     QBuffer flux(&octets);
     flux.open(QIODevice::ReadOnly);
-    Possede<TBinaryFormatter> f(c.Genre == 0
-                                    ? static_cast<TBinaryFormatter*>(Nouveau<TFormatterMonoEssai>(TEncodage::Ansi, true, &flux, false))
-                                    : Nouveau<TFormatterMarvikEssai>(TEncodage::Ansi, true, &flux, false));
+    TBinaryFormatter* formatter = nullptr;
+    if (c.Genre == 0) formatter = Nouveau<TFormatterMonoEssai>(TEncodage::Ansi, true, &flux, false);
+    else formatter = Nouveau<TFormatterMarvikEssai>(TEncodage::Ansi, true, &flux, false);
+    Possede<TBinaryFormatter> f(formatter);
     IPtr<IResultat> erreur;
     monde.Table()->LireEnteteDonnee(f.get(), erreur);
     EXPECT_FALSE(erreur);

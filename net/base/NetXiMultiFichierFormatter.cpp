@@ -15,7 +15,8 @@ KOL_RS(NetXiMultiFichierFormatter_RS_IdentifiantBaseDifferent_S, u"IdentifiantBa
 namespace {
 // A string of 40 bytes: its length, then 39 characters.
 using TypeIdentifiantMultiFichier = TChaineCourteAnsi<39>;
-static_assert(cPositionIdentifiantMultiFichier + TypeIdentifiantMultiFichier::TailleOctets == cTailleEnteteMultiFichier);
+static_assert(cPositionIdentifiantMultiFichier + TypeIdentifiantMultiFichier::TailleOctets ==
+              cTailleEnteteMultiFichier);
 } // namespace
 
 TNetFichier* TNetXiMultiFichierFormatter::FichierNet() const { return dynamic_cast<TNetFichier*>(Fichier()); }
@@ -85,7 +86,8 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IResultat>& e
     identique = false;
   }
   if (!identique)
-    erreur = NouvelleErreur(Format(ChargerChaineRessource(NetXiMultiFichierFormatter_RS_IdentifiantBaseDifferent_S), {nom}));
+    erreur = NouvelleErreur(
+        Format(ChargerChaineRessource(NetXiMultiFichierFormatter_RS_IdentifiantBaseDifferent_S), {nom}));
 }
 
 } // namespace kol

@@ -74,7 +74,8 @@ const TFiches DeuxFiches = {{3, QStringLiteral("Anaïs")}, {7, QStringLiteral("B
 
 std::vector<QByteArray> EnregistrementsEssai()
 {
-  return {FicheAncienne(3, 10, QStringLiteral("Anaïs")), SlotVide(), FicheAncienne(7, 20, QStringLiteral("Bérénice"))};
+  return {FicheAncienne(3, 10, QStringLiteral("Anaïs")), SlotVide(),
+          FicheAncienne(7, 20, QStringLiteral("Bérénice"))};
 }
 
 TEST(NetXiMultiFichier, LesTroisDispositionsRelues)
@@ -132,12 +133,12 @@ TEST(NetXiMultiFichier, FichiersCourts)
   };
   const QByteArray avecCompteur = FichierAncien(TypeDisposition::AvecEnteteEtCompteur, IdentifiantEssai, 12, {});
   const QByteArray sansEntete = FichierAncien(TypeDisposition::SansEntete, IdentifiantEssai, 0, {});
+  const QByteArray avecEntete = FichierAncien(TypeDisposition::AvecEntete, IdentifiantEssai, 0, {});
   const Cas cas[] = {
       {"sans entête, quatre octets", sansEntete.left(4), nullptr, 0},
       {"sans entête, un slot moins un octet", sansEntete + FicheAncienne(3, 1, {}).left(cTailleFicheAncienne - 1),
        nullptr, 0},
-      {"entête seul", FichierAncien(TypeDisposition::AvecEntete, IdentifiantEssai, 0, {}).left(cTailleEnteteMultiFichier),
-       nullptr, 0},
+      {"entête seul", avecEntete.left(cTailleEnteteMultiFichier), nullptr, 0},
       {"entête et compteur sans slot", avecCompteur.left(cTailleEnteteMultiFichier + 4), nullptr, 12},
       {"entête tronqué", avecCompteur.left(cTailleEnteteMultiFichier - 1), "LireEnteteFichier ", 0},
       {"compteur tronqué", avecCompteur.left(cTailleEnteteMultiFichier + 2),

@@ -9,6 +9,7 @@
 #include "net/base/NetXiTestFixture.h"
 #include "net/base/SqueletteNetFichier.h"
 #include "net/transport/ChaineCourte.h"
+#include <QBuffer>
 #include <QtEndian>
 
 namespace kol::multifichier_test {
@@ -178,6 +179,24 @@ inline QByteArray FichierAncien(TypeDisposition disposition, const QString& iden
   if (disposition != TypeDisposition::AvecEnteteEtCompteur) o.append(cTailleFicheAncienne - o.size(), '\0');
   for (const QByteArray& e : enregistrements) o.append(e);
   return o;
+}
+
+// Reads the bytes as the table's file, from memory: the read's errors, raised or returned.
+inline IPtr<IResultat> LireEnMemoire(TMondeAncien& monde, const QByteArray& octets)
+{
+  auto* flux = new QBuffer;
+  flux->setData(octets);
+  flux->open(QIODevice::ReadOnly);
+  TNetFichier* fichier = monde.Fichier();
+  fichier->SetFichierReseau(Nouveau<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
+  IPtr<IResultat> erreur;
+  try {
+    fichier->Lire(nullptr, nullptr, erreur);
+  } catch (EResultat& e) {
+    erreur = e.GetResultat();
+  }
+  fichier->Fermer();
+  return erreur;
 }
 
 } // namespace kol::multifichier_test
