@@ -1,5 +1,10 @@
 // The real client link against the stand-in server, both in this process, over 127.0.0.1.
 #include "core/object/Extensions.h"
+#include "core/object/InformationApplication.h"
+#include "core/object/ListeNetBases.h"
+#include "core/xi/BaseXi.h"
+#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/client/ModuleConnexionClient.h"
 #include "core/testing/Essais.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/client/VhClient.h"
@@ -10,6 +15,7 @@
 #include "server/serveur/ServeurKolvane.h"
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -439,6 +445,157 @@ TEST_F(BoutEnBout, AuthentificationIndechiffrable)
   for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 1);
   Pomper(100);
   EXPECT_FALSE(FServeur->Connexion(c.IdentConnexion()) && FServeur->Connexion(c.IdentConnexion())->Logue);
+}
+
+// ---- the download of a base ----
+
+using namespace kol::monofichier_test;
+
+TypeFicheEssai FicheBout(uint32_t ident, const QString& nom, int32_t valeur)
+{
+  TypeFicheEssai f;
+  f.Ident = ident;
+  f.Nom = nom;
+  f.Valeur = valeur;
+  return f;
+}
+
+// Each article of the first table as ident, name and value.
+QStringList ContenuFiches(TBaseEssai& base)
+{
+  QStringList r;
+  for (uint32_t n : base.Fiches->ListeNumeros()) {
+    const auto* f = static_cast<const TypeFicheEssai*>(base.Fiches->EnregistrementDe(n));
+    r << QStringLiteral("%1 %2 %3").arg(f->Ident).arg(f->Nom).arg(f->Valeur);
+  }
+  return r;
+}
+
+// The server's single-file base, filed in the process's list under its number, and the client's empty base of the
+// same layout.
+class TelechargementBout : public BoutEnBout {
+protected:
+  static constexpr int32_t NumeroServeur = 3;
+
+  void SetUp() override
+  {
+    BoutEnBout::SetUp();
+    Info = NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("Kolvane"),
+                                                                             TypeVersion::Creer({11, 0, 0, 0}));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
+    BaseServeur = Nouvelle(NumeroServeur, BaseXiServeur);
+    TSingletonListeNetBases::GetListeNetBases()->AssignerNetBase(NumeroServeur, BaseServeur);
+    IPtr<IResultat> e;
+    BaseServeur->CreerNouvelleBase(Dossier.filePath(QStringLiteral("ecole.kol")), {}, e, nullptr, 0, 0, nullptr,
+                                   TRappelInitialisationBase::Fonction([](TNetBase* b) {
+                                     auto* x = static_cast<TBaseEssai*>(b->BaseXi());
+                                     TypeFicheEssai a = FicheBout(1, QStringLiteral("Dupré"), 12),
+                                                    c = FicheBout(5, QStringLiteral("Léa"), 15);
+                                     x->Fiches->Creer(&a);
+                                     x->Fiches->Creer(&c);
+                                     x->Fiches->FixerCompteurIdent(5);
+                                     static_cast<TNetBaseEcoleEssai*>(b)->Parametres()->Nombre = 2026;
+                                   }));
+    ASSERT_FALSE(e) << e->Message().toStdString();
+    BaseClient.reset(Nouvelle(0, BaseXiClient));
+    BaseClient->InitialiserBaseVide({}, false, e);
+    BaseXiClient->Vider();
+  }
+  void TearDown() override
+  {
+    TSingletonListeNetBases::GetListeNetBases()->FreeNetBase(NumeroServeur);
+    BaseClient.reset();
+    BoutEnBout::TearDown();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  }
+  TNetBaseEcoleEssai* Nouvelle(int32_t numero, std::unique_ptr<TBaseEssai>& baseXi)
+  {
+    baseXi = TBaseXi::Creer<TBaseEssai>(0);
+    return Nouveau<TNetBaseEcoleEssai>(numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+                                       IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(
+                                           Nouveau<TPersonnalisationMonoEssai>())),
+                                       nullptr, 0, baseXi.get());
+  }
+  // A logged-in client whose commands of the first interlocutor name objects of its own base.
+  TVhClientDonnees& ClientDeLaBase()
+  {
+    TVhClientDonnees& c = Client();
+    EXPECT_TRUE(Logue(c));
+    Interlocuteur(1)->SetContexte(BaseClient->ContexteSerialisation().get());
+    return c;
+  }
+  // A command of the server's base, applied there, then sent to that client.
+  void PousserCommande(int32_t ident, TypeNetCommande genre, const TypeFicheEssai& fiche)
+  {
+    TNetXi* fiches = BaseServeur->TableParNom(QStringLiteral("FICHES"));
+    TCommandeModificationArticle commande(fiches, genre, new TArticleNetXiSerialise(fiches, &fiche));
+    IPtr<IResultat> r;
+    commande.Traiter(r);
+    EXPECT_FALSE(r && r->EstErreur()) << r->Message().toStdString();
+    EXPECT_TRUE(FServeur->PousserOrdre(&commande, {ident, TypeGenreEchange::GE_Unique}, 1));
+  }
+
+  QTemporaryDir Dossier;
+  IPtr<IInformationApplication> Info;
+  std::unique_ptr<TBaseEssai> BaseXiServeur, BaseXiClient;
+  TNetBaseEcoleEssai* BaseServeur = nullptr; // owned by the list of net bases
+  Possede<TNetBaseEcoleEssai> BaseClient;
+};
+
+TEST_F(TelechargementBout, CommandesPousseesPendantLeTelechargementAppliqueesApres)
+{
+  TVhClientDonnees& c = ClientDeLaBase();
+  // A new article, then a change of it: applied out of order, the change would find nothing to change.
+  FServeur->PendantTelechargementBase = [&](int32_t ident, int32_t numero) {
+    EXPECT_EQ(numero, NumeroServeur);
+    PousserCommande(ident, TypeNetCommande::C, FicheBout(9, QStringLiteral("Noé"), 20));
+    PousserCommande(ident, TypeNetCommande::M, FicheBout(9, QStringLiteral("Noé"), 21));
+  };
+  auto* telechargement = Nouveau<TTelechargementNetBase>(BaseClient.get(), NumeroServeur);
+  IPtr<ITelechargementBaseClient> garde(telechargement);
+  TelechargerBaseEnRequete(c, *telechargement);
+
+  EXPECT_EQ(telechargement->NomBaseServeur(), BaseServeur->NomFichier());
+  EXPECT_FALSE(c.RequeteEnCours());
+  EXPECT_EQ(c.CommandesEnAttente(), nullptr);
+  const QStringList attendu{QStringLiteral("1 Dupré 12"), QStringLiteral("5 Léa 15"), QStringLiteral("9 Noé 21")};
+  EXPECT_EQ(ContenuFiches(*BaseXiServeur), attendu);
+  EXPECT_EQ(ContenuFiches(*BaseXiClient), attendu);
+  EXPECT_EQ(BaseClient->Parametres()->Nombre, 2026);
+  EXPECT_EQ(BaseXiClient->Fiches->CompteurIdent(), BaseXiServeur->Fiches->CompteurIdent());
+}
+
+TEST_F(TelechargementBout, ServeurCoupeAuMilieu)
+{
+  TVhClientDonnees& c = ClientDeLaBase();
+  FServeur->PendantTelechargementBase = [&](int32_t ident, int32_t) {
+    PousserCommande(ident, TypeNetCommande::C, FicheBout(9, QStringLiteral("Noé"), 20));
+    serveur::TMalfacon m;
+    m.Genre = serveur::TypeMalfacon::Fermer;
+    FServeur->Script.Ajouter(m);
+  };
+  IPtr<ITelechargementBaseClient> telechargement(Nouveau<TTelechargementNetBase>(BaseClient.get(), NumeroServeur));
+  EXPECT_EQ(MessageDe([&] { TelechargerBaseEnRequete(c, *telechargement); }),
+            QStringLiteral("Erreur réseau : probablement dûe à une perte de connexion"));
+  EXPECT_FALSE(c.RequeteEnCours());
+  EXPECT_EQ(c.CommandesEnAttente(), nullptr);
+  Pomper(50);
+  EXPECT_TRUE(ContenuFiches(*BaseXiClient).isEmpty());
+}
+
+TEST_F(TelechargementBout, BaseInconnueDuServeur)
+{
+  // The commands held during a download that fails are dropped with it.
+  TVhClientDonnees& c = ClientDeLaBase();
+  FServeur->PendantTelechargementBase = [&](int32_t ident, int32_t) {
+    PousserCommande(ident, TypeNetCommande::C, FicheBout(9, QStringLiteral("Noé"), 20));
+  };
+  IPtr<ITelechargementBaseClient> telechargement(Nouveau<TTelechargementNetBase>(BaseClient.get(), 42));
+  EXPECT_EQ(MessageDe([&] { TelechargerBaseEnRequete(c, *telechargement); }),
+            QStringLiteral("La base 42 n'a pas été reçue du serveur"));
+  EXPECT_FALSE(c.RequeteEnCours());
+  Pomper(50);
+  EXPECT_TRUE(ContenuFiches(*BaseXiClient).isEmpty());
 }
 
 } // namespace
