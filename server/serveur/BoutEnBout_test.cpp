@@ -4,6 +4,7 @@
 #include "core/object/ListeNetBases.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/base/OrdresStreamBase.h"
 #include "net/client/ModuleConnexionClient.h"
 #include "core/testing/Essais.h"
 #include "net/client/UtilisateurConnecte.h"
@@ -595,6 +596,31 @@ TEST_F(TelechargementBout, BaseInconnueDuServeur)
             QStringLiteral("La base 42 n'a pas été reçue du serveur"));
   EXPECT_FALSE(c.RequeteEnCours());
   Pomper(50);
+  EXPECT_TRUE(ContenuFiches(*BaseXiClient).isEmpty());
+}
+
+TEST_F(TelechargementBout, BaseVideCreeeParLeServeur)
+{
+  TVhClientDonnees& c = ClientDeLaBase();
+  // The empty base goes in the application's temporary folder: this test's own.
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  qputenv("TMPDIR", Dossier.path().toUtf8());
+  SetFabriqueNetBase([this](int32_t numero) -> TNetBase* { return BaseServeur = Nouvelle(numero, BaseXiServeur); });
+  {
+    Possede<TOrdreCreerBaseVide> ordre(TOrdreCreerBaseVide::Creer(NumeroServeur, false));
+    IPtr<IResultat> r;
+    ordre->Executer(TComportementSynchrone::Classe(), 0, r);
+    EXPECT_FALSE(r && r->EstErreur()) << r->Message().toStdString();
+  }
+  SetFabriqueNetBase(nullptr);
+  if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", tmpdir);
+  EXPECT_EQ(TSingletonListeNetBases::GetListeNetBases()->NetBaseNumero(NumeroServeur), BaseServeur);
+  EXPECT_TRUE(BaseServeur->NomFichier().endsWith(QStringLiteral("/BaseVideTests.kol")));
+
+  IPtr<ITelechargementBaseClient> telechargement(Nouveau<TTelechargementNetBase>(BaseClient.get(), NumeroServeur));
+  TelechargerBaseEnRequete(c, *telechargement);
+  EXPECT_TRUE(BaseClient->EstChargee());
   EXPECT_TRUE(ContenuFiches(*BaseXiClient).isEmpty());
 }
 
