@@ -5,6 +5,7 @@
 #include "core/xi/BaseXi.h"
 #include "net/base/NetBaseMonoFichierTestFixture.h"
 #include "net/base/OrdresStreamBase.h"
+#include "net/client/DoublesClientServeur_test.h"
 #include "net/client/ModuleConnexionClient.h"
 #include "core/testing/Essais.h"
 #include "net/client/UtilisateurConnecte.h"
@@ -26,90 +27,9 @@ using kol::essai::MessageDe;
 using kol::essai::Pomper;
 using S = TypeStatutConnection;
 using R = TypeResultatReponseLogin;
+using namespace kol::doubles_cs;
 
 namespace {
-
-// An article command ("MA") carrying a value, applied by the client that receives it.
-class TCommandeArticleBout : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeArticleBout, TCommandeModification)
-  explicit TCommandeArticleBout(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
-  void SerialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::SerialiserRequete(f, format);
-    f->Write(Valeur);
-  }
-  void DeserialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::DeserialiserRequete(f, format);
-    f->Read(Valeur);
-  }
-  void Traiter(IPtr<IResultat>& resultat) override
-  {
-    resultat.reset();
-    Appliquees().push_back(Valeur);
-  }
-  static std::vector<int32_t>& Appliquees()
-  {
-    static std::vector<int32_t> a;
-    return a;
-  }
-  int32_t Valeur = 0;
-};
-
-// An order the server doubles.
-class TOrdreDoubleBout : public TOrdreReseau {
-  KOL_SERIALISABLE(TOrdreDoubleBout, TOrdreReseau)
-  explicit TOrdreDoubleBout(bool liberationAutomatique = false) : TOrdreReseau(liberationAutomatique) {}
-  explicit TOrdreDoubleBout(IInterlocuteur* interlocuteur) : TOrdreReseau(interlocuteur) {}
-  static const TProprietesPubliees& ProprietesPubliees()
-  {
-    static const TProprietesPubliees p = [] {
-      TProprietesPubliees r = TOrdreReseau::ProprietesPubliees();
-      r.push_back(Propriete(1, QStringLiteral("Valeur"), QStringLiteral("CARDINAL")));
-      return r;
-    }();
-    return p;
-  }
-  bool EstParametreReponse(int position, TypeClasseFormatSerialisation& format) override
-  {
-    return position == 1 || TOrdreReseau::EstParametreReponse(position, format);
-  }
-  void Traiter(IPtr<IResultat>& resultat) override
-  {
-    resultat.reset();
-    SetParametreCardinal(1, GetParametreCardinal(1) * 2);
-  }
-};
-
-class TCibleBout : public TCustomNetDonnee {
-public:
-  explicit TCibleBout(const QString& nom) : TCustomNetDonnee(nullptr, nom) {}
-  void LireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void LireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void EcrireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void EcrireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-};
-
-// The users base both ends see: the server writes it, the client reads it back.
-class TBaseUtilisateursBout : public TObjetInterfacable,
-                              public virtual IGestionNetBaseUtilisateurs,
-                              public virtual IGestionUtilisateurConnecte {
-  KOL_CLASSE(TBaseUtilisateursBout, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte)
-  TBaseUtilisateursBout() : TObjetInterfacable(true) {}
-  void CreerBase() override {}
-  void LibererBase() override {}
-  void Ecrire(QIODevice* flux, bool) override { flux->write("BASE"); }
-  void Lire(QIODevice* flux, bool) override { Journal << QString::fromLatin1(flux->readAll()); }
-  void SetUtilisateurConnecte(uint8_t statut, uint8_t, uint32_t ident, uint32_t) override
-  {
-    Journal << QStringLiteral("connecté %1 %2").arg(statut).arg(ident);
-  }
-  uint8_t GenreUtilisateurConnecte() override { return 0; }
-  uint32_t IdentUtilisateurConnecte() override { return 0; }
-  QStringList Journal;
-};
 
 struct TReponseLogin {
   S Statut;
@@ -124,10 +44,10 @@ protected:
   void SetUp() override
   {
     DefinirAdresseDiffusionUdp(QStringLiteral("127.255.255.255"));
-    TCommandeArticleBout::DeclarerMetaInfoClasse();
-    TOrdreDoubleBout::DeclarerMetaInfoClasse();
-    TCommandeArticleBout::Appliquees().clear();
-    FBase = Nouveau<TBaseUtilisateursBout>();
+    TCommandeValeurEssai::DeclarerMetaInfoClasse();
+    TOrdreCalcul::DeclarerMetaInfoClasse();
+    TCommandeValeurEssai::Appliquees().clear();
+    FBase = Nouveau<TBaseUtilisateursEssai>();
     FGardeBase = IPtr<IInterface>(FBase->AsIInterface());
     TSingletonDictionnaireExtensions::AjouterExtension({IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID},
                                                        FBase->AsIInterface());
@@ -212,7 +132,7 @@ protected:
     return i.get();
   }
 
-  TBaseUtilisateursBout* FBase = nullptr;
+  TBaseUtilisateursEssai* FBase = nullptr;
   IPtr<IInterface> FGardeBase;
   std::unique_ptr<serveur::TServeurKolvane> FServeur;
   std::vector<std::unique_ptr<TMulticastEventsManager>> FEvenements;
@@ -220,7 +140,7 @@ protected:
   std::vector<std::vector<TReponseLogin>> FReponses;
   std::vector<QString> FJournal;
   TGestionnaireInterlocuteurs* FGestionnaire = nullptr;
-  TCibleBout FCible{QStringLiteral("ELEVES")};
+  TCibleEssai FCible{QStringLiteral("ELEVES")};
   IPtr<IContexteSerialisation> FContexte;
 };
 
@@ -283,7 +203,7 @@ TEST_F(BoutEnBout, Login)
       EXPECT_EQ(Reponses(n)[0].IdentUtilisateur, 1u);
       // Both ends changed to the same enciphered channel, over which the users base came.
       for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 2);
-      ASSERT_TRUE(Attendre([&] { return FBase->Journal.contains(QStringLiteral("BASE")); }));
+      ASSERT_TRUE(Attendre([&] { return FBase->Journal.contains(QStringLiteral("BASE-UTILISATEURS")); }));
     }
   }
 }
@@ -316,12 +236,12 @@ TEST_F(BoutEnBout, OrdresEtServices)
     EXPECT_FALSE(r) << taille;
   }
 
-  TOrdreDoubleBout ordre(Interlocuteur());
+  TOrdreCalcul ordre(Interlocuteur());
   ordre.SetParametreCardinal(1, 21);
   IPtr<IResultat> r;
   ordre.Executer(nullptr, 0, r);
   EXPECT_FALSE(r);
-  EXPECT_EQ(ordre.GetParametreCardinal(1), 42u);
+  EXPECT_EQ(ordre.GetParametreCardinal(1), 210u);
 
   TListeProxiesServicesInvocables* liste = Interlocuteur()->ListeProxies();
   ASSERT_NE(liste, nullptr);
@@ -342,21 +262,21 @@ TEST_F(BoutEnBout, CommandePousseeEtModeExclusif)
   ASSERT_TRUE(Logue(a));
   ASSERT_TRUE(Logue(b, QStringLiteral("martin"), QStringLiteral("autre")));
 
-  TCommandeArticleBout commande;
+  TCommandeValeurEssai commande;
   commande.SetCible(&FCible);
   commande.Valeur = 12;
   ASSERT_TRUE(FServeur->PousserOrdre(&commande, {a.IdentConnexion(), TypeGenreEchange::GE_Unique}, 1));
-  ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees() == std::vector<int32_t>{12}; }));
+  ASSERT_TRUE(Attendre([] { return TCommandeValeurEssai::Appliquees() == std::vector<int32_t>{12}; }));
 
   // A command for every logged-in client but one reaches the others only.
-  TCommandeArticleBout relayee;
+  TCommandeValeurEssai relayee;
   relayee.SetCible(&FCible);
   relayee.Valeur = 13;
   ASSERT_TRUE(FServeur->PousserOrdre(&relayee, {a.IdentConnexion(), TypeGenreEchange::GE_TousLoguesSauf}, 1));
-  ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees().size() == 2; }));
-  EXPECT_EQ(TCommandeArticleBout::Appliquees()[1], 13);
+  ASSERT_TRUE(Attendre([] { return TCommandeValeurEssai::Appliquees().size() == 2; }));
+  EXPECT_EQ(TCommandeValeurEssai::Appliquees()[1], 13);
   Pomper(50);
-  EXPECT_EQ(TCommandeArticleBout::Appliquees().size(), 2u);
+  EXPECT_EQ(TCommandeValeurEssai::Appliquees().size(), 2u);
 
   std::vector<bool> reponses;
   a.SurReponseDemandeModeExclusif =
@@ -416,7 +336,7 @@ TEST_F(BoutEnBout, ServeurFautif)
     m.Genre = x.malfacon;
     FServeur->Script.Ajouter(m);
     {
-      TOrdreDoubleBout ordre(Interlocuteur());
+      TOrdreCalcul ordre(Interlocuteur());
       ordre.SetParametreCardinal(1, 4);
       IPtr<IResultat> r;
       EXPECT_EQ(MessageDe([&] { ordre.Executer(nullptr, 0, r); }),
