@@ -1,8 +1,8 @@
 #include "net/client/ModuleConnexionClient.h"
-#include "net/client/UtilisateurConnecte.h"
 #include "core/text/Format.h"
 #include "core/text/Ressources.h"
 #include "net/base/OrdresStreamBase.h"
+#include "net/client/UtilisateurConnecte.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/remote/InterlocuteurServeur.h"
 #include <QBuffer>
