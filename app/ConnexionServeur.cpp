@@ -89,7 +89,8 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
   bool accepte = resultat == TypeResultatReponseLogin::LoginOk;
   if (accepte) {
     IPtr<IInterlocuteur> interlocuteur;
-    if (IPtr<IGestionnaireInterlocuteurs> g = GestionnaireInterlocuteurs()) g->Chercher(InterlocuteursServeurClient[0], interlocuteur);
+    if (IPtr<IGestionnaireInterlocuteurs> g = GestionnaireInterlocuteurs())
+      g->Chercher(InterlocuteursServeurClient[0], interlocuteur);
     TCommandeTestConnexion test(interlocuteur.get());
     test.SetTaille(TailleTestConnexion);
     IPtr<IResultat> reponse;
