@@ -1,9 +1,12 @@
 // kolvane --serveur <adresse>:<port> --utilisateur <login>: connects to a server without a screen, logs in with the
-// password of the KOLVANE_MOT_DE_PASSE environment variable (never on the command line), prints what it got and leaves.
+// password of the KOLVANE_MOT_DE_PASSE environment variable (never on the command line), sends a connection test
+// order once logged in, prints what it got and leaves.
 #include "core/object/Exception.h"
 #include "core/text/Format.h"
 #include "core/text/Ressources.h"
+#include "net/client/ModuleConnexionClient.h"
 #include "net/client/VhClient.h"
+#include "net/remote/InterlocuteurServeur.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -16,6 +19,11 @@ KOL_RS(Kolvane_RS_AdresseServeurIncorrecte_S, u"Adresse de serveur incorrecte : 
 KOL_RS(Kolvane_RS_MotDePasseAbsent, u"Le mot de passe est attendu dans la variable KOLVANE_MOT_DE_PASSE");
 KOL_RS(Kolvane_RS_ConnexionImpossible_S, u"Connexion impossible au serveur %s");
 KOL_RS(Kolvane_RS_PasDeReponseLogin, u"Le serveur n'a pas répondu à l'identification");
+KOL_RS(Kolvane_RS_TestConnexion_DDS, u"Test de connexion : %d octets envoyés, réponse en %d ms : %s");
+KOL_RS(Kolvane_RS_TestSansErreur, u"sans erreur");
+
+// Bytes carried by the connection test order.
+constexpr int32_t TailleTestConnexion = 4096;
 
 namespace {
 
@@ -57,6 +65,12 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
         utilisateur = u;
       });
 
+  // The interlocutors through which orders go, as the application makes them at start.
+  CreerInterlocuteursClient(&client, &evenements);
+  struct TFinInterlocuteurs {
+    ~TFinInterlocuteurs() { RetirerGestionnaireInterlocuteurs(); }
+  } finInterlocuteurs;
+
   client.ConnecterA(adresse, QString::number(port));
   if (!AttendreQue(
           [&] { return client.ConnecteEnTcp() && client.IdentConnexion() != 0 && !client.VersionServeur().Numeros.empty(); },
@@ -72,7 +86,30 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
   out << "Réponse à l'identification de " << login << " : résultat " << int(resultat) << ", statut " << int(statut)
       << ", utilisateur n° " << utilisateur << "\n";
   out.flush();
-  const bool accepte = resultat == TypeResultatReponseLogin::LoginOk;
+  bool accepte = resultat == TypeResultatReponseLogin::LoginOk;
+  if (accepte) {
+    IPtr<IInterlocuteur> interlocuteur;
+    if (IPtr<IGestionnaireInterlocuteurs> g = GestionnaireInterlocuteurs())
+      g->Chercher(InterlocuteursServeurClient[0], interlocuteur);
+    TCommandeTestConnexion test(interlocuteur.get());
+    test.SetTaille(TailleTestConnexion);
+    IPtr<IResultat> reponse;
+    QElapsedTimer duree;
+    duree.start();
+    QString issue;
+    try {
+      test.Executer(nullptr, 0, reponse);
+      issue = reponse && reponse->EstErreur() ? reponse->Message() : ChargerChaineRessource(Kolvane_RS_TestSansErreur);
+    } catch (const Exception& e) {
+      issue = e.Message();
+      accepte = false;
+    }
+    if (reponse && reponse->EstErreur()) accepte = false;
+    out << Format(ChargerChaineRessource(Kolvane_RS_TestConnexion_DDS),
+                  {test.NombreMots() * 4, int32_t(duree.elapsed()), issue})
+        << "\n";
+    out.flush();
+  }
   client.Deconnecter();
   AttendreQue([] { return false; }, 200);
   return accepte ? 0 : 1;

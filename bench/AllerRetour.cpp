@@ -3,6 +3,7 @@
 // bytes: the parameter out, a short answer back.
 #include "core/object/Extensions.h"
 #include "core/object/Modules.h"
+#include "net/client/DoublesClientServeur_test.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/client/VhClient.h"
 #include "net/platform/Cryptage.h"
@@ -36,21 +37,6 @@ bool Attendre(const std::function<bool()>& condition, int delai = 5000)
   return true;
 }
 
-// The login fetches the users base: an empty one is enough here.
-class TBaseVide : public TObjetInterfacable, public virtual IGestionNetBaseUtilisateurs,
-                  public virtual IGestionUtilisateurConnecte {
-  KOL_CLASSE(TBaseVide, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte)
-  TBaseVide() : TObjetInterfacable(true) {}
-  void CreerBase() override {}
-  void LibererBase() override {}
-  void Ecrire(QIODevice*, bool) override {}
-  void Lire(QIODevice*, bool) override {}
-  void SetUtilisateurConnecte(uint8_t, uint8_t, uint32_t, uint32_t) override {}
-  uint8_t GenreUtilisateurConnecte() override { return 0; }
-  uint32_t IdentUtilisateurConnecte() override { return 0; }
-};
-
 template <class T> T Bloc(const QString& texte)
 {
   T b;
@@ -60,7 +46,7 @@ template <class T> T Bloc(const QString& texte)
 
 void BM_OrdreClientServeur(benchmark::State& state)
 {
-  IPtr<IInterface> base(Nouveau<TBaseVide>()->AsIInterface());
+  IPtr<IInterface> base(Nouveau<doubles_cs::TBaseUtilisateursEssai>()->AsIInterface());
   TSingletonDictionnaireExtensions::AjouterExtension({IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID},
                                                      base.get());
   serveur::TUtilisateursServeur utilisateurs;

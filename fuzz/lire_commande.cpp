@@ -1,6 +1,6 @@
 // Fuzz target: modification commands read from a commands section (every form, objects named by alias, made only
-// when they are commands), network commands (composites) read as orders, and the version of a network file read
-// through a list of formatter classes.
+// when they are commands; "MA" and "MP" name the article and parameter commands), network commands (composites) read
+// as orders, and the version of a network file read through a list of formatter classes.
 #include "fuzz/LectureFuzz.h"
 #include "net/format/CommandeModification.h"
 #include "net/format/CommandesComposites.h"
@@ -17,24 +17,6 @@ public:
   void LireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
   void EcrireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
   void EcrireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-};
-
-// A kind with a string of its own, under the article alias.
-class TFuzzCommande : public TCommandeModification {
-  KOL_SERIALISABLE(TFuzzCommande, TCommandeModification)
-  explicit TFuzzCommande(bool a = false) : TCommandeModification(a) {}
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
-  void DeserialiserFichierCommandes(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::DeserialiserFichierCommandes(f, format);
-    f->Read(Texte);
-  }
-  void DeserialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::DeserialiserRequete(f, format);
-    f->Read(Texte);
-  }
-  QString Texte;
 };
 
 // Files whose first word is "KL": a count byte then that many version numbers.
@@ -78,11 +60,6 @@ class TFuzzNetFormatterNu : public TNetFormatter {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {
   if (taille < 1) return 0;
-  static const bool declare = [] {
-    TFuzzCommande::DeclarerMetaInfoClasse();
-    return true;
-  }();
-  (void)declare;
   QByteArray octets(reinterpret_cast<const char*>(data + 1), qsizetype(taille - 1));
   QBuffer flux(&octets);
   flux.open(QIODevice::ReadOnly);

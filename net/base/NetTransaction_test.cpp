@@ -31,7 +31,11 @@ class TCommandeEssai : public TCommandeModification {
   KOL_SERIALISABLE(TCommandeEssai, TCommandeModification)
   explicit TCommandeEssai(int ANumero = 0) : TCommandeModification(false), Numero(ANumero) {}
   ~TCommandeEssai() override { ++CommandesLiberees; }
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
+  // An alias of its own: "MA" belongs to the article command.
+  static IPtr<IMetaInfo> AliasCommande()
+  {
+    return TSingletonMetaInfo::GetMetaInfo(GuidDe("{7A2C94E0-5B1D-4F63-8E07-C3D95B1A6F28}"), QStringLiteral("XT"));
+  }
   int Numero;
 };
 

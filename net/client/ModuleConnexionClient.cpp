@@ -1,8 +1,38 @@
 #include "net/client/ModuleConnexionClient.h"
+#include "core/text/Format.h"
+#include "core/text/Ressources.h"
+#include "net/base/OrdresStreamBase.h"
 #include "net/client/UtilisateurConnecte.h"
+#include "net/format/BinaryFormatter.h"
 #include "net/remote/InterlocuteurServeur.h"
+#include <QBuffer>
 
 namespace kol {
+
+KOL_RS(ModuleConnexionClient_RS_BaseNonRecue_D, u"La base %d n'a pas été reçue du serveur");
+
+TTelechargementNetBase::TTelechargementNetBase(TNetBase* aNetBase, int32_t aNumeroBase, uint32_t aMode)
+    : TObjetInterfacable(true), FNetBase(aNetBase), FNumeroBase(aNumeroBase), FMode(aMode)
+{
+}
+
+void TTelechargementNetBase::TelechargerBase()
+{
+  Possede<TOrdreGetStreamBase> ordre(TOrdreGetStreamBase::Creer(FNumeroBase, FMode));
+  IPtr<IResultat> resultat;
+  ordre->Executer(TComportementSynchrone::Classe(), 0, resultat);
+  if (resultat && resultat->EstErreur()) resultat->Lever();
+  // The server answers an empty stream when it has no such base or could not write it.
+  if (ordre->Flux.isEmpty())
+    throw Exception(Format(ChargerChaineRessource(ModuleConnexionClient_RS_BaseNonRecue_D), {FNumeroBase}));
+  QBuffer flux(&ordre->Flux);
+  flux.open(QIODevice::ReadOnly);
+  Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &flux, false));
+  f->Read(FNomBaseServeur);
+  IPtr<IResultat> erreur;
+  FNetBase->LireDepuisFluxAgglomere(f.get(), nullptr, erreur);
+  if (erreur && erreur->EstErreur()) erreur->Lever();
+}
 
 TGestionnaireInterlocuteurs* CreerInterlocuteursClient(TVhClientServeur* aClient,
                                                        TMulticastEventsManager* aGestionnaireEvenements)
@@ -23,7 +53,8 @@ void TelechargerBaseEnRequete(TVhClient& aClient, ITelechargementBaseClient& aTe
   try {
     aTelechargement.TelechargerBase();
   } catch (...) {
-    if (aClient.RequeteEnCours()) aClient.TerminerRequete();
+    // Ended without its normal end: the held commands are dropped, not applied to a base that did not come.
+    if (aClient.RequeteEnCours()) aClient.Tcp()->FinRequete();
     throw;
   }
   if (aClient.RequeteEnCours()) aClient.TerminerRequete();

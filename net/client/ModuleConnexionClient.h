@@ -10,11 +10,34 @@
 namespace kol {
 
 class TGestionnaireInterlocuteurs;
+class TNetBase;
+
+KOL_RS_DECLARER(ModuleConnexionClient_RS_BaseNonRecue_D);
 
 // The download of the current base, as the net base does it.
 struct ITelechargementBaseClient : virtual IInterface {
   KOL_IID("{B6F1C2D4-7A3E-4E59-9B0C-2D8E61F4A7C5}");
   virtual void TelechargerBase() = 0;
+};
+
+// The download of a base from the server into a net base: the fetch request sent and waited for through the client
+// link, then the stream it brings read into the base.
+class TTelechargementNetBase : public TObjetInterfacable, public virtual ITelechargementBaseClient {
+  KOL_CLASSE(TTelechargementNetBase, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, ITelechargementBaseClient)
+public:
+  // aNumeroBase: the base's number on the server; aMode: 0 its files as stored, 1 the base written afresh.
+  TTelechargementNetBase(TNetBase* aNetBase, int32_t aNumeroBase, uint32_t aMode = 0);
+  // Raises the error of the request or of the reading; an empty answer (no such base) raises too.
+  void TelechargerBase() override;
+  // The name the server gave the base; the local base keeps its own file name.
+  const QString& NomBaseServeur() const { return FNomBaseServeur; }
+
+private:
+  TNetBase* FNetBase; // not owned
+  int32_t FNumeroBase;
+  uint32_t FMode;
+  QString FNomBaseServeur;
 };
 
 // The server interlocutors of the client, in the order they are made.
@@ -26,7 +49,7 @@ TGestionnaireInterlocuteurs* CreerInterlocuteursClient(TVhClientServeur* aClient
                                                        TMulticastEventsManager* aGestionnaireEvenements);
 
 // Downloads the base inside a request, so that the modification commands received meanwhile are applied to the new
-// base once it is there; the request ends on every way out.
+// base once it is there. A download that fails drops them: the base they were meant for is not there.
 void TelechargerBaseEnRequete(TVhClient& aClient, ITelechargementBaseClient& aTelechargement);
 
 // The connection module: owns the one client link, sets it up, registers it as the users-base code's client, and

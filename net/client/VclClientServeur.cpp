@@ -3,6 +3,8 @@
 #include "core/serial/FSModeReponse.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/values/ExceptionsReseau.h"
+#include "net/client/I_GestionBaseUtilisateurs.h"
+#include "net/client/TableUTI_ProfilServeur.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/remote/InterlocuteurReseau.h"
@@ -214,6 +216,12 @@ TCommunicationTcp::TSurErreurSocket& TVhClientServeur::SurErreurSocketTcp() { re
 TCommunicationTcp::TOnChangementTraitementLongEnCours& TVhClientServeur::SurChangementTraitementLongEnCours()
 {
   return FTcp->SurChangementTraitementLongEnCours;
+}
+
+const TypeProfilServeur* TVhClientServeur::ProfilServeur() const
+{
+  const TXiProfilServeur* table = TableProfilsServeur();
+  return table ? table->ProfilParIdent(FNumeroProfilServeur) : nullptr;
 }
 
 void TVhClientServeur::SetNumeroProfilServeur(uint32_t aNumero)

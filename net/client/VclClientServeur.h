@@ -21,6 +21,7 @@ KOL_RS_DECLARER(VclClientServeur_RS_Reentrance);
 KOL_RS_DECLARER(VclClientServeur_RS_PerteConnexion);
 
 struct IGestionUtilisateurConnecte;
+struct TypeProfilServeur;
 
 // A waiting window shown while a synchronous order waits for long.
 struct IProgression : virtual IInterface {
@@ -105,6 +106,9 @@ public:
 
   uint32_t NumeroProfilServeur() const { return FNumeroProfilServeur; }
   void SetNumeroProfilServeur(uint32_t aNumero);
+  // The profile of that number, which is the ident the server gave, in the users base's server profiles; none when
+  // the users base is not there or has no such profile.
+  const TypeProfilServeur* ProfilServeur() const;
 
   // Bit 0 UDP, bit 1 TCP. False when refused or when a transport could not start.
   bool Activer(uint8_t aTransports);

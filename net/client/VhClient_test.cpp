@@ -2,6 +2,7 @@
 #include "core/object/Extensions.h"
 #include "core/object/InformationApplication.h"
 #include "core/object/Sources.h"
+#include "net/client/DoublesClientServeur_test.h"
 #include "net/client/ServeurEssai_test.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/format/CommandeModification.h"
@@ -16,112 +17,9 @@ using kol::essai::Attendre;
 using kol::essai::MessageDe;
 using kol::essai::Pomper;
 using kol::essai::TServeurEssai;
+using namespace kol::doubles_cs;
 
 namespace {
-
-// Valeur travels both ways; the serving side multiplies it by 10, refuses 0 with an error result and raises on 13.
-class TOrdreCalcul : public TOrdreReseau {
-  KOL_SERIALISABLE(TOrdreCalcul, TOrdreReseau)
-  explicit TOrdreCalcul(bool liberationAutomatique = false) : TOrdreReseau(liberationAutomatique) {}
-  explicit TOrdreCalcul(IInterlocuteur* interlocuteur) : TOrdreReseau(interlocuteur) {}
-  static const TProprietesPubliees& ProprietesPubliees()
-  {
-    static const TProprietesPubliees p = [] {
-      TProprietesPubliees r = TOrdreReseau::ProprietesPubliees();
-      r.push_back(Propriete(1, QStringLiteral("Valeur"), QStringLiteral("CARDINAL")));
-      return r;
-    }();
-    return p;
-  }
-  bool EstParametreReponse(int position, TypeClasseFormatSerialisation& format) override
-  {
-    return position == 1 || TOrdreReseau::EstParametreReponse(position, format);
-  }
-  void Traiter(IPtr<IResultat>& resultat) override
-  {
-    const uint32_t v = GetParametreCardinal(1);
-    Journal().push_back(v);
-    resultat.reset();
-    if (v == 0) resultat = NouvelleErreur(QStringLiteral("valeur nulle"));
-    if (v == 13) throw EConvertError(QStringLiteral("treize refusé"));
-    SetParametreCardinal(1, v * 10);
-  }
-  void TraiterReponse(IPtr<IResultat>& resultat) override
-  {
-    Reponses().push_back(GetParametreCardinal(1));
-    resultat.reset();
-  }
-  static std::vector<uint32_t>& Journal()
-  {
-    static std::vector<uint32_t> j;
-    return j;
-  }
-  static std::vector<uint32_t>& Reponses()
-  {
-    static std::vector<uint32_t> r;
-    return r;
-  }
-};
-
-class TCommandeClientEssai : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeClientEssai, TCommandeModification)
-  explicit TCommandeClientEssai(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
-  void SerialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::SerialiserRequete(f, format);
-    f->Write(Valeur);
-  }
-  void DeserialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::DeserialiserRequete(f, format);
-    f->Read(Valeur);
-  }
-  void Traiter(IPtr<IResultat>& resultat) override
-  {
-    resultat.reset();
-    if (Valeur == 0) throw EConvertError(QStringLiteral("commande refusée"));
-    Appliquees().push_back(Valeur);
-  }
-  static std::vector<int32_t>& Appliquees()
-  {
-    static std::vector<int32_t> a;
-    return a;
-  }
-  int32_t Valeur = 0;
-};
-
-// The net data object the commands name.
-class TCibleEssai : public TCustomNetDonnee {
-public:
-  explicit TCibleEssai(const QString& nom) : TCustomNetDonnee(nullptr, nom) {}
-  void LireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void LireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void EcrireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void EcrireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-};
-
-class TBaseUtilisateursEssai : public TObjetInterfacable,
-                               public virtual IGestionNetBaseUtilisateurs,
-                               public virtual IGestionUtilisateurConnecte {
-  KOL_CLASSE(TBaseUtilisateursEssai, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte)
-  TBaseUtilisateursEssai() : TObjetInterfacable(true) {}
-  void CreerBase() override { Journal << QStringLiteral("créer"); }
-  void LibererBase() override { Journal << QStringLiteral("libérer"); }
-  void Ecrire(QIODevice* flux, bool partiel) override
-  {
-    flux->write(partiel ? "PARTIELLE" : "BASE-UTILISATEURS");
-  }
-  void Lire(QIODevice* flux, bool) override { Journal << QString::fromLatin1(flux->readAll()); }
-  void SetUtilisateurConnecte(uint8_t statut, uint8_t genre, uint32_t ident, uint32_t identEtendu) override
-  {
-    Journal << QStringLiteral("connecté %1 %2 %3 %4").arg(statut).arg(genre).arg(ident).arg(identEtendu);
-  }
-  uint8_t GenreUtilisateurConnecte() override { return 0; }
-  uint32_t IdentUtilisateurConnecte() override { return 0; }
-  QStringList Journal;
-};
 
 class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
   KOL_CLASSE(TProgressionEssai, TObjetInterfacable)
@@ -146,10 +44,10 @@ protected:
   void SetUp() override
   {
     TOrdreCalcul::DeclarerMetaInfoClasse();
-    TCommandeClientEssai::DeclarerMetaInfoClasse();
+    TCommandeValeurEssai::DeclarerMetaInfoClasse();
     TOrdreCalcul::Journal().clear();
     TOrdreCalcul::Reponses().clear();
-    TCommandeClientEssai::Appliquees().clear();
+    TCommandeValeurEssai::Appliquees().clear();
     MessagesTemporisesAffiches().clear();
     FBase = Nouveau<TBaseUtilisateursEssai>();
     FGardeBase = IPtr<IInterface>(FBase->AsIInterface());
@@ -578,7 +476,7 @@ TEST_F(ClientServeur, CommandesRetenuesPendantUneRequete)
 {
   Connecter();
   auto pousserCommande = [&](int32_t v) {
-    TCommandeClientEssai c;
+    TCommandeValeurEssai c;
     c.SetCible(&FCible);
     c.Valeur = v;
     FServeur->Pousser(&c, 1);
@@ -593,15 +491,15 @@ TEST_F(ClientServeur, CommandesRetenuesPendantUneRequete)
   pousserCommande(2);
   ASSERT_TRUE(Attendre([&] { return FClient->CommandesEnAttente()->size() == 3; }));
   EXPECT_EQ(TOrdreCalcul::Journal(), std::vector<uint32_t>{4}); // not a modification command: at once
-  EXPECT_TRUE(TCommandeClientEssai::Appliquees().empty());
+  EXPECT_TRUE(TCommandeValeurEssai::Appliquees().empty());
   FClient->TerminerRequete();
-  EXPECT_EQ(TCommandeClientEssai::Appliquees(), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(TCommandeValeurEssai::Appliquees(), (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(FClient->CommandesEnAttente(), nullptr);
   EXPECT_FALSE(FClient->RequeteEnCours());
 
   // Outside a request they are applied at once.
   pousserCommande(3);
-  ASSERT_TRUE(Attendre([&] { return TCommandeClientEssai::Appliquees().size() == 3; }));
+  ASSERT_TRUE(Attendre([&] { return TCommandeValeurEssai::Appliquees().size() == 3; }));
 
   // A request ended by the disconnection drops what it held.
   FClient->DebuterRequete();
@@ -610,7 +508,7 @@ TEST_F(ClientServeur, CommandesRetenuesPendantUneRequete)
   FServeur->Socket->close();
   ASSERT_TRUE(Attendre([&] { return !FClient->TcpActif(); }));
   EXPECT_EQ(FClient->CommandesEnAttente(), nullptr);
-  EXPECT_EQ(TCommandeClientEssai::Appliquees().size(), 3u);
+  EXPECT_EQ(TCommandeValeurEssai::Appliquees().size(), 3u);
 }
 
 // ---- exclusive mode ----

@@ -1,5 +1,12 @@
 // The real client link against the stand-in server, both in this process, over 127.0.0.1.
 #include "core/object/Extensions.h"
+#include "core/object/InformationApplication.h"
+#include "core/object/ListeNetBases.h"
+#include "core/xi/BaseXi.h"
+#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/base/OrdresStreamBase.h"
+#include "net/client/DoublesClientServeur_test.h"
+#include "net/client/ModuleConnexionClient.h"
 #include "core/testing/Essais.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/client/VhClient.h"
@@ -10,6 +17,7 @@
 #include "server/serveur/ServeurKolvane.h"
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -19,90 +27,9 @@ using kol::essai::MessageDe;
 using kol::essai::Pomper;
 using S = TypeStatutConnection;
 using R = TypeResultatReponseLogin;
+using namespace kol::doubles_cs;
 
 namespace {
-
-// An article command ("MA") carrying a value, applied by the client that receives it.
-class TCommandeArticleBout : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeArticleBout, TCommandeModification)
-  explicit TCommandeArticleBout(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
-  void SerialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::SerialiserRequete(f, format);
-    f->Write(Valeur);
-  }
-  void DeserialiserRequete(IFormatter* f, TypeClasseFormatSerialisation format) override
-  {
-    TCommandeModification::DeserialiserRequete(f, format);
-    f->Read(Valeur);
-  }
-  void Traiter(IPtr<IResultat>& resultat) override
-  {
-    resultat.reset();
-    Appliquees().push_back(Valeur);
-  }
-  static std::vector<int32_t>& Appliquees()
-  {
-    static std::vector<int32_t> a;
-    return a;
-  }
-  int32_t Valeur = 0;
-};
-
-// An order the server doubles.
-class TOrdreDoubleBout : public TOrdreReseau {
-  KOL_SERIALISABLE(TOrdreDoubleBout, TOrdreReseau)
-  explicit TOrdreDoubleBout(bool liberationAutomatique = false) : TOrdreReseau(liberationAutomatique) {}
-  explicit TOrdreDoubleBout(IInterlocuteur* interlocuteur) : TOrdreReseau(interlocuteur) {}
-  static const TProprietesPubliees& ProprietesPubliees()
-  {
-    static const TProprietesPubliees p = [] {
-      TProprietesPubliees r = TOrdreReseau::ProprietesPubliees();
-      r.push_back(Propriete(1, QStringLiteral("Valeur"), QStringLiteral("CARDINAL")));
-      return r;
-    }();
-    return p;
-  }
-  bool EstParametreReponse(int position, TypeClasseFormatSerialisation& format) override
-  {
-    return position == 1 || TOrdreReseau::EstParametreReponse(position, format);
-  }
-  void Traiter(IPtr<IResultat>& resultat) override
-  {
-    resultat.reset();
-    SetParametreCardinal(1, GetParametreCardinal(1) * 2);
-  }
-};
-
-class TCibleBout : public TCustomNetDonnee {
-public:
-  explicit TCibleBout(const QString& nom) : TCustomNetDonnee(nullptr, nom) {}
-  void LireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void LireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void EcrireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-  void EcrireDonnee(IFormatter*, IPtr<IResultat>& e) override { e.reset(); }
-};
-
-// The users base both ends see: the server writes it, the client reads it back.
-class TBaseUtilisateursBout : public TObjetInterfacable,
-                              public virtual IGestionNetBaseUtilisateurs,
-                              public virtual IGestionUtilisateurConnecte {
-  KOL_CLASSE(TBaseUtilisateursBout, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte)
-  TBaseUtilisateursBout() : TObjetInterfacable(true) {}
-  void CreerBase() override {}
-  void LibererBase() override {}
-  void Ecrire(QIODevice* flux, bool) override { flux->write("BASE"); }
-  void Lire(QIODevice* flux, bool) override { Journal << QString::fromLatin1(flux->readAll()); }
-  void SetUtilisateurConnecte(uint8_t statut, uint8_t, uint32_t ident, uint32_t) override
-  {
-    Journal << QStringLiteral("connecté %1 %2").arg(statut).arg(ident);
-  }
-  uint8_t GenreUtilisateurConnecte() override { return 0; }
-  uint32_t IdentUtilisateurConnecte() override { return 0; }
-  QStringList Journal;
-};
 
 struct TReponseLogin {
   S Statut;
@@ -117,10 +44,10 @@ protected:
   void SetUp() override
   {
     DefinirAdresseDiffusionUdp(QStringLiteral("127.255.255.255"));
-    TCommandeArticleBout::DeclarerMetaInfoClasse();
-    TOrdreDoubleBout::DeclarerMetaInfoClasse();
-    TCommandeArticleBout::Appliquees().clear();
-    FBase = Nouveau<TBaseUtilisateursBout>();
+    TCommandeValeurEssai::DeclarerMetaInfoClasse();
+    TOrdreCalcul::DeclarerMetaInfoClasse();
+    TCommandeValeurEssai::Appliquees().clear();
+    FBase = Nouveau<TBaseUtilisateursEssai>();
     FGardeBase = IPtr<IInterface>(FBase->AsIInterface());
     TSingletonDictionnaireExtensions::AjouterExtension({IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID},
                                                        FBase->AsIInterface());
@@ -205,7 +132,7 @@ protected:
     return i.get();
   }
 
-  TBaseUtilisateursBout* FBase = nullptr;
+  TBaseUtilisateursEssai* FBase = nullptr;
   IPtr<IInterface> FGardeBase;
   std::unique_ptr<serveur::TServeurKolvane> FServeur;
   std::vector<std::unique_ptr<TMulticastEventsManager>> FEvenements;
@@ -213,7 +140,7 @@ protected:
   std::vector<std::vector<TReponseLogin>> FReponses;
   std::vector<QString> FJournal;
   TGestionnaireInterlocuteurs* FGestionnaire = nullptr;
-  TCibleBout FCible{QStringLiteral("ELEVES")};
+  TCibleEssai FCible{QStringLiteral("ELEVES")};
   IPtr<IContexteSerialisation> FContexte;
 };
 
@@ -276,7 +203,7 @@ TEST_F(BoutEnBout, Login)
       EXPECT_EQ(Reponses(n)[0].IdentUtilisateur, 1u);
       // Both ends changed to the same enciphered channel, over which the users base came.
       for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 2);
-      ASSERT_TRUE(Attendre([&] { return FBase->Journal.contains(QStringLiteral("BASE")); }));
+      ASSERT_TRUE(Attendre([&] { return FBase->Journal.contains(QStringLiteral("BASE-UTILISATEURS")); }));
     }
   }
 }
@@ -309,12 +236,12 @@ TEST_F(BoutEnBout, OrdresEtServices)
     EXPECT_FALSE(r) << taille;
   }
 
-  TOrdreDoubleBout ordre(Interlocuteur());
+  TOrdreCalcul ordre(Interlocuteur());
   ordre.SetParametreCardinal(1, 21);
   IPtr<IResultat> r;
   ordre.Executer(nullptr, 0, r);
   EXPECT_FALSE(r);
-  EXPECT_EQ(ordre.GetParametreCardinal(1), 42u);
+  EXPECT_EQ(ordre.GetParametreCardinal(1), 210u);
 
   TListeProxiesServicesInvocables* liste = Interlocuteur()->ListeProxies();
   ASSERT_NE(liste, nullptr);
@@ -335,21 +262,21 @@ TEST_F(BoutEnBout, CommandePousseeEtModeExclusif)
   ASSERT_TRUE(Logue(a));
   ASSERT_TRUE(Logue(b, QStringLiteral("martin"), QStringLiteral("autre")));
 
-  TCommandeArticleBout commande;
+  TCommandeValeurEssai commande;
   commande.SetCible(&FCible);
   commande.Valeur = 12;
   ASSERT_TRUE(FServeur->PousserOrdre(&commande, {a.IdentConnexion(), TypeGenreEchange::GE_Unique}, 1));
-  ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees() == std::vector<int32_t>{12}; }));
+  ASSERT_TRUE(Attendre([] { return TCommandeValeurEssai::Appliquees() == std::vector<int32_t>{12}; }));
 
   // A command for every logged-in client but one reaches the others only.
-  TCommandeArticleBout relayee;
+  TCommandeValeurEssai relayee;
   relayee.SetCible(&FCible);
   relayee.Valeur = 13;
   ASSERT_TRUE(FServeur->PousserOrdre(&relayee, {a.IdentConnexion(), TypeGenreEchange::GE_TousLoguesSauf}, 1));
-  ASSERT_TRUE(Attendre([] { return TCommandeArticleBout::Appliquees().size() == 2; }));
-  EXPECT_EQ(TCommandeArticleBout::Appliquees()[1], 13);
+  ASSERT_TRUE(Attendre([] { return TCommandeValeurEssai::Appliquees().size() == 2; }));
+  EXPECT_EQ(TCommandeValeurEssai::Appliquees()[1], 13);
   Pomper(50);
-  EXPECT_EQ(TCommandeArticleBout::Appliquees().size(), 2u);
+  EXPECT_EQ(TCommandeValeurEssai::Appliquees().size(), 2u);
 
   std::vector<bool> reponses;
   a.SurReponseDemandeModeExclusif =
@@ -409,7 +336,7 @@ TEST_F(BoutEnBout, ServeurFautif)
     m.Genre = x.malfacon;
     FServeur->Script.Ajouter(m);
     {
-      TOrdreDoubleBout ordre(Interlocuteur());
+      TOrdreCalcul ordre(Interlocuteur());
       ordre.SetParametreCardinal(1, 4);
       IPtr<IResultat> r;
       EXPECT_EQ(MessageDe([&] { ordre.Executer(nullptr, 0, r); }),
@@ -439,6 +366,182 @@ TEST_F(BoutEnBout, AuthentificationIndechiffrable)
   for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 1);
   Pomper(100);
   EXPECT_FALSE(FServeur->Connexion(c.IdentConnexion()) && FServeur->Connexion(c.IdentConnexion())->Logue);
+}
+
+// ---- the download of a base ----
+
+using namespace kol::monofichier_test;
+
+TypeFicheEssai FicheBout(uint32_t ident, const QString& nom, int32_t valeur)
+{
+  TypeFicheEssai f;
+  f.Ident = ident;
+  f.Nom = nom;
+  f.Valeur = valeur;
+  return f;
+}
+
+// Each article of the first table as ident, name and value.
+QStringList ContenuFiches(TBaseEssai& base)
+{
+  QStringList r;
+  for (uint32_t n : base.Fiches->ListeNumeros()) {
+    const auto* f = static_cast<const TypeFicheEssai*>(base.Fiches->EnregistrementDe(n));
+    r << QStringLiteral("%1 %2 %3").arg(f->Ident).arg(f->Nom).arg(f->Valeur);
+  }
+  return r;
+}
+
+// The server's single-file base, filed in the process's list under its number, and the client's empty base of the
+// same layout.
+class TelechargementBout : public BoutEnBout {
+protected:
+  static constexpr int32_t NumeroServeur = 3;
+
+  void SetUp() override
+  {
+    BoutEnBout::SetUp();
+    Info = NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("Kolvane"),
+                                                                             TypeVersion::Creer({11, 0, 0, 0}));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
+    BaseServeur = Nouvelle(NumeroServeur, BaseXiServeur);
+    TSingletonListeNetBases::GetListeNetBases()->AssignerNetBase(NumeroServeur, BaseServeur);
+    IPtr<IResultat> e;
+    BaseServeur->CreerNouvelleBase(Dossier.filePath(QStringLiteral("ecole.kol")), {}, e, nullptr, 0, 0, nullptr,
+                                   TRappelInitialisationBase::Fonction([](TNetBase* b) {
+                                     auto* x = static_cast<TBaseEssai*>(b->BaseXi());
+                                     TypeFicheEssai a = FicheBout(1, QStringLiteral("Dupré"), 12),
+                                                    c = FicheBout(5, QStringLiteral("Léa"), 15);
+                                     x->Fiches->Creer(&a);
+                                     x->Fiches->Creer(&c);
+                                     x->Fiches->FixerCompteurIdent(5);
+                                     static_cast<TNetBaseEcoleEssai*>(b)->Parametres()->Nombre = 2026;
+                                   }));
+    ASSERT_FALSE(e) << e->Message().toStdString();
+    BaseClient.reset(Nouvelle(0, BaseXiClient));
+    BaseClient->InitialiserBaseVide({}, false, e);
+    BaseXiClient->Vider();
+  }
+  void TearDown() override
+  {
+    TSingletonListeNetBases::GetListeNetBases()->FreeNetBase(NumeroServeur);
+    BaseClient.reset();
+    BoutEnBout::TearDown();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  }
+  TNetBaseEcoleEssai* Nouvelle(int32_t numero, std::unique_ptr<TBaseEssai>& baseXi)
+  {
+    baseXi = TBaseXi::Creer<TBaseEssai>(0);
+    return Nouveau<TNetBaseEcoleEssai>(numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+                                       IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(
+                                           Nouveau<TPersonnalisationMonoEssai>())),
+                                       nullptr, 0, baseXi.get());
+  }
+  // A logged-in client whose commands of the first interlocutor name objects of its own base.
+  TVhClientDonnees& ClientDeLaBase()
+  {
+    TVhClientDonnees& c = Client();
+    EXPECT_TRUE(Logue(c));
+    Interlocuteur(1)->SetContexte(BaseClient->ContexteSerialisation().get());
+    return c;
+  }
+  // A command of the server's base, applied there, then sent to that client.
+  void PousserCommande(int32_t ident, TypeNetCommande genre, const TypeFicheEssai& fiche)
+  {
+    TNetXi* fiches = BaseServeur->TableParNom(QStringLiteral("FICHES"));
+    TCommandeModificationArticle commande(fiches, genre, new TArticleNetXiSerialise(fiches, &fiche));
+    IPtr<IResultat> r;
+    commande.Traiter(r);
+    EXPECT_FALSE(r && r->EstErreur()) << r->Message().toStdString();
+    EXPECT_TRUE(FServeur->PousserOrdre(&commande, {ident, TypeGenreEchange::GE_Unique}, 1));
+  }
+
+  QTemporaryDir Dossier;
+  IPtr<IInformationApplication> Info;
+  std::unique_ptr<TBaseEssai> BaseXiServeur, BaseXiClient;
+  TNetBaseEcoleEssai* BaseServeur = nullptr; // owned by the list of net bases
+  Possede<TNetBaseEcoleEssai> BaseClient;
+};
+
+TEST_F(TelechargementBout, CommandesPousseesPendantLeTelechargementAppliqueesApres)
+{
+  TVhClientDonnees& c = ClientDeLaBase();
+  // A new article, then a change of it: applied out of order, the change would find nothing to change.
+  FServeur->PendantTelechargementBase = [&](int32_t ident, int32_t numero) {
+    EXPECT_EQ(numero, NumeroServeur);
+    PousserCommande(ident, TypeNetCommande::C, FicheBout(9, QStringLiteral("Noé"), 20));
+    PousserCommande(ident, TypeNetCommande::M, FicheBout(9, QStringLiteral("Noé"), 21));
+  };
+  auto* telechargement = Nouveau<TTelechargementNetBase>(BaseClient.get(), NumeroServeur);
+  IPtr<ITelechargementBaseClient> garde(telechargement);
+  TelechargerBaseEnRequete(c, *telechargement);
+
+  EXPECT_EQ(telechargement->NomBaseServeur(), BaseServeur->NomFichier());
+  EXPECT_FALSE(c.RequeteEnCours());
+  EXPECT_EQ(c.CommandesEnAttente(), nullptr);
+  const QStringList attendu{QStringLiteral("1 Dupré 12"), QStringLiteral("5 Léa 15"), QStringLiteral("9 Noé 21")};
+  EXPECT_EQ(ContenuFiches(*BaseXiServeur), attendu);
+  EXPECT_EQ(ContenuFiches(*BaseXiClient), attendu);
+  EXPECT_EQ(BaseClient->Parametres()->Nombre, 2026);
+  EXPECT_EQ(BaseXiClient->Fiches->CompteurIdent(), BaseXiServeur->Fiches->CompteurIdent());
+}
+
+TEST_F(TelechargementBout, ServeurCoupeAuMilieu)
+{
+  TVhClientDonnees& c = ClientDeLaBase();
+  FServeur->PendantTelechargementBase = [&](int32_t ident, int32_t) {
+    PousserCommande(ident, TypeNetCommande::C, FicheBout(9, QStringLiteral("Noé"), 20));
+    serveur::TMalfacon m;
+    m.Genre = serveur::TypeMalfacon::Fermer;
+    FServeur->Script.Ajouter(m);
+  };
+  IPtr<ITelechargementBaseClient> telechargement(Nouveau<TTelechargementNetBase>(BaseClient.get(), NumeroServeur));
+  EXPECT_EQ(MessageDe([&] { TelechargerBaseEnRequete(c, *telechargement); }),
+            QStringLiteral("Erreur réseau : probablement dûe à une perte de connexion"));
+  EXPECT_FALSE(c.RequeteEnCours());
+  EXPECT_EQ(c.CommandesEnAttente(), nullptr);
+  Pomper(50);
+  EXPECT_TRUE(ContenuFiches(*BaseXiClient).isEmpty());
+}
+
+TEST_F(TelechargementBout, BaseInconnueDuServeur)
+{
+  // The commands held during a download that fails are dropped with it.
+  TVhClientDonnees& c = ClientDeLaBase();
+  FServeur->PendantTelechargementBase = [&](int32_t ident, int32_t) {
+    PousserCommande(ident, TypeNetCommande::C, FicheBout(9, QStringLiteral("Noé"), 20));
+  };
+  IPtr<ITelechargementBaseClient> telechargement(Nouveau<TTelechargementNetBase>(BaseClient.get(), 42));
+  EXPECT_EQ(MessageDe([&] { TelechargerBaseEnRequete(c, *telechargement); }),
+            QStringLiteral("La base 42 n'a pas été reçue du serveur"));
+  EXPECT_FALSE(c.RequeteEnCours());
+  Pomper(50);
+  EXPECT_TRUE(ContenuFiches(*BaseXiClient).isEmpty());
+}
+
+TEST_F(TelechargementBout, BaseVideCreeeParLeServeur)
+{
+  TVhClientDonnees& c = ClientDeLaBase();
+  // The empty base goes in the application's temporary folder: this test's own.
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  qputenv("TMPDIR", Dossier.path().toUtf8());
+  SetFabriqueNetBase([this](int32_t numero) -> TNetBase* { return BaseServeur = Nouvelle(numero, BaseXiServeur); });
+  {
+    Possede<TOrdreCreerBaseVide> ordre(TOrdreCreerBaseVide::Creer(NumeroServeur, false));
+    IPtr<IResultat> r;
+    ordre->Executer(TComportementSynchrone::Classe(), 0, r);
+    EXPECT_FALSE(r && r->EstErreur()) << r->Message().toStdString();
+  }
+  SetFabriqueNetBase(nullptr);
+  if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", tmpdir);
+  EXPECT_EQ(TSingletonListeNetBases::GetListeNetBases()->NetBaseNumero(NumeroServeur), BaseServeur);
+  EXPECT_TRUE(BaseServeur->NomFichier().endsWith(QStringLiteral("/BaseVideTests.kol")));
+
+  IPtr<ITelechargementBaseClient> telechargement(Nouveau<TTelechargementNetBase>(BaseClient.get(), NumeroServeur));
+  TelechargerBaseEnRequete(c, *telechargement);
+  EXPECT_TRUE(BaseClient->EstChargee());
+  EXPECT_TRUE(ContenuFiches(*BaseXiClient).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/serveur/ServeurKolvane.h"
 #include "core/object/Sources.h"
 #include "core/text/Format.h"
+#include "net/base/OrdresStreamBase.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/CommandeModification.h"
 #include "net/format/CommandesComposites.h"
@@ -856,7 +857,9 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
     attend = ordre->AttendReponse();
     IPtr<IResultat> r;
     ordre->TraiterLocalement(r);
-    if (!attend) return;
+    if (auto* telechargement = dynamic_cast<TOrdreGetStreamBase*>(ordre); telechargement && PendantTelechargementBase)
+      PendantTelechargementBase(c->Ident, telechargement->NumeroBase);
+    if (!attend || c->Fermee) return;
     auto fr = FormatterMemoire({}, contexte.get());
     fr->EcrireObjet(static_cast<TObject*>(ordre), TFSModeReponse::Classe());
     nomReponse = ordre->ClassName();

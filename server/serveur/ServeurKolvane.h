@@ -88,6 +88,9 @@ public:
   TScriptServeur Script;
   // Reports of malformed input and other events, one line each.
   std::function<void(const QString&)> Journal;
+  // The bases it serves are those of the process's list of net bases. Called once the stream of a base is made for a
+  // client and before it goes: what is pushed to that client here reaches it during its download.
+  std::function<void(int32_t aIdent, int32_t aNumeroBase)> PendantTelechargementBase;
   TUtilisateursServeur& Utilisateurs() { return FUtilisateurs; }
   // The server's own services, offered to clients through the proxies' service.
   TListeProxiesServicesInvocables& Proxies();

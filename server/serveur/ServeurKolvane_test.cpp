@@ -22,19 +22,6 @@ using kol::essai::Pomper;
 
 namespace {
 
-// An article command ("MA") and a parameter command ("MP"), as the data layers declare them.
-class TCommandeArticleEssai : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeArticleEssai, TCommandeModification)
-  explicit TCommandeArticleEssai(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeArticle(); }
-};
-
-class TCommandeParametreEssai : public TCommandeModification {
-  KOL_SERIALISABLE(TCommandeParametreEssai, TCommandeModification)
-  explicit TCommandeParametreEssai(bool liberationAutomatique = false) : TCommandeModification(liberationAutomatique) {}
-  static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeParametreBase(); }
-};
-
 using S = TypeStatutConnection;
 using R = TypeResultatReponseLogin;
 
@@ -500,13 +487,11 @@ TEST_F(Serveur, CommandesPousseesEtRelayees)
 
   // Article and parameter commands are relayed as they came (the server holds no base to read them against);
   // another order is processed by the server and goes nowhere else.
-  TCommandeArticleEssai::DeclarerMetaInfoClasse();
-  TCommandeParametreEssai::DeclarerMetaInfoClasse();
   const struct {
     QString classe;
     bool relayee;
-  } relais[] = {{QStringLiteral("TCommandeArticleEssai"), true},
-                {QStringLiteral("TCommandeParametreEssai"), true},
+  } relais[] = {{QStringLiteral("TCommandeModificationArticle"), true},
+                {QStringLiteral("TCommandeModificationParametreBase"), true},
                 {QStringLiteral("TCommandeTestConnexion"), false}};
   for (const auto& r : relais) {
     for (TClientBrut* k : clients) k->Ordres.clear();
