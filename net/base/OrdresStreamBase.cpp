@@ -119,7 +119,12 @@ void EcrireStreamBase(TNetBase* ANetBase, const QStringList& ANoms, QIODevice* A
 
 void PreparerFluxNomme(const QByteArray& AOctets, QIODevice* AFlux, const QString& ANom)
 {
-  if (auto* tampon = qobject_cast<QBuffer*>(AFlux)) tampon->buffer().clear();
+  if (auto* tampon = qobject_cast<QBuffer*>(AFlux)) {
+    if (!tampon->isOpen()) tampon->open(QIODevice::ReadWrite);
+    tampon->buffer().clear();
+  } else if (auto* disque = qobject_cast<QFileDevice*>(AFlux)) {
+    disque->resize(0);
+  }
   AFlux->seek(0);
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, AFlux, false));
   f->Write(ANom);

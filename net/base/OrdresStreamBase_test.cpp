@@ -256,12 +256,24 @@ TEST_F(OrdresStreamBase, BaseEcriteDansUnFluxEtRelue)
 
 TEST_F(OrdresStreamBase, PreparerFluxNomme)
 {
-  QBuffer flux;
-  flux.open(QIODevice::ReadWrite);
-  flux.write("ancien contenu plus long");
-  PreparerFluxNomme(QByteArray("abc"), &flux, QStringLiteral("N"));
-  EXPECT_EQ(flux.pos(), 0);
-  EXPECT_EQ(flux.data(), QByteArray::fromHex("01000000") + "N" + QByteArray::fromHex("03000000") + "abc");
+  const QByteArray attendu = QByteArray::fromHex("04000000") + "Base" + QByteArray::fromHex("03000000") + "abc";
+  QBuffer ouvert;
+  ouvert.open(QIODevice::ReadWrite);
+  ouvert.write("ancien contenu plus long");
+  PreparerFluxNomme(QByteArray("abc"), &ouvert, QStringLiteral("Base"));
+  EXPECT_EQ(ouvert.pos(), 0);
+  EXPECT_EQ(ouvert.data(), attendu);
+  QBuffer ferme;
+  ferme.setData("ancien contenu plus long");
+  PreparerFluxNomme(QByteArray("abc"), &ferme, QStringLiteral("Base"));
+  EXPECT_EQ(ferme.pos(), 0);
+  EXPECT_EQ(ferme.data(), attendu);
+  QFile disque(Dossier.filePath(QStringLiteral("nomme")));
+  ASSERT_TRUE(disque.open(QIODevice::ReadWrite));
+  disque.write("ancien contenu plus long");
+  PreparerFluxNomme(QByteArray("abc"), &disque, QStringLiteral("Base"));
+  EXPECT_EQ(disque.pos(), 0);
+  EXPECT_EQ(disque.readAll(), attendu);
 }
 
 TEST_F(OrdresStreamBase, FluxDeBaseParRequete)
