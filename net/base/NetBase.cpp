@@ -491,22 +491,43 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBa
   AffecterErreur(erreur, AErreur, entete);
   DesactiverEtat(cEtatNetBaseChargee);
   ActiverEtat(cEtatNetBaseChargement);
-  const std::vector<TNetFichier*> fichiers = ListeFichiers();
   QStringList lues;
+  // A file's header may change the base's version, and so its list of files: each file is filled just before it
+  // is read, and the walk follows the list as it stands.
+  struct TParcours {
+    TNetBase* base;
+    explicit TParcours(TNetBase* b) : base(b) { base->FParcoursFichiers = true; }
+    ~TParcours()
+    {
+      base->FParcoursFichiers = false;
+      base->FFichiersEcartes.clear();
+    }
+  };
   try {
-    AFournisseur->Preparer(fichiers);
-    try {
-      for (TNetFichier* f : fichiers) {
+    TParcours parcours(this);
+    std::vector<TNetFichier*> faits;
+    for (;;) {
+      TNetFichier* f = nullptr;
+      for (const auto& x : FFichiers)
+        if (std::find(faits.begin(), faits.end(), x.get()) == faits.end()) {
+          f = x.get();
+          break;
+        }
+      if (!f) break;
+      faits.push_back(f);
+      const std::vector<TNetFichier*> un{f};
+      AFournisseur->Preparer(un);
+      try {
         erreur.reset();
         f->Lire(&lues, AProgression, erreur);
-        AffecterErreur(erreur, AErreur, entete);
-        if (AProgression) AProgression->Avancer(1);
+      } catch (...) {
+        AFournisseur->Restaurer(un);
+        throw;
       }
-    } catch (...) {
-      AFournisseur->Restaurer(fichiers);
-      throw;
+      AFournisseur->Restaurer(un);
+      AffecterErreur(erreur, AErreur, entete);
+      if (AProgression) AProgression->Avancer(1);
     }
-    AFournisseur->Restaurer(fichiers);
     const bool depuisFlux = Etat(cEtatNetBaseLectureFluxAgrege) && !Etat(cEtatNetBaseImport);
     if (FBaseXi) {
       for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {
@@ -813,7 +834,14 @@ void TNetBase::SetVersion(const TypeVersion& AVersion, bool AVersionOrigine)
 void TNetBase::ApresChangementVersion()
 {
   OublierNetDonnees();
-  GarderPremiersFichiers(1);
+  if (FParcoursFichiers) {
+    while (FFichiers.size() > 1) {
+      FFichiersEcartes.push_back(std::move(FFichiers.back()));
+      FFichiers.pop_back();
+    }
+  } else {
+    GarderPremiersFichiers(1);
+  }
   if (FVersion.Numeros.empty()) {
     FVersionOrigine = TypeVersion();
     return;
@@ -1043,8 +1071,14 @@ void TNetBase::OuvrirBase(const QString& ANomFichier, const TypeModesOuverture& 
 void TNetBase::CreerNouvelleBase(const QString& ANomFichier, const TypeModesOuverture& AModes,
                                  IPtr<IResultat>& AErreur, IGestionnaireResultatVerrouillage* AReceveur,
                                  int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
-                                 IProgressionNetBase* AProgression, const TRappelInitialisationBase& ARappel)
+                                 IProgressionNetBase* AProgression, const TRappelInitialisationBase& ARappel,
+                                 const IPtr<IParametrageCreationBase>& AParametrage)
 {
+  struct TParametrage {
+    IPtr<IParametrageCreationBase>& champ;
+    ~TParametrage() { champ.reset(); }
+  } parametrage{FParametrageCreation};
+  FParametrageCreation = AParametrage;
   SetNomFichier(ANomFichier, false);
   InitialiserBaseVide(ARappel, false, AErreur);
   CreerBase(ANomFichier, AModes, AErreur, AGenreUtilisateur, AIdentUtilisateur, AReceveur, AProgression);
@@ -1204,6 +1238,14 @@ void TNetBase::GarderPremiersFichiers(int32_t ANombre)
 void TNetBase::AjouterNetDonneeAuFichier(const QString& AExtension, TCustomNetDonnee* ADonnee)
 {
   TNetFichier* fichier = FichierParExtension(AExtension);
+  // Files set aside by a version change come back in the order the new version asks for them.
+  for (auto it = FFichiersEcartes.begin(); !fichier && it != FFichiersEcartes.end(); ++it)
+    if ((*it)->GetExtension().compare(AExtension, Qt::CaseInsensitive) == 0) {
+      fichier = it->get();
+      FFichiers.push_back(std::move(*it));
+      FFichiersEcartes.erase(it);
+      break;
+    }
   if (!fichier) {
     fichier = Nouveau<TNetFichier>(this, FClasseFormatter, AExtension);
     FFichiers.emplace_back(fichier);

@@ -271,6 +271,12 @@ TypeClasseSessionDeTravail ClasseSessionDeTravail()
 // Called with the base being initialised, between the creation of its tables and their first articles.
 using TRappelInitialisationBase = TMethode<void(TNetBase* ANetBase)>;
 
+// The settings of a base to create, a serialisable object as the empty-base request carries it; the product's base
+// reads them while it is being created.
+struct IParametrageCreationBase : virtual IInterface {
+  KOL_IID("{2F009B00-1012-493F-9179-F51BCA373E75}");
+};
+
 // Owned by the list of net bases; never freed by its last reference.
 class TNetBase : public TObjetInterfacable,
                  public virtual IInfosNetBase,
@@ -397,6 +403,9 @@ class TNetBase : public TObjetInterfacable,
 
   // ---- versions and states ----
   void SetVersion(const TypeVersion& AVersion, bool AVersionOrigine);
+  // Registers the data objects of the version anew; while a read walks the files, the files it takes out stay
+  // alive until the walk ends, and a file of the new version with the same extension is the same object.
+  void ApresChangementVersion();
   void ActiverEtat(int32_t AEtat);
   void DesactiverEtat(int32_t AEtat);
   bool Etat(int32_t AEtat) const { return AEtat >= 0 && AEtat < 32 && (FEtats >> AEtat & 1u) != 0; }
@@ -416,7 +425,10 @@ class TNetBase : public TObjetInterfacable,
   void CreerNouvelleBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
                          IGestionnaireResultatVerrouillage* AReceveur, int32_t AGenreUtilisateur,
                          uint32_t AIdentUtilisateur, IProgressionNetBase* AProgression,
-                         const TRappelInitialisationBase& ARappel = {});
+                         const TRappelInitialisationBase& ARappel = {},
+                         const IPtr<IParametrageCreationBase>& AParametrage = {});
+  // Those of the CreerNouvelleBase under way; nil outside.
+  const IPtr<IParametrageCreationBase>& ParametrageCreation() const { return FParametrageCreation; }
   void LireDepuisFluxAgglomere(IBinaryFormatter* AFormatter, IProgressionNetBase* AProgression,
                                IPtr<IResultat>& AErreur);
   // Mode 1 or 2 of the user's parameters.
@@ -514,7 +526,6 @@ class TNetBase : public TObjetInterfacable,
 protected:
   void Notifier(TypeEvenementNetBase AEvenement);
   void NotifierBaseXi(TypeOperationOuverture AOperation);
-  void ApresChangementVersion();
 
   TMulticastEventsManager* FGestionnaireEvenementsApplication = nullptr;
   std::unique_ptr<TMulticastEventsManager> FGestionnaireEvenements;
@@ -558,6 +569,10 @@ protected:
   IPtr<IContexteSerialisation> FContexte;
   // Set by the destructor: files being freed tell nobody.
   bool FDestructionEnCours = false;
+  // Set while LireBase walks the files; the files a version change takes out wait in FFichiersEcartes.
+  bool FParcoursFichiers = false;
+  IPtr<IParametrageCreationBase> FParametrageCreation;
+  std::vector<Possede<TNetFichier>> FFichiersEcartes;
 };
 
 // The "class" of a network table: its constructor.

@@ -5,6 +5,8 @@
 #include "net/files/NetFichier.h"
 #include "net/format/CommandeModification.h"
 #include "net/format/NetFichierObjet.h"
+#include <QtEndian>
+#include <algorithm>
 
 namespace kol {
 
@@ -77,10 +79,16 @@ void TNetDatabaseFormatter::LireEnteteFichier(IPtr<IResultat>& erreur)
     }
   }
   if (FConstructeur) FConstructeur->GererEnteteFichier(FEnteteNetFichier, GereEnteteNetBase(), FEnteteNetBase);
-  // The parameter file carries the base's identifier.
+  // The parameter file carries the base's identifier and version. A base read from a stream learns its version
+  // here and registers that version's data objects before any is read; the other files' headers, read after the
+  // parameter file's data, must not register them again.
   TNetBase* base = FConstructeur ? nullptr : NetBase();
-  const QString identifiant = FEnteteNetBase.IdentifiantBase.VersChaine();
-  if (base && !identifiant.isEmpty() && Supports<INetFichierParametres>(Fichier())) base->SetIdentifiantBase(identifiant);
+  if (base && Supports<INetFichierParametres>(Fichier())) {
+    const QString identifiant = FEnteteNetBase.IdentifiantBase.VersChaine();
+    if (!identifiant.isEmpty()) base->SetIdentifiantBase(identifiant);
+    base->SetVersion(FEnteteNetFichier.VersionBase.VersVersion(), true);
+    if (base->Etat(cEtatNetBaseLectureFluxAgrege)) base->ApresChangementVersion();
+  }
 
   const qint64 positionEtiquette = Flux()->pos();
   QString etiquette;
@@ -238,6 +246,63 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
   FConstructeur = nullptr;
   flux->seek(position);
   return squelette;
+}
+
+void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& squelette, IFormatter* cible,
+                                                  const TypeGenresElementSquelette& genres,
+                                                  const QStringList& nomsOmis)
+{
+  using G = TypeGenreElementSquelette;
+  const auto voulu = [&](G genre) { return genres.EstVide() || genres.Contient(genre); };
+  const auto omis = [&](const TElementSquelette& e) {
+    return !voulu(e.FGenre) || (e.FGenre == G::GES_NetDonnee && nomsOmis.contains(e.FNom));
+  };
+  const auto ecrire = [&](const char* octets, int64_t n) {
+    if (cible->Write(octets, int32_t(n)) < 0)
+      throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, NomFichier())));
+  };
+  QIODevice* flux = Flux();
+  const qint64 position = flux->pos();
+  try {
+    if (voulu(G::GES_EnteteNetFichier)) {
+      const QByteArray entete = squelette.FEnteteNetFichier.EnOctets();
+      ecrire(entete.constData(), entete.size());
+    }
+    if (voulu(G::GES_EnteteNetBase) && squelette.FGestionEnteteNetBase) {
+      TypeEnteteNetBase base = squelette.FEnteteNetBase;
+      base.NombreNetDonnees = 0;
+      for (const auto& e : squelette.FElementsSquelette)
+        if (e->FGenre == G::GES_NetDonnee && !omis(*e)) ++base.NombreNetDonnees;
+      // Files of format 1.0 hold only the count, as their reader expects.
+      if (squelette.FEnteteNetFichier.VersionFichier == 1 && squelette.FEnteteNetFichier.SousVersionFichier == 0) {
+        uint8_t nombre[4];
+        qToLittleEndian<int32_t>(base.NombreNetDonnees, nombre);
+        ecrire(reinterpret_cast<const char*>(nombre), sizeof nombre);
+      } else {
+        const QByteArray octets = base.EnOctets();
+        ecrire(octets.constData(), octets.size());
+      }
+    }
+    constexpr int64_t TailleCopie = 1 << 16;
+    QByteArray tampon;
+    for (const auto& e : squelette.FElementsSquelette) {
+      if (omis(*e)) continue;
+      if (e->FDebut < 0 || e->FTaille < 0 || e->FDebut > flux->size() || e->FTaille > flux->size() - e->FDebut ||
+          !flux->seek(e->FDebut))
+        throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, NomFichier())));
+      for (int64_t reste = e->FTaille; reste > 0;) {
+        tampon = flux->read(std::min(reste, TailleCopie));
+        if (tampon.isEmpty())
+          throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, NomFichier())));
+        ecrire(tampon.constData(), tampon.size());
+        reste -= tampon.size();
+      }
+    }
+  } catch (...) {
+    flux->seek(position);
+    throw;
+  }
+  flux->seek(position);
 }
 
 // ---- writing ----

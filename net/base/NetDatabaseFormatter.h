@@ -23,6 +23,10 @@ struct INetFormatterMonoFichier : virtual IInterface {
   KOL_IID("{D8AE344D-0C41-4DD1-A594-E9D5D837969B}");
   // Reads the whole stream from its start (its position is kept) and gives where each element lies.
   virtual std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* decoupeur) = 0;
+  // Copies this stream into the target from its skeleton, element by element: the kinds given (all when none) less
+  // the data objects named; the base header then announces the data objects copied. The position is kept.
+  virtual void EcrireDepuisSquelette(const TSqueletteNetFichier& squelette, IFormatter* cible,
+                                     const TypeGenresElementSquelette& genres, const QStringList& nomsOmis) = 0;
 };
 
 // Product formatters give their signature (hiding SignatureClasse and FormatReconnu) and their product kind.
@@ -50,6 +54,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   int32_t LireVersionFichier(TypeVersion& version, TypeProduitVarnholt& produit) override;
 
   std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* decoupeur) override;
+  void EcrireDepuisSquelette(const TSqueletteNetFichier& squelette, IFormatter* cible,
+                             const TypeGenresElementSquelette& genres, const QStringList& nomsOmis) override;
 
   const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
   const TypeEnteteNetBase& EnteteNetBase() const { return FEnteteNetBase; }

@@ -289,6 +289,30 @@ public:
 class TInfoConteneur : public TInformationApplication {
 public:
   TInfoConteneur() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
+  void Fixer(const TypeVersion& v) { FVersion = v; }
+};
+
+// The program's version for the time of a test.
+class TProgrammeConteneur {
+public:
+  TProgrammeConteneur()
+  {
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, FRef.get());
+  }
+  ~TProgrammeConteneur() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+  void Version(uint8_t premier) { FInfo->Fixer(TypeVersion::Creer({premier, 0, 0, 0})); }
+
+private:
+  TInfoConteneur* FInfo = Nouveau<TInfoConteneur>();
+  IPtr<IInformationApplication> FRef{static_cast<IInformationApplication*>(FInfo)};
+};
+
+struct BaseConteneur {
+  std::unique_ptr<netbase_test::TBaseEssai> xi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
+  Possede<netbase_test::TNetBaseEssai> net{Nouveau<netbase_test::TNetBaseEssai>(
+      0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
+      IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationConteneur>())),
+      nullptr, 0, xi.get())};
 };
 
 } // namespace
@@ -336,4 +360,85 @@ TEST(NetDatabaseFormatter, IdentifiantDeLaBaseEcritEtRelu)
   // The first stream value is the parameter file.
   ASSERT_GT(o.size(), 4 + 320);
   EXPECT_TRUE(TypeEnteteNetBase::DepuisOctets(o.mid(4 + 276, 44)).IdentifiantBase.VersChaine().isEmpty());
+}
+
+namespace {
+
+std::vector<QString> NomsFiches(TXi* table)
+{
+  std::vector<QString> r;
+  for (uint32_t n : table->ListeNumeros())
+    r.push_back(static_cast<const netxi_test::TypeFicheEssai*>(table->EnregistrementDe(n))->Nom);
+  return r;
+}
+
+QStringList Extensions(TNetBase& base)
+{
+  QStringList r;
+  for (TNetFichier* f : base.ListeFichiers()) r.append(f->GetExtension());
+  return r;
+}
+
+} // namespace
+
+// A base read from a stream learns the stream's version from the parameter file's header and reads every file of
+// that version, whatever files it held before: none, the same ones, fewer or more.
+TEST(NetDatabaseFormatter, BaseLueDepuisUnFluxALaVersionDuFlux)
+{
+  struct Cas {
+    uint8_t source;
+    uint8_t cible; // 0: a net base that never had a version
+  };
+  const Cas cas[] = {{11, 0}, {11, 11}, {10, 11}, {11, 10}, {10, 10}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "flux " << int(c.source) << ", base " << int(c.cible));
+    TProgrammeConteneur programme;
+    programme.Version(c.source);
+    BaseConteneur source;
+    IPtr<IResultat> e;
+    const auto remplir = TRappelInitialisationBase::Fonction([](TNetBase* b) {
+      auto* x = static_cast<netbase_test::TBaseEssai*>(b->BaseXi());
+      netxi_test::TypeFicheEssai f;
+      f.Ident = 1;
+      f.Nom = QStringLiteral("Dupré");
+      x->Fiches->Creer(&f);
+      f.Nom = QStringLiteral("salle B");
+      x->Autres->Creer(&f);
+      static_cast<netbase_test::TNetBaseEssai*>(b)->Parametres()->Nombre = 2026;
+      if (auto* ancien = dynamic_cast<netbase_test::TParametresEssai*>(b->NetDonnee(QStringLiteral("ANCIEN"))))
+        ancien->Texte = QStringLiteral("ancien bloc");
+    });
+    source.net->InitialiserBaseVide(remplir, false, e);
+    ASSERT_FALSE(e);
+    auto flux = FormatterMemoire();
+    source.net->Ecrire(flux.get(), nullptr, e, nullptr);
+    ASSERT_FALSE(e);
+    flux->Flux()->seek(0);
+
+    BaseConteneur cible;
+    if (c.cible) {
+      programme.Version(c.cible);
+      cible.net->InitialiserBaseVide({}, false, e);
+      ASSERT_FALSE(e);
+    }
+    programme.Version(11);
+    cible.net->LireDepuisFluxAgglomere(flux.get(), nullptr, e);
+    if (e) for (const auto& x : e->TousLesSousResultats()) ADD_FAILURE() << x->Message().toStdString();
+    EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
+    EXPECT_EQ(cible.net->GetVersion().Numeros, (std::vector<uint8_t>{c.source, 0, 0, 0}));
+    EXPECT_EQ(cible.net->GetVersionOrigine().Numeros, (std::vector<uint8_t>{c.source, 0, 0, 0}));
+    EXPECT_EQ(cible.net->Etat(cEtatNetBaseConversionDue), c.source < 11);
+    EXPECT_EQ(Extensions(*cible.net), c.source < 11 ? QStringList({".kol", ".tab", ".anc"})
+                                                    : QStringList({".kol", ".tab"}));
+    EXPECT_EQ(cible.net->Parametres()->Nombre, 2026);
+    EXPECT_EQ(NomsFiches(cible.xi->Fiches), std::vector<QString>{QStringLiteral("Dupré")});
+    // The second table is stored from version 11 only.
+    EXPECT_EQ(NomsFiches(cible.xi->Autres),
+              c.source < 11 ? std::vector<QString>{} : std::vector<QString>{QStringLiteral("salle B")});
+    auto* ancien = dynamic_cast<netbase_test::TParametresEssai*>(cible.net->NetDonnee(QStringLiteral("ANCIEN")));
+    EXPECT_EQ(ancien ? ancien->Texte : QStringLiteral("(aucun)"),
+              c.source < 11 ? QStringLiteral("ancien bloc") : QStringLiteral("(aucun)"));
+    // Every stream value was read.
+    EXPECT_EQ(flux->OctetsRestants(), 0);
+  }
 }

@@ -1,4 +1,6 @@
 #include "net/base/OrdresStreamBase.h"
+#include "net/base/NetDatabaseFormatter.h"
+#include "net/base/UtilisateurConnecte.h"
 #include "core/object/ListeNetBases.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/serial/FSComplet.h"
@@ -79,13 +81,28 @@ TFabriqueNetBase GetFabriqueNetBase() { return GFabrique; }
 
 void EcrireNetDonneesBase(TNetBase* ANetBase, const QStringList& ANoms, IBinaryFormatter* AFormatter)
 {
-  (void)ANoms;
   TNetFichier* parametres = ANetBase->FichierPrincipal();
   IPtr<IIdentificateurFichiers> identificateur = ANetBase->IdentificateurFichiers();
   IPtr<IListeNetFormatterClass> liste = identificateur ? identificateur->ListeFormatterClass() : nullptr;
   TypeClasseNetFormatter classe = liste && parametres ? liste->ClasseLecturePourFichier(parametres) : nullptr;
   if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(OrdresStreamBase_RS_FormatInconnu)));
-  // No layout of this program writes single data objects of a file: the whole base goes.
+  try {
+    Possede<TNetFormatter> lecteur(classe->CreerSurFichier(parametres));
+    if (auto mono = Supports<INetFormatterMonoFichier>(static_cast<IFormatter*>(lecteur.get()))) {
+      const std::unique_ptr<TSqueletteNetFichier> squelette = mono->ConstruireSquelette(nullptr);
+      QStringList omis;
+      for (const auto& e : squelette->FElementsSquelette)
+        if (e->FGenre == TypeGenreElementSquelette::GES_NetDonnee && !ANoms.contains(e->FNom)) omis.append(e->FNom);
+      // Made whole in memory first, so that a failure leaves nothing half written.
+      auto memoire = FormatterMemoire();
+      mono->EcrireDepuisSquelette(*squelette, memoire.get(), {}, omis);
+      QBuffer* octets = static_cast<QBuffer*>(memoire->Flux());
+      octets->seek(0);
+      AFormatter->Write(octets);
+      return;
+    }
+  } catch (const std::exception&) {
+  }
   ANetBase->EcrireDansFormatter(AFormatter, false);
 }
 
@@ -104,7 +121,12 @@ void EcrireStreamBase(TNetBase* ANetBase, const QStringList& ANoms, QIODevice* A
 
 void PreparerFluxNomme(const QByteArray& AOctets, QIODevice* AFlux, const QString& ANom)
 {
-  if (auto* tampon = qobject_cast<QBuffer*>(AFlux)) tampon->buffer().clear();
+  if (auto* tampon = qobject_cast<QBuffer*>(AFlux)) {
+    if (!tampon->isOpen()) tampon->open(QIODevice::ReadWrite);
+    tampon->buffer().clear();
+  } else if (auto* disque = qobject_cast<QFileDevice*>(AFlux)) {
+    disque->resize(0);
+  }
   AFlux->seek(0);
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, AFlux, false));
   f->Write(ANom);
@@ -116,7 +138,7 @@ void PreparerFluxNomme(const QByteArray& AOctets, QIODevice* AFlux, const QStrin
 // ---- TOrdreCreerBaseVide ----
 
 TOrdreCreerBaseVide* TOrdreCreerBaseVide::Creer(int32_t ANumeroBase, bool AGarderEnCache,
-                                                const IPtr<IInterface>& AParametrage)
+                                                const IPtr<IParametrageCreationBase>& AParametrage)
 {
   auto* ordre = new TOrdreCreerBaseVide(InterlocuteurNumero(InterlocuteurBases).get());
   ordre->NumeroBase = ANumeroBase;
@@ -164,11 +186,16 @@ void TOrdreCreerBaseVide::Traiter(IPtr<IResultat>& resultat)
   if (GFabrique) nouvelle = GFabrique(NumeroBase);
   if (!nouvelle) throw Exception(Format(ChargerChaineRessource(OrdresStreamBase_RS_BaseIntrouvable_D), {NumeroBase}));
   TSingletonListeNetBases::GetListeNetBases()->AssignerNetBase(NumeroBase, nouvelle);
-  // Only the connected user's kind and ident are asked of the user service, and a test server has none.
+  int32_t genre = 0;
+  uint32_t ident = 0;
+  if (auto utilisateur = GetExtensionDe<IGestionUtilisateurConnecte>()) {
+    genre = utilisateur->GenreUtilisateurConnecte();
+    ident = utilisateur->IdentUtilisateurConnecte();
+  }
   IPtr<IResultat> erreur;
   nouvelle->CreerNouvelleBase(RepertoireTemporaireApplication() + QStringLiteral("BaseVideTests") +
                                   QStringLiteral(".kol"),
-                              {}, erreur, nullptr, 0, 0, nullptr);
+                              {}, erreur, nullptr, genre, ident, nullptr, {}, Parametrage);
   nouvelle->SetEcritureDirecteEtDiffusionActives(ecritureDirecte);
   if (GarderEnCache) {
     GFluxEnCache = std::make_unique<QBuffer>();
@@ -183,7 +210,7 @@ void TOrdreCreerBaseVide::SerialiserRequete(IFormatter* formatter, TypeClasseFor
   TRequeteReseau::SerialiserRequete(formatter, format);
   formatter->Write(NumeroBase);
   formatter->Write(GarderEnCache);
-  formatter->EcrireObjet(Parametrage.get(), TFSComplet::Classe());
+  formatter->EcrireObjet(static_cast<IInterface*>(Parametrage.get()), TFSComplet::Classe());
 }
 
 void TOrdreCreerBaseVide::DeserialiserRequete(IFormatter* formatter, TypeClasseFormatSerialisation format)
@@ -191,8 +218,11 @@ void TOrdreCreerBaseVide::DeserialiserRequete(IFormatter* formatter, TypeClasseF
   TRequeteReseau::DeserialiserRequete(formatter, format);
   formatter->Read(NumeroBase);
   formatter->Read(GarderEnCache);
-  // Only a serialisable object may be made from what the peer names.
-  formatter->LireObjet(TFSComplet::Classe(), Parametrage, TObjetSerialisable::Classe());
+  // Only a serialisable object may be made from what the peer names, and it must be creation settings.
+  IPtr<IInterface> lu;
+  formatter->LireObjet(TFSComplet::Classe(), lu, TObjetSerialisable::Classe());
+  Parametrage = Supports<IParametrageCreationBase>(lu.get());
+  if (lu && !Parametrage) throw EReadError(ChargerChaineRessource(Serialisation_RS_ErreurLectureFlux));
 }
 
 // ---- TOrdreGetStreamBase ----

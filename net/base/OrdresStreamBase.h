@@ -37,7 +37,7 @@ class TOrdreCreerBaseVide : public TRequeteReseau {
   explicit TOrdreCreerBaseVide(IInterlocuteur* interlocuteur) : TRequeteReseau(interlocuteur) {}
   // With the interlocutor registered under number 1; raises when there is none.
   static TOrdreCreerBaseVide* Creer(int32_t ANumeroBase, bool AGarderEnCache,
-                                    const IPtr<IInterface>& AParametrage = {});
+                                    const IPtr<IParametrageCreationBase>& AParametrage = {});
 
   void Traiter(IPtr<IResultat>& resultat) override;
   void SerialiserRequete(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
@@ -45,7 +45,7 @@ class TOrdreCreerBaseVide : public TRequeteReseau {
 
   int32_t NumeroBase = 0;
   bool GarderEnCache = false;
-  IPtr<IInterface> Parametrage;
+  IPtr<IParametrageCreationBase> Parametrage;
 };
 
 class TOrdreGetStreamBase : public TRequeteReseau {

@@ -2,11 +2,17 @@
 // the empty base made by request, through the in-process channel.
 #include "net/base/OrdresStreamBase.h"
 #include "core/object/ListeNetBases.h"
+#include "net/base/NetBaseMonoFichierTestFixture.h"
 #include "net/base/NetBaseTestFixture.h"
+#include "net/base/SqueletteEssai_test.h"
+#include "net/base/UtilisateurConnecte.h"
+#include "core/serial/FSComplet.h"
+#include "core/serial/FSModeRequete.h"
 #include "core/object/OptionsLibrairies.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/remote/CanalEssai_test.h"
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +46,77 @@ std::vector<QString> Noms(TXi* table)
   return r;
 }
 
+// Creation settings as a peer sends them, and another serialisable object that is not.
+class TParametrageEssai : public TObjetSerialisable, public virtual IParametrageCreationBase {
+  KOL_SERIALISABLE(TParametrageEssai, TObjetSerialisable)
+  KOL_INTERFACES(TObjetSerialisable, IParametrageCreationBase)
+  using TObjetSerialisable::TObjetSerialisable;
+  QString Etablissement;
+  void Serialiser(IFormatter* f, TypeClasseFormatSerialisation) override
+  {
+    EcrireEntete(f);
+    f->Write(Etablissement);
+  }
+  void Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) override
+  {
+    LireEntete(f);
+    f->Read(Etablissement);
+  }
+};
+
+class TAutreObjetEssai : public TObjetSerialisable {
+  KOL_SERIALISABLE(TAutreObjetEssai, TObjetSerialisable)
+  using TObjetSerialisable::TObjetSerialisable;
+};
+
+class TUtilisateurConnecteEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+  KOL_CLASSE(TUtilisateurConnecteEssai, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IGestionUtilisateurConnecte)
+  TUtilisateurConnecteEssai() : TObjetInterfacable(true) {}
+  void SetUtilisateurConnecte(uint8_t, uint8_t, uint32_t, uint32_t) override {}
+  uint8_t GenreUtilisateurConnecte() override { return 3; }
+  uint32_t IdentUtilisateurConnecte() override { return 4071; }
+};
+
+// Records what its creation was given.
+class TNetBaseCreationNotee : public TNetBaseEssai {
+  KOL_CLASSE(TNetBaseCreationNotee, TNetBaseEssai)
+  using TNetBaseEssai::TNetBaseEssai;
+  void CreerBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
+                 int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur, IGestionnaireResultatVerrouillage* AReceveur,
+                 IProgressionNetBase* AProgression) override
+  {
+    Genre = AGenreUtilisateur;
+    Ident = AIdentUtilisateur;
+    auto* p = dynamic_cast<TParametrageEssai*>(ParametrageCreation().get());
+    Etablissement = p ? p->Etablissement : QStringLiteral("(aucun)");
+    TNetBaseEssai::CreerBase(ANomFichier, AModes, AErreur, AGenreUtilisateur, AIdentUtilisateur, AReceveur,
+                             AProgression);
+  }
+  int32_t Genre = -1;
+  uint32_t Ident = 0;
+  QString Etablissement;
+};
+
+// A single-file base in the container's layout, which can copy a subset of its data objects.
+class TListeConteneurMono : public TListeNetFormatterClass {
+protected:
+  void Remplir() override
+  {
+    FClasseEcriture = ClasseNetFormatter<kol::essai::TFormatterBaseEssai>();
+    FClassesLecture = {ClasseNetFormatter<kol::essai::TFormatterBaseEssai>()};
+  }
+};
+
+class TPersonnalisationConteneurMono : public TPersonnalisationEssai {
+public:
+  TPersonnalisationConteneurMono()
+  {
+    Identificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
+        NouvelleInterface<IListeNetFormatterClass, TListeConteneurMono>(), TypeProduitVarnholt::PVH_KOLVANE);
+  }
+};
+
 class OrdresStreamBase : public ::testing::Test {
 protected:
   void SetUp() override
@@ -48,6 +125,8 @@ protected:
     TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
     TOrdreCreerBaseVide::DeclarerMetaInfoClasse();
     TOrdreGetStreamBase::DeclarerMetaInfoClasse();
+    TParametrageEssai::DeclarerMetaInfoClasse();
+    TAutreObjetEssai::DeclarerMetaInfoClasse();
     Serveur = IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Nouveau<TInterlocuteur>(1, TComportementLocal::Classe())));
     Canal = Nouveau<TCanalEssai>(Serveur.get());
     CanalRef = IPtr<ICommuniquantReseau>(static_cast<ICommuniquantReseau*>(Canal));
@@ -60,6 +139,7 @@ protected:
     TSingletonListeNetBases::GetListeNetBases()->Vider();
     FinaliserOrdresStreamBase();
     TSingletonDictionnaireExtensions::SupprimerExtension(ISignalementChargementBase::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
   }
 
@@ -114,6 +194,36 @@ protected:
     return nom;
   }
 
+  // A single-file base in the container's layout: two articles in the first table, one in the second.
+  Possede<monofichier_test::TNetBaseEcoleEssai> BaseMonoFichier(const QString& chemin)
+  {
+    BasesXi.push_back(TBaseXi::Creer<TBaseEssai>(0));
+    IPtr<IPersonnalisationNetBase> perso(
+        static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationConteneurMono>()));
+    Possede<monofichier_test::TNetBaseEcoleEssai> net(Nouveau<monofichier_test::TNetBaseEcoleEssai>(
+        0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr, perso, nullptr, 0, BasesXi.back().get()));
+    if (chemin.isEmpty()) return net;
+    IPtr<IResultat> e;
+    net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr,
+                           TRappelInitialisationBase::Fonction([](TNetBase* b) {
+                             auto* x = static_cast<TBaseEssai*>(b->BaseXi());
+                             TypeFicheEssai a, c, d;
+                             a.Ident = 1;
+                             a.Nom = QStringLiteral("Dupré");
+                             c.Ident = 2;
+                             c.Nom = QStringLiteral("Léa");
+                             c.Valeur = 15;
+                             d.Ident = 1;
+                             d.Nom = QStringLiteral("salle B");
+                             x->Fiches->Creer(&a);
+                             x->Fiches->Creer(&c);
+                             x->Autres->Creer(&d);
+                             static_cast<monofichier_test::TNetBaseEcoleEssai*>(b)->Parametres()->Nombre = 2026;
+                           }));
+    EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
+    return net;
+  }
+
   IPtr<IInformationApplication> Info;
   IPtr<IInterlocuteur> Serveur, Client;
   TCanalEssai* Canal = nullptr;
@@ -130,7 +240,7 @@ TEST_F(OrdresStreamBase, BaseEcriteDansUnFluxEtRelue)
   QBuffer flux;
   flux.open(QIODevice::ReadWrite);
   EcrireStreamBase(source, {}, &flux);
-  // Named data objects: this program's layouts write the whole base instead.
+  // Named data objects: a layout that cannot copy single data objects writes the whole base instead.
   QBuffer nommes;
   nommes.open(QIODevice::ReadWrite);
   EcrireStreamBase(source, {QStringLiteral("FICHES")}, &nommes);
@@ -146,12 +256,24 @@ TEST_F(OrdresStreamBase, BaseEcriteDansUnFluxEtRelue)
 
 TEST_F(OrdresStreamBase, PreparerFluxNomme)
 {
-  QBuffer flux;
-  flux.open(QIODevice::ReadWrite);
-  flux.write("ancien contenu plus long");
-  PreparerFluxNomme(QByteArray("abc"), &flux, QStringLiteral("N"));
-  EXPECT_EQ(flux.pos(), 0);
-  EXPECT_EQ(flux.data(), QByteArray::fromHex("01000000") + "N" + QByteArray::fromHex("03000000") + "abc");
+  const QByteArray attendu = QByteArray::fromHex("04000000") + "Base" + QByteArray::fromHex("03000000") + "abc";
+  QBuffer ouvert;
+  ouvert.open(QIODevice::ReadWrite);
+  ouvert.write("ancien contenu plus long");
+  PreparerFluxNomme(QByteArray("abc"), &ouvert, QStringLiteral("Base"));
+  EXPECT_EQ(ouvert.pos(), 0);
+  EXPECT_EQ(ouvert.data(), attendu);
+  QBuffer ferme;
+  ferme.setData("ancien contenu plus long");
+  PreparerFluxNomme(QByteArray("abc"), &ferme, QStringLiteral("Base"));
+  EXPECT_EQ(ferme.pos(), 0);
+  EXPECT_EQ(ferme.data(), attendu);
+  QFile disque(Dossier.filePath(QStringLiteral("nomme")));
+  ASSERT_TRUE(disque.open(QIODevice::ReadWrite));
+  disque.write("ancien contenu plus long");
+  PreparerFluxNomme(QByteArray("abc"), &disque, QStringLiteral("Base"));
+  EXPECT_EQ(disque.pos(), 0);
+  EXPECT_EQ(disque.readAll(), attendu);
 }
 
 TEST_F(OrdresStreamBase, FluxDeBaseParRequete)
@@ -223,4 +345,137 @@ TEST_F(OrdresStreamBase, BaseVideParRequete)
   SetFabriqueNetBase(nullptr);
   Possede<TOrdreCreerBaseVide> sans(TOrdreCreerBaseVide::Creer(8, false));
   EXPECT_THROW(sans->Executer(TComportementSynchrone::Classe(), 0, r), Exception);
+}
+
+// Named data objects of a single-file base: its one file goes with the named objects alone, a header announcing
+// them, and reads back as such; the objects left out are not in the file's skeleton.
+TEST_F(OrdresStreamBase, DonneesNommeesSeulesDansLeFlux)
+{
+  auto source = BaseMonoFichier(Dossier.filePath(QStringLiteral("ecole.kol")));
+  QBuffer flux;
+  flux.open(QIODevice::ReadWrite);
+  EcrireStreamBase(source.get(), {QStringLiteral("FICHES")}, &flux);
+
+  flux.seek(0);
+  Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &flux, false));
+  QString nom;
+  f->Read(nom);
+  EXPECT_EQ(nom, source->NomFichier());
+  QBuffer fichier;
+  fichier.open(QIODevice::ReadWrite);
+  ASSERT_GT(f->Read(&fichier), 0);
+  EXPECT_EQ(flux.pos(), flux.size());
+  const auto squelette = SqueletteDe(fichier.data());
+  ASSERT_EQ(squelette->GetNombreElements(), 2);
+  EXPECT_EQ(squelette->GetElement(0)->FGenre, TypeGenreElementSquelette::GES_ParametresBase);
+  EXPECT_EQ(squelette->GetElement(1)->FNom, QStringLiteral("FICHES"));
+  EXPECT_EQ(squelette->GetElement(1)->Fin(), fichier.size());
+  EXPECT_EQ(squelette->FEnteteNetBase.NombreNetDonnees, 1);
+  EXPECT_EQ(squelette->FEnteteNetBase.IdentifiantBase.VersChaine(), source->IdentifiantBase());
+
+  auto cible = BaseMonoFichier({});
+  flux.seek(0);
+  f->Read(nom);
+  IPtr<IResultat> e;
+  cible->LireDepuisFluxAgglomere(f.get(), nullptr, e);
+  EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
+  auto* x = static_cast<TBaseEssai*>(cible->BaseXi());
+  EXPECT_EQ(Noms(x->Fiches), (std::vector<QString>{QStringLiteral("Dupré"), QStringLiteral("Léa")}));
+  EXPECT_TRUE(Noms(x->Autres).empty());
+  EXPECT_EQ(cible->Parametres()->Nombre, 0);
+}
+
+// The whole base goes when the file cannot be cut; nothing but the name when no layout recognises it.
+TEST_F(OrdresStreamBase, DonneesNommeesSinonBaseEntiere)
+{
+  const QString chemin = Dossier.filePath(QStringLiteral("ecole.kol"));
+  auto source = BaseMonoFichier(chemin);
+  const auto ecrire = [&](const QStringList& noms) {
+    QBuffer flux;
+    flux.open(QIODevice::ReadWrite);
+    EcrireStreamBase(source.get(), noms, &flux);
+    return flux.data();
+  };
+  QFile disque(chemin);
+  ASSERT_TRUE(disque.resize(330));
+  EXPECT_EQ(ecrire({QStringLiteral("FICHES")}), ecrire({}));
+  EXPECT_GT(ecrire({}).size(), 330);
+
+  source->FermerFichiers();
+  Possede<TBinaryFormatter> sortie(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+  EXPECT_THROW(EcrireNetDonneesBase(source.get(), {QStringLiteral("FICHES")}, sortie.get()),
+               EExceptionFormatFichierInconnu);
+  Possede<TBinaryFormatterWithSize> nomSeul(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true));
+  nomSeul->Write(source->NomFichier());
+  EXPECT_EQ(ecrire({QStringLiteral("FICHES")}), OctetsMemoire(*nomSeul));
+}
+
+// The creation settings travel with the request and reach the new base with the connected user's kind and ident
+// (none without the user service).
+TEST_F(OrdresStreamBase, BaseVideAvecSesParametresEtLUtilisateurConnecte)
+{
+  std::vector<TNetBaseCreationNotee*> faites;
+  SetFabriqueNetBase([&](int32_t numero) {
+    BasesXi.push_back(TBaseXi::Creer<TBaseEssai>(0));
+    IPtr<IPersonnalisationNetBase> perso(static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationEssai>()));
+    faites.push_back(Nouveau<TNetBaseCreationNotee>(numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(),
+                                                    nullptr, perso, nullptr, 0, BasesXi.back().get()));
+    return faites.back();
+  });
+  auto* parametrage = Nouveau<TParametrageEssai>(true);
+  parametrage->Etablissement = QStringLiteral("Collège Jean Moulin");
+  IPtr<IParametrageCreationBase> parametrageRef(static_cast<IParametrageCreationBase*>(parametrage));
+
+  IPtr<IResultat> r;
+  Possede<TOrdreCreerBaseVide> sans(TOrdreCreerBaseVide::Creer(7, false));
+  sans->Executer(TComportementSynchrone::Classe(), 0, r);
+  EXPECT_FALSE(r) << (r ? r->Message().toStdString() : "");
+  ASSERT_EQ(faites.size(), 1u);
+  EXPECT_EQ(faites[0]->Genre, 0);
+  EXPECT_EQ(faites[0]->Ident, 0u);
+  EXPECT_EQ(faites[0]->Etablissement, QStringLiteral("(aucun)"));
+  EXPECT_FALSE(faites[0]->ParametrageCreation());
+
+  IPtr<IGestionUtilisateurConnecte> utilisateur(
+      static_cast<IGestionUtilisateurConnecte*>(Nouveau<TUtilisateurConnecteEssai>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, utilisateur.get());
+  Possede<TOrdreCreerBaseVide> avec(TOrdreCreerBaseVide::Creer(7, false, parametrageRef));
+  avec->Executer(TComportementSynchrone::Classe(), 0, r);
+  EXPECT_FALSE(r) << (r ? r->Message().toStdString() : "");
+  ASSERT_EQ(faites.size(), 2u);
+  EXPECT_EQ(faites[1]->Genre, 3);
+  EXPECT_EQ(faites[1]->Ident, 4071u);
+  EXPECT_EQ(faites[1]->Etablissement, QStringLiteral("Collège Jean Moulin"));
+  EXPECT_FALSE(faites[1]->ParametrageCreation());
+}
+
+// In place of the settings, a peer may name only a serialisable object that is creation settings.
+TEST_F(OrdresStreamBase, ParametresDeCreationVerifiesALaLecture)
+{
+  const auto requete = [](IInterface* objet) {
+    auto f = FormatterMemoire();
+    TOrdreCreerBaseVide modele;
+    modele.TRequeteReseau::SerialiserRequete(f.get(), TFSModeRequete::Classe());
+    f->Write(int32_t(5));
+    f->Write(true);
+    f->EcrireObjet(objet, TFSComplet::Classe());
+    return OctetsMemoire(*f);
+  };
+  Possede<TAutreObjetEssai> autre(Nouveau<TAutreObjetEssai>());
+  auto f = FormatterMemoire(requete(static_cast<IInterface*>(autre.get())));
+  TOrdreCreerBaseVide lu;
+  EXPECT_THROW(lu.DeserialiserRequete(f.get(), TFSModeRequete::Classe()), EReadError);
+  EXPECT_FALSE(lu.Parametrage);
+
+  auto* parametrage = Nouveau<TParametrageEssai>(true);
+  parametrage->Etablissement = QStringLiteral("Lycée");
+  IPtr<IParametrageCreationBase> ref(static_cast<IParametrageCreationBase*>(parametrage));
+  auto g = FormatterMemoire(requete(static_cast<IInterface*>(ref.get())));
+  TOrdreCreerBaseVide bon;
+  bon.DeserialiserRequete(g.get(), TFSModeRequete::Classe());
+  EXPECT_EQ(bon.NumeroBase, 5);
+  EXPECT_TRUE(bon.GarderEnCache);
+  auto* relu = dynamic_cast<TParametrageEssai*>(bon.Parametrage.get());
+  ASSERT_NE(relu, nullptr);
+  EXPECT_EQ(relu->Etablissement, QStringLiteral("Lycée"));
 }

@@ -481,16 +481,4 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const QByteArray& 
   }
 }
 
-void PreparerFluxNomme(const QByteArray& octets, QBuffer& flux, const QString& nom)
-{
-  if (flux.isOpen()) flux.close();
-  flux.setData(QByteArray());
-  flux.open(QIODevice::ReadWrite);
-  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
-  f->Write(nom);
-  f->Write(uint32_t(octets.size()));
-  f->Write(octets.constData(), int32_t(octets.size()));
-  flux.seek(0);
-}
-
 } // namespace kol

@@ -12,8 +12,6 @@
 #include <memory>
 #include <vector>
 
-class QBuffer;
-
 namespace kol {
 
 KOL_RS_DECLARER(SqueletteNetFichier_RS_ProblemeIntegriteFlux);
@@ -153,8 +151,5 @@ public:
   static void ReconstituerFluxComplet(const QByteArray& fluxMinimal, IFormatter* source, QByteArray& resultat,
                                       const TSqueletteNetFichier& squelette);
 };
-
-// Empties the buffer, writes the name, the u32 length and the bytes, and rewinds it.
-void PreparerFluxNomme(const QByteArray& octets, QBuffer& flux, const QString& nom);
 
 } // namespace kol

@@ -428,12 +428,3 @@ TEST(SqueletteNetFichier, EmpreinteDuFluxCompletVerifiee)
   const Transfert v = Transferer(origine, origine, {QStringLiteral("NOTES")});
   EXPECT_EQ(v.Minimal.back(), '\0');
 }
-
-TEST(SqueletteNetFichier, FluxNomme)
-{
-  QBuffer flux;
-  flux.setData("ancien contenu plus long");
-  PreparerFluxNomme(QByteArrayLiteral("abc"), flux, QStringLiteral("Base"));
-  EXPECT_EQ(flux.pos(), 0);
-  EXPECT_EQ(flux.data(), QByteArray::fromHex("04000000") + "Base" + QByteArray::fromHex("03000000") + "abc");
-}
