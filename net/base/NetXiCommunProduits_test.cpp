@@ -74,6 +74,10 @@ class TFormatterMonoEssai : public TBinaryFormatter, public virtual INetFormatte
   KOL_INTERFACES(TBinaryFormatter, INetFormatterMonoFichier)
   using TBinaryFormatter::TBinaryFormatter;
   std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes*) override { return nullptr; }
+  void EcrireDepuisSquelette(const TSqueletteNetFichier&, IFormatter*, const TypeGenresElementSquelette&,
+                             const QStringList&) override
+  {
+  }
 };
 
 class TFormatterMarvikEssai : public TBinaryFormatter, public virtual IFormatterMarvikAncien {
