@@ -372,13 +372,6 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNet
   TypeModesOuverture modes = AModes;
   if (modes.empty()) copie->ModesOuvertureParDefaut(modes);
 
-  // Opening fails quietly (the files stay closed): a copy left closed did not open.
-  const auto ouvrir = [&](const QString& cible) {
-    copie->OuvrirFichiers(modes, 0, AReceveur);
-    for (TNetFichier* f : copie->ListeFichiers())
-      if (!f->GetFichierReseau())
-        throw EExceptionNet(NouvelleErreur(Message(NetFichier_RS_ImpossibleOuvrir_S, {cible})));
-  };
   QString cible;
   bool differe = false, extensionSeule = false;
   for (;;) {
@@ -398,11 +391,13 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNet
     try {
       extensionSeule = avaitNom && MemeNom(SansExtension(cible), SansExtension(ancien));
       copie->SetNomFichier(cible, false);
-      ouvrir(cible);
+      // A failed opening is raised by the result receiver, when it wants to; files left closed are opened again by
+      // the write.
+      copie->OuvrirFichiers(modes, 0, AReceveur);
       if (supprimer) {
         copie->FermerFichiers();
         copie->SupprimerFichiersBase();
-        ouvrir(cible);
+        copie->OuvrirFichiers(modes, 0, AReceveur);
       }
       break;
     } catch (const Exception&) {
@@ -412,7 +407,6 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNet
     }
   }
 
-  const bool avaitListeConversion = FFichiersAvantConversion != nullptr;
   try {
     if (differe) {
       ActiverEtat(cEtatNetBaseDeplacement);
@@ -428,8 +422,10 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNet
         if (!extensionSeule) FFichiersAvantConversion.reset();
       }
     }
+    // A conversion list still here goes with the next write, together with the former files it names.
+    const bool listeConversion = FFichiersAvantConversion != nullptr;
     Enregistrer(AGenreUtilisateur, AIdentUtilisateur, AErreur, AReceveur, 1, AProgression);
-    if (avaitNom && differe && !avaitListeConversion) {
+    if (avaitNom && differe && !listeConversion) {
       // The user's parameters were just written under the new name.
       if (copie->GereParametresUtilisateur(false))
         annexes.removeIf([&](const QString& a) { return MemeNom(a, cheminUtilisateur); });

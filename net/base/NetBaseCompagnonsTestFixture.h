@@ -73,6 +73,11 @@ class TNetBaseCompagnons : public TNetBaseEssai {
     }
   }
 
+  void FixerFichiersAvantConversion(const QStringList& ANoms)
+  {
+    FFichiersAvantConversion = std::make_unique<QStringList>(ANoms);
+  }
+
   QString Theme;
   int32_t Zoom = 0;
   int Defauts = 0, Lectures = 0, Apres = 0, Memorisations = 0;

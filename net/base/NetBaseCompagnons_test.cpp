@@ -36,6 +36,20 @@ public:
   QStringList Entrees, Flux;
 };
 
+// As the application's receiver does: when no mode is left, the opening fails.
+class TReceveurLevant : public TObjetInterfacable, public virtual IGestionnaireResultatVerrouillage {
+  KOL_CLASSE(TReceveurLevant, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IGestionnaireResultatVerrouillage)
+  TReceveurLevant() : TObjetInterfacable(false) {}
+  void EchecOuverture(TNetBase*, TypeModeOuvertureFichier, const QStringList& echecs,
+                      TypeModeOuvertureFichier suivant) override
+  {
+    if (suivant == TypeModeOuvertureFichier::GOF_Aucun)
+      throw EExceptionVerrouillageFichier(NouvelleErreur(echecs.join(u',')));
+  }
+  void OuvertureReussie(TNetBase*, TypeModeOuvertureFichier) override {}
+};
+
 class TProgressionEssai : public IProgressionNetBase {
 public:
   void Total(int32_t) override {}
@@ -420,6 +434,46 @@ TEST_F(Compagnons, EnregistrerSousUnAutreNomDeplaceLaBase)
   EXPECT_EQ(relue.net->Theme, QStringLiteral("sombre"));
 }
 
+TEST_F(Compagnons, EnregistrerSousApresUneConversion)
+{
+  // Moved elsewhere: the files of the former version are no companions.
+  {
+    Monde m;
+    CreerEcole(m);
+    Ecrire(Chemin("École.anc"), "ancienne version");
+    m.net->FixerFichiersAvantConversion({Chemin("École.anc")});
+    QDir().mkpath(Chemin("autres"));
+    const TypeCibleEnregistrerSous cible{0, QString(), Chemin("autres/Lycée.kol"), false};
+    IPtr<IResultat> e;
+    m.net->EnregistrerSous({}, nullptr, e, nullptr, &cible, true, true, Exclues(), 47, 5);
+    EXPECT_FALSE(e) << Texte(e).toStdString();
+    EXPECT_EQ(m.net->FichiersAvantConversion(), nullptr);
+    EXPECT_EQ(Contenu(Chemin("autres/Lycée.txt")), "notes");
+    EXPECT_FALSE(QFileInfo::exists(Chemin("autres/Lycée.anc")));
+    EXPECT_TRUE(QFileInfo::exists(Chemin("École.anc")));
+    m.net->FermerFichiers();
+  }
+  // Only the extension changes: the former first file goes with the former version's files at the write.
+  QDir(Dossier.path()).removeRecursively();
+  QDir().mkpath(Dossier.path());
+  Monde m;
+  CreerEcole(m);
+  Ecrire(Chemin("École.anc"), "ancienne version");
+  m.net->FixerFichiersAvantConversion({Chemin("École.anc")});
+  // The files whose names stay would be refused to the copy while the base holds them.
+  m.net->FermerFichiers();
+  const TypeCibleEnregistrerSous cible{0, QString(), Chemin("École.kv"), false};
+  IPtr<IResultat> e;
+  m.net->EnregistrerSous({}, nullptr, e, nullptr, &cible, true, true, Exclues(), 47, 5);
+  EXPECT_FALSE(e) << Texte(e).toStdString();
+  EXPECT_EQ(m.net->NomFichier(), Chemin("École.kv"));
+  EXPECT_TRUE(QFileInfo::exists(Chemin("École.kv")));
+  EXPECT_TRUE(QFileInfo::exists(Chemin("École.tab")));
+  EXPECT_FALSE(QFileInfo::exists(Ecole()));
+  EXPECT_FALSE(QFileInfo::exists(Chemin("École.anc")));
+  EXPECT_EQ(Contenu(Chemin("École.txt")), "notes");
+}
+
 TEST_F(Compagnons, EnregistrerSousDemandeLeNom)
 {
   Monde m;
@@ -439,7 +493,8 @@ TEST_F(Compagnons, EnregistrerSousDemandeLeNom)
   m.net->Choix = {impossible, Chemin("bon/Y.kol")};
   QDir().mkpath(Chemin("bon"));
   const TypeCibleEnregistrerSous redemande{1, QStringLiteral("proposé.kol"), QString(), false};
-  m.net->EnregistrerSous({}, nullptr, e, nullptr, &redemande, false, true, Exclues(), 47, 5);
+  TReceveurLevant receveur;
+  m.net->EnregistrerSous({}, nullptr, e, &receveur, &redemande, false, true, Exclues(), 47, 5);
   EXPECT_FALSE(e) << Texte(e).toStdString();
   EXPECT_EQ(m.net->Proposes, (QStringList{"proposé.kol", "proposé.kol"}));
   EXPECT_EQ(m.net->NomFichier(), Chemin("bon/Y.kol"));
@@ -447,8 +502,8 @@ TEST_F(Compagnons, EnregistrerSousDemandeLeNom)
   // Another mode lets the failure go up, the base staying as it was.
   m.net->Choix = {impossible};
   const TypeCibleEnregistrerSous uneFois{2, QString(), QString(), false};
-  EXPECT_THROW(m.net->EnregistrerSous({}, nullptr, e, nullptr, &uneFois, false, true, Exclues(), 47, 5),
-               EExceptionNet);
+  EXPECT_THROW(m.net->EnregistrerSous({}, nullptr, e, &receveur, &uneFois, false, true, Exclues(), 47, 5),
+               EExceptionVerrouillageFichier);
   EXPECT_EQ(m.net->NomFichier(), Chemin("bon/Y.kol"));
   EXPECT_TRUE(m.net->PremierFichierOuvert());
 }
