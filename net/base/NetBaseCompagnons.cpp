@@ -268,8 +268,8 @@ bool TNetBase::AjouterFichiersBaseAZip(const QString& ANomFichierBase, TCompress
 void TNetBase::CopierFichiers(const QString& ACible, IPtr<IResultat>& AErreur)
 {
   const std::vector<TNetFichier*> fichiers = ListeFichiers();
-  CopierFichiersAnnexes(FNomFichier, ACible, AErreur, FModeOuverture != TypeModeOuvertureFichier::GOF_LectureEcritureExclusive,
-                        nullptr, &fichiers);
+  const bool depuisDisque = FModeOuverture != TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+  CopierFichiersAnnexes(FNomFichier, ACible, AErreur, depuisDisque, nullptr, &fichiers);
 }
 
 bool TNetBase::AjouterAZip(TCompresseurZip* AZip, const QStringList& AExtensions, bool AAvecDossierUtilisateurs,
@@ -457,6 +457,12 @@ Possede<TNetFichier> FichierParametres(INetBaseDuFichier* ANetBase, TFichierRese
   return f;
 }
 
+Possede<TNetFichier> FichierParametresEnMemoire(INetBaseDuFichier* ANetBase, QBuffer* AMemoire)
+{
+  return FichierParametres(
+      ANetBase, Nouveau<TFichierReseau>(AMemoire, ::kol::ClasseFormatter<TBinaryFormatter>(), false), QString());
+}
+
 } // namespace
 
 void TNetBase::ChargerParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
@@ -505,8 +511,7 @@ void TNetBase::EnregistrerParametresUtilisateur(const QString& AChemin, IProgres
   QBuffer memoire;
   memoire.open(QIODevice::ReadWrite);
   {
-    Possede<TNetFichier> f(
-        FichierParametres(this, Nouveau<TFichierReseau>(&memoire, ::kol::ClasseFormatter<TBinaryFormatter>(), false), chemin));
+    Possede<TNetFichier> f(FichierParametresEnMemoire(this, &memoire));
     IPtr<IResultat> erreur;
     EcrireParametresUtilisateur(f.get(), erreur);
   }
@@ -533,8 +538,7 @@ void TNetBase::LireInfosUtilisateurDansStream(QIODevice* AFlux, IProgressionNetB
   if (!erreur && !vide) {
     memoire.seek(0);
     try {
-      Possede<TNetFichier> f(FichierParametres(
-          this, Nouveau<TFichierReseau>(&memoire, ::kol::ClasseFormatter<TBinaryFormatter>(), false), QString()));
+      Possede<TNetFichier> f(FichierParametresEnMemoire(this, &memoire));
       LireParametresUtilisateur(f.get(), AProgression, erreur);
     } catch (const Exception& e) {
       erreur = NouvelleErreur(Message(NetBase_RS_ExceptionLectureParametresUtilisateurs, {e.Message()}));
@@ -557,8 +561,7 @@ void TNetBase::EcrireInfosUtilisateurDansStream(QIODevice* AFlux, bool AAvecTail
   QBuffer memoire;
   memoire.open(QIODevice::ReadWrite);
   {
-    Possede<TNetFichier> f(FichierParametres(
-        this, Nouveau<TFichierReseau>(&memoire, ::kol::ClasseFormatter<TBinaryFormatter>(), false), QString()));
+    Possede<TNetFichier> f(FichierParametresEnMemoire(this, &memoire));
     IPtr<IResultat> erreur;
     EcrireParametresUtilisateur(f.get(), erreur);
     AffecterErreur(erreur, AErreur, QStringLiteral("TNetBase.EcrireInfosUtilisateurDansStream"));

@@ -258,7 +258,8 @@ TEST_F(Compagnons, ListeDesFichiersQuiVontAvecLaBase)
   sansFichiers.sort();
   EXPECT_EQ(sansFichiers, (QStringList{Ecole(), Chemin("École.tab"), txt}));
   // Inclusion mode: only the extensions given, whatever their case.
-  EXPECT_EQ(TNetBase::ListerFichiersAnnexes(Ecole(), {".BAK"}, &fichiers, false, false), QStringList{Chemin("École.bak")});
+  EXPECT_EQ(TNetBase::ListerFichiersAnnexes(Ecole(), {".BAK"}, &fichiers, false, false),
+            QStringList{Chemin("École.bak")});
   EXPECT_EQ(TNetBase::ListerFichiersAnnexes(Ecole(), {}, &fichiers, true, false), QStringList{util});
 }
 
@@ -611,6 +612,31 @@ TEST_F(Compagnons, ParametresUtilisateurSauvesEtRecharges)
   EXPECT_EQ(m.net->Apres, apres + 3);
   m.net->EvenementNetBase().Remove(h);
   EXPECT_EQ(fins, 1 + 1 + 1 + 1); // the file read raises it once more
+}
+
+TEST_F(Compagnons, ParametresUtilisateurJamaisHorsDuDossierDeLaBase)
+{
+  Monde m;
+  CreerEcole(m);
+  Ecrire(Chemin("ailleurs/05_0000002F.util"), "étranger");
+  QDir(Chemin("École")).removeRecursively();
+  QDir().mkpath(Chemin("École"));
+  ASSERT_TRUE(QFile::link(Chemin("ailleurs"), Chemin("École/UTILISATEURS")));
+  m.net->Theme = QStringLiteral("sombre");
+  m.net->EnregistrerParametresUtilisateurDe(5, 47, nullptr);
+  EXPECT_EQ(Contenu(Chemin("ailleurs/05_0000002F.util")), "étranger");
+  const int defauts = m.net->Defauts;
+  m.net->ChargerParametresUtilisateur(5, 47, nullptr);
+  EXPECT_EQ(m.net->Defauts, defauts + 1);
+
+  // A base whose name leaves no companion folder has no user file.
+  Monde point;
+  point.net->SetNomFichier(Chemin("..kol"), true);
+  QString chemin;
+  point.net->CheminParametresUtilisateur(5, 47, chemin);
+  EXPECT_TRUE(chemin.isEmpty());
+  point.net->ChargerParametresUtilisateur(5, 47, nullptr);
+  EXPECT_EQ(point.net->Defauts, 1);
 }
 
 TEST_F(Compagnons, ParametresUtilisateurPortesParUnFlux)
