@@ -560,12 +560,12 @@ bool TNetBase::AvantLectureFichiers(int32_t) { return true; }
 
 bool TNetBase::ApresOuverture(const TypeVersion&, int32_t, IProgressionNetBase*) { return true; }
 
-void TNetBase::Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur, IProgressionNetBase*,
-                      uint32_t AIdentUtilisateur)
+void TNetBase::Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur,
+                      IProgressionNetBase* AProgression, uint32_t AIdentUtilisateur)
 {
   if (ASauverParametresUtilisateur && GereParametresUtilisateur(false)) {
     try {
-      SauverParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur);
+      EnregistrerParametresUtilisateurDe(AGenreUtilisateur, AIdentUtilisateur, AProgression);
     } catch (const Exception&) {
     }
   }
@@ -617,15 +617,6 @@ void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgressio
     throw;
   }
   fin();
-}
-
-void TNetBase::SupprimerBase() {}
-
-bool TNetBase::MessageRefusLecture(int32_t, int32_t, QString& ATexte, QString& ADetail)
-{
-  ATexte.clear();
-  ADetail.clear();
-  return false;
 }
 
 void TNetBase::ApresEchecOuverture() {}
@@ -691,10 +682,6 @@ void TNetBase::RestaurerCourants(int32_t)
   for (TNetXi* t : FTables)
     if (auto* x = dynamic_cast<TXiCourant*>(t->Table()); x && x->GestionCourant()) x->GestionCourant()->Restaurer();
 }
-
-void TNetBase::CheminParametresUtilisateur(int32_t, uint32_t, QString& AChemin) { AChemin.clear(); }
-
-void TNetBase::CheminParametresImpression(int32_t, uint32_t, QString& AChemin) { AChemin.clear(); }
 
 void TNetBase::ParametresUtilisateurParDefaut(IPtr<IResultat>& AErreur) { AErreur.reset(); }
 
@@ -776,10 +763,6 @@ void TNetBase::RafraichirProxies()
   if (FBaseXi && !Etat(cEtatNetBaseCopie))
     TSetupBaseXi::FixerServices(FBaseXi, FCompteurSimulation > 0 ? FProxiesLocaux.get() : FProxiesCourants);
 }
-
-void TNetBase::ChargerParametresUtilisateur(int32_t, uint32_t, IProgressionNetBase*) {}
-
-void TNetBase::SauverParametresUtilisateur(int32_t, uint32_t) {}
 
 TNetBase* TNetBase::NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
                                  TypeClasseNetFichier AClassePremierFichier,
@@ -1109,7 +1092,7 @@ void TNetBase::Enregistrer(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur
   Ecrire(nullptr, AProgression, AErreur, AReceveur);
   if (AModeParametresUtilisateur == 2 || (AModeParametresUtilisateur == 1 && GereParametresUtilisateur(false))) {
     try {
-      SauverParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur);
+      EnregistrerParametresUtilisateurDe(AGenreUtilisateur, AIdentUtilisateur, AProgression);
     } catch (const Exception&) {
     }
   }

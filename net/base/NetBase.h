@@ -41,6 +41,15 @@ KOL_RS_DECLARER(NetBase_RS_FichierNonVerrouille);
 KOL_RS_DECLARER(NetBase_RS_ErreurEcritureFichierFermeture);
 KOL_RS_DECLARER(NetBase_RS_FlushEnErreur);
 KOL_RS_DECLARER(NetBase_RS_ErreurEcritureFichierFlush);
+KOL_RS_DECLARER(NetBase_RS_ChargementParametresUtilisateur);
+KOL_RS_DECLARER(NetBase_RS_EnregistrementParametreUtilisateur);
+KOL_RS_DECLARER(NetBase_RS_RefusVersionUlterieure);
+KOL_RS_DECLARER(NetBase_RS_RefusBaseMalCompactee);
+KOL_RS_DECLARER(NetBase_RS_ErreurCopieFichier);
+KOL_RS_DECLARER(NetBase_RS_CopieSurLaBaseSource);
+KOL_RS_DECLARER(NetBase_RS_SuppressionHomonymesImpossible);
+KOL_RS_DECLARER(NetBase_RS_ExceptionLectureParametresUtilisateurs);
+KOL_RS_DECLARER(NetBase_RS_ExceptionLectureFluxParametresUtilisateurs);
 
 // State flags of a net base beyond those the network tables name (NetXi.h).
 constexpr int cEtatNetBaseCreation = 2;
@@ -268,6 +277,15 @@ TypeClasseSessionDeTravail ClasseSessionDeTravail()
   };
 }
 
+// Where EnregistrerSous writes. Choice mode 0 takes NomCible and SupprimerHomonymes as they are; 1 asks the user, and
+// asks again when the chosen files cannot be opened; any other value asks once.
+struct TypeCibleEnregistrerSous {
+  int32_t ModeChoix = 0;
+  QString NomPropose;
+  QString NomCible;
+  bool SupprimerHomonymes = false;
+};
+
 // Called with the base being initialised, between the creation of its tables and their first articles.
 using TRappelInitialisationBase = TMethode<void(TNetBase* ANetBase)>;
 
@@ -341,7 +359,9 @@ class TNetBase : public TObjetInterfacable,
   // A nil target writes the base's own files.
   virtual void Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur,
                       IGestionnaireResultatVerrouillage* AReceveur);
-  virtual void SupprimerBase();
+  // The base's files, then the files of its users folder.
+  virtual bool SupprimerBase();
+  // Codes 3 and 10 have a text; the "%s" of code 10 are the product's name, filled by the caller.
   virtual bool MessageRefusLecture(int32_t ACode, int32_t AIgnore, QString& ATexte, QString& ADetail);
   virtual void ApresEchecOuverture();
   TypeVersion VersionProgramme() override;
@@ -367,10 +387,11 @@ class TNetBase : public TObjetInterfacable,
   void TerminerTraitementReseau() override;
   // The current proxy list and the one the in-memory base uses.
   virtual void RafraichirProxies();
-  // Loads and saves the user's parameters; nothing here.
+  // The user's parameter file when there is one, else the defaults.
   virtual void ChargerParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
                                             IProgressionNetBase* AProgression);
-  virtual void SauverParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur);
+  virtual void EnregistrerParametresUtilisateurDe(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                                  IProgressionNetBase* AProgression);
   // A new base of this class (CreerCopie).
   virtual TNetBase* NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
                                  TypeClasseNetFichier AClassePremierFichier,
@@ -442,6 +463,43 @@ class TNetBase : public TObjetInterfacable,
   void NouvelIdentifiant();
   void IdentifiantPourCopie(QString& ATexte);
   void EcrireDansFormatter(IBinaryFormatter* AFormatter, bool AVerifier);
+
+  // ---- companion files, copies and user parameters ----
+  // The base file's folder and name without extension, the name trimmed of blanks and control characters; empty when
+  // the name leaves nothing that can name a folder inside the base's own.
+  static QString DossierAnnexes(const QString& ANomFichierBase);
+  // The companion folder's "UTILISATEURS"; empty without a companion folder.
+  static QString DossierUtilisateurs(const QString& ANomFichierBase);
+  static void ExtensionsExclues(QStringList& AListe);
+  // Symbolic links are never listed, nor the users folder when it is reached through one.
+  static QStringList ListerFichiersAnnexes(const QString& ANomFichierBase, const QStringList& AExtensions,
+                                           const std::vector<TNetFichier*>* AFichiers, bool AAvecDossierUtilisateurs,
+                                           bool AExclusion);
+  static void CopierFichiersAnnexes(const QString& ASource, const QString& ACible, IPtr<IResultat>& AErreur,
+                                    bool ACopieDepuisDisque, const QStringList* AAnnexes,
+                                    const std::vector<TNetFichier*>* AFichiers);
+  static bool AjouterFichiersAZip(const QString& ANomFichierBase, TCompresseurZip* AZip, const QStringList* AAnnexes,
+                                  const std::vector<TNetFichier*>* AFichiers);
+  static bool AjouterFichiersBaseAZip(const QString& ANomFichierBase, TCompresseurZip* AZip, bool AExclusion,
+                                      bool AAvecDossierUtilisateurs, const QStringList& AExtensions);
+  void CopierFichiers(const QString& ACible, IPtr<IResultat>& AErreur);
+  bool AjouterAZip(TCompresseurZip* AZip, const QStringList& AExtensions, bool AAvecDossierUtilisateurs,
+                   bool AExclusion);
+  // True when every file of the base was deleted.
+  bool SupprimerFichiersBase();
+  void EnregistrerUneCopieSous(const QString& ACible, const QStringList& AExtensions, IPtr<IResultat>& AErreur,
+                               bool ASupprimerHomonymes, bool AAvecDossierUtilisateurs, bool AExclusion);
+  void EnregistrerUneCopieSous(const QString& ACible, bool ASupprimerHomonymes, IPtr<IResultat>& AErreur);
+  // Without a target, or with a choice mode other than 0, the name is asked (ChoisirFichierEnregistrerSous).
+  void EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur,
+                       IGestionnaireResultatVerrouillage* AReceveur, const TypeCibleEnregistrerSous* ACible,
+                       bool AAvecDossierUtilisateurs, bool AExclusion, const QStringList& AExtensions,
+                       uint32_t AIdentUtilisateur, int32_t AGenreUtilisateur);
+  void EnregistrerParametresUtilisateur(const QString& AChemin, IProgressionNetBase* AProgression);
+  // The stream's next value holds the user parameters; an empty one gives the defaults.
+  void LireInfosUtilisateurDansStream(QIODevice* AFlux, IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur);
+  // With AAvecTaille, one stream value of a sized formatter; else the bytes appended as they are.
+  void EcrireInfosUtilisateurDansStream(QIODevice* AFlux, bool AAvecTaille, IPtr<IResultat>& AErreur);
 
   // ---- files ----
   TNetFichier* Fichier(int32_t APosition) const;
