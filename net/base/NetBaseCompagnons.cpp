@@ -6,6 +6,7 @@
 #include "net/files/VHFile.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/platform/InfosDisque.h"
+#include "net/platform/ObjRegistre.h"
 #include "platform/files/FichierPartage.h"
 #include "platform/paths/Chemins.h"
 #include <QBuffer>
@@ -51,15 +52,6 @@ QString DossierDe(const QString& chemin) { return chemin.left(DebutNom(chemin));
 QString SansExtension(const QString& chemin)
 {
   return chemin.left(chemin.size() - TListeNetFormatterClass::ExtensionDe(chemin).size());
-}
-
-// Blanks and control characters off both ends.
-QString SansBlancs(const QString& texte)
-{
-  qsizetype debut = 0, fin = texte.size();
-  while (debut < fin && texte[debut].unicode() <= u' ') ++debut;
-  while (fin > debut && texte[fin - 1].unicode() <= u' ') --fin;
-  return texte.mid(debut, fin - debut);
 }
 
 QString Absolu(const QString& chemin)
@@ -128,14 +120,7 @@ void Ajouter(IPtr<IResultat>& AErreur, const IPtr<IResultat>& AAutre)
 
 // ---- naming ----
 
-QString TNetBase::DossierAnnexes(const QString& ANomFichierBase)
-{
-  const qsizetype debut = DebutNom(ANomFichierBase);
-  const QString nom = SansBlancs(SansExtension(ANomFichierBase.mid(debut)));
-  // Such a name would make the companion folder the base's own folder or one above it.
-  if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String("..")) return {};
-  return ANomFichierBase.left(debut) + nom;
-}
+QString TNetBase::DossierAnnexes(const QString& ANomFichierBase) { return SoucheBase(ANomFichierBase); }
 
 QString TNetBase::DossierUtilisateurs(const QString& ANomFichierBase)
 {
@@ -151,20 +136,12 @@ void TNetBase::ExtensionsExclues(QStringList& AListe)
 
 void TNetBase::CheminParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur, QString& AChemin)
 {
-  const QString annexes = DossierAnnexes(FNomFichier);
-  AChemin = annexes.isEmpty() ? QString()
-                              : Format(QStringLiteral("%s\\%s\\%.2x_%.8x.%s"),
-                                       {annexes, cUtilisateurs, uint8_t(AGenreUtilisateur), AIdentUtilisateur,
-                                        QStringLiteral("util")});
+  AChemin = FichierUtilisateurBase(FNomFichier, uint8_t(AGenreUtilisateur), AIdentUtilisateur);
 }
 
 void TNetBase::CheminParametresImpression(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur, QString& AChemin)
 {
-  const QString annexes = DossierAnnexes(FNomFichier);
-  AChemin = annexes.isEmpty() ? QString()
-                              : Format(QStringLiteral("%s\\%s\\%.2x_%.8x.%s"),
-                                       {annexes, cUtilisateurs, uint8_t(AGenreUtilisateur), AIdentUtilisateur,
-                                        QStringLiteral("imp")});
+  AChemin = FichierImpressionBase(FNomFichier, uint8_t(AGenreUtilisateur), AIdentUtilisateur);
 }
 
 bool TNetBase::MessageRefusLecture(int32_t ACode, int32_t, QString& ATexte, QString& ADetail)

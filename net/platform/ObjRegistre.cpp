@@ -156,14 +156,26 @@ QString DossierProgramme(const QString& sousDossier)
   return d;
 }
 
-// The base's stem: its folder and name without extension, trimmed.
-QString Souche(const QString& fichierBase)
-{
-  const QString ext = ExtensionDe(fichierBase);
-  return fichierBase.left(fichierBase.size() - ext.size()).trimmed();
-}
+bool EstBlanc(QChar c) { return c.unicode() <= u' '; }
 
 } // namespace
+
+QString SoucheBase(const QString& fichierBase)
+{
+  const QString sansExtension = fichierBase.left(fichierBase.size() - ExtensionDe(fichierBase).size());
+  qsizetype debutNom = sansExtension.size();
+  while (debutNom > 0 && sansExtension[debutNom - 1] != u'\\' && sansExtension[debutNom - 1] != u'/' &&
+         sansExtension[debutNom - 1] != u':')
+    --debutNom;
+  qsizetype debut = 0, debutUtile = debutNom, fin = sansExtension.size();
+  while (debut < debutNom && EstBlanc(sansExtension[debut])) ++debut;
+  while (debutUtile < fin && EstBlanc(sansExtension[debutUtile])) ++debutUtile;
+  while (fin > debutUtile && EstBlanc(sansExtension[fin - 1])) --fin;
+  const QString nom = sansExtension.mid(debutUtile, fin - debutUtile);
+  // Such a name would make the base's own folder, or the one above, its stem.
+  if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String("..")) return {};
+  return sansExtension.mid(debut, debutNom - debut) + nom;
+}
 
 ObjRegistre::TRegistre* Registre() { return g_registre.get(); }
 QString CheminBaseRegistre() { return g_cheminBase; }
@@ -367,21 +379,30 @@ QString GetNomExecutable()
   return dossier;
 }
 
+namespace {
+QString FichierParUtilisateur(const QString& fichierBase, uint8_t genre, uint32_t utilisateur, const QString& extension)
+{
+  const QString souche = SoucheBase(fichierBase);
+  if (souche.isEmpty()) return {};
+  return Format(QStringLiteral("%s\\%s\\%.2x_%.8x.%s"),
+                {souche, QStringLiteral("UTILISATEURS"), genre, utilisateur, extension});
+}
+} // namespace
+
 QString DossierUtilisateursBase(const QString& fichierBase)
 {
-  return Format(QStringLiteral("%s\\%s\\*.*"), {Souche(fichierBase), QStringLiteral("UTILISATEURS")});
+  const QString souche = SoucheBase(fichierBase);
+  return souche.isEmpty() ? QString() : Format(QStringLiteral("%s\\%s\\*.*"), {souche, QStringLiteral("UTILISATEURS")});
 }
 
 QString FichierUtilisateurBase(const QString& fichierBase, uint8_t genre, uint32_t utilisateur)
 {
-  return Format(QStringLiteral("%s\\%s\\%.2x_%.8x.%s"),
-                {Souche(fichierBase), QStringLiteral("UTILISATEURS"), genre, utilisateur, QStringLiteral("util")});
+  return FichierParUtilisateur(fichierBase, genre, utilisateur, QStringLiteral("util"));
 }
 
 QString FichierImpressionBase(const QString& fichierBase, uint8_t genre, uint32_t utilisateur)
 {
-  return Format(QStringLiteral("%s\\%s\\%.2x_%.8x.%s"),
-                {Souche(fichierBase), QStringLiteral("UTILISATEURS"), genre, utilisateur, QStringLiteral("imp")});
+  return FichierParUtilisateur(fichierBase, genre, utilisateur, QStringLiteral("imp"));
 }
 
 IPtr<IJournauxEvenements> GetJournauxEvenements() { return GetExtensionDe<IJournauxEvenements>(); }

@@ -114,7 +114,10 @@ void FinaliserRegistre();
 // The program's folder, with its trailing separator.
 QString GetNomExecutable();
 
-// Per-user files of a base, in the stored form ("\" separators).
+// The base's stem: its folder and its name without extension, blanks and control characters off the name's ends and
+// the path's start; empty when the name is empty, "." or "..". Per-user files of a base, in the stored form ("\"
+// separators), under the stem: empty without one.
+QString SoucheBase(const QString& fichierBase);
 QString DossierUtilisateursBase(const QString& fichierBase);
 QString FichierUtilisateurBase(const QString& fichierBase, uint8_t genre, uint32_t utilisateur);
 QString FichierImpressionBase(const QString& fichierBase, uint8_t genre, uint32_t utilisateur);

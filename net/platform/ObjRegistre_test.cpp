@@ -152,6 +152,12 @@ TEST_F(ObjRegistreTest, FichiersParUtilisateur)
             QStringLiteral("C:\\Bases\\Ecole\\UTILISATEURS\\AB_FFFFFFFF.imp"));
   EXPECT_EQ(DossierUtilisateursBase(QStringLiteral(" C:\\Bases.v2\\Ecole ")),
             QStringLiteral("C:\\Bases.v2\\Ecole\\UTILISATEURS\\*.*"));
+  EXPECT_EQ(SoucheBase(QStringLiteral("C:\\Bases\\\tEcole \x01.kol")), QStringLiteral("C:\\Bases\\Ecole"));
+  // A name that would make the stem the base's folder or the one above names no per-user file.
+  for (const char* nom : {"C:\\Bases\\ .kol", "C:\\Bases\\...kol", "C:\\Bases\\.kol"}) {
+    EXPECT_TRUE(FichierUtilisateurBase(QString::fromLatin1(nom), 1, 2).isEmpty()) << nom;
+    EXPECT_TRUE(DossierUtilisateursBase(QString::fromLatin1(nom)).isEmpty()) << nom;
+  }
 }
 
 // A form standing in for the visual kit's.
