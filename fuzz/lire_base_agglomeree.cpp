@@ -10,17 +10,6 @@ using namespace kol::netbase_test;
 
 namespace {
 
-// The program's version, so that the base has its tables.
-struct TVersionProgramme {
-  TVersionProgramme()
-  {
-    Info = NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("Kolvane"),
-                                                                             TypeVersion::Creer({11, 0, 0, 0}));
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
-  }
-  IPtr<IInformationApplication> Info;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

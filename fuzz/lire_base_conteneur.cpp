@@ -12,16 +12,6 @@ using namespace kol::netbase_test;
 
 namespace {
 
-struct TVersionProgramme {
-  TVersionProgramme()
-  {
-    Info = NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("Kolvane"),
-                                                                             TypeVersion::Creer({11, 0, 0, 0}));
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
-  }
-  IPtr<IInformationApplication> Info;
-};
-
 class TListeConteneur : public TListeNetFormatterClass {
 protected:
   void Remplir() override

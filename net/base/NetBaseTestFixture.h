@@ -2,6 +2,7 @@
 // A small net base shared by the net-base tests and the fuzz target: an in-memory base of two tables, a settings
 // block, a file layout of its own and the customisation that identifies its files. Version 10 keeps an older block
 // in a file of its own; the second table exists from version 11.
+#include "core/object/InformationApplication.h"
 #include "net/base/NetBase.h"
 #include "net/base/NetXiTestFixture.h"
 #include "net/files/NetFichierEssai_test.h"
@@ -193,6 +194,19 @@ public:
   void TablesCreees(TNetBase*) override { ++Creations; }
   IPtr<IIdentificateurFichiers> Identificateur;
   int Creations = 0;
+};
+
+// The program's version (11.0.0.0) registered for the process, so that bases have their tables.
+struct TVersionProgramme {
+  TVersionProgramme()
+  {
+    Info = NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("Kolvane"),
+                                                                             TypeVersion::Creer({11, 0, 0, 0}));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
+  }
+  TVersionProgramme(const TVersionProgramme&) = delete;
+  TVersionProgramme& operator=(const TVersionProgramme&) = delete;
+  IPtr<IInformationApplication> Info;
 };
 
 } // namespace kol::netbase_test
