@@ -150,7 +150,9 @@ QByteArray ParametreDeconnexion(TypeModeDeconnexionApplicatif aCause, double aDa
   return o;
 }
 
-QByteArray TypeEnvoiOrdreReseau::EnOctets() const
+QByteArray TypeEnvoiOrdreReseau::EnOctets() const { return Entete() + Ordre; }
+
+QByteArray TypeEnvoiOrdreReseau::Entete() const
 {
   QByteArray o(TailleEntete, '\0');
   char* p = o.data();
@@ -161,13 +163,13 @@ QByteArray TypeEnvoiOrdreReseau::EnOctets() const
   qToLittleEndian<uint32_t>(AutorisationsSpeciales, p + 265);
   qToLittleEndian<uint32_t>(Interlocuteur, p + 269);
   qToLittleEndian<uint32_t>(uint32_t(Ordre.size()), p + 273);
-  return o + Ordre;
+  return o;
 }
 
 namespace {
 // The class name and the order after it; false on any inconsistency.
 bool LireNomEtOrdre(const uint8_t* aOctets, uint32_t aTaille, uint32_t aNom, uint32_t aEntete, QString& aNomClasse,
-                    QByteArray& aOrdre)
+                    QByteArray& aOrdre, bool aSansCopie)
 {
   if (!aOctets || aTaille < aEntete) return false;
   const uint32_t s = qFromLittleEndian<uint32_t>(aOctets + aEntete - 4);
@@ -176,15 +178,17 @@ bool LireNomEtOrdre(const uint8_t* aOctets, uint32_t aTaille, uint32_t aNom, uin
   nom.LireOctets(aOctets + aNom);
   if (nom.FLongueur > TypeChaineCourte128::Capacite) return false;
   aNomClasse = nom.VersChaine();
-  aOrdre = QByteArray(reinterpret_cast<const char*>(aOctets + aEntete), qsizetype(s));
+  const auto* ordre = reinterpret_cast<const char*>(aOctets + aEntete);
+  aOrdre = aSansCopie ? QByteArray::fromRawData(ordre, qsizetype(s)) : QByteArray(ordre, qsizetype(s));
   return true;
 }
 } // namespace
 
-bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi)
+bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi,
+                                bool ASansCopie)
 {
   TypeEnvoiOrdreReseau e;
-  if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre)) return false;
+  if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre, ASansCopie)) return false;
   e.Version = aOctets[0];
   if (e.Version > 1) return false;
   e.Infos.IdentConnexion = qFromLittleEndian<int32_t>(aOctets + 2);
@@ -195,35 +199,54 @@ bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEn
   return true;
 }
 
-QByteArray TypeReponseOrdreReseau::EnOctets() const
+QByteArray TypeReponseOrdreReseau::EnOctets() const { return Entete() + Ordre; }
+
+QByteArray TypeReponseOrdreReseau::Entete() const
 {
   QByteArray o(TailleEntete, '\0');
   TypeChaineCourte128(NomClasse).EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
   qToLittleEndian<uint32_t>(uint32_t(Ordre.size()), o.data() + 258);
-  return o + Ordre;
+  return o;
 }
 
-bool TypeReponseOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse)
+bool TypeReponseOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse,
+                                  bool ASansCopie)
 {
   TypeReponseOrdreReseau r;
-  if (!LireNomEtOrdre(aOctets, aTaille, 0, TailleEntete, r.NomClasse, r.Ordre)) return false;
+  if (!LireNomEtOrdre(aOctets, aTaille, 0, TailleEntete, r.NomClasse, r.Ordre, ASansCopie)) return false;
   aReponse = std::move(r);
   return true;
 }
 
 // ---- frames ----
 
-QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
-                                         const void* aParametre, uint32_t aTaille)
+namespace {
+
+// The 15-byte header of an order record announcing aTaille bytes of parameter.
+void EcrireEnteteOrdre(char* p, const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion, uint32_t aTaille)
 {
-  QByteArray r(qsizetype(TailleEnteteOrdre) + qsizetype(aTaille), '\0');
-  char* p = r.data();
+  std::memset(p, 0, TailleEnteteOrdre);
   p[0] = char(aVersion);
   qToLittleEndian<uint32_t>(aOrdreId, p + 2);
   qToLittleEndian<int32_t>(aInfos.IdentConnexion, p + 6);
   p[10] = char(aInfos.Genre);
   qToLittleEndian<uint32_t>(aTaille, p + 11);
-  if (aTaille > 0 && aParametre) std::memcpy(p + TailleEnteteOrdre, aParametre, aTaille);
+}
+
+} // namespace
+
+QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
+                                         const void* aParametre, uint32_t aTaille)
+{
+  QByteArray r(qsizetype(TailleEnteteOrdre) + qsizetype(aTaille), Qt::Uninitialized);
+  char* p = r.data();
+  EcrireEnteteOrdre(p, aInfos, aOrdreId, aVersion, aTaille);
+  if (aTaille > 0) {
+    if (aParametre)
+      std::memcpy(p + TailleEnteteOrdre, aParametre, aTaille);
+    else
+      std::memset(p + TailleEnteteOrdre, 0, aTaille);
+  }
   return r;
 }
 
@@ -286,12 +309,14 @@ QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal
       uint32_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(aTramePlaine.size()))) > TailleMaxTrame)
     throw EExceptionChiffrement(0);
   TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
-  const QByteArray enveloppe = chiffreur.Chiffrer(aTramePlaine);
-  QByteArray trame(TailleEnteteTrame, '\0');
+  // The envelope is written in place behind the header: no second copy of the frame.
+  const int32_t taille = TChiffreurClientServeur::TailleApresChiffrement(int32_t(aTramePlaine.size()));
+  QByteArray trame(qsizetype(TailleEnteteTrame) + taille, Qt::Uninitialized);
   trame[0] = 1;
   trame[1] = 2;
-  qToLittleEndian<uint32_t>(uint32_t(enveloppe.size()), trame.data() + 2);
-  return trame + enveloppe;
+  qToLittleEndian<uint32_t>(uint32_t(taille), trame.data() + 2);
+  chiffreur.Chiffrer(aTramePlaine.constData(), int32_t(aTramePlaine.size()), taille, trame.data() + TailleEnteteTrame);
+  return trame;
 }
 
 void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
@@ -511,20 +536,40 @@ bool TCommunicationIp::EnvoyerEnregistrementOrdre(const TypeInfosEchange& aInfos
   return true;
 }
 
+bool TCommunicationIp::EnvoyerOrdreEnDeuxParties(const TypeInfosEchange& aInfos, uint32_t aOrdreId,
+                                                 const QByteArray& aEntete, const QByteArray& aCorps)
+{
+  Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).EnvoyerOrdre (Ordre : %s)"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, NomOrdre(aOrdreId)});
+  const qsizetype taille = aEntete.size() + aCorps.size();
+  if (taille > qsizetype(TailleMaxTrame)) return false;
+  QByteArray enregistrement;
+  try {
+    // The record of EnvoyerOrdre over Entete + Corps, without first joining them in a copy of their own.
+    enregistrement = QByteArray(qsizetype(TailleEnteteOrdre) + taille, Qt::Uninitialized);
+    char* p = enregistrement.data();
+    EcrireEnteteOrdre(p, aInfos, aOrdreId, 1, uint32_t(taille));
+    if (!aEntete.isEmpty()) std::memcpy(p + TailleEnteteOrdre, aEntete.constData(), size_t(aEntete.size()));
+    if (!aCorps.isEmpty())
+      std::memcpy(p + TailleEnteteOrdre + aEntete.size(), aCorps.constData(), size_t(aCorps.size()));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return EnvoyerEnregistrementOrdre(aInfos, enregistrement);
+}
+
 bool TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfos, const TypeEnvoiOrdreReseau& aEnvoi)
 {
   Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)"),
          {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, aEnvoi.NomClasse});
-  const QByteArray o = aEnvoi.EnOctets();
-  return EnvoyerOrdre(aInfos, CM_ENVOYER_OrdreReseau, 1, o.constData(), uint32_t(o.size()));
+  return EnvoyerOrdreEnDeuxParties(aInfos, CM_ENVOYER_OrdreReseau, aEnvoi.Entete(), aEnvoi.Ordre);
 }
 
 bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfos, const TypeReponseOrdreReseau& aReponse)
 {
   Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).RepondreOrdreReseau (OrdreReseau : %s)"),
          {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, aReponse.NomClasse});
-  const QByteArray o = aReponse.EnOctets();
-  return EnvoyerOrdre(aInfos, CM_REPONDRE_OrdreReseau, 1, o.constData(), uint32_t(o.size()));
+  return EnvoyerOrdreEnDeuxParties(aInfos, CM_REPONDRE_OrdreReseau, aReponse.Entete(), aReponse.Ordre);
 }
 
 void TCommunicationIp::DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, CM_DEMANDER_HOST); }
@@ -604,9 +649,10 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
         } else if (aContexte.Format == 2) {
           const char* enveloppe = trame.constData() + TailleEnteteTrame;
           const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(enveloppe, int32_t(l));
-          QByteArray clair(n, Qt::Uninitialized);
+          QByteArray clair(TChiffreurClientServeur::TailleTampon(int32_t(l)), Qt::Uninitialized);
           TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
-          if (chiffreur.TryDechiffrer(enveloppe, int32_t(l), n, clair.data())) {
+          if (chiffreur.TryDechiffrerDansTampon(enveloppe, int32_t(l), n, clair.data())) {
+            clair.truncate(n);
             // The clear text is a whole plain frame: its header must agree with its size.
             if (n < TailleEnteteTrame || uint8_t(clair[1]) > 1 ||
                 VerifierTaille(LireU32(clair.constData() + 2)) != uint32_t(n - TailleEnteteTrame))
@@ -682,8 +728,9 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDist
 bool TCommunicationIp::DelivrerOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const uint8_t* aParametre,
                                            uint32_t aTaille)
 {
+  // The order is handed on by address: no copy of it is needed here.
   TypeEnvoiOrdreReseau envoi;
-  if (!TypeEnvoiOrdreReseau::Lire(aParametre, aTaille, envoi)) return true;
+  if (!TypeEnvoiOrdreReseau::Lire(aParametre, aTaille, envoi, true)) return true;
   if (!ClasseOrdreReseau(envoi.NomClasse)) {
     SignalerMauvaisFormat(aAdresseDistant, QString(),
                           Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {envoi.NomClasse}));
@@ -701,7 +748,7 @@ bool TCommunicationIp::DelivrerReponseOrdreReseau(const TypeAdresseDistant& aAdr
                                                   uint32_t aTaille)
 {
   TypeReponseOrdreReseau reponse;
-  if (!TypeReponseOrdreReseau::Lire(aParametre, aTaille, reponse)) return true;
+  if (!TypeReponseOrdreReseau::Lire(aParametre, aTaille, reponse, true)) return true;
   if (!ClasseOrdreReseau(reponse.NomClasse)) {
     SignalerMauvaisFormat(aAdresseDistant, QString(),
                           Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {reponse.NomClasse}));
