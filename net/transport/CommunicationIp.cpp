@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <thread>
 #include <netdb.h>
@@ -274,19 +275,30 @@ struct TFluxInflate {
 
 } // namespace
 
-bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame)
+namespace {
+
+// The plain frame of the record made of these pieces end to end. zlib's output does not depend on where its input
+// is cut, so the frame is the one of their concatenation, which is never built.
+bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QByteArray& aTrame)
 {
   aTrame.clear();
   try {
-    if (aTaille > TailleMaxTrame + TailleEnteteOrdre) return false;
-    uLongf taille = compressBound(uLong(aTaille));
+    uint64_t total = 0;
+    for (QByteArrayView m : aMorceaux) total += uint64_t(m.size());
+    if (total > uint64_t(TailleMaxTrame) + TailleEnteteOrdre) return false;
+    uLongf taille = compressBound(uLong(total));
     QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
     thread_local TFluxDeflate flux;
     if (!flux.Pret || deflateReset(&flux.z) != Z_OK) return false;
-    flux.z.next_in = static_cast<Bytef*>(const_cast<void*>(aEnregistrement));
-    flux.z.avail_in = aTaille;
     flux.z.next_out = reinterpret_cast<Bytef*>(trame.data() + TailleEnteteTrame);
     flux.z.avail_out = uInt(taille);
+    for (QByteArrayView m : aMorceaux) {
+      flux.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m.data()));
+      flux.z.avail_in = uInt(m.size());
+      // the output has room for everything, so each piece is taken whole (an empty one makes no progress)
+      const int r = deflate(&flux.z, Z_NO_FLUSH);
+      if ((r != Z_OK && r != Z_BUF_ERROR) || flux.z.avail_in != 0) return false;
+    }
     if (deflate(&flux.z, Z_FINISH) != Z_STREAM_END) return false;
     taille = flux.z.total_out;
     if (taille > TailleMaxTrame) return false;
@@ -299,6 +311,14 @@ bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& 
   } catch (const std::bad_alloc&) {
     return false;
   }
+}
+
+} // namespace
+
+bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame)
+{
+  return ConstruireTrameMorceaux({QByteArrayView(static_cast<const char*>(aEnregistrement), qsizetype(aTaille))},
+                                 aTrame);
 }
 
 QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal& aContexte)
@@ -543,19 +563,13 @@ bool TCommunicationIp::EnvoyerOrdreEnDeuxParties(const TypeInfosEchange& aInfos,
          {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, NomOrdre(aOrdreId)});
   const qsizetype taille = aEntete.size() + aCorps.size();
   if (taille > qsizetype(TailleMaxTrame)) return false;
-  QByteArray enregistrement;
-  try {
-    // The record of EnvoyerOrdre over Entete + Corps, without first joining them in a copy of their own.
-    enregistrement = QByteArray(qsizetype(TailleEnteteOrdre) + taille, Qt::Uninitialized);
-    char* p = enregistrement.data();
-    EcrireEnteteOrdre(p, aInfos, aOrdreId, 1, uint32_t(taille));
-    if (!aEntete.isEmpty()) std::memcpy(p + TailleEnteteOrdre, aEntete.constData(), size_t(aEntete.size()));
-    if (!aCorps.isEmpty())
-      std::memcpy(p + TailleEnteteOrdre + aEntete.size(), aCorps.constData(), size_t(aCorps.size()));
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return EnvoyerEnregistrementOrdre(aInfos, enregistrement);
+  // The frame of EnvoyerOrdre's record over Entete + Corps, compressed from the three pieces as they lie.
+  char entete[TailleEnteteOrdre];
+  EcrireEnteteOrdre(entete, aInfos, aOrdreId, 1, uint32_t(taille));
+  QByteArray trame;
+  if (!ConstruireTrameMorceaux({QByteArrayView(entete, TailleEnteteOrdre), aEntete, aCorps}, trame)) return false;
+  EnvoyerTrame(aInfos, reinterpret_cast<const uint8_t*>(trame.constData()), uint32_t(trame.size()));
+  return true;
 }
 
 bool TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfos, const TypeEnvoiOrdreReseau& aEnvoi)
