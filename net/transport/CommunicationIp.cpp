@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <new>
 #include <thread>
+#include <vector>
 #include <netdb.h>
 #include <zlib.h>
 
@@ -277,6 +278,9 @@ struct TFluxInflate {
 
 namespace {
 
+// Above this, the compression work buffer is given back after the frame.
+constexpr size_t cTravailGarde = 4 << 20;
+
 // The plain frame of the record made of these pieces end to end. zlib's output does not depend on where its input
 // is cut, so the frame is the one of their concatenation, which is never built.
 bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QByteArray& aTrame)
@@ -287,10 +291,21 @@ bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QB
     for (QByteArrayView m : aMorceaux) total += uint64_t(m.size());
     if (total > uint64_t(TailleMaxTrame) + TailleEnteteOrdre) return false;
     uLongf taille = compressBound(uLong(total));
-    QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
+    // Compressed into a work buffer kept by the thread, then copied at its size: a frame-sized block taken and
+    // given back at every frame makes the allocator trim the heap and fault its pages in again, which costs more
+    // than the copy.
+    thread_local std::vector<char> travail;
+    if (travail.size() < size_t(taille)) travail.resize(size_t(taille));
+    struct TRendre {
+      std::vector<char>& v;
+      ~TRendre()
+      {
+        if (v.size() > cTravailGarde) std::vector<char>().swap(v);
+      }
+    } rendre{travail};
     thread_local TFluxDeflate flux;
     if (!flux.Pret || deflateReset(&flux.z) != Z_OK) return false;
-    flux.z.next_out = reinterpret_cast<Bytef*>(trame.data() + TailleEnteteTrame);
+    flux.z.next_out = reinterpret_cast<Bytef*>(travail.data());
     flux.z.avail_out = uInt(taille);
     for (QByteArrayView m : aMorceaux) {
       flux.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m.data()));
@@ -302,7 +317,8 @@ bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QB
     if (deflate(&flux.z, Z_FINISH) != Z_STREAM_END) return false;
     taille = flux.z.total_out;
     if (taille > TailleMaxTrame) return false;
-    trame.resize(qsizetype(TailleEnteteTrame + taille));
+    QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
+    std::memcpy(trame.data() + TailleEnteteTrame, travail.data(), size_t(taille));
     trame[0] = 1;
     trame[1] = 1;
     qToLittleEndian<uint32_t>(uint32_t(taille), trame.data() + 2);

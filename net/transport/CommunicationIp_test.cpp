@@ -635,6 +635,29 @@ TEST_F(CommunicationIp, OrdreCompresseEnMorceauxCommeSonEnregistrement)
   EXPECT_EQ(vue.Ordre.constData(), o.constData() + TypeEnvoiOrdreReseau::TailleEntete);
 }
 
+// Frames of every size in a row, the compression work buffer growing past what a thread keeps and back: each one
+// reads back as its record.
+TEST(ConstruireTrame, TaillesSuccessives)
+{
+  for (const qsizetype taille : {qsizetype(0), qsizetype(1000), qsizetype(6) << 20, qsizetype(1000), qsizetype(70'000)}) {
+    SCOPED_TRACE(taille);
+    QByteArray parametre(taille, '\0');
+    for (qsizetype i = 0; i < taille; ++i) parametre[i] = char((i * 2654435761u) >> (i % 5 ? 24 : 3));
+    const QByteArray enregistrement = ConstruireEnregistrementOrdre({3, TypeGenreEchange::GE_Unique}, 0x42, 1,
+                                                                    parametre.constData(), uint32_t(taille));
+    QByteArray trame;
+    ASSERT_TRUE(ConstruireTrame(enregistrement.constData(), uint32_t(enregistrement.size()), trame));
+    uint32_t code = 0;
+    TypeInfosEchange infos;
+    QByteArray lu;
+    DecoderEnregistrementOrdre(trame.constData() + TailleEnteteTrame, uint32_t(trame.size() - TailleEnteteTrame), code,
+                               infos, lu);
+    EXPECT_EQ(code, 0x42u);
+    EXPECT_EQ(infos.IdentConnexion, 3);
+    EXPECT_EQ(lu, parametre);
+  }
+}
+
 // Altered frames, cut anywhere: the reader dispatches, waits or reports, and the queue stays sound.
 TEST_F(CommunicationIp, TramesAltereesSansDommage)
 {
