@@ -378,6 +378,12 @@ uint32_t TIndexComparaison_::ChercherPlace(int32_t ADebut, const void* AClef, in
   bool derniereEgale = false;
   AssurerCache();
   const TypeCleRecherche clef = CleRecherche(AClef);
+  // Articles created or read in key order go after the last entry: it tells so without a bisection.
+  const int32_t nb = FListeTriee.Count();
+  if (nb > ADebut) {
+    TypeModeIndexation mm;
+    if (ComparerAuCache(FListeTriee[nb - 1], clef, ANbChamps, mm) < 0) return uint32_t(nb) + 1;
+  }
   const int32_t lo = FListeTriee.PremiereApres(ADebut, [&](uint32_t n) {
     TypeModeIndexation mm;
     const int32_t c = ComparerAuCache(n, clef, ANbChamps, mm);
