@@ -22,7 +22,7 @@ public:
   virtual bool EstConnecte() { return true; }
   // Bytes the socket layer has taken but not yet handed to the network.
   virtual int64_t OctetsNonEmis() { return 0; }
-  // Hands what the socket layer holds to the system now: once after a run of sends, not after every piece.
+  // Hands what the socket layer holds to the system now: once after a run of sends, not after every chunk.
   virtual void Vider() {}
 };
 

@@ -135,7 +135,7 @@ TEST(BufferDynamique, EmissionParMorceauxDe1024)
     std::vector<int64_t> acceptes;
     int64_t envoyes;
     size_t appels;
-    int vidages; // once after the pieces, only when some were taken
+    int vidages; // once after the chunks, only when some were taken
   };
   const Cas cas[] = {
       {"tout passe", {}, 2500, 3, 1},

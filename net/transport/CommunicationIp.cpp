@@ -281,7 +281,7 @@ namespace {
 // Above this, the compression work buffer is given back after the frame.
 constexpr size_t cTravailGarde = 4 << 20;
 
-// The plain frame of the record made of these pieces end to end. zlib's output does not depend on where its input
+// The plain frame of the record made of these chunks end to end. zlib's output does not depend on where its input
 // is cut, so the frame is the one of their concatenation, which is never built.
 bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QByteArray& aTrame)
 {
@@ -310,7 +310,7 @@ bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QB
     for (QByteArrayView m : aMorceaux) {
       flux.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m.data()));
       flux.z.avail_in = uInt(m.size());
-      // the output has room for everything, so each piece is taken whole (an empty one makes no progress)
+      // the output has room for everything, so each chunk is taken whole (an empty one makes no progress)
       const int r = deflate(&flux.z, Z_NO_FLUSH);
       if ((r != Z_OK && r != Z_BUF_ERROR) || flux.z.avail_in != 0) return false;
     }
@@ -579,7 +579,7 @@ bool TCommunicationIp::EnvoyerOrdreEnDeuxParties(const TypeInfosEchange& aInfos,
          {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, NomOrdre(aOrdreId)});
   const qsizetype taille = aEntete.size() + aCorps.size();
   if (taille > qsizetype(TailleMaxTrame)) return false;
-  // The frame of EnvoyerOrdre's record over Entete + Corps, compressed from the three pieces as they lie.
+  // The frame of EnvoyerOrdre's record over Entete + Corps, compressed from its three chunks as they lie.
   char entete[TailleEnteteOrdre];
   EcrireEnteteOrdre(entete, aInfos, aOrdreId, 1, uint32_t(taille));
   QByteArray trame;

@@ -595,7 +595,7 @@ TEST_F(CommunicationIp, OrdresReseauTransportes)
   EXPECT_FALSE(TypeReponseOrdreReseau::Lire(reinterpret_cast<const uint8_t*>(ro.constData()), 261, rx));
 }
 
-// An order is compressed from its pieces as they lie: the frame must be, byte for byte, that of the joined record.
+// An order is compressed from its chunks as they lie: the frame must be, byte for byte, that of the joined record.
 TEST_F(CommunicationIp, OrdreCompresseEnMorceauxCommeSonEnregistrement)
 {
   QByteArray mele(300'000, '\0');

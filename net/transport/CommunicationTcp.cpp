@@ -25,7 +25,7 @@ int64_t TSocketTcp::Envoyer(const void* source, int64_t longueur)
   return FSocket->write(static_cast<const char*>(source), longueur);
 }
 
-// After a run of pieces, so that a close right after (disconnection notice) loses nothing: flushing every piece
+// After a run of chunks, so that a close right after (disconnection notice) loses nothing: flushing every chunk
 // would cost a system call and two notifier changes for each kilobyte.
 void TSocketTcp::Vider()
 {

@@ -196,7 +196,7 @@ TEST_F(CommunicationTcp, EmissionParMorceauxEtFileDAttente)
     int envoyes;  // bytes the socket took
     int enFile;   // bytes left queued
     size_t appels;
-    int vidages;  // the socket layer emptied once, after the pieces it took
+    int vidages;  // the socket layer emptied once, after the chunks it took
   };
   const Cas cas[] = {
       {"tout passe", {}, true, 2500, 0, 3, 1},
