@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 #include <netdb.h>
+#include <openssl/crypto.h>
 #include <zlib.h>
 
 namespace kol {
@@ -294,17 +295,20 @@ bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QB
     // Compressed into a work buffer kept by the thread, then copied at its size: a frame-sized block taken and
     // given back at every frame makes the allocator trim the heap and fault its pages in again, which costs more
     // than the copy.
-    thread_local std::vector<char> travail;
-    if (travail.size() < size_t(taille)) travail.resize(size_t(taille));
-    struct TRendre {
-      std::vector<char>& v;
-      ~TRendre()
-      {
-        if (v.size() > cTravailGarde) std::vector<char>().swap(v);
-      }
-    } rendre{travail};
     thread_local TFluxDeflate flux;
     if (!flux.Pret || deflateReset(&flux.z) != Z_OK) return false;
+    thread_local std::vector<char> travail;
+    if (travail.size() < size_t(taille)) travail.resize(size_t(taille));
+    // Whatever the outcome, the kept buffer does not keep the clear text of an enciphered channel.
+    struct TRendre {
+      std::vector<char>& v;
+      const z_stream& z;
+      ~TRendre()
+      {
+        OPENSSL_cleanse(v.data(), std::min<size_t>(v.size(), size_t(z.total_out)));
+        if (v.size() > cTravailGarde) std::vector<char>().swap(v);
+      }
+    } rendre{travail, flux.z};
     flux.z.next_out = reinterpret_cast<Bytef*>(travail.data());
     flux.z.avail_out = uInt(taille);
     for (QByteArrayView m : aMorceaux) {
