@@ -1,4 +1,4 @@
-// Building, enciphering and reading back one frame of 1 KB, 64 KB and 1 MB of parameter, beside the same work done
+// Building, enciphering and reading back one frame of 1 KB, 64 KB, 1 MB and 16 MB of parameter, beside the same work done
 // by zlib, AES-128-CBC and MD5 called directly.
 #include "core/object/Modules.h"
 #include "net/platform/Hachage.h"
@@ -66,7 +66,9 @@ void BM_TrameChiffreeAllerRetour(benchmark::State& state)
   if (comm.Recu != int64_t(state.iterations()) * state.range(0)) state.SkipWithError("parametre perdu");
 }
 
-// The same steps with the libraries alone: deflate, MD5 and AES-128-CBC out, then back in.
+// The same steps with the libraries alone: deflate, MD5 and AES-128-CBC out, then back in. The zlib streams are
+// made once and reset, as a frame does: compress2 would make and free the compressor's state every time, and the
+// cost of that (page faults after the heap is trimmed) swings from run to run.
 void BM_ReferenceZlibAesMd5(benchmark::State& state)
 {
   const QByteArray parametre = Parametre(state.range(0));
@@ -74,12 +76,19 @@ void BM_ReferenceZlibAesMd5(benchmark::State& state)
   RAND_bytes(cle, 16);
   RAND_bytes(vecteur, 16);
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  z_stream deflation{}, inflation{};
+  deflateInit(&deflation, Z_DEFAULT_COMPRESSION);
+  inflateInit(&inflation);
   for (auto _ : state) {
     uLongf n = compressBound(uLong(parametre.size()));
-    QByteArray z(qsizetype(n), '\0');
-    compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(parametre.constData()),
-              uLong(parametre.size()), Z_DEFAULT_COMPRESSION);
-    z.resize(qsizetype(n));
+    QByteArray z(qsizetype(n), Qt::Uninitialized);
+    deflateReset(&deflation);
+    deflation.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parametre.constData()));
+    deflation.avail_in = uInt(parametre.size());
+    deflation.next_out = reinterpret_cast<Bytef*>(z.data());
+    deflation.avail_out = uInt(n);
+    deflate(&deflation, Z_FINISH);
+    z.resize(qsizetype(deflation.total_out));
     benchmark::DoNotOptimize(CalculerMD5(z.constData(), size_t(z.size())));
     QByteArray chiffre(z.size() + 16, '\0');
     int l1 = 0, l2 = 0;
@@ -94,18 +103,23 @@ void BM_ReferenceZlibAesMd5(benchmark::State& state)
                       reinterpret_cast<const unsigned char*>(chiffre.constData()), l1 + l2);
     EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(clair.data()) + m1, &m2);
     benchmark::DoNotOptimize(CalculerMD5(clair.constData(), size_t(m1 + m2)));
-    QByteArray sortie(parametre.size(), '\0');
-    uLongf ns = uLongf(sortie.size());
-    uncompress(reinterpret_cast<Bytef*>(sortie.data()), &ns, reinterpret_cast<const Bytef*>(clair.constData()),
-               uLong(m1 + m2));
+    QByteArray sortie(parametre.size(), Qt::Uninitialized);
+    inflateReset(&inflation);
+    inflation.next_in = reinterpret_cast<Bytef*>(clair.data());
+    inflation.avail_in = uInt(m1 + m2);
+    inflation.next_out = reinterpret_cast<Bytef*>(sortie.data());
+    inflation.avail_out = uInt(sortie.size());
+    inflate(&inflation, Z_FINISH);
     benchmark::DoNotOptimize(sortie.data());
   }
+  deflateEnd(&deflation);
+  inflateEnd(&inflation);
   EVP_CIPHER_CTX_free(ctx);
   state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
 }
 
-BENCHMARK(BM_TrameChiffreeAllerRetour)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20);
-BENCHMARK(BM_ReferenceZlibAesMd5)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20);
+BENCHMARK(BM_TrameChiffreeAllerRetour)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20);
+BENCHMARK(BM_ReferenceZlibAesMd5)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20);
 
 } // namespace
 

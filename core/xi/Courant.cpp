@@ -6,7 +6,25 @@ namespace kol {
 
 namespace {
 thread_local int32_t StatutAcces = 0;
+
+// A walk in index order meets its records in no memory order, one cache miss after another: each step asks ahead
+// for the slot of the article some ranks on, and for the record of a nearer one, whose slot an earlier step asked.
+constexpr uint32_t cAvanceEmplacement = 8;
+constexpr uint32_t cAvanceEnregistrement = 4;
+
+void Anticiper(const TXi* ATable, TIndexXi* AIndex, uint32_t ARang, int32_t ASens)
+{
+  const uint32_t loin = AIndex->NumeroDeRang(ARang + uint32_t(ASens * int32_t(cAvanceEmplacement)));
+  if (loin != 0 && loin <= ATable->NumeroMaximum()) __builtin_prefetch(ATable->AdresseEmplacement(loin));
+  const uint32_t proche = AIndex->NumeroDeRang(ARang + uint32_t(ASens * int32_t(cAvanceEnregistrement)));
+  if (ATable->NumeroValide(proche)) {
+    const auto* r = static_cast<const char*>(ATable->Enregistrement(ATable->ArticleValide(proche)));
+    __builtin_prefetch(r);
+    __builtin_prefetch(r + 64);
+  }
 }
+
+} // namespace
 
 int32_t TGestionCourant_::StatutDernierAcces()
 {
@@ -65,13 +83,16 @@ bool TGestionCourant_::AccederAuDernier(TIndexXi* AIndex)
 bool TGestionCourant_::Avancer(TIndexXi* AIndex)
 {
   const uint32_t rang = FNumeroArticleCourant ? AIndex->RangDeNumero(FNumeroArticleCourant) : 0;
+  Anticiper(FXi, AIndex, rang + 1, 1);
   return AccederParRang(AIndex, rang + 1);
 }
 
 bool TGestionCourant_::Reculer(TIndexXi* AIndex)
 {
   const uint32_t rang = FNumeroArticleCourant ? AIndex->RangDeNumero(FNumeroArticleCourant) : 0;
-  return AccederParRang(AIndex, rang == 0 ? FXi->NombreArticles() : rang - 1);
+  const uint32_t vise = rang == 0 ? FXi->NombreArticles() : rang - 1;
+  if (vise > cAvanceEmplacement) Anticiper(FXi, AIndex, vise, -1);
+  return AccederParRang(AIndex, vise);
 }
 
 uint32_t TGestionCourant_::Chercher(TIndexComparaison_* AIndex)

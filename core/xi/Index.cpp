@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace kol {
 
@@ -200,12 +201,21 @@ void TIndexComparaison_::PreparerCache()
 
 void TIndexComparaison_::AgrandirCache()
 {
-  // ahead of need: a table filling up in number order must not come here at every creation
-  FTailleCache = std::max(FTable->NumeroMaximum(), FTailleCache + FTailleCache / 2 + 16);
-  if (FGenreCle == TypeCleCache::Texte)
-    FTextes.resize(FTailleCache);
-  else
-    FCles.resize(FTailleCache);
+  // ahead of need, doubling: a table filling up in number order (a whole-table read) comes here a few times only
+  const uint32_t ancienne = FTailleCache;
+  const uint32_t taille =
+      uint32_t(std::max<uint64_t>(FTable->NumeroMaximum(), std::min<uint64_t>(2 * uint64_t(ancienne) + 64, UINT32_MAX)));
+  if (FGenreCle == TypeCleCache::Texte) {
+    FTextes.resize(taille);
+  } else {
+    void* bloc = std::realloc(FCles.get(), size_t(taille) * sizeof(TypeEntreeCle));
+    if (!bloc) throw std::bad_alloc();
+    (void)FCles.release();
+    FCles.reset(static_cast<TypeEntreeCle*>(bloc));
+    // a zero state is stale for every generation
+    std::memset(static_cast<void*>(FCles.get() + ancienne), 0, size_t(taille - ancienne) * sizeof(TypeEntreeCle));
+  }
+  FTailleCache = taille;
 }
 
 void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
@@ -368,6 +378,12 @@ uint32_t TIndexComparaison_::ChercherPlace(int32_t ADebut, const void* AClef, in
   bool derniereEgale = false;
   AssurerCache();
   const TypeCleRecherche clef = CleRecherche(AClef);
+  // Articles created or read in key order go after the last entry: it tells so without a bisection.
+  const int32_t nb = FListeTriee.Count();
+  if (nb > ADebut) {
+    TypeModeIndexation mm;
+    if (ComparerAuCache(FListeTriee[nb - 1], clef, ANbChamps, mm) < 0) return uint32_t(nb) + 1;
+  }
   const int32_t lo = FListeTriee.PremiereApres(ADebut, [&](uint32_t n) {
     TypeModeIndexation mm;
     const int32_t c = ComparerAuCache(n, clef, ANbChamps, mm);

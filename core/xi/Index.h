@@ -4,6 +4,8 @@
 // in a pending set merged in one sorted pass before the next read.
 #include "core/xi/Xi.h"
 #include <QString>
+#include <cstdlib>
+#include <memory>
 
 namespace kol {
 
@@ -187,7 +189,11 @@ protected:
   TypeLecteurEntier FLecteur = nullptr;
   uint64_t FGeneration = 1;
   uint32_t FTailleCache = 0;
-  std::vector<TypeEntreeCle> FCles;
+  struct TLibererBloc {
+    void operator()(void* p) const { std::free(p); }
+  };
+  // Plain entries in a block of our own: it grows by realloc, which moves a large block without copying it.
+  std::unique_ptr<TypeEntreeCle[], TLibererBloc> FCles;
   std::vector<TypeEntreeTexte> FTextes;
 };
 

@@ -201,6 +201,8 @@ class TXi : public TObjetInterfacable {
   TArticleXi_* ArticleParNumero(uint32_t ANumero, int32_t AModeAbsent) const;
   // The live article of a valid number (no check).
   TArticleXi_* ArticleValide(uint32_t ANumero) const { return FArticles[int32_t(ANumero - 1)]; }
+  // Where the slot of a number in the range lies (no check), for a walk that asks the memory for it ahead.
+  const void* AdresseEmplacement(uint32_t ANumero) const { return &FArticles[int32_t(ANumero - 1)]; }
   void* Enregistrement(TArticleXi_* AArticle) const
   {
     return reinterpret_cast<char*>(AArticle) + FDescription.Decalage;

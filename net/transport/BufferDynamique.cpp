@@ -121,6 +121,7 @@ int64_t TBufferDynamique::EcrireSocket(ISocketOctets& socket)
     if (envoyes > 0) total += envoyes;
     if (envoyes < n) break;
   }
+  if (total > 0) socket.Vider();
   return total;
 }
 

@@ -22,6 +22,8 @@ public:
   virtual bool EstConnecte() { return true; }
   // Bytes the socket layer has taken but not yet handed to the network.
   virtual int64_t OctetsNonEmis() { return 0; }
+  // Hands what the socket layer holds to the system now: once after a run of sends, not after every chunk.
+  virtual void Vider() {}
 };
 
 class TBufferDynamique {
@@ -57,8 +59,8 @@ public:
 
   // Receives every pending byte into one new chunk; false when nothing is pending or the socket fails.
   bool LireSocket(ISocketOctets& socket);
-  // Sends the queue in chunks of 1,024 bytes while the socket takes whole chunks; the bytes sent are consumed.
-  // Answers the number of bytes sent.
+  // Sends the queue in chunks of 1,024 bytes while the socket takes whole chunks; the bytes sent are consumed, and
+  // the socket is emptied after. Answers the number of bytes sent.
   int64_t EcrireSocket(ISocketOctets& socket);
 
   int32_t NombreMorceaux() const { return int32_t(FMorceaux.size()); }

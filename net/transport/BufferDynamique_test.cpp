@@ -100,6 +100,8 @@ struct TSocketEssai : ISocketOctets {
   std::vector<int64_t> Acceptes; // per call; the last one repeats
   size_t Appel = 0;
   int64_t RecusAuPlus = -2;      // -2: everything pending
+  int Vidages = 0;
+  size_t AppelsAuVidage = 0;
 
   int64_t OctetsEnAttente() override { return AEnvoyer.size(); }
   int64_t Recevoir(void* d, int64_t n) override
@@ -119,6 +121,11 @@ struct TSocketEssai : ISocketOctets {
     Envoyes.append(static_cast<const char*>(s), qsizetype(k));
     return k;
   }
+  void Vider() override
+  {
+    ++Vidages;
+    AppelsAuVidage = Appel;
+  }
 };
 
 TEST(BufferDynamique, EmissionParMorceauxDe1024)
@@ -128,12 +135,13 @@ TEST(BufferDynamique, EmissionParMorceauxDe1024)
     std::vector<int64_t> acceptes;
     int64_t envoyes;
     size_t appels;
+    int vidages; // once after the chunks, only when some were taken
   };
   const Cas cas[] = {
-      {"tout passe", {}, 2500, 3},
-      {"deuxième morceau en partie", {1024, 100}, 1124, 2},
-      {"la socket bloque", {-1}, 0, 1},
-      {"rien n'est pris", {0}, 0, 1},
+      {"tout passe", {}, 2500, 3, 1},
+      {"deuxième morceau en partie", {1024, 100}, 1124, 2, 1},
+      {"la socket bloque", {-1}, 0, 1, 0},
+      {"rien n'est pris", {0}, 0, 1, 0},
   };
   const QByteArray donnees = Suite(2500);
   for (const Cas& c : cas) {
@@ -146,6 +154,10 @@ TEST(BufferDynamique, EmissionParMorceauxDe1024)
     s.Acceptes = c.acceptes;
     EXPECT_EQ(b.EcrireSocket(s), c.envoyes);
     EXPECT_EQ(s.Appel, c.appels);
+    EXPECT_EQ(s.Vidages, c.vidages);
+    if (c.vidages) {
+      EXPECT_EQ(s.AppelsAuVidage, c.appels);
+    }
     EXPECT_EQ(s.Envoyes, donnees.left(qsizetype(c.envoyes)));
     // What was not sent stays, in order, and what was sent is let go.
     EXPECT_EQ(b.GetSize(), 2500 - c.envoyes);

@@ -46,14 +46,25 @@ struct LibererContexte {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// Work buffers that may hold clear text are wiped before they are freed.
+// Work buffers that may hold clear text are wiped before they are freed. Left uninitialised: every byte read from
+// one was written by the cipher first.
 struct TTampon {
-  explicit TTampon(int32_t taille) : Octets(size_t(taille)) {}
-  ~TTampon() { OPENSSL_cleanse(Octets.data(), Octets.size()); }
-  uint8_t* data() { return Octets.data(); }
-  std::vector<uint8_t> Octets;
+  explicit TTampon(int32_t taille) : Octets(new uint8_t[size_t(taille)]), Taille(size_t(taille)) {}
+  ~TTampon() { OPENSSL_cleanse(Octets.get(), Taille); }
+  uint8_t* data() { return Octets.get(); }
+  std::unique_ptr<uint8_t[]> Octets;
+  size_t Taille;
 };
 
+// Fetched once: the implicit fetch behind EVP_aes_128_cbc() costs more than enciphering a small frame.
+const EVP_CIPHER* Algorithme(bool cbc)
+{
+  static EVP_CIPHER* const aesCbc = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+  static EVP_CIPHER* const aesEcb = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+  const EVP_CIPHER* c = cbc ? aesCbc : aesEcb;
+  if (c) return c;
+  return cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
+}
 
 } // namespace
 
@@ -110,7 +121,7 @@ int32_t TChiffreurAES128::Operer(bool chiffrer, bool final, const uint8_t* entre
   const std::unique_ptr<EVP_CIPHER_CTX, LibererContexte> ctx(EVP_CIPHER_CTX_new());
   if (!ctx) EchecBibliotheque();
   const bool cbc = FMode == CRYPT_MODE_CBC;
-  if (EVP_CipherInit_ex(ctx.get(), cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb(), nullptr, FCle.data(),
+  if (EVP_CipherInit_ex(ctx.get(), Algorithme(cbc), nullptr, FCle.data(),
                         cbc ? FRegistre.data() : nullptr, chiffrer ? 1 : 0) != 1)
     EchecBibliotheque();
   EVP_CIPHER_CTX_set_padding(ctx.get(), final ? 1 : 0);
@@ -280,22 +291,30 @@ QByteArray TChiffreurClientServeur::Chiffrer(const QByteArray& aChiffrer)
   return r;
 }
 
-bool TChiffreurClientServeur::TryDechiffrer(const void* aDechiffrer, int32_t tailleADechiffrer,
-                                            int32_t tailleDechiffre, void* dechiffre)
+bool TChiffreurClientServeur::TryDechiffrerDansTampon(const void* aDechiffrer, int32_t tailleADechiffrer,
+                                                      int32_t tailleDechiffre, void* tampon)
 {
   if (tailleDechiffre != TailleApresDechiffrement(aDechiffrer, tailleADechiffrer)) Echec();
   const auto* o = static_cast<const uint8_t*>(aDechiffrer);
   TVecteurAES128 vecteur;
   std::memcpy(vecteur.data(), o, 16);
   FChiffreur.SetVecteurInitialisation(vecteur);
-  const int32_t tailleChiffre = tailleADechiffrer - TailleEntete;
-  TTampon travail(tailleChiffre);
-  int32_t n = 0;
-  if (!FChiffreur.TryDechiffrer(o + TailleEntete, travail.data(), n, tailleChiffre)) return false;
+  // The block beyond the cipher text is the room the library may ask for.
+  auto* clair = static_cast<uint8_t*>(tampon);
+  const int32_t n = FChiffreur.Operer(false, true, o + TailleEntete, tailleADechiffrer - TailleEntete, clair);
   if (n != tailleDechiffre) return false;
-  const TMD5 empreinte = CalculerMD5(travail.data(), size_t(n));
-  if (CRYPTO_memcmp(empreinte.data(), o + 16, 16) != 0) return false;
-  if (n > 0) std::memcpy(dechiffre, travail.data(), size_t(n));
+  const TMD5 empreinte = CalculerMD5(clair, size_t(n));
+  return CRYPTO_memcmp(empreinte.data(), o + 16, 16) == 0;
+}
+
+bool TChiffreurClientServeur::TryDechiffrer(const void* aDechiffrer, int32_t tailleADechiffrer,
+                                            int32_t tailleDechiffre, void* dechiffre)
+{
+  if (tailleDechiffre != TailleApresDechiffrement(aDechiffrer, tailleADechiffrer)) Echec();
+  // The clear text goes out only once its digest is checked.
+  TTampon travail(TailleTampon(tailleADechiffrer));
+  if (!TryDechiffrerDansTampon(aDechiffrer, tailleADechiffrer, tailleDechiffre, travail.data())) return false;
+  if (tailleDechiffre > 0) std::memcpy(dechiffre, travail.data(), size_t(tailleDechiffre));
   return true;
 }
 

@@ -81,6 +81,7 @@ public:
   void DechiffrerPaddingMaison(void* donnees, int32_t taille);
 
 private:
+  friend class TChiffreurClientServeur;
   // Answers the output size, or -1 when the library refuses the data (bad padding, size).
   int32_t Operer(bool chiffrer, bool final, const uint8_t* entree, int32_t taille, uint8_t* sortie);
 
@@ -119,6 +120,11 @@ public:
   // tailleDechiffre must be TailleApresDechiffrement of the envelope (raises otherwise). False when the cipher
   // text, the clear size or the digest is wrong; the output is written only on success.
   bool TryDechiffrer(const void* aDechiffrer, int32_t tailleADechiffrer, int32_t tailleDechiffre, void* dechiffre);
+  // The same without a work buffer: deciphers into tampon, which holds TailleTampon(tailleADechiffrer) bytes and
+  // keeps garbage on failure (a caller that drops it then saves a copy of the clear text).
+  static int32_t TailleTampon(int32_t tailleADechiffrer) { return tailleADechiffrer - TailleEntete + 16; }
+  bool TryDechiffrerDansTampon(const void* aDechiffrer, int32_t tailleADechiffrer, int32_t tailleDechiffre,
+                               void* tampon);
   void Dechiffrer(const void* aDechiffrer, int32_t tailleADechiffrer, int32_t tailleDechiffre, void* dechiffre);
   QByteArray Dechiffrer(const QByteArray& aDechiffrer);
 

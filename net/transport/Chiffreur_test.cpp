@@ -153,6 +153,8 @@ TEST_F(Chiffreur, ContenuFauxDonneFaux)
     TChiffreurClientServeur chiffreur(c.cle);
     EXPECT_FALSE(chiffreur.TryDechiffrer(c.enveloppe.constData(), 72, 23, sortie.data()));
     EXPECT_EQ(sortie, QByteArray(23, 'Z'));
+    QByteArray tampon(TChiffreurClientServeur::TailleTampon(72), '\0');
+    EXPECT_FALSE(chiffreur.TryDechiffrerDansTampon(c.enveloppe.constData(), 72, 23, tampon.data()));
     EXPECT_THROW(chiffreur.Dechiffrer(c.enveloppe), EExceptionChiffrement);
   }
   // The same object deciphers a sound envelope afterwards.
@@ -161,6 +163,11 @@ TEST_F(Chiffreur, ContenuFauxDonneFaux)
   EXPECT_FALSE(chiffreur.TryDechiffrer(altere(50).constData(), 72, 23, sortie.data()));
   EXPECT_TRUE(chiffreur.TryDechiffrer(bonne.constData(), 72, 23, sortie.data()));
   EXPECT_EQ(sortie, kEnveloppes[2].clair);
+  // In place: the clear text at the start of a buffer with a block of room beyond the cipher text.
+  QByteArray tampon(TChiffreurClientServeur::TailleTampon(72), 'Z');
+  ASSERT_EQ(tampon.size(), 48);
+  EXPECT_TRUE(chiffreur.TryDechiffrerDansTampon(bonne.constData(), 72, 23, tampon.data()));
+  EXPECT_EQ(tampon.left(23), kEnveloppes[2].clair);
 }
 
 TEST(ChiffreurAleatoire, VecteursFraisParEnveloppe)

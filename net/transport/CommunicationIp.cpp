@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <thread>
+#include <vector>
 #include <netdb.h>
+#include <openssl/crypto.h>
 #include <zlib.h>
 
 namespace kol {
@@ -150,7 +153,9 @@ QByteArray ParametreDeconnexion(TypeModeDeconnexionApplicatif aCause, double aDa
   return o;
 }
 
-QByteArray TypeEnvoiOrdreReseau::EnOctets() const
+QByteArray TypeEnvoiOrdreReseau::EnOctets() const { return Entete() + Ordre; }
+
+QByteArray TypeEnvoiOrdreReseau::Entete() const
 {
   QByteArray o(TailleEntete, '\0');
   char* p = o.data();
@@ -161,13 +166,13 @@ QByteArray TypeEnvoiOrdreReseau::EnOctets() const
   qToLittleEndian<uint32_t>(AutorisationsSpeciales, p + 265);
   qToLittleEndian<uint32_t>(Interlocuteur, p + 269);
   qToLittleEndian<uint32_t>(uint32_t(Ordre.size()), p + 273);
-  return o + Ordre;
+  return o;
 }
 
 namespace {
 // The class name and the order after it; false on any inconsistency.
 bool LireNomEtOrdre(const uint8_t* aOctets, uint32_t aTaille, uint32_t aNom, uint32_t aEntete, QString& aNomClasse,
-                    QByteArray& aOrdre)
+                    QByteArray& aOrdre, bool aSansCopie)
 {
   if (!aOctets || aTaille < aEntete) return false;
   const uint32_t s = qFromLittleEndian<uint32_t>(aOctets + aEntete - 4);
@@ -176,15 +181,17 @@ bool LireNomEtOrdre(const uint8_t* aOctets, uint32_t aTaille, uint32_t aNom, uin
   nom.LireOctets(aOctets + aNom);
   if (nom.FLongueur > TypeChaineCourte128::Capacite) return false;
   aNomClasse = nom.VersChaine();
-  aOrdre = QByteArray(reinterpret_cast<const char*>(aOctets + aEntete), qsizetype(s));
+  const auto* ordre = reinterpret_cast<const char*>(aOctets + aEntete);
+  aOrdre = aSansCopie ? QByteArray::fromRawData(ordre, qsizetype(s)) : QByteArray(ordre, qsizetype(s));
   return true;
 }
 } // namespace
 
-bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi)
+bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi,
+                                bool ASansCopie)
 {
   TypeEnvoiOrdreReseau e;
-  if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre)) return false;
+  if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre, ASansCopie)) return false;
   e.Version = aOctets[0];
   if (e.Version > 1) return false;
   e.Infos.IdentConnexion = qFromLittleEndian<int32_t>(aOctets + 2);
@@ -195,35 +202,54 @@ bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEn
   return true;
 }
 
-QByteArray TypeReponseOrdreReseau::EnOctets() const
+QByteArray TypeReponseOrdreReseau::EnOctets() const { return Entete() + Ordre; }
+
+QByteArray TypeReponseOrdreReseau::Entete() const
 {
   QByteArray o(TailleEntete, '\0');
   TypeChaineCourte128(NomClasse).EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
   qToLittleEndian<uint32_t>(uint32_t(Ordre.size()), o.data() + 258);
-  return o + Ordre;
+  return o;
 }
 
-bool TypeReponseOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse)
+bool TypeReponseOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse,
+                                  bool ASansCopie)
 {
   TypeReponseOrdreReseau r;
-  if (!LireNomEtOrdre(aOctets, aTaille, 0, TailleEntete, r.NomClasse, r.Ordre)) return false;
+  if (!LireNomEtOrdre(aOctets, aTaille, 0, TailleEntete, r.NomClasse, r.Ordre, ASansCopie)) return false;
   aReponse = std::move(r);
   return true;
 }
 
 // ---- frames ----
 
-QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
-                                         const void* aParametre, uint32_t aTaille)
+namespace {
+
+// The 15-byte header of an order record announcing aTaille bytes of parameter.
+void EcrireEnteteOrdre(char* p, const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion, uint32_t aTaille)
 {
-  QByteArray r(qsizetype(TailleEnteteOrdre) + qsizetype(aTaille), '\0');
-  char* p = r.data();
+  std::memset(p, 0, TailleEnteteOrdre);
   p[0] = char(aVersion);
   qToLittleEndian<uint32_t>(aOrdreId, p + 2);
   qToLittleEndian<int32_t>(aInfos.IdentConnexion, p + 6);
   p[10] = char(aInfos.Genre);
   qToLittleEndian<uint32_t>(aTaille, p + 11);
-  if (aTaille > 0 && aParametre) std::memcpy(p + TailleEnteteOrdre, aParametre, aTaille);
+}
+
+} // namespace
+
+QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
+                                         const void* aParametre, uint32_t aTaille)
+{
+  QByteArray r(qsizetype(TailleEnteteOrdre) + qsizetype(aTaille), Qt::Uninitialized);
+  char* p = r.data();
+  EcrireEnteteOrdre(p, aInfos, aOrdreId, aVersion, aTaille);
+  if (aTaille > 0) {
+    if (aParametre)
+      std::memcpy(p + TailleEnteteOrdre, aParametre, aTaille);
+    else
+      std::memset(p + TailleEnteteOrdre, 0, aTaille);
+  }
   return r;
 }
 
@@ -251,23 +277,52 @@ struct TFluxInflate {
 
 } // namespace
 
-bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame)
+namespace {
+
+// Above this, the compression work buffer is given back after the frame.
+constexpr size_t cTravailGarde = 4 << 20;
+
+// The plain frame of the record made of these chunks end to end. zlib's output does not depend on where its input
+// is cut, so the frame is the one of their concatenation, which is never built.
+bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QByteArray& aTrame)
 {
   aTrame.clear();
   try {
-    if (aTaille > TailleMaxTrame + TailleEnteteOrdre) return false;
-    uLongf taille = compressBound(uLong(aTaille));
-    QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
+    uint64_t total = 0;
+    for (QByteArrayView m : aMorceaux) total += uint64_t(m.size());
+    if (total > uint64_t(TailleMaxTrame) + TailleEnteteOrdre) return false;
+    uLongf taille = compressBound(uLong(total));
+    // Compressed into a work buffer kept by the thread, then copied at its size: a frame-sized block taken and
+    // given back at every frame makes the allocator trim the heap and fault its pages in again, which costs more
+    // than the copy.
     thread_local TFluxDeflate flux;
     if (!flux.Pret || deflateReset(&flux.z) != Z_OK) return false;
-    flux.z.next_in = static_cast<Bytef*>(const_cast<void*>(aEnregistrement));
-    flux.z.avail_in = aTaille;
-    flux.z.next_out = reinterpret_cast<Bytef*>(trame.data() + TailleEnteteTrame);
+    thread_local std::vector<char> travail;
+    if (travail.size() < size_t(taille)) travail.resize(size_t(taille));
+    // Whatever the outcome, the kept buffer does not keep the clear text of an enciphered channel.
+    struct TRendre {
+      std::vector<char>& v;
+      const z_stream& z;
+      ~TRendre()
+      {
+        OPENSSL_cleanse(v.data(), std::min<size_t>(v.size(), size_t(z.total_out)));
+        if (v.size() > cTravailGarde) std::vector<char>().swap(v);
+      }
+    } rendre{travail, flux.z};
+    flux.z.next_out = reinterpret_cast<Bytef*>(travail.data());
     flux.z.avail_out = uInt(taille);
+    for (QByteArrayView m : aMorceaux) {
+      flux.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m.data()));
+      flux.z.avail_in = uInt(m.size());
+      // the output has room for everything, so each chunk is taken whole (an empty one makes no progress)
+      const int r = deflate(&flux.z, Z_NO_FLUSH);
+      if ((r != Z_OK && r != Z_BUF_ERROR) || flux.z.avail_in != 0) return false;
+    }
     if (deflate(&flux.z, Z_FINISH) != Z_STREAM_END) return false;
     taille = flux.z.total_out;
     if (taille > TailleMaxTrame) return false;
-    trame.resize(qsizetype(TailleEnteteTrame + taille));
+    QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
+    std::memcpy(trame.data() + TailleEnteteTrame, travail.data(), size_t(taille));
     trame[0] = 1;
     trame[1] = 1;
     qToLittleEndian<uint32_t>(uint32_t(taille), trame.data() + 2);
@@ -278,6 +333,14 @@ bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& 
   }
 }
 
+} // namespace
+
+bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame)
+{
+  return ConstruireTrameMorceaux({QByteArrayView(static_cast<const char*>(aEnregistrement), qsizetype(aTaille))},
+                                 aTrame);
+}
+
 QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal& aContexte)
 {
   if (aContexte.Format != 2) return aTramePlaine;
@@ -286,12 +349,14 @@ QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal
       uint32_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(aTramePlaine.size()))) > TailleMaxTrame)
     throw EExceptionChiffrement(0);
   TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
-  const QByteArray enveloppe = chiffreur.Chiffrer(aTramePlaine);
-  QByteArray trame(TailleEnteteTrame, '\0');
+  // The envelope is written in place behind the header: no second copy of the frame.
+  const int32_t taille = TChiffreurClientServeur::TailleApresChiffrement(int32_t(aTramePlaine.size()));
+  QByteArray trame(qsizetype(TailleEnteteTrame) + taille, Qt::Uninitialized);
   trame[0] = 1;
   trame[1] = 2;
-  qToLittleEndian<uint32_t>(uint32_t(enveloppe.size()), trame.data() + 2);
-  return trame + enveloppe;
+  qToLittleEndian<uint32_t>(uint32_t(taille), trame.data() + 2);
+  chiffreur.Chiffrer(aTramePlaine.constData(), int32_t(aTramePlaine.size()), taille, trame.data() + TailleEnteteTrame);
+  return trame;
 }
 
 void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
@@ -511,20 +576,34 @@ bool TCommunicationIp::EnvoyerEnregistrementOrdre(const TypeInfosEchange& aInfos
   return true;
 }
 
+bool TCommunicationIp::EnvoyerOrdreEnDeuxParties(const TypeInfosEchange& aInfos, uint32_t aOrdreId,
+                                                 const QByteArray& aEntete, const QByteArray& aCorps)
+{
+  Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).EnvoyerOrdre (Ordre : %s)"),
+         {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, NomOrdre(aOrdreId)});
+  const qsizetype taille = aEntete.size() + aCorps.size();
+  if (taille > qsizetype(TailleMaxTrame)) return false;
+  // The frame of EnvoyerOrdre's record over Entete + Corps, compressed from its three chunks as they lie.
+  char entete[TailleEnteteOrdre];
+  EcrireEnteteOrdre(entete, aInfos, aOrdreId, 1, uint32_t(taille));
+  QByteArray trame;
+  if (!ConstruireTrameMorceaux({QByteArrayView(entete, TailleEnteteOrdre), aEntete, aCorps}, trame)) return false;
+  EnvoyerTrame(aInfos, reinterpret_cast<const uint8_t*>(trame.constData()), uint32_t(trame.size()));
+  return true;
+}
+
 bool TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfos, const TypeEnvoiOrdreReseau& aEnvoi)
 {
   Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)"),
          {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, aEnvoi.NomClasse});
-  const QByteArray o = aEnvoi.EnOctets();
-  return EnvoyerOrdre(aInfos, CM_ENVOYER_OrdreReseau, 1, o.constData(), uint32_t(o.size()));
+  return EnvoyerOrdreEnDeuxParties(aInfos, CM_ENVOYER_OrdreReseau, aEnvoi.Entete(), aEnvoi.Ordre);
 }
 
 bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfos, const TypeReponseOrdreReseau& aReponse)
 {
   Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).RepondreOrdreReseau (OrdreReseau : %s)"),
          {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, aReponse.NomClasse});
-  const QByteArray o = aReponse.EnOctets();
-  return EnvoyerOrdre(aInfos, CM_REPONDRE_OrdreReseau, 1, o.constData(), uint32_t(o.size()));
+  return EnvoyerOrdreEnDeuxParties(aInfos, CM_REPONDRE_OrdreReseau, aReponse.Entete(), aReponse.Ordre);
 }
 
 void TCommunicationIp::DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, CM_DEMANDER_HOST); }
@@ -604,9 +683,10 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
         } else if (aContexte.Format == 2) {
           const char* enveloppe = trame.constData() + TailleEnteteTrame;
           const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(enveloppe, int32_t(l));
-          QByteArray clair(n, Qt::Uninitialized);
+          QByteArray clair(TChiffreurClientServeur::TailleTampon(int32_t(l)), Qt::Uninitialized);
           TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
-          if (chiffreur.TryDechiffrer(enveloppe, int32_t(l), n, clair.data())) {
+          if (chiffreur.TryDechiffrerDansTampon(enveloppe, int32_t(l), n, clair.data())) {
+            clair.truncate(n);
             // The clear text is a whole plain frame: its header must agree with its size.
             if (n < TailleEnteteTrame || uint8_t(clair[1]) > 1 ||
                 VerifierTaille(LireU32(clair.constData() + 2)) != uint32_t(n - TailleEnteteTrame))
@@ -682,8 +762,9 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDist
 bool TCommunicationIp::DelivrerOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const uint8_t* aParametre,
                                            uint32_t aTaille)
 {
+  // The order is handed on by address: no copy of it is needed here.
   TypeEnvoiOrdreReseau envoi;
-  if (!TypeEnvoiOrdreReseau::Lire(aParametre, aTaille, envoi)) return true;
+  if (!TypeEnvoiOrdreReseau::Lire(aParametre, aTaille, envoi, true)) return true;
   if (!ClasseOrdreReseau(envoi.NomClasse)) {
     SignalerMauvaisFormat(aAdresseDistant, QString(),
                           Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {envoi.NomClasse}));
@@ -701,7 +782,7 @@ bool TCommunicationIp::DelivrerReponseOrdreReseau(const TypeAdresseDistant& aAdr
                                                   uint32_t aTaille)
 {
   TypeReponseOrdreReseau reponse;
-  if (!TypeReponseOrdreReseau::Lire(aParametre, aTaille, reponse)) return true;
+  if (!TypeReponseOrdreReseau::Lire(aParametre, aTaille, reponse, true)) return true;
   if (!ClasseOrdreReseau(reponse.NomClasse)) {
     SignalerMauvaisFormat(aAdresseDistant, QString(),
                           Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {reponse.NomClasse}));

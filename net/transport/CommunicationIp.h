@@ -123,9 +123,12 @@ struct TypeEnvoiOrdreReseau {
   QByteArray Ordre;
 
   QByteArray EnOctets() const;
+  // The 277 bytes before the order in EnOctets.
+  QByteArray Entete() const;
   // False when the bytes are shorter than the header or than the order they announce, when the class name is
-  // malformed, or when the record version is neither 0 nor 1.
-  static bool Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi);
+  // malformed, or when the record version is neither 0 nor 1. ASansCopie: Ordre refers to aOctets, which must
+  // outlive it.
+  static bool Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi, bool ASansCopie = false);
 };
 
 // The parameter of CM_REPONDRE_OrdreReseau: the answering order serialised in answer mode.
@@ -135,7 +138,10 @@ struct TypeReponseOrdreReseau {
   QByteArray Ordre;
 
   QByteArray EnOctets() const;
-  static bool Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse);
+  // The 262 bytes before the order in EnOctets.
+  QByteArray Entete() const;
+  static bool Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse,
+                   bool ASansCopie = false);
 };
 
 // Raised while decoding a received frame; never leaves LireTrame.
@@ -291,6 +297,9 @@ protected:
   void Indenter(bool aIndenter);
 
 private:
+  // EnvoyerOrdre of a parameter made of a header and a body, put together in the record itself.
+  bool EnvoyerOrdreEnDeuxParties(const TypeInfosEchange& aInfos, uint32_t aOrdreId, const QByteArray& aEntete,
+                                 const QByteArray& aCorps);
   // Inflates the payload of a plain frame held from offset 6 of aTrame.
   void PrendreOrdre(const QByteArray& aTrame, uint32_t& aOrdreId, TypeInfosEchange& aInfos, QByteArray& aParametre);
 

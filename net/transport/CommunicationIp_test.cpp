@@ -595,6 +595,69 @@ TEST_F(CommunicationIp, OrdresReseauTransportes)
   EXPECT_FALSE(TypeReponseOrdreReseau::Lire(reinterpret_cast<const uint8_t*>(ro.constData()), 261, rx));
 }
 
+// An order is compressed from its chunks as they lie: the frame must be, byte for byte, that of the joined record.
+TEST_F(CommunicationIp, OrdreCompresseEnMorceauxCommeSonEnregistrement)
+{
+  QByteArray mele(300'000, '\0');
+  for (qsizetype i = 0; i < mele.size(); ++i) mele[i] = (i / 700) % 3 ? char("Dupont 6e B "[i % 12]) : char(i * 2654435761u >> 13);
+  const QByteArray ordres[] = {QByteArray(), QByteArray("ordre serialise"), mele};
+  for (const QByteArray& ordre : ordres) {
+    SCOPED_TRACE(ordre.size());
+    TypeEnvoiOrdreReseau e;
+    e.Infos = {7, TypeGenreEchange::GE_Unique};
+    e.NomClasse = QStringLiteral("TCommandeTestConnexion");
+    e.Ordre = ordre;
+    TypeReponseOrdreReseau r;
+    r.NomClasse = e.NomClasse;
+    r.Ordre = ordre;
+    FComm.Envoyees.clear();
+    ASSERT_TRUE(FComm.EnvoyerOrdreReseau(e.Infos, e));
+    ASSERT_TRUE(FComm.RepondreOrdreReseau(e.Infos, r));
+    ASSERT_EQ(FComm.Envoyees.size(), 2u);
+    const std::pair<uint32_t, QByteArray> joints[] = {{CM_ENVOYER_OrdreReseau, e.EnOctets()},
+                                                      {CM_REPONDRE_OrdreReseau, r.EnOctets()}};
+    for (size_t i = 0; i < 2; ++i) {
+      const QByteArray enregistrement = ConstruireEnregistrementOrdre(
+          e.Infos, joints[i].first, 1, joints[i].second.constData(), uint32_t(joints[i].second.size()));
+      QByteArray attendue;
+      ASSERT_TRUE(ConstruireTrame(enregistrement.constData(), uint32_t(enregistrement.size()), attendue));
+      EXPECT_EQ(FComm.Envoyees[i].Trame, attendue);
+    }
+  }
+  // Read without a copy, the order is a view of the record's bytes.
+  TypeEnvoiOrdreReseau e;
+  e.NomClasse = QStringLiteral("TCommandeTestConnexion");
+  e.Ordre = QByteArray("ordre");
+  const QByteArray o = e.EnOctets();
+  TypeEnvoiOrdreReseau vue;
+  ASSERT_TRUE(TypeEnvoiOrdreReseau::Lire(reinterpret_cast<const uint8_t*>(o.constData()), uint32_t(o.size()), vue, true));
+  EXPECT_EQ(vue.Ordre, e.Ordre);
+  EXPECT_EQ(vue.Ordre.constData(), o.constData() + TypeEnvoiOrdreReseau::TailleEntete);
+}
+
+// Frames of every size in a row, the compression work buffer growing past what a thread keeps and back: each one
+// reads back as its record.
+TEST(ConstruireTrame, TaillesSuccessives)
+{
+  for (const qsizetype taille : {qsizetype(0), qsizetype(1000), qsizetype(6) << 20, qsizetype(1000), qsizetype(70'000)}) {
+    SCOPED_TRACE(taille);
+    QByteArray parametre(taille, '\0');
+    for (qsizetype i = 0; i < taille; ++i) parametre[i] = char((i * 2654435761u) >> (i % 5 ? 24 : 3));
+    const QByteArray enregistrement = ConstruireEnregistrementOrdre({3, TypeGenreEchange::GE_Unique}, 0x42, 1,
+                                                                    parametre.constData(), uint32_t(taille));
+    QByteArray trame;
+    ASSERT_TRUE(ConstruireTrame(enregistrement.constData(), uint32_t(enregistrement.size()), trame));
+    uint32_t code = 0;
+    TypeInfosEchange infos;
+    QByteArray lu;
+    DecoderEnregistrementOrdre(trame.constData() + TailleEnteteTrame, uint32_t(trame.size() - TailleEnteteTrame), code,
+                               infos, lu);
+    EXPECT_EQ(code, 0x42u);
+    EXPECT_EQ(infos.IdentConnexion, 3);
+    EXPECT_EQ(lu, parametre);
+  }
+}
+
 // Altered frames, cut anywhere: the reader dispatches, waits or reports, and the queue stays sound.
 TEST_F(CommunicationIp, TramesAltereesSansDommage)
 {

@@ -22,10 +22,14 @@ int64_t TSocketTcp::Recevoir(void* destination, int64_t longueur)
 int64_t TSocketTcp::Envoyer(const void* source, int64_t longueur)
 {
   if (!EstConnecte() || FSocket->bytesToWrite() >= SeuilEmission) return -1;
-  const int64_t n = FSocket->write(static_cast<const char*>(source), longueur);
-  // Hands the bytes to the system now, so that a close right after (disconnection notice) loses nothing.
-  FSocket->flush();
-  return n;
+  return FSocket->write(static_cast<const char*>(source), longueur);
+}
+
+// After a run of chunks, so that a close right after (disconnection notice) loses nothing: flushing every chunk
+// would cost a system call and two notifier changes for each kilobyte.
+void TSocketTcp::Vider()
+{
+  if (EstConnecte()) FSocket->flush();
 }
 
 bool TSocketTcp::EstConnecte()
@@ -137,6 +141,7 @@ void TCommunicationTcp::EnvoyerDonnees(ISocketOctets* aSocket, TBufferDynamique&
         if (n > 0) envoyes += uint32_t(n);
         if (n < morceau) break;
       }
+      if (envoyes > 0) aSocket->Vider();
     } catch (const Exception&) {
       envoyes = aTaille; // the rest is abandoned
     }

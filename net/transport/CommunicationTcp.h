@@ -38,6 +38,7 @@ public:
   int64_t Envoyer(const void* source, int64_t longueur) override;
   bool EstConnecte() override;
   int64_t OctetsNonEmis() override;
+  void Vider() override;
   QTcpSocket* Socket() const { return FSocket; }
 
 private:

@@ -157,6 +157,8 @@ struct TSocketScripte : ISocketOctets {
   QByteArray Recu;
   bool Connecte = true;
   int64_t NonEmis = 0;
+  int Vidages = 0;
+  size_t AppelsAuVidage = 0;
   int64_t OctetsEnAttente() override { return 0; }
   int64_t Recevoir(void*, int64_t) override { return -1; }
   int64_t Envoyer(const void* source, int64_t n) override
@@ -170,6 +172,11 @@ struct TSocketScripte : ISocketOctets {
   }
   bool EstConnecte() override { return Connecte; }
   int64_t OctetsNonEmis() override { return NonEmis; }
+  void Vider() override
+  {
+    ++Vidages;
+    AppelsAuVidage = Appel;
+  }
 };
 
 QByteArray Motif(int n, char graine)
@@ -189,12 +196,13 @@ TEST_F(CommunicationTcp, EmissionParMorceauxEtFileDAttente)
     int envoyes;  // bytes the socket took
     int enFile;   // bytes left queued
     size_t appels;
+    int vidages;  // the socket layer emptied once, after the chunks it took
   };
   const Cas cas[] = {
-      {"tout passe", {}, true, 2500, 0, 3},
-      {"second morceau en partie", {1024, 100}, true, 1124, 1376, 2},
-      {"bloque d'emblée", {-1}, true, 0, 2500, 1},
-      {"socket fermé", {}, false, 0, 0, 0},
+      {"tout passe", {}, true, 2500, 0, 3, 1},
+      {"second morceau en partie", {1024, 100}, true, 1124, 1376, 2, 1},
+      {"bloque d'emblée", {-1}, true, 0, 2500, 1, 0},
+      {"socket fermé", {}, false, 0, 0, 0, 0},
   };
   for (const Cas& c : cas) {
     TCommunicationTcpClient client;
@@ -207,6 +215,10 @@ TEST_F(CommunicationTcp, EmissionParMorceauxEtFileDAttente)
     EXPECT_EQ(s.Recu, donnees.left(c.envoyes)) << c.nom;
     EXPECT_EQ(client.BufferEmission.GetSize(), c.enFile) << c.nom;
     EXPECT_EQ(s.Appel, c.appels) << c.nom;
+    EXPECT_EQ(s.Vidages, c.vidages) << c.nom;
+    if (c.vidages) {
+      EXPECT_EQ(s.AppelsAuVidage, c.appels) << c.nom;
+    }
     // A closed socket drops the data and fails the pending wait.
     EXPECT_EQ(client.Disponible, !c.connecte) << c.nom;
 
