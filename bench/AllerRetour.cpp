@@ -1,6 +1,7 @@
 // One synchronous order round trip through the client link and the stand-in server on the loopback (logged in, so
 // over the enciphered channel), for 1 KB and 64 KB of parameter, beside a bare TCP exchange that moves the same
 // bytes: the parameter out, a short answer back.
+#include "Demarrage.h"
 #include "core/object/Extensions.h"
 #include "core/object/Modules.h"
 #include "net/client/DoublesClientServeur_test.h"
@@ -15,10 +16,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <benchmark/benchmark.h>
-
-namespace kol {
-const std::vector<TModule>& ModulesNet();
-}
 
 using namespace kol;
 
@@ -155,10 +152,7 @@ BENCHMARK(BM_TcpNu)->Arg(1 << 10)->Arg(64 << 10)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-  QCoreApplication app(argc, argv);
-  std::vector<TModule> modules = ModulesCore();
-  for (const TModule& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
+  DemarrerBanc();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,17 +1,12 @@
 // Whole net base: a single-file base of 50 tables of 10k articles written into one stream and read back from it, as
 // a base travels to a client; beside the same records' fields written by hand and read back into a reserved vector.
+#include "Demarrage.h"
 #include "core/object/InformationApplication.h"
-#include "core/object/Modules.h"
 #include "net/base/NetBaseMonoFichierTestFixture.h"
 #include "net/base/SqueletteEssai_test.h"
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
-
-namespace kol {
-const std::vector<TModule>& ModulesNet();
-}
 
 using namespace kol;
 using namespace kol::monofichier_test;
@@ -23,19 +18,8 @@ constexpr int ArticlesParTable = 10'000;
 
 void Demarrer()
 {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  static int argc = 1;
-  static char nom[] = "bench";
-  static char* argv[] = {nom, nullptr};
-  static QCoreApplication app(argc, argv);
-  std::vector<TModule> modules = ModulesCore();
-  for (const TModule& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
-  static IPtr<IInformationApplication> info(static_cast<IInformationApplication*>(
-      Nouveau<TInformationApplication>(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0}))));
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
+  DemarrerBanc();
+  static netbase_test::TVersionProgramme version;
 }
 
 class TBaseBench : public TBaseXi {

@@ -1,17 +1,12 @@
 // Network tables: one wire record written by the typed and by the raw record serialiser, beside a hand-written
 // writer of the same fields; and 50 tables of 10k articles written to memory and read back, beside a memcpy of the
 // same bytes.
-#include "core/object/Modules.h"
+#include "Demarrage.h"
 #include "net/base/NetXiTestFixture.h"
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <memory>
 #include <vector>
-
-namespace kol {
-const std::vector<TModule>& ModulesNet();
-}
 
 using namespace kol;
 using namespace kol::netxi_test;
@@ -21,24 +16,10 @@ namespace {
 constexpr int NombreTables = 50;
 constexpr int NombreArticles = 10'000;
 
-void Demarrer()
-{
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  static int argc = 1;
-  static char nom[] = "bench";
-  static char* argv[] = {nom, nullptr};
-  static QCoreApplication app(argc, argv);
-  std::vector<TModule> modules = ModulesCore();
-  for (const TModule& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
-}
-
 template <class TNet>
 void EcrireEnregistrement(benchmark::State& state)
 {
-  Demarrer();
+  DemarrerBanc();
   TXiFicheEssai table;
   TNet netXi(nullptr, &table);
   TConteneurParametre* r = netXi.ConteneurEnregistrement();
@@ -66,7 +47,7 @@ void BM_EnregistrementBrut(benchmark::State& state) { EcrireEnregistrement<TNetX
 // The same typed record's fields written by hand.
 void BM_EnregistrementALaMain(benchmark::State& state)
 {
-  Demarrer();
+  DemarrerBanc();
   const TypeNetFicheEssai v{7, QStringLiteral("Marchal"), 42, 3};
   QByteArray octets;
   QBuffer flux(&octets);
@@ -117,7 +98,7 @@ QByteArray EcrireTables(Tables& tables)
 
 void BM_TablesEcritesEtRelues(benchmark::State& state)
 {
-  Demarrer();
+  DemarrerBanc();
   Tables source(true);
   int64_t octetsTraites = 0;
   for (auto _ : state) {
@@ -136,7 +117,7 @@ void BM_TablesEcritesEtRelues(benchmark::State& state)
 
 void BM_TablesMemcpy(benchmark::State& state)
 {
-  Demarrer();
+  DemarrerBanc();
   Tables source(true);
   const QByteArray octets = EcrireTables(source);
   std::vector<char> aller(size_t(octets.size())), retour(size_t(octets.size()));

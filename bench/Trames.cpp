@@ -1,5 +1,6 @@
 // Building, enciphering and reading back one frame of 1 KB, 64 KB, 1 MB and 16 MB of parameter, beside the same work done
 // by zlib, AES-128-CBC and MD5 called directly.
+#include "Demarrage.h"
 #include "core/object/Modules.h"
 #include "net/platform/Hachage.h"
 #include "net/transport/BufferDynamique.h"
@@ -9,10 +10,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <zlib.h>
-
-namespace kol {
-const std::vector<TModule>& ModulesNet();
-}
 
 using namespace kol;
 
@@ -125,10 +122,7 @@ BENCHMARK(BM_ReferenceZlibAesMd5)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Ar
 
 int main(int argc, char** argv)
 {
-  QCoreApplication app(argc, argv);
-  std::vector<TModule> modules = ModulesCore();
-  for (const TModule& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
+  DemarrerBanc();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
