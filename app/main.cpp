@@ -4,6 +4,7 @@
 #include "core/object/Modules.h"
 #include "core/serial/FSComplet.h"
 #include "core/serial/Resultat.h"
+#include "net/ModulesNet.h"
 #include "net/format/BinaryFormatter.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <clocale>
 
 namespace kol {
-const std::vector<TModule>& ModulesNet();
 int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& login);
 }
 
@@ -74,9 +74,7 @@ int main(int argc, char** argv)
   std::setlocale(LC_NUMERIC, "C");
   QCoreApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  std::vector<TModule> modules = ModulesCore();
-  for (const auto& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
+  InitialiserModulesCoreEtNet();
   QTextStream out(stdout);
   int r = 0;
   try {

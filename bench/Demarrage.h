@@ -1,13 +1,10 @@
 #pragma once
 // What every benchmark program needs before its first measure: the Qt application object and the start-up
 // registrations of the core and network libraries.
-#include "core/object/Modules.h"
+#include "net/ModulesNet.h"
 #include <QCoreApplication>
-#include <vector>
 
 namespace kol {
-const std::vector<TModule>& ModulesNet();
-
 inline void DemarrerBanc()
 {
   static bool fait = false;
@@ -17,8 +14,6 @@ inline void DemarrerBanc()
   static char nom[] = "bench";
   static char* argv[] = {nom, nullptr};
   static QCoreApplication app(argc, argv);
-  std::vector<TModule> modules = ModulesCore();
-  for (const TModule& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
+  InitialiserModulesCoreEtNet();
 }
 } // namespace kol

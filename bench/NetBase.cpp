@@ -19,7 +19,8 @@ constexpr int ArticlesParTable = 10'000;
 void Demarrer()
 {
   DemarrerBanc();
-  static netbase_test::TVersionProgramme version;
+  static auto* programme = new netbase_test::TProgrammeEssai();
+  (void)programme;
 }
 
 class TBaseBench : public TBaseXi {

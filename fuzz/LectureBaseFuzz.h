@@ -12,7 +12,9 @@ namespace kol::fuzz {
 inline void LireBaseAgglomeree(IPtr<IPersonnalisationNetBase> perso, bool baseVide, const uint8_t* data, size_t size)
 {
   using namespace kol::netbase_test;
-  static TVersionProgramme version;
+  // Kept for the whole process.
+  static auto* programme = new TProgrammeEssai();
+  (void)programme;
   auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
   Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
                                                     perso, nullptr, 0u, baseXi.get()));

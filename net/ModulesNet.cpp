@@ -1,4 +1,4 @@
-#include "core/object/Modules.h"
+#include "net/ModulesNet.h"
 
 namespace kol {
 
@@ -30,7 +30,6 @@ void FinaliserServiceVerifiables();
 void InitialiserOrdresStreamBase();
 void FinaliserOrdresStreamBase();
 
-// Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet()
 {
   static const std::vector<TModule> modules = {
@@ -61,6 +60,13 @@ const std::vector<TModule>& ModulesNet()
     {"OrdresStreamBase", &InitialiserOrdresStreamBase, &FinaliserOrdresStreamBase},
   };
   return modules;
+}
+
+void InitialiserModulesCoreEtNet()
+{
+  std::vector<TModule> modules = ModulesCore();
+  for (const TModule& m : ModulesNet()) modules.push_back(m);
+  InitialiserModules(modules);
 }
 
 } // namespace kol

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QThread>
 #include <functional>
+#include <string>
 
 namespace kol::essai {
 
@@ -19,6 +20,17 @@ QString MessageDe(const std::function<void()>& f)
     return e.Message();
   }
   return QStringLiteral("pas d'exception");
+}
+
+// "Class|message" of the exception that f raises; empty when it raises none.
+inline std::string ClasseEtMessage(const std::function<void()>& f)
+{
+  try {
+    f();
+  } catch (const Exception& e) {
+    return (e.ClassName() + u'|' + e.Message()).toStdString();
+  }
+  return {};
 }
 
 // Runs the event loop until the condition holds or the delay (ms) has passed; the condition's last answer.

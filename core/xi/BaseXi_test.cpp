@@ -1,6 +1,7 @@
 // The base built in steps, over a small school: establishments (with built-in ones), classes, contact details and
 // pupils, one settings block, one query object and one display query.
 #include "core/xi/BaseXi.h"
+#include "core/testing/Essais.h"
 #include "core/object/InfosChamps.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/serial/ProxyServiceLocal.h"
@@ -253,16 +254,6 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
   int Questions = 0;
 };
 
-std::string Message(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return (e.ClassName() + u'|' + e.Message()).toStdString();
-  }
-  return {};
-}
-
 TypeEleve Eleve(const char* ANom, uint32_t AClasse = 0, uint32_t ACoord = 0)
 {
   TypeEleve e;
@@ -358,16 +349,16 @@ TEST_F(BaseXi, ReferencesEtValeursInterdites)
     SCOPED_TRACE(c.nom);
     TypeEleve e = Eleve("x", c1);
     c.changer(e);
-    EXPECT_EQ(Message([&] { base->Eleves->CreerArticle(e); }), c.attendu.toStdString());
+    EXPECT_EQ(essai::ClasseEtMessage([&] { base->Eleves->CreerArticle(e); }), c.attendu.toStdString());
   }
   // forbidden values come once the data are read
   base->Eleves->FClasseFermee = c2;
   base->Journal.clear();
   base->DeclarerValeursInterditesTables();
   EXPECT_EQ(base->Journal, QStringList{"interdites"});
-  EXPECT_EQ(Message([&] { base->Eleves->CreerArticle(Eleve("y", c2)); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { base->Eleves->CreerArticle(Eleve("y", c2)); }),
             (refus + "TXiEleve : (null_ok) NumeroClasse -> TXiClasse").toStdString());
-  EXPECT_EQ(Message([&] { base->Etabs->SupprimerArticle(e1); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { base->Etabs->SupprimerArticle(e1); }),
             "EExceptionReferencementArticleSurSuppression|Tentative de suppression d'un article référencé");
 }
 
@@ -392,7 +383,7 @@ TEST_F(BaseXi, ArticlesProtegesEtIndexFiltres)
   const uint32_t principal = 1;
   const uint32_t annexe = Etab("Annexe", TypeOrigineEtab::OE_Annexe), libre = Etab("Collège");
   // one built-in article per origin
-  EXPECT_EQ(Message([&] { Etab("Second principal", TypeOrigineEtab::OE_Principal); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { Etab("Second principal", TypeOrigineEtab::OE_Principal); }),
             "EExceptionCreationImpossible|Erreur : création de l'article impossible\n\rTXiEtab");
   EXPECT_EQ(base->Etabs->FTriOrigine->ListeNumeros(), (std::vector<uint32_t>{principal, annexe}));
   struct Cas {
@@ -408,7 +399,7 @@ TEST_F(BaseXi, ArticlesProtegesEtIndexFiltres)
   // active classes only, by establishment (descending) then name
   const uint32_t a = Classe("B", principal, true), b = Classe("A", libre, true), c = Classe("C", principal, false),
                  d = Classe("A", principal, true);
-  EXPECT_EQ(Message([&] { Classe("A", libre); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { Classe("A", libre); }),
             "EExceptionCreationImpossible|Erreur : création de l'article impossible\n\rTXiClasse");
   EXPECT_EQ(base->Classes->FTriActives->ListeNumeros(), (std::vector<uint32_t>{b, d, a}));
   EXPECT_EQ(base->Classes->FTriNom->ListeNumeros(), (std::vector<uint32_t>{d, a, c, b}));
@@ -434,7 +425,7 @@ TEST_F(BaseXi, SuppressionRefuseeParUnHook)
 {
   const uint32_t n = base->Coords->CreerArticle(TypeCoord{0, "Lyon"});
   base->Coords->FGardien->FGarde = n;
-  EXPECT_EQ(Message([&] { base->Coords->SupprimerArticle(n); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { base->Coords->SupprimerArticle(n); }),
             "EExceptionSuppressionImpossible|Erreur : suppression de l'article impossible");
   EXPECT_EQ(base->Coords->Statut(), cStatutXiSuppressionRefusee);
   EXPECT_TRUE(base->Coords->NumeroValide(n));

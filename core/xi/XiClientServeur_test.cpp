@@ -1,4 +1,5 @@
 #include "core/xi/XiClientServeur.h"
+#include "core/testing/Essais.h"
 #include "core/object/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/xi/Transactions.h"
@@ -80,16 +81,6 @@ protected:
     c.Salle = ASalle;
     return c;
   }
-  static std::string Message(const std::function<void()>& AAction)
-  {
-    try {
-      AAction();
-    } catch (const Exception& e) {
-      return (e.ClassName() + u'|' + e.Message()).toStdString();
-    }
-    return {};
-  }
-
   TAssocParGenreValeurEtTable assoc;
   TXiSalle salles;
   TXiMateriel materiels;
@@ -115,7 +106,7 @@ TEST_F(XiClientServeur, IdentsDonnesEtProteges)
   TypeSalle modifiee = *salles.EnregistrementType(s1);
   modifiee.Ident = 5;
   modifiee.Capacite = 99;
-  EXPECT_EQ(Message([&] { salles.ModifierArticle(s1, modifiee); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { salles.ModifierArticle(s1, modifiee); }),
             "EExceptionModificationIdent|Tentative de modification d'un champ protégé (ident)");
   EXPECT_EQ(salles.EnregistrementType(s1)->Capacite, 30);
   modifiee.Ident = 1;
@@ -147,7 +138,7 @@ TEST_F(XiClientServeur, RollbackRendLesIdents)
 TEST_F(XiClientServeur, CreationRefuseeRendLIdent)
 {
   salles.InitTransaction();
-  EXPECT_EQ(Message([&] { salles.CreerArticle(Salle("A")); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { salles.CreerArticle(Salle("A")); }),
             "EExceptionCreationImpossible|Erreur : création de l'article impossible\n\rTXiSalle");
   EXPECT_EQ(salles.CompteurIdent(), 2u);
   EXPECT_EQ(salles.NombreArticles(), 2u);
@@ -159,7 +150,7 @@ TEST_F(XiClientServeur, OperationsGardeesLevent)
 {
   EXPECT_THROW(salles.ModifierArticle(9, Salle("Z")), EExceptionArticleInexistant);
   EXPECT_THROW(salles.SupprimerArticle(9), EExceptionArticleInexistant);
-  EXPECT_EQ(Message([&] { cours.CreerArticle(Cours(1, 0)); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { cours.CreerArticle(Cours(1, 0)); }),
             "EExceptionReferencementInvalide|Erreur de référencement : TXiCours : Salle -> TXiSalle");
   EXPECT_EQ(cours.NombreArticles(), 0u);
   EXPECT_EQ(cours.CompteurIdent(), 0u);
@@ -195,7 +186,7 @@ TEST_F(XiClientServeur, ControleDesReferencesALaCreation)
     SCOPED_TRACE(c.nom);
     TypeCours r = Cours(++code, s1);
     c.changer(r);
-    EXPECT_EQ(Message([&] { cours.CreerArticle(r); }), c.attendu.toStdString());
+    EXPECT_EQ(essai::ClasseEtMessage([&] { cours.CreerArticle(r); }), c.attendu.toStdString());
   }
 }
 
@@ -203,7 +194,7 @@ TEST_F(XiClientServeur, ReferencesNullesToleres)
 {
   cours.AutoriserReferencesNulles(true);
   const uint32_t n = cours.CreerArticle(Cours(1, 0));
-  EXPECT_EQ(Message([&] { cours.AutoriserReferencesNulles(false); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { cours.AutoriserReferencesNulles(false); }),
             "EExceptionReferencementInvalide|Erreur de référencement : TXiCours : Salle -> TXiSalle");
   EXPECT_TRUE(cours.ReferencesNullesAutorisees());
   TypeCours c = *cours.EnregistrementType(n);
@@ -221,7 +212,7 @@ TEST_F(XiClientServeur, ModificationNeControleQueLesReferencesChangees)
   c.Code = 2;
   cours.ModifierArticle(n, c);
   c.Salle = 9;
-  EXPECT_EQ(Message([&] { cours.ModifierArticle(n, c); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { cours.ModifierArticle(n, c); }),
             "EExceptionReferencementInvalide|Erreur de référencement : TXiCours : Salle -> TXiSalle");
   EXPECT_EQ(cours.EnregistrementType(n)->Code, 2);
   c.Salle = s2;
@@ -264,7 +255,7 @@ TEST_F(XiClientServeur, SuppressionDUnArticleReference)
     OptionsLibrairies().debug = debug;
     for (const Cas& k : cas) {
       SCOPED_TRACE(std::string(k.nom) + (debug ? " debug" : ""));
-      EXPECT_EQ(Message([&] { k.table->SupprimerArticle(k.numero); }),
+      EXPECT_EQ(essai::ClasseEtMessage([&] { k.table->SupprimerArticle(k.numero); }),
                 (base + (debug ? k.detail : QString())).toStdString());
       EXPECT_TRUE(k.table->NumeroValide(k.numero));
     }
@@ -315,12 +306,12 @@ TEST_F(XiClientServeur, QuiReferenceEtQuoi)
 
 TEST_F(XiClientServeur, DeclarationsMalFormees)
 {
-  EXPECT_EQ(Message([&] { cours.DeclarerValeurInterdite("Inconnu", 1); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { cours.DeclarerValeurInterdite("Inconnu", 1); }),
             "Exception|Reference champ invalide : Inconnu");
-  EXPECT_EQ(Message([&] { cours.DeclarerValeurInterdite("Code", 1); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { cours.DeclarerValeurInterdite("Code", 1); }),
             "Exception|Referencement non declare sur champ : Code");
   // a field that cannot hold an article number
-  EXPECT_EQ(Message([&] { cours.DeclarerReference("Genre", &salles, true); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { cours.DeclarerReference("Genre", &salles, true); }),
             "Exception|Reference champ invalide : Genre");
 }
 

@@ -15,11 +15,6 @@ using namespace kol::compagnons_test;
 
 namespace {
 
-class TInfoEssai : public TInformationApplication {
-public:
-  TInfoEssai() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
-};
-
 class TZipEssai : public TCompresseurZip {
 public:
   void DefinirNomFichierZip(const QString&) override {}
@@ -94,12 +89,7 @@ QStringList Exclues()
 
 class Compagnons : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    Info = NouvelleInterface<IInformationApplication, TInfoEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
-  }
-  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+  netbase_test::TProgrammeEssai Programme;
 
   struct Monde {
     std::unique_ptr<TBaseEssai> baseXi = TBaseXi::Creer<TBaseEssai>(0);
@@ -156,7 +146,6 @@ protected:
     return Dossier.path() + QStringLiteral("/École\\UTILISATEURS\\") + QString::fromUtf8(nom);
   }
 
-  IPtr<IInformationApplication> Info;
   QTemporaryDir Dossier;
 };
 

@@ -15,12 +15,6 @@ using namespace kol::monofichier_test;
 
 namespace {
 
-class TInfoEssai : public TInformationApplication {
-public:
-  TInfoEssai() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
-  void Fixer(const TypeVersion& v) { FVersion = v; }
-};
-
 QByteArray Contenu(const QString& chemin)
 {
   QFile f(chemin);
@@ -46,13 +40,7 @@ QStringList Noms(TXi* table)
 
 class NetBaseMonoFichier : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    InfoEssai = Nouveau<TInfoEssai>();
-    Info = IPtr<IInformationApplication>(static_cast<IInformationApplication*>(InfoEssai));
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
-  }
-  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+  netbase_test::TProgrammeEssai Programme;
 
   struct Monde {
     std::unique_ptr<TBaseEssai> baseXi = TBaseXi::Creer<TBaseEssai>(0);
@@ -82,8 +70,6 @@ protected:
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
   }
 
-  TInfoEssai* InfoEssai = nullptr;
-  IPtr<IInformationApplication> Info;
   QTemporaryDir Dossier;
   QString Chemin(const char* nom) const { return Dossier.filePath(QString::fromLatin1(nom)); }
 };
@@ -161,7 +147,7 @@ TEST_F(NetBaseMonoFichier, CommandesEcritesSurLeFichierEtAppliqueesALaRelecture)
 
 TEST_F(NetBaseMonoFichier, TablesSelonLaVersion)
 {
-  InfoEssai->Fixer(TypeVersion::Creer({10, 0, 0, 0}));
+  Programme.Version(TypeVersion::Creer({10, 0, 0, 0}));
   Monde m;
   CreerFixture(m, Chemin("ancienne.kol"));
   EXPECT_TRUE(m.Table("FICHES"));

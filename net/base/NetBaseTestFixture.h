@@ -196,17 +196,24 @@ public:
   int Creations = 0;
 };
 
-// The program's version (11.0.0.0) registered for the process, so that bases have their tables.
-struct TVersionProgramme {
-  TVersionProgramme()
-  {
-    Info = NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("Kolvane"),
-                                                                             TypeVersion::Creer({11, 0, 0, 0}));
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
-  }
-  TVersionProgramme(const TVersionProgramme&) = delete;
-  TVersionProgramme& operator=(const TVersionProgramme&) = delete;
-  IPtr<IInformationApplication> Info;
+// The program's information (Kolvane 11.0.0.0) registered while the object lives, so that bases have their tables;
+// its version can be changed.
+class TProgrammeEssai {
+public:
+  TProgrammeEssai() { TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, FRef.get()); }
+  ~TProgrammeEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+  TProgrammeEssai(const TProgrammeEssai&) = delete;
+  TProgrammeEssai& operator=(const TProgrammeEssai&) = delete;
+  void Version(const TypeVersion& v) { FInfo->Fixer(v); }
+
+private:
+  class TInfo : public TInformationApplication {
+  public:
+    TInfo() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
+    void Fixer(const TypeVersion& v) { FVersion = v; }
+  };
+  TInfo* FInfo = Nouveau<TInfo>();
+  IPtr<IInformationApplication> FRef{static_cast<IInformationApplication*>(FInfo)};
 };
 
 } // namespace kol::netbase_test

@@ -1,6 +1,7 @@
 // The net base as transaction manager of its in-memory base: installation, the current transaction, closing,
 // simulations and their proxies, and the command channel of a real network file.
 #include "net/base/NetBaseTrans.h"
+#include "core/testing/Essais.h"
 #include "core/object/Journaux.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/values/ExceptionsReseau.h"
@@ -33,16 +34,6 @@ Possede<TNetBaseTrans> NetBase(TBaseXi* ABaseXi, int32_t ANumero = 0, uint32_t A
 bool Gere(TBaseXi* ABase, TNetBaseTrans* ANet)
 {
   return ABase->Transactions().identite() == ANet->AsIInterface();
-}
-
-std::string Message(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return (e.ClassName() + u'|' + e.Message()).toStdString();
-  }
-  return {};
 }
 
 class NetBaseTrans : public ::testing::Test {
@@ -97,7 +88,7 @@ TEST_F(NetBaseTrans, TransactionsParLaBaseEnMemoire)
   net->FermerBase();
   EXPECT_FALSE(net->EnTransaction());
   for (TXi* t : base->Tables()) EXPECT_FALSE(t->EnTransaction());
-  EXPECT_EQ(Message([&] { t0->Commit(); }), "Exception|GestionOubliFinTransaction");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { t0->Commit(); }), "Exception|GestionOubliFinTransaction");
 }
 
 TEST_F(NetBaseTrans, DestructionAvecTransactionOuverte)
@@ -175,13 +166,13 @@ TEST_F(NetBaseTrans, CanalDeCommandesFichier)
   TListeCommandesModif commandes;
   commandes.emplace_back(Nouveau<TCommandeModification>());
 
-  EXPECT_EQ(Message([&] { net->CommitCommandes(commandes, true, false); }),
+  EXPECT_EQ(essai::ClasseEtMessage([&] { net->CommitCommandes(commandes, true, false); }),
             "EExceptionArretServeurNecessaire|Exception inattendue sur CommitCommandes"); // no channel
   {
     Possede<TNetFichier> fichier(Nouveau<TNetFichier>(net.get(), nullptr, QStringLiteral(".cmd")));
     fichier->SetNomFichier(QStringLiteral("/nulle/part/base.cmd"));
     net->SetCanalCommandes(fichier.get());
-    EXPECT_EQ(Message([&] { net->CommitCommandes(commandes, true, false); }),
+    EXPECT_EQ(essai::ClasseEtMessage([&] { net->CommitCommandes(commandes, true, false); }),
               "EExceptionArretServeurNecessaire|TentativeReconnexion en échec");
     IPtr<IJournalEvenements> j;
     journaux->GetJournal(TypeGenreJournalEvenement::GJE_Windows, j);

@@ -22,12 +22,6 @@ using namespace kol::netbase_test;
 
 namespace {
 
-class TInfoEssai : public TInformationApplication {
-public:
-  TInfoEssai() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
-  void Fixer(const TypeVersion& v) { FVersion = v; }
-};
-
 class TProgressionEssai : public IProgressionNetBase {
 public:
   void Total(int32_t n) override { Maximum = n; }
@@ -87,17 +81,11 @@ std::vector<QString> Noms(TXi* table)
 
 class NetBase : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    InfoEssai = Nouveau<TInfoEssai>();
-    Info = IPtr<IInformationApplication>(static_cast<IInformationApplication*>(InfoEssai));
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
-  }
-  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
+  netbase_test::TProgrammeEssai Programme;
 
   void VersionProgramme(TTableauOuvert<uint8_t> n)
   {
-    InfoEssai->Fixer(TypeVersion::Creer(n));
+    Programme.Version(TypeVersion::Creer(n));
   }
 
   // One in-memory base and its net base.
@@ -136,8 +124,6 @@ protected:
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
   }
 
-  TInfoEssai* InfoEssai = nullptr;
-  IPtr<IInformationApplication> Info;
   QTemporaryDir Dossier;
   QString Chemin(const char* nom) const { return Dossier.filePath(QString::fromLatin1(nom)); }
 };

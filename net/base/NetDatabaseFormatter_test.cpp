@@ -286,27 +286,6 @@ public:
   }
 };
 
-class TInfoConteneur : public TInformationApplication {
-public:
-  TInfoConteneur() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
-  void Fixer(const TypeVersion& v) { FVersion = v; }
-};
-
-// The program's version for the time of a test.
-class TProgrammeConteneur {
-public:
-  TProgrammeConteneur()
-  {
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, FRef.get());
-  }
-  ~TProgrammeConteneur() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
-  void Version(uint8_t premier) { FInfo->Fixer(TypeVersion::Creer({premier, 0, 0, 0})); }
-
-private:
-  TInfoConteneur* FInfo = Nouveau<TInfoConteneur>();
-  IPtr<IInformationApplication> FRef{static_cast<IInformationApplication*>(FInfo)};
-};
-
 struct BaseConteneur {
   std::unique_ptr<netbase_test::TBaseEssai> xi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
   Possede<netbase_test::TNetBaseEssai> net{Nouveau<netbase_test::TNetBaseEssai>(
@@ -321,11 +300,7 @@ struct BaseConteneur {
 // written as a stranger to the original.
 TEST(NetDatabaseFormatter, IdentifiantDeLaBaseEcritEtRelu)
 {
-  IPtr<IInformationApplication> info(static_cast<IInformationApplication*>(Nouveau<TInfoConteneur>()));
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
-  struct Retrait {
-    ~Retrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
-  } retrait;
+  netbase_test::TProgrammeEssai programme;
   QTemporaryDir dossier;
   const QString chemin = dossier.filePath(QStringLiteral("college.kol"));
   auto nouvelle = [](std::unique_ptr<netbase_test::TBaseEssai>& xi) {
@@ -392,8 +367,8 @@ TEST(NetDatabaseFormatter, BaseLueDepuisUnFluxALaVersionDuFlux)
   const Cas cas[] = {{11, 0}, {11, 11}, {10, 11}, {11, 10}, {10, 10}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << "flux " << int(c.source) << ", base " << int(c.cible));
-    TProgrammeConteneur programme;
-    programme.Version(c.source);
+    netbase_test::TProgrammeEssai programme;
+    programme.Version(TypeVersion::Creer({uint8_t(c.source), 0, 0, 0}));
     BaseConteneur source;
     IPtr<IResultat> e;
     const auto remplir = TRappelInitialisationBase::Fonction([](TNetBase* b) {
@@ -417,11 +392,11 @@ TEST(NetDatabaseFormatter, BaseLueDepuisUnFluxALaVersionDuFlux)
 
     BaseConteneur cible;
     if (c.cible) {
-      programme.Version(c.cible);
+      programme.Version(TypeVersion::Creer({uint8_t(c.cible), 0, 0, 0}));
       cible.net->InitialiserBaseVide({}, false, e);
       ASSERT_FALSE(e);
     }
-    programme.Version(11);
+    programme.Version(TypeVersion::Creer({11, 0, 0, 0}));
     cible.net->LireDepuisFluxAgglomere(flux.get(), nullptr, e);
     if (e) for (const auto& x : e->TousLesSousResultats()) ADD_FAILURE() << x->Message().toStdString();
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");

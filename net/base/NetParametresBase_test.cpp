@@ -1,6 +1,7 @@
 // Settings blocks of a net base: the name and canary around a block, its copies in open transactions put back by
 // rollbacks, the change notification, and the "MP" command in its written forms and applied to the block.
 #include "net/base/NetParametresBase.h"
+#include "core/testing/Essais.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/serial/Parametres.h"
 #include "core/values/ExceptionsReseau.h"
@@ -85,16 +86,6 @@ class TNetBaseParametres : public TNetBaseTrans {
   QStringList Notifications;
 };
 
-std::string Message(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return (e.ClassName() + u'|' + e.Message()).toStdString();
-  }
-  return {};
-}
-
 Possede<TBinaryFormatter> Formatter(const IPtr<IContexteSerialisation>& AContexte = {})
 {
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
@@ -161,7 +152,7 @@ TEST_F(NetParametresBase, NomEtCanary)
     l->Write(int32_t(1999));
     l->Write(uint32_t(0xFFEFCDABu));
     l->Flux()->seek(0);
-    EXPECT_EQ(Message([&] { bloc->Lire(l.get()); }), c.message);
+    EXPECT_EQ(essai::ClasseEtMessage([&] { bloc->Lire(l.get()); }), c.message);
     EXPECT_EQ(annee.Annee, c.message.empty() ? 1999 : 1); // a wrong marker stops the read at once
   }
 

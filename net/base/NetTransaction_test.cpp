@@ -1,6 +1,7 @@
 // Transactions of a net base over a one-table in-memory base, with a stand-in net base whose command channel fails on
 // demand.
 #include "net/base/NetTransaction.h"
+#include "core/testing/Essais.h"
 #include "core/object/Journaux.h"
 #include "core/object/Extensions.h"
 #include "core/values/ExceptionsReseau.h"
@@ -125,16 +126,6 @@ class TNetBaseTransEssai : public TObjetInterfacable, public virtual INetBaseTra
   std::unique_ptr<TNetNotifiantReseau> Notifiant;
 };
 
-std::string Message(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return (e.ClassName() + u'|' + e.Message()).toStdString();
-  }
-  return {};
-}
-
 class NetTransaction : public ::testing::Test {
 protected:
   void SetUp() override
@@ -255,7 +246,7 @@ TEST_F(NetTransaction, GestionOubliFinTransaction)
   auto t2 = Demarrer();
   Fiche(4);
   Net(t2)->AjouterCommandes(Commandes({1, 2}));
-  EXPECT_EQ(Message([&] { t0->Commit(); }), "Exception|GestionOubliFinTransaction");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { t0->Commit(); }), "Exception|GestionOubliFinTransaction");
   EXPECT_EQ(Nombre(), 1u);
   EXPECT_FALSE(trans.Courante);
   EXPECT_EQ(trans.CompteurSimulation, 0u);
@@ -268,15 +259,15 @@ TEST_F(NetTransaction, GestionOubliFinTransaction)
   auto u1 = Demarrer();
   Fiche(5);
   auto u2 = Demarrer();
-  EXPECT_EQ(Message([&] { u1->Rollback(); }), "Exception|GestionOubliFinTransaction");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { u1->Rollback(); }), "Exception|GestionOubliFinTransaction");
   EXPECT_TRUE(trans.Courante == u0);
   EXPECT_EQ(Nombre(), 1u);
 
   // ended twice, or after its parent: the chain is left alone
-  EXPECT_EQ(Message([&] { u1->Commit(); }), "Exception|GestionOubliFinTransaction");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { u1->Commit(); }), "Exception|GestionOubliFinTransaction");
   auto v1 = Demarrer();
   EXPECT_EQ(v1->Niveau(), 1);
-  EXPECT_EQ(Message([&] { u2->Rollback(); }), "Exception|GestionOubliFinTransaction");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { u2->Rollback(); }), "Exception|GestionOubliFinTransaction");
   EXPECT_TRUE(trans.Courante == v1);
   v1->Commit();
   u0->Commit();
@@ -357,7 +348,7 @@ TEST_F(CommitCommandes, DiffusionEtAbandon)
   // an empty list: nothing, even when writing would fail
   trans.Issues = {TypeIssue::EchecAutre};
   TListeCommandesModif vide;
-  EXPECT_EQ(Message([&] { trans.CommitCommandes(vide, true, false); }), "");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { trans.CommitCommandes(vide, true, false); }), "");
   EXPECT_EQ(trans.Issues.size(), 1u);
 }
 
@@ -395,7 +386,7 @@ TEST_F(CommitCommandes, EchecsDuCanal)
     trans.ReouvertureEchoue = c.reouvertureEchoue;
     trans.Reouvertures = 0;
     auto l = Commandes({1, 2});
-    EXPECT_EQ(Message([&] { trans.CommitCommandes(l, true, false); }), c.message);
+    EXPECT_EQ(essai::ClasseEtMessage([&] { trans.CommitCommandes(l, true, false); }), c.message);
     EXPECT_EQ(int(Entrees().size()), c.entrees);
     EXPECT_EQ(trans.Reouvertures, c.reouvertures);
     EXPECT_EQ(trans.Notifiant->NombreEnAttente(), c.enAttente);
@@ -413,7 +404,7 @@ TEST_F(CommitCommandes, SansReconnexionEtSansResultat)
 {
   trans.Issues = {TypeIssue::EchecFichierSansResultat};
   auto l = Commandes({1});
-  EXPECT_EQ(Message([&] { trans.CommitCommandes(l, false, false); }), "EExceptionEcritureFichier|");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { trans.CommitCommandes(l, false, false); }), "EExceptionEcritureFichier|");
   ASSERT_EQ(Entrees().size(), 1u);
   EXPECT_EQ(Entrees()[0].Detail, QStringLiteral("Erreur écriture article mode client/serveur"));
   EXPECT_EQ(trans.Reouvertures, 0);
@@ -427,7 +418,7 @@ TEST_F(CommitCommandes, EchecAuCommitDeLaTransaction)
   Fiche(2);
   Net(t0)->AjouterCommandes(Commandes({1}));
   trans.Issues = {TypeIssue::EchecCommande};
-  EXPECT_EQ(Message([&] { t0->Commit(); }), "EExceptionArretServeurNecessaire|EExceptionEcritureCommande");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { t0->Commit(); }), "EExceptionArretServeurNecessaire|EExceptionEcritureCommande");
   // the tables' work is kept and the base is out of the transaction
   EXPECT_EQ(Nombre(), 2u);
   EXPECT_FALSE(trans.Courante);

@@ -22,11 +22,6 @@ using namespace kol::netbase_test;
 
 namespace {
 
-class TInfoEssai : public TInformationApplication {
-public:
-  TInfoEssai() : TInformationApplication(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 0, 0})) {}
-};
-
 class TSignalementEssai : public TObjetInterfacable, public virtual ISignalementChargementBase {
   KOL_CLASSE(TSignalementEssai, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, ISignalementChargementBase)
@@ -119,10 +114,10 @@ public:
 
 class OrdresStreamBase : public ::testing::Test {
 protected:
+  netbase_test::TProgrammeEssai Programme;
+
   void SetUp() override
   {
-    Info = IPtr<IInformationApplication>(static_cast<IInformationApplication*>(Nouveau<TInfoEssai>()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
     TOrdreCreerBaseVide::DeclarerMetaInfoClasse();
     TOrdreGetStreamBase::DeclarerMetaInfoClasse();
     TParametrageEssai::DeclarerMetaInfoClasse();
@@ -140,7 +135,6 @@ protected:
     FinaliserOrdresStreamBase();
     TSingletonDictionnaireExtensions::SupprimerExtension(ISignalementChargementBase::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
   }
 
   // A net base of the fixture's kind over one of the in-memory bases kept here.
@@ -224,7 +218,6 @@ protected:
     return net;
   }
 
-  IPtr<IInformationApplication> Info;
   IPtr<IInterlocuteur> Serveur, Client;
   TCanalEssai* Canal = nullptr;
   IPtr<ICommuniquantReseau> CanalRef;

@@ -292,6 +292,17 @@ TCommunicationIp* TVhClientServeur::Transport(uint8_t aTransport) const
   return FTcp.get();
 }
 
+namespace {
+// The order's interlocutor number (0 without one) and its serialisation context.
+int32_t DestinationOrdre(TOrdreReseau* aOrdre, IPtr<IInterface>& aContexte)
+{
+  IInterlocuteur* interlocuteur = aOrdre->Interlocuteur();
+  if (!interlocuteur) return 0;
+  interlocuteur->GetContexte(aContexte);
+  return interlocuteur->GetNumero();
+}
+} // namespace
+
 void TVhClientServeur::Envoyer(uint8_t aTransport, const TypeInfosEchange& aInfos, uint32_t aAutorisationsSpeciales,
                                TOrdreReseau* aOrdre, IInterface* aContexte, int32_t aInterlocuteur)
 {
@@ -312,10 +323,8 @@ void TVhClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t aTransport, const Typ
 {
   aResultat.reset();
   if (!aOrdre) return;
-  IInterlocuteur* interlocuteur = aOrdre->Interlocuteur();
   IPtr<IInterface> contexte;
-  if (interlocuteur) interlocuteur->GetContexte(contexte);
-  const int32_t numero = interlocuteur ? interlocuteur->GetNumero() : 0;
+  const int32_t numero = DestinationOrdre(aOrdre, contexte);
   if (!aOrdre->AttendReponse()) return;
   if (OrdreSynchroneEnAttente() || FEnvoiSynchroneEnCours) {
     aResultat = NouvelleErreur(ChargerChaineRessource(VclClientServeur_RS_Reentrance));
@@ -387,10 +396,8 @@ void TVhClientServeur::EnvoyerOrdreReseauAsynchrone(uint8_t aTransport, const Ty
 {
   aResultat.reset();
   if (!aOrdre) return;
-  IInterlocuteur* interlocuteur = aOrdre->Interlocuteur();
   IPtr<IInterface> contexte;
-  if (interlocuteur) interlocuteur->GetContexte(contexte);
-  const int32_t numero = interlocuteur ? interlocuteur->GetNumero() : 0;
+  const int32_t numero = DestinationOrdre(aOrdre, contexte);
   if (GarderOrdresEnAttente() && aOrdre->AttendReponse())
     FOrdresEnAttente.push_back({TypeModeEnvoiOrdre::MEO_Asynchrone, aOrdre, contexte});
   Envoyer(aTransport, aInfos, aAutorisationsSpeciales, aOrdre, contexte.get(), numero);

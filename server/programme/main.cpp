@@ -4,6 +4,7 @@
 #include "core/object/Modules.h"
 #include "core/text/Format.h"
 #include "core/text/Ressources.h"
+#include "net/ModulesNet.h"
 #include "server/serveur/ServeurKolvane.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,7 +17,6 @@
 #include <unistd.h>
 
 namespace kol {
-const std::vector<TModule>& ModulesNet();
 
 KOL_RS(KolvaneServeur_RS_OptionPort, u"Port TCP et UDP (0 : au choix du système).");
 KOL_RS(KolvaneServeur_RS_OptionAdresse, u"Adresse d'écoute TCP.");
@@ -62,9 +62,7 @@ int main(int argc, char** argv)
   std::setlocale(LC_NUMERIC, "C");
   QCoreApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  std::vector<TModule> modules = ModulesCore();
-  for (const auto& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
+  InitialiserModulesCoreEtNet();
   QTextStream out(stdout);
   QTextStream err(stderr);
   int r = 0;
