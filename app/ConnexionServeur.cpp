@@ -44,7 +44,7 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
   bool portLu = false;
   const uint port = deuxPoints > 0 ? serveur.mid(deuxPoints + 1).toUInt(&portLu) : 0;
   if (!portLu || port == 0 || port > 65535)
-    throw Exception(Format(ChargerChaineRessource(Kolvane_RS_AdresseServeurIncorrecte_S), {serveur}));
+    throw Exception(Format(Kolvane_RS_AdresseServeurIncorrecte_S, {serveur}));
   const QString adresse = serveur.left(deuxPoints);
   const char* motDePasse = std::getenv("KOLVANE_MOT_DE_PASSE");
   if (!motDePasse) throw Exception(ChargerChaineRessource(Kolvane_RS_MotDePasseAbsent));
@@ -75,7 +75,7 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
   if (!AttendreQue(
           [&] { return client.ConnecteEnTcp() && client.IdentConnexion() != 0 && !client.VersionServeur().Numeros.empty(); },
           10000))
-    throw Exception(Format(ChargerChaineRessource(Kolvane_RS_ConnexionImpossible_S), {serveur}));
+    throw Exception(Format(Kolvane_RS_ConnexionImpossible_S, {serveur}));
   out << "Connecté à " << serveur << ", connexion n° " << client.IdentConnexion() << ", version du serveur "
       << client.VersionServeur().EnChaine() << "\n";
 
@@ -105,7 +105,7 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
       accepte = false;
     }
     if (reponse && reponse->EstErreur()) accepte = false;
-    out << Format(ChargerChaineRessource(Kolvane_RS_TestConnexion_DDS),
+    out << Format(Kolvane_RS_TestConnexion_DDS,
                   {test.NombreMots() * 4, int32_t(duree.elapsed()), issue})
         << "\n";
     out.flush();

@@ -188,7 +188,7 @@ TGestionnaireAssertion DefinirGestionnaireAssertion(TGestionnaireAssertion g)
 void GestionnaireAssertionStandard(const QString& message, const QString& fichier, int32_t ligne, uint32_t)
 {
   const QString m = message.isEmpty() ? ChargerChaineRessource(SysConst_RS_AssertionFailed) : message;
-  throw EAssertionFailed(Format(ChargerChaineRessource(SysConst_RS_AssertError), {m, fichier, ligne}));
+  throw EAssertionFailed(Format(SysConst_RS_AssertError, {m, fichier, ligne}));
 }
 
 TGestionnaireAssertion GestionnaireAssertionPrecedent()

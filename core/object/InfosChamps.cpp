@@ -738,9 +738,9 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(const 
       nom.remove(0, 1);
     }
     e.FField = infos.GetInfoChamp(nom);
-    if (!e.FField) throw EExceptionErreurCreationIndex(Format(ChargerChaineRessource(InfosChamps_RS_ChampInexistant_S), {nom}));
+    if (!e.FField) throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_ChampInexistant_S, {nom}));
     if (!e.FField->FComparateur)
-      throw EExceptionErreurCreationIndex(Format(ChargerChaineRessource(InfosChamps_RS_PasDeComparateur_S), {nom}));
+      throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_PasDeComparateur_S, {nom}));
     e.FOffset = e.FField->FOffsetMemoire;
     e.FComparateur = e.FField->FComparateur;
     r->FComparateurs.push_back(e);

@@ -79,7 +79,7 @@ int32_t TCustomFormatter::LireMetaInfo(IPtr<IMetaInfo>& metaInfo)
   const int32_t r = Read(nom);
   if (r < 0 || nom == NomNil) return r;
   metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
-  if (!metaInfo) throw Exception(Format(ChargerChaineRessource(Serialisation_RS_MetaInfoManquante_S), {nom}));
+  if (!metaInfo) throw Exception(Format(Serialisation_RS_MetaInfoManquante_S, {nom}));
   return r;
 }
 
@@ -177,7 +177,7 @@ int32_t TCustomFormatter::WriteTypeBase(const void* a, const TInfoType& info)
   case TGenreType::tkInt64: return Write(Charger<int64_t>(a));
   case TGenreType::tkUString: return Write(*static_cast<const QString*>(a));
   default:
-    throw Exception(Format(ChargerChaineRessource(Serialisation_RS_EcritureTypeInconnu_SS),
+    throw Exception(Format(Serialisation_RS_EcritureTypeInconnu_SS,
                            {ClassName(), NomGenreType(info.Genre)}));
   }
 }
@@ -210,7 +210,7 @@ int32_t TCustomFormatter::ReadTypeBase(void* a, const TInfoType& info)
     return Read(*s);
   }
   default:
-    throw Exception(Format(ChargerChaineRessource(Serialisation_RS_LectureTypeInconnu_SS),
+    throw Exception(Format(Serialisation_RS_LectureTypeInconnu_SS,
                            {ClassName(), NomGenreType(info.Genre)}));
   }
 }
@@ -246,7 +246,7 @@ TObject* TCustomFormatter::InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TC
   if (!inst) return nullptr;
   if (!attendue) attendue = TObject::Classe();
   auto refuser = [&] {
-    return EReadError(Format(ChargerChaineRessource(Serialisation_RS_ClasseInattendue_SS),
+    return EReadError(Format(Serialisation_RS_ClasseInattendue_SS,
                              {metaInfo->GetNom(), attendue->NomClasse()}));
   };
   // The class is checked before anything is made; a class the meta-information does not name is taken only where

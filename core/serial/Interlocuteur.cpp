@@ -20,7 +20,7 @@ TListeProxiesServicesInvocables* TInterlocuteur::ListeProxiesParIdentifiant(cons
   auto it = FListesParIdentifiant.find(identifiant);
   if (it == FListesParIdentifiant.end())
     throw Exception(
-        Format(ChargerChaineRessource(Interlocuteur_RS_ListeProxiesIntrouvable_S), {GuidEnTexte(identifiant)}));
+        Format(Interlocuteur_RS_ListeProxiesIntrouvable_S, {GuidEnTexte(identifiant)}));
   return it->second;
 }
 

@@ -42,7 +42,7 @@ bool FormeComplete(TypeClasseFormatSerialisation format)
 IPtr<IResultat> TComportementCS::ErreurComportement(bool ordreOffreLeComportement) const
 {
   if (ordreOffreLeComportement) return NouvelleErreur(ChargerChaineRessource(OrdreReseau_RS_MecanismeObsolete));
-  return NouvelleErreur(Format(ChargerChaineRessource(OrdreReseau_RS_ComportementNonImplemente_S),
+  return NouvelleErreur(Format(OrdreReseau_RS_ComportementNonImplemente_S,
                                {QString::fromLatin1(NomClasse())}));
 }
 
@@ -178,7 +178,7 @@ void TComportementLocal::Traiter(TObject* ordre, IInterface*, IPtr<IResultat>& r
     return;
   }
   const QString classe = ordre ? ordre->ClassName() : QStringLiteral("nil");
-  resultat = NouvelleErreur(Format(ChargerChaineRessource(OrdreReseau_RS_PasUnOrdreReseau_S), {classe}));
+  resultat = NouvelleErreur(Format(OrdreReseau_RS_PasUnOrdreReseau_S, {classe}));
 }
 
 TypeClasseComportementCS TComportementSynchrone::Classe()

@@ -46,7 +46,7 @@ void TListeProxiesServicesInvocables::Proxy(const TGUID& service, IPtr<IProxySer
 {
   auto it = FProxies.find(service);
   if (it == FProxies.end())
-    throw Exception(Format(ChargerChaineRessource(ProxyServiceInvocable_RS_ProxyIntrouvable_S), {GuidEnTexte(service)}));
+    throw Exception(Format(ProxyServiceInvocable_RS_ProxyIntrouvable_S, {GuidEnTexte(service)}));
   proxy = it->second;
 }
 

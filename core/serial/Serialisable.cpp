@@ -68,7 +68,7 @@ void TSerializable::DeclarerParametresDepuis(const TProprietesPubliees& propriet
     if (auto avec = Supports<IAvecClasseParametre>(type))
       if (IMetaInfoClasse* classeParametre = avec->GetMetaInfoClasseParametre())
         inst = Supports<IInstanciateurParametre>(classeParametre);
-    if (!inst) throw Exception(Format(ChargerChaineRessource(Serialisation_RS_MetaInfoManquante_S), {p.NomType}));
+    if (!inst) throw Exception(Format(Serialisation_RS_MetaInfoManquante_S, {p.NomType}));
     instanciateurs->Ajouter(p.Nom, inst.get());
   }
 }
@@ -88,7 +88,7 @@ TCustomParametre* TSerializable::Parametre(int position)
 {
   auto& parametres = Parametres();
   if (position < 0 || position >= int(parametres.size()))
-    throw EListError(Format(ChargerChaineRessource(Serialisable_RS_IndexHorsLimites_D), {position}));
+    throw EListError(Format(Serialisable_RS_IndexHorsLimites_D, {position}));
   return dynamic_cast<TCustomParametre*>(parametres[position].get());
 }
 

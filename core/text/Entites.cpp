@@ -98,12 +98,12 @@ int32_t CodeNumerique(QStringView s)
 [[noreturn]] void NonTerminee(const QString& texte, qsizetype position)
 {
   throw EConvertError(
-    Format(ChargerChaineRessource(EntiteSgml_RS_EntiteNonTerminee_SD), {texte, int64_t(position) + 1}));
+    Format(EntiteSgml_RS_EntiteNonTerminee_SD, {texte, int64_t(position) + 1}));
 }
 
 [[noreturn]] void HorsBorne(QStringView nombre, const QString& texte, qsizetype position)
 {
-  throw EConvertError(Format(ChargerChaineRessource(EntiteSgml_RS_EntiteHorsBorne_SSD),
+  throw EConvertError(Format(EntiteSgml_RS_EntiteHorsBorne_SSD,
                              {nombre.toString(), texte, int64_t(position) + 1}));
 }
 
@@ -163,7 +163,7 @@ QString TEntitesSgml::RemplacerNomsEntitesParCodes(const QString& texte) const
       const QString entite = texte.mid(p, q - p + 1);
       const auto code = FRevDict.constFind(entite);
       if (code == FRevDict.constEnd())
-        throw EConvertError(Format(ChargerChaineRessource(EntiteSgml_RS_EntiteInconnue_S), {entite}));
+        throw EConvertError(Format(EntiteSgml_RS_EntiteInconnue_S, {entite}));
       r += EntiteNumerique(uint32_t(*code));
     }
     i = q + 1;

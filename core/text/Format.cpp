@@ -177,6 +177,11 @@ QString Format(const QString& motif, std::initializer_list<TVarRec> args)
   return Format(motif, args.begin(), int(args.size()));
 }
 
+QString Format(const TChaineRessource& message, std::initializer_list<TVarRec> args)
+{
+  return Format(ChargerChaineRessource(message), args.begin(), int(args.size()));
+}
+
 QString Format(const QString& motif, const TVarRec* args, int nombre)
 {
   auto erreur = [&]() -> EConvertError {

@@ -57,6 +57,10 @@ private:
 // Raises EConvertError "Format '%s' incorrect ou incompatible avec l'argument" on a bad pattern or argument.
 QString Format(const QString& motif, std::initializer_list<TVarRec> args = {});
 QString Format(const QString& motif, const TVarRec* args, int nombre);
+// A declared message in the current language, formatted with its arguments (a message without arguments is
+// ChargerChaineRessource alone).
+struct TChaineRessource;
+QString Format(const TChaineRessource& message, std::initializer_list<TVarRec> args);
 
 // Decimal digits of a real as the original produced them: at most 18 significant digits, rounded half away from zero.
 struct TDecimal {

@@ -190,7 +190,7 @@ void LireListeChainesRessource(TTableTraductions& table, const QString& liste, H
     bool ok = false;
     const qulonglong id = chiffres.toULongLong(&ok);
     if (!ok || chiffres.size() > 10 || id > 0xFFFFFFFFull || !chiffres.front().isDigit())
-      throw EConvertError(Format(ChargerChaineRessource(Traduction_RS_EntierIncorrect_S), {chiffres}));
+      throw EConvertError(Format(Traduction_RS_EntierIncorrect_S, {chiffres}));
     pos = fin;
     if (TTraduction* t = table.ChercherTraduction(nom)) {
       if (t->FIdRessource != 0) throw Exception(ChargerChaineRessource(Traduction_RS_ChaineRessourceDupliquee) + nom);

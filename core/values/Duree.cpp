@@ -107,14 +107,14 @@ int32_t TComparerDuree::ComparerDurees(const void* a, const void* b)
 // ---- errors ----
 
 TErreurChaineEnDuree::TErreurChaineEnDuree(const QString& texte, const QString& detail)
-    : TErreur(Format(ChargerChaineRessource(FormateurDuree_RS_ErreurChaineEnDuree_S), {texte}))
+    : TErreur(Format(FormateurDuree_RS_ErreurChaineEnDuree_S, {texte}))
 {
   if (!detail.isEmpty()) Texte += u' ' + detail;
 }
 
 TErreurChaineEnDuree::TErreurChaineEnDuree(const QString& texte, const TChaineRessource& format,
                                            std::initializer_list<TVarRec> args)
-    : TErreurChaineEnDuree(texte, Format(ChargerChaineRessource(format), args))
+    : TErreurChaineEnDuree(texte, Format(format, args))
 {
 }
 
@@ -155,7 +155,7 @@ QString DeuxChiffres(int64_t n) { return QString::number(n).rightJustified(2, u'
 
 QString Negatif(double v, const QString& texte)
 {
-  return v < 0 ? Format(ChargerChaineRessource(FormateurDuree_RS_FormatDureeNegative_S), {texte}) : texte;
+  return v < 0 ? Format(FormateurDuree_RS_FormatDureeNegative_S, {texte}) : texte;
 }
 
 // One step of the parse: a number, its unit and where its first inner thousands separator is (-1 when none).
@@ -213,7 +213,7 @@ TIssue Analyser(const QString& t, const QString& masqueUnites, const QString& ma
     }
     if (pos == debut) return QString(); // a character that belongs to no part
     if (posParenthese >= 0 && pos < n)
-      return Format(ChargerChaineRessource(FormateurDuree_RS_CaractereInattendu_SS),
+      return Format(FormateurDuree_RS_CaractereInattendu_SS,
                     {QStringLiteral(")"), t.left(posParenthese)});
     bool ok = true;
     const int64_t nombre = chiffres.isEmpty() ? 0 : chiffres.toLongLong(&ok);
@@ -225,7 +225,7 @@ TIssue Analyser(const QString& t, const QString& masqueUnites, const QString& ma
 
 QString SeparateurInattendu(const QString& t, qsizetype pos)
 {
-  return Format(ChargerChaineRessource(FormateurDuree_RS_CaractereInattendu_SS), {QString(t[pos]), t.left(pos)});
+  return Format(FormateurDuree_RS_CaractereInattendu_SS, {QString(t[pos]), t.left(pos)});
 }
 
 bool MemeUnite(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -305,13 +305,13 @@ TErreurDuree TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const QString& t
     if (j.PositionSeparateur >= 0) return SeparateurInattendu(texte, j.PositionSeparateur);
     if (j.Unite.isEmpty() || MemeUnite(j.Unite, FUniteMinutes)) {
       if (minutes >= 0) return QString();
-      if (j.Nombre >= 60) return Format(ChargerChaineRessource(FormateurDuree_RS_NombreDeMinutesIncorrect_D), {j.Nombre});
+      if (j.Nombre >= 60) return Format(FormateurDuree_RS_NombreDeMinutesIncorrect_D, {j.Nombre});
       minutes = j.Nombre;
       return std::nullopt;
     }
     if (FUniteMinutes.isEmpty())
-      return Format(ChargerChaineRessource(FormateurDuree_RS_UniteInconnue_SS), {j.Unite, FUniteHeures});
-    return Format(ChargerChaineRessource(FormateurDuree_RS_UniteInconnue_SSS), {j.Unite, FUniteHeures, FUniteMinutes});
+      return Format(FormateurDuree_RS_UniteInconnue_SS, {j.Unite, FUniteHeures});
+    return Format(FormateurDuree_RS_UniteInconnue_SSS, {j.Unite, FUniteHeures, FUniteMinutes});
   });
   if (!issue && heures < 0 && minutes < 0) issue = QString();
   if (issue) return Echec(texte, *issue, duree);
@@ -355,18 +355,18 @@ TErreurDuree TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(const 
     if (j.PositionSeparateur >= 0) return SeparateurInattendu(texte, j.PositionSeparateur);
     if (!j.Unite.isEmpty() && MemeUnite(j.Unite, FUniteMinutes)) {
       if (minutes >= 0 || secondes >= 0) return QString();
-      if (j.Nombre >= 60) return Format(ChargerChaineRessource(FormateurDuree_RS_NombreDeMinutesIncorrect_D), {j.Nombre});
+      if (j.Nombre >= 60) return Format(FormateurDuree_RS_NombreDeMinutesIncorrect_D, {j.Nombre});
       minutes = j.Nombre;
       return std::nullopt;
     }
     if (j.Unite.isEmpty() || MemeUnite(j.Unite, FUniteSecondes)) {
       if (secondes >= 0) return QString();
       if (j.Nombre >= 60)
-        return Format(ChargerChaineRessource(FormateurDuree_RS_NombreDeSecondesIncorrect_D), {j.Nombre});
+        return Format(FormateurDuree_RS_NombreDeSecondesIncorrect_D, {j.Nombre});
       secondes = j.Nombre;
       return std::nullopt;
     }
-    return Format(ChargerChaineRessource(FormateurDuree_RS_UniteInconnue_SSSS),
+    return Format(FormateurDuree_RS_UniteInconnue_SSSS,
                   {j.Unite, FUniteHeures, FUniteMinutes, FUniteSecondes});
   });
   if (!issue && heures < 0 && minutes < 0 && secondes < 0) issue = QString();

@@ -17,7 +17,7 @@ TCollection_Transactionnelle<T>::~TCollection_Transactionnelle() = default;
 template <class T>
 void TCollection_Transactionnelle<T>::VerifierPosition(int32_t APos, int32_t AMax) const
 {
-  if (APos < 0 || APos > AMax) throw EListError(Format(ChargerChaineRessource(CollectionsTransactionnelles_RS_IndexHorsLimites), {APos}));
+  if (APos < 0 || APos > AMax) throw EListError(Format(CollectionsTransactionnelles_RS_IndexHorsLimites, {APos}));
 }
 
 template <class T>
@@ -243,7 +243,7 @@ TListeTrieeParNumeros::~TListeTrieeParNumeros() = default;
 
 void TListeTrieeParNumeros::VerifierPosition(int32_t APos, int32_t AMax) const
 {
-  if (APos < 0 || APos > AMax) throw EListError(Format(ChargerChaineRessource(CollectionsTransactionnelles_RS_IndexHorsLimites), {APos}));
+  if (APos < 0 || APos > AMax) throw EListError(Format(CollectionsTransactionnelles_RS_IndexHorsLimites, {APos}));
 }
 
 TListeTrieeParNumeros::TypePlace TListeTrieeParNumeros::Localiser(int32_t APos) const

@@ -808,7 +808,7 @@ TFiltreIndex TXi::FiltreChampBool(const QString& ANomChamp, bool AUnique, std::u
   const QString nom = inverse ? ANomChamp.mid(1) : ANomChamp;
   const TInfoChamp* champ = GetInfosChamps().GetInfoChamp(nom);
   if (!champ)
-    throw EExceptionErreurCreationIndex(Format(ChargerChaineRessource(InfosChamps_RS_ChampInexistant_S), {nom}));
+    throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_ChampInexistant_S, {nom}));
   const TypeModeIndexation indexe =
       AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
   const TypeModeIndexation non = TypeModeIndexation::modeNonIndexe;

@@ -35,11 +35,6 @@ KOL_RS(NetBase_RS_ErreurEcritureFichierFlush, u"Erreur écriture fichier : Flush
 
 namespace {
 
-QString Message(const TChaineRessource& rs, std::initializer_list<TVarRec> args = {})
-{
-  return args.size() ? Format(ChargerChaineRessource(rs), args) : ChargerChaineRessource(rs);
-}
-
 TypeVersion Trois(const TypeVersion& v) { return TypeVersion::CopierTronque(v, 3); }
 
 bool EstFichierParametres(TNetFichier* f)
@@ -154,14 +149,14 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(QIODevice* ACible, 
   TFichierReseau* objet = AFichier->GetFichierReseau();
   if (!objet)
     throw EExceptionLectureFichier(
-        NouvelleErreur(Message(NetBase_RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
+        NouvelleErreur(Format(NetBase_RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
   QIODevice* source = objet->Formatter()->Flux();
   const qint64 position = source->pos();
   QByteArray contenu;
   if (source->seek(0)) contenu = source->readAll();
   source->seek(position);
   if (contenu.size() < source->size() || ACible->write(contenu) != contenu.size())
-    throw EExceptionLectureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurLecture_S, {AFichier->GetNomFichier()})));
+    throw EExceptionLectureFichier(NouvelleErreur(Format(NetFichier_RS_ErreurLecture_S, {AFichier->GetNomFichier()})));
 }
 
 void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(QIODevice* ACible, TNetFichier*) { FSource->Read(ACible); }
@@ -300,7 +295,7 @@ bool TNetBase::VerifierVersionFichier(int32_t ACode, TypeClasseNetFormatter, IPt
                                       const TypeVersion& AVersion)
 {
   if (ACode != 1 || Trois(AVersion) <= Trois(VersionProgramme())) return false;
-  AErreur = NouvelleErreur(Message(NetBase_RS_LectureBaseVersionUlterieureImpossible));
+  AErreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_LectureBaseVersionUlterieureImpossible));
   return true;
 }
 
@@ -391,7 +386,7 @@ void TNetBase::TexteConversion(const TypeVersion& AVersion, QString& ATexte)
     origine = TypeVersion::CopierTronque(FVersionOrigine, 4).EnChaine();
     cible = TypeVersion::CopierTronque(AVersion, 4).EnChaine();
   }
-  ATexte = Message(NetBase_RS_ConversionBase, {origine, cible});
+  ATexte = Format(NetBase_RS_ConversionBase, {origine, cible});
 }
 
 void TNetBase::ApresConversion(const TypeVersion&) {}
@@ -445,7 +440,7 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
     TypeModesOuverture modes = AModes;
     if (modes.empty()) ModesOuvertureParDefaut(modes);
     OuvrirFichiers(modes, 0, AReceveur);
-    if (AProgression) AProgression->SetTitre(Message(NetBase_RS_CreationBase, {ANomFichier}));
+    if (AProgression) AProgression->SetTitre(Format(NetBase_RS_CreationBase, {ANomFichier}));
     Enregistrer(AGenreUtilisateur, AIdentUtilisateur, AErreur, AReceveur, 1, AProgression);
     if (AProgression) PreparerProgression(AProgression);
     if (FPersonnalisation) FPersonnalisation->BaseLiberee(this);
@@ -483,7 +478,7 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBa
                         IPtr<IResultat>& AErreur)
 {
   AErreur.reset();
-  const QString entete = Message(NetBase_RS_ErreurLectureBase);
+  const QString entete = ChargerChaineRessource(NetBase_RS_ErreurLectureBase);
   NotifierBaseXi(TypeOperationOuverture::cNotifAvantOuverture);
   if (AProgression) AProgression->SetPosition(0);
   IPtr<IResultat> erreur;
@@ -576,7 +571,7 @@ void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgressio
                       IGestionnaireResultatVerrouillage* AReceveur)
 {
   AErreur.reset();
-  const QString entete = Message(NetBase_RS_ErreurEcritureBase);
+  const QString entete = ChargerChaineRessource(NetBase_RS_ErreurEcritureBase);
   const bool propres = ACible == nullptr;
   if (propres) {
     DesactiverEtat(cEtatNetBaseConversionDue);
@@ -750,10 +745,10 @@ void TNetBase::TerminerTraitementReseau()
   } catch (const EExceptionEcritureFichierPhysique&) {
     if (auto journaux = GetJournauxEvenements())
       journaux->EcrireEvenement(QStringLiteral("Base"), PrioriteJournal::Anomalie(),
-                                Message(NetBase_RS_ErreurEcritureFichierFermeture), Message(NetBase_RS_FlushEnErreur),
+                                ChargerChaineRessource(NetBase_RS_ErreurEcritureFichierFermeture), ChargerChaineRessource(NetBase_RS_FlushEnErreur),
                                 1);
     FermerBase();
-    throw EExceptionArretServeurNecessaire(NouvelleErreur(Message(NetBase_RS_ErreurEcritureFichierFlush)));
+    throw EExceptionArretServeurNecessaire(NouvelleErreur(ChargerChaineRessource(NetBase_RS_ErreurEcritureFichierFlush)));
   }
 }
 
@@ -898,14 +893,14 @@ void TNetBase::LeverErreurIdentification(int32_t ACode, TypeClasseNetFormatter A
   if (!VerifierVersionFichier(ACode, AClasse, erreur, AVersion)) {
     switch (ACode) {
     case -3:
-      erreur = NouvelleErreur(Message(NetBase_RS_FichierInexistant));
+      erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierInexistant));
       break;
     case -2:
-      erreur = NouvelleErreur(Message(NetBase_RS_FichierAccesImpossible));
+      erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierAccesImpossible));
       break;
     case -1:
     case 1:
-      erreur = NouvelleErreur(Message(NetBase_RS_FichierInvalide));
+      erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierInvalide));
       break;
     default:
       break;
@@ -953,7 +948,7 @@ bool TNetBase::EstLisible(const QString& ANomFichier)
           liste ? liste->ClasseLecturePourFlux(FFichierPrincipal->GetFichierReseau()->Formatter(),
                                                FFichierPrincipal->GetExtension())
                 : nullptr;
-      if (!lecture) throw EExceptionFormatFichierInconnu(NouvelleErreur(Message(NetFichier_RS_FormatInconnu)));
+      if (!lecture) throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu)));
       Possede<TNetFormatter> lecteur(lecture->CreerSurFichier(FFichierPrincipal));
       IPtr<IResultat> erreur;
       lecteur->LireEnteteFichier(erreur);
@@ -1088,7 +1083,7 @@ void TNetBase::Enregistrer(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur
                            IGestionnaireResultatVerrouillage* AReceveur, int32_t AModeParametresUtilisateur,
                            IProgressionNetBase* AProgression)
 {
-  if (AProgression) AProgression->SetTitre(Message(NetBase_RS_Enregistrement));
+  if (AProgression) AProgression->SetTitre(ChargerChaineRessource(NetBase_RS_Enregistrement));
   Ecrire(nullptr, AProgression, AErreur, AReceveur);
   if (AModeParametresUtilisateur == 2 || (AModeParametresUtilisateur == 1 && GereParametresUtilisateur(false))) {
     try {
@@ -1140,7 +1135,7 @@ void TNetBase::PreparerProgression(IProgressionNetBase* AProgression)
   if (Trois(FVersionOrigine) < Trois(programme) || Etat(cEtatNetBaseConversionDue))
     TexteConversion(programme, titre);
   else
-    titre = Message(NetBase_RS_LectureBase, {FNomFichier});
+    titre = Format(NetBase_RS_LectureBase, {FNomFichier});
   AProgression->SetTitre(titre);
   AProgression->SetPosition(0);
   AProgression->Total(NombreFichiers() + NombreTables());
@@ -1157,7 +1152,7 @@ void TNetBase::IdentifiantPourCopie(QString& ATexte)
 void TNetBase::EcrireDansFormatter(IBinaryFormatter* AFormatter, bool AVerifier)
 {
   if (AVerifier && !VerifierFichiersOuverts(true))
-    throw EExceptionEcritureFichier(NouvelleErreur(Message(NetBase_RS_ErreurEcritureBase)));
+    throw EExceptionEcritureFichier(NouvelleErreur(ChargerChaineRessource(NetBase_RS_ErreurEcritureBase)));
   for (TNetFichier* f : ListeFichiers()) f->EcrireDansFormatter(AFormatter);
 }
 

@@ -32,11 +32,6 @@ namespace {
 
 const QString cUtilisateurs = QStringLiteral("UTILISATEURS");
 
-QString Message(const TChaineRessource& rs, std::initializer_list<TVarRec> args = {})
-{
-  return args.size() ? Format(ChargerChaineRessource(rs), args) : ChargerChaineRessource(rs);
-}
-
 QString Disque(const QString& chemin) { return platform::VersCheminDisque(chemin); }
 
 // Where the file name starts: after the last "\", "/" or drive colon.
@@ -102,7 +97,7 @@ bool EstFichierDe(const std::vector<TNetFichier*>& fichiers, const QString& chem
 void VerifierCible(TNetFichier* fichier, const QString& cible)
 {
   const auto echec = [&] {
-    return EStreamError(Message(NetFichier_RS_ImpossibleCopier_S_S, {fichier->GetNomFichier(), cible}));
+    return EStreamError(Format(NetFichier_RS_ImpossibleCopier_S_S, {fichier->GetNomFichier(), cible}));
   };
   if (MemeNom(fichier->GetNomFichier(), cible)) throw echec();
   const QFileInfo info(cible);
@@ -149,8 +144,8 @@ bool TNetBase::MessageRefusLecture(int32_t ACode, int32_t, QString& ATexte, QStr
   ATexte.clear();
   ADetail.clear();
   switch (ACode) {
-  case 3: ATexte = Message(NetBase_RS_RefusVersionUlterieure); return true;
-  case 10: ATexte = Message(NetBase_RS_RefusBaseMalCompactee); return true;
+  case 3: ATexte = ChargerChaineRessource(NetBase_RS_RefusVersionUlterieure); return true;
+  case 10: ATexte = ChargerChaineRessource(NetBase_RS_RefusBaseMalCompactee); return true;
   default: return false;
   }
 }
@@ -207,7 +202,7 @@ void TNetBase::CopierFichiersAnnexes(const QString& ASource, const QString& ACib
         if (!QFileInfo::exists(Disque(chemin))) continue;
         const QString destination = cible + chemin.mid(source.size());
         const QString dossier = Disque(DossierDe(destination));
-        const auto echec = [&] { return Exception(Message(NetBase_RS_ErreurCopieFichier, {chemin, destination})); };
+        const auto echec = [&] { return Exception(Format(NetBase_RS_ErreurCopieFichier, {chemin, destination})); };
         if (PasseParUnLien(DossierDe(ACible), DossierDe(destination))) throw echec();
         if (!dossier.isEmpty() && !QDir().mkpath(dossier)) throw echec();
         if (!CopierFichier(Disque(chemin), Disque(destination), true)) throw echec();
@@ -292,7 +287,7 @@ void TNetBase::EnregistrerUneCopieSous(const QString& ACible, const QStringList&
 {
   AErreur.reset();
   if (MemeNom(ACible, FNomFichier)) {
-    AErreur = NouvelleErreur(Message(NetBase_RS_CopieSurLaBaseSource));
+    AErreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_CopieSurLaBaseSource));
     return;
   }
   const QString cible = Absolu(ACible);
@@ -304,7 +299,7 @@ void TNetBase::EnregistrerUneCopieSous(const QString& ACible, const QStringList&
   Possede<TNetBase> copie(CreerCopie());
   copie->SetNomFichier(cible, false);
   if (ASupprimerHomonymes && !copie->SupprimerBase()) {
-    AErreur = NouvelleErreur(Message(NetBase_RS_SuppressionHomonymesImpossible));
+    AErreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_SuppressionHomonymesImpossible));
     return;
   }
   for (TNetFichier* f : copie->ListeFichiers()) {
@@ -445,7 +440,7 @@ Possede<TNetFichier> FichierParametresEnMemoire(INetBaseDuFichier* ANetBase, QBu
 void TNetBase::ChargerParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
                                             IProgressionNetBase* AProgression)
 {
-  if (AProgression) AProgression->SetTitre(Message(NetBase_RS_ChargementParametresUtilisateur));
+  if (AProgression) AProgression->SetTitre(ChargerChaineRessource(NetBase_RS_ChargementParametresUtilisateur));
   QString chemin;
   CheminParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, chemin);
   IPtr<IResultat> erreur;
@@ -480,7 +475,7 @@ void TNetBase::EnregistrerParametresUtilisateurDe(int32_t AGenreUtilisateur, uin
 
 void TNetBase::EnregistrerParametresUtilisateur(const QString& AChemin, IProgressionNetBase* AProgression)
 {
-  if (AProgression) AProgression->SetTitre(Message(NetBase_RS_EnregistrementParametreUtilisateur));
+  if (AProgression) AProgression->SetTitre(ChargerChaineRessource(NetBase_RS_EnregistrementParametreUtilisateur));
   const QString chemin = Absolu(AChemin);
   if (chemin.isEmpty() || !TDisqueInfos::LeDisqueEstPret(chemin, false)) return;
   QDir().mkpath(QFileInfo(chemin).absolutePath());
@@ -493,7 +488,7 @@ void TNetBase::EnregistrerParametresUtilisateur(const QString& AChemin, IProgres
     EcrireParametresUtilisateur(f.get(), erreur);
   }
   if (!platform::RemplacerFichier(chemin, memoire.data()))
-    throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichierObjet_RS_ImpossibleCreerFichier_S, {chemin})));
+    throw EExceptionEcritureFichier(NouvelleErreur(Format(NetFichierObjet_RS_ImpossibleCreerFichier_S, {chemin})));
 }
 
 void TNetBase::LireInfosUtilisateurDansStream(QIODevice* AFlux, IProgressionNetBase* AProgression,
@@ -509,7 +504,7 @@ void TNetBase::LireInfosUtilisateurDansStream(QIODevice* AFlux, IProgressionNetB
     Possede<TBinaryFormatterWithSize> source(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, AFlux, false));
     source->Read(static_cast<QIODevice*>(&memoire));
   } catch (const Exception& e) {
-    erreur = NouvelleErreur(Message(NetBase_RS_ExceptionLectureFluxParametresUtilisateurs, {e.Message()}));
+    erreur = NouvelleErreur(Format(NetBase_RS_ExceptionLectureFluxParametresUtilisateurs, {e.Message()}));
   }
   const bool vide = memoire.size() == 0;
   if (!erreur && !vide) {
@@ -518,7 +513,7 @@ void TNetBase::LireInfosUtilisateurDansStream(QIODevice* AFlux, IProgressionNetB
       Possede<TNetFichier> f(FichierParametresEnMemoire(this, &memoire));
       LireParametresUtilisateur(f.get(), AProgression, erreur);
     } catch (const Exception& e) {
-      erreur = NouvelleErreur(Message(NetBase_RS_ExceptionLectureParametresUtilisateurs, {e.Message()}));
+      erreur = NouvelleErreur(Format(NetBase_RS_ExceptionLectureParametresUtilisateurs, {e.Message()}));
     }
   }
   AffecterErreur(erreur, AErreur, entete);

@@ -23,11 +23,6 @@ const QString EtiquetteParametres = QStringLiteral("PARAM");
 const QString EtiquetteDonnee = QStringLiteral("DATA");
 const QString EtiquetteCommande = QStringLiteral("CMD");
 
-QString Message(const TChaineRessource& rs, const QString& argument)
-{
-  return Format(ChargerChaineRessource(rs), {argument});
-}
-
 } // namespace
 
 TNetFichier* TNetDatabaseFormatter::FichierNet() const { return dynamic_cast<TNetFichier*>(Fichier()); }
@@ -46,7 +41,7 @@ QString TNetDatabaseFormatter::NomFichier() const
 
 void TNetDatabaseFormatter::LeverLecture(const TChaineRessource& rs, const QString& argument)
 {
-  throw EExceptionLectureStream(NouvelleErreur(Message(rs, argument)));
+  throw EExceptionLectureStream(NouvelleErreur(Format(rs, {argument})));
 }
 
 void TNetDatabaseFormatter::LireExactement(void* octets, int64_t n, const TChaineRessource& rs,
@@ -170,7 +165,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IResul
     }
   } else {
     Flux()->seek(debut + longueur);
-    erreur = NouvelleErreur(Message(NetDatabaseFormatter_RS_NetDonneeInconnue_S, nom));
+    erreur = NouvelleErreur(Format(NetDatabaseFormatter_RS_NetDonneeInconnue_S, {nom}));
   }
   ++FNombreDonneesLues;
   if (Flux()->pos() - debut != int64_t(longueur)) LeverLecture(NetDatabaseFormatter_RS_DifferenceTaille_S, nom);
@@ -259,7 +254,7 @@ void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& sq
   };
   const auto ecrire = [&](const char* octets, int64_t n) {
     if (cible->Write(octets, int32_t(n)) < 0)
-      throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, NomFichier())));
+      throw EExceptionEcritureFichier(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {NomFichier()})));
   };
   QIODevice* flux = Flux();
   const qint64 position = flux->pos();
@@ -289,11 +284,11 @@ void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& sq
       if (omis(*e)) continue;
       if (e->FDebut < 0 || e->FTaille < 0 || e->FDebut > flux->size() || e->FTaille > flux->size() - e->FDebut ||
           !flux->seek(e->FDebut))
-        throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, NomFichier())));
+        throw EExceptionEcritureFichier(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {NomFichier()})));
       for (int64_t reste = e->FTaille; reste > 0;) {
         tampon = flux->read(std::min(reste, TailleCopie));
         if (tampon.isEmpty())
-          throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, NomFichier())));
+          throw EExceptionEcritureFichier(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {NomFichier()})));
         ecrire(tampon.constData(), tampon.size());
         reste -= tampon.size();
       }
@@ -316,7 +311,7 @@ void TNetDatabaseFormatter::EcrireAvecLongueur(Corps&& corps)
   const auto patcher = [&] {
     const qint64 fin = flux->pos();
     if (!flux->seek(position) || Write(uint32_t(fin - position - 4)) < 0 || !flux->seek(fin))
-      throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, NomFichier())));
+      throw EExceptionEcritureFichier(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {NomFichier()})));
   };
   try {
     corps();

@@ -30,7 +30,7 @@ namespace {
 
 QString Texte(const TChaineRessource& rs, std::initializer_list<TVarRec> args)
 {
-  return Format(ChargerChaineRessource(rs), args);
+  return Format(rs, args);
 }
 
 // The first error becomes the result; later ones join it.

@@ -69,7 +69,7 @@ void TNetXiBri::LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
     }
     if (!lu)
       throw EExceptionLectureStream(
-          NouvelleErreur(Format(ChargerChaineRessource(NetXiCommunProduits_RS_ErreurLectureEnteteDonnee_S), {Nom()})));
+          NouvelleErreur(Format(NetXiCommunProduits_RS_ErreurLectureEnteteDonnee_S, {Nom()})));
     if (Table()) Table()->FixerCompteurIdent(dernierIdent);
     debut = flux ? flux->pos() + taille : taille;
   }

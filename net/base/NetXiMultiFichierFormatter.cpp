@@ -73,7 +73,7 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IResultat>& e
   uint8_t entete[cTailleEnteteMultiFichier];
   if (OctetsRestants() < cTailleEnteteMultiFichier || Read(static_cast<void*>(entete), cTailleEnteteMultiFichier) < 0)
     throw EExceptionLectureStream(
-        NouvelleErreur(Format(ChargerChaineRessource(NetDatabaseFormatter_RS_ErreurChargement_S), {nom})));
+        NouvelleErreur(Format(NetDatabaseFormatter_RS_ErreurChargement_S, {nom})));
   TNetBase* base = NetBase();
   if (!base) return;
   TypeIdentifiantMultiFichier identifiant;
@@ -87,7 +87,7 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IResultat>& e
   }
   if (!identique)
     erreur = NouvelleErreur(
-        Format(ChargerChaineRessource(NetXiMultiFichierFormatter_RS_IdentifiantBaseDifferent_S), {nom}));
+        Format(NetXiMultiFichierFormatter_RS_IdentifiantBaseDifferent_S, {nom}));
 }
 
 } // namespace kol

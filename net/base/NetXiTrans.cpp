@@ -65,7 +65,7 @@ void TNetXiMonoFichier::LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>&
   uchar entete[8] = {};
   if (formatter->Read(static_cast<void*>(entete), 8) < 0)
     throw EExceptionLectureStream(
-        NouvelleErreur(Format(ChargerChaineRessource(NetXiMonoFichier_RS_ErreurLectureEntete_S), {Nom()})));
+        NouvelleErreur(Format(NetXiMonoFichier_RS_ErreurLectureEntete_S, {Nom()})));
   if (Table()) Table()->FixerCompteurIdent(qFromLittleEndian<uint32_t>(entete));
   SetCompte(qFromLittleEndian<uint32_t>(entete + 4));
 }
@@ -78,7 +78,7 @@ void TNetXiMonoFichier::EcrireEnteteDonnee(IFormatter* formatter, IPtr<IResultat
   qToLittleEndian<uint32_t>(Compte(), entete + 4);
   if (formatter->Write(static_cast<const void*>(entete), 8) < 0)
     throw EExceptionEcritureFichier(
-        NouvelleErreur(Format(ChargerChaineRessource(NetXiMonoFichier_RS_ErreurEcritureEntete_S), {Nom()})));
+        NouvelleErreur(Format(NetXiMonoFichier_RS_ErreurEcritureEntete_S, {Nom()})));
 }
 
 } // namespace kol

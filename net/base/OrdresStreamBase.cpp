@@ -38,7 +38,7 @@ IPtr<IInterlocuteur> InterlocuteurNumero(int32_t numero)
   IPtr<IInterlocuteur> interlocuteur;
   auto gestionnaire = GestionnaireInterlocuteurs();
   if (!gestionnaire || !gestionnaire->Chercher(numero, interlocuteur) || !interlocuteur)
-    throw Exception(Format(ChargerChaineRessource(OrdresStreamBase_RS_InterlocuteurIntrouvable_D), {numero}));
+    throw Exception(Format(OrdresStreamBase_RS_InterlocuteurIntrouvable_D, {numero}));
   return interlocuteur;
 }
 
@@ -184,7 +184,7 @@ void TOrdreCreerBaseVide::Traiter(IPtr<IResultat>& resultat)
     TSingletonListeNetBases::GetListeNetBases()->FreeNetBase(NumeroBase);
   }
   if (GFabrique) nouvelle = GFabrique(NumeroBase);
-  if (!nouvelle) throw Exception(Format(ChargerChaineRessource(OrdresStreamBase_RS_BaseIntrouvable_D), {NumeroBase}));
+  if (!nouvelle) throw Exception(Format(OrdresStreamBase_RS_BaseIntrouvable_D, {NumeroBase}));
   TSingletonListeNetBases::GetListeNetBases()->AssignerNetBase(NumeroBase, nouvelle);
   int32_t genre = 0;
   uint32_t ident = 0;

@@ -15,7 +15,7 @@ TNetXi* TSerialisateurArticle::NetXiVerifie(IFormatter* formatter)
   if (!FNetXi && FTable && formatter && formatter->GetContexte())
     FNetXi = NetXiDuContexte(formatter, NomReseauTable(FTable));
   if (!FNetXi || !FTable)
-    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S), {ClassName()}));
+    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {ClassName()}));
   return FNetXi;
 }
 

@@ -75,7 +75,7 @@ TInfoMethodeServiceInvocable* MethodeExistante(TProxyGeneriqueServiceInvocable* 
 {
   TInfoMethodeServiceInvocable* m = AProxy ? AProxy->MethodeParNom(AMethode) : nullptr;
   if (!m || !ParametreParChemin(m, AParametre))
-    throw EListError(Format(ChargerChaineRessource(SerialisateurNumeroArticle_RS_ParametreInconnu_S_S),
+    throw EListError(Format(SerialisateurNumeroArticle_RS_ParametreInconnu_S_S,
                             {AParametre, AMethode}));
   return m;
 }

@@ -68,7 +68,7 @@ IPtr<IErreur> SupprimerParLaTable(TXiClientServeur_* ATable, uint32_t ANumero)
     if (!ATable) throw EExceptionArticleInexistant(nullptr, ANumero);
     ATable->SupprimerArticle(ANumero);
   } catch (const Exception& e) {
-    return CreerErreur(Format(ChargerChaineRessource(Verificateur_RS_SuppressionImpossible), {e.Message()}));
+    return CreerErreur(Format(Verificateur_RS_SuppressionImpossible, {e.Message()}));
   }
   return CreerErreur(ChargerChaineRessource(Verificateur_RS_SuppressionEffectuee));
 }
@@ -79,7 +79,7 @@ IPtr<IErreur> ModifierParLaTable(TXiClientServeur_* ATable, uint32_t ANumero, co
     if (!ATable) throw EExceptionArticleInexistant(nullptr, ANumero);
     ATable->ModifierArticle(ANumero, AEnregistrement);
   } catch (const Exception& e) {
-    return CreerErreur(Format(ChargerChaineRessource(Verificateur_RS_ModificationImpossible), {e.Message()}));
+    return CreerErreur(Format(Verificateur_RS_ModificationImpossible, {e.Message()}));
   }
   return CreerErreur(ChargerChaineRessource(Verificateur_RS_ModificationEffectuee));
 }
@@ -128,8 +128,8 @@ IPtr<IErreur> TVerificationUnitaire::GenerationErreurStandard(const QString& AIn
   const QString table = FXiObj ? FXiObj->ClassName() : QString();
   if (ANumeroArticle != 0)
     return CreerErreur(
-        Format(ChargerChaineRessource(Verificateur_RS_ErreurStandardArticle), {AInfos, table, ANumeroArticle}));
-  return CreerErreur(Format(ChargerChaineRessource(Verificateur_RS_ErreurStandardTable), {AInfos, table}));
+        Format(Verificateur_RS_ErreurStandardArticle, {AInfos, table, ANumeroArticle}));
+  return CreerErreur(Format(Verificateur_RS_ErreurStandardTable, {AInfos, table}));
 }
 
 void TVerificationUnitaire::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi)
@@ -332,7 +332,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
     if (rapport.isEmpty())
       rapport = QStringLiteral("---------------------------\r\nTABLE ") + FXiObj->ClassName() + cFinLigne +
                 QStringLiteral("---------------------------") + cFinLigne;
-    rapport += Format(ChargerChaineRessource(Verificateur_RS_ArticleEnErreur), {n});
+    rapport += Format(Verificateur_RS_ArticleEnErreur, {n});
     for (size_t i = 0; i < invalides.size(); ++i)
       rapport += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + invalides[i]->ToString();
     rapport += cFinLigne;
@@ -346,11 +346,11 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
       if (it == FCorrecteursArticles->end()) continue;
       try {
         const IPtr<IErreur> resultat = it->second->Corriger(n);
-        rapport += Format(ChargerChaineRessource(Verificateur_RS_Correction),
+        rapport += Format(Verificateur_RS_Correction,
                           {r->ToString(), resultat ? resultat->Message() : QString()}) +
                    cFinLigne;
       } catch (const Exception& e) {
-        rapport += Format(ChargerChaineRessource(Verificateur_RS_ExceptionCorrection), {r->ToString(), e.Message()}) +
+        rapport += Format(Verificateur_RS_ExceptionCorrection, {r->ToString(), e.Message()}) +
                    cFinLigne;
       }
       if (!FXiObj->NumeroValide(n)) break;
@@ -383,7 +383,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
   for (const uint32_t n : FXiObj->ListeNumeros()) {
     if (!FXiObj->NumeroValide(n)) continue;
     if (nonVerifies.Contient(n)) {
-      rapport += Format(ChargerChaineRessource(Verificateur_RS_ArticleNonVerifie), {ClassName(), n}) + cFinLigne;
+      rapport += Format(Verificateur_RS_ArticleNonVerifie, {ClassName(), n}) + cFinLigne;
     } else {
       opts->SetArret(false);
       for (int32_t i = 0; i < NombreVerificationsArticles(); ++i) {
@@ -595,7 +595,7 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& 
 
 void TVerificateurBase::RapporterCouts(uint32_t ATotal)
 {
-  SortieDebugger(Format(ChargerChaineRessource(Verificateur_RS_TopCouts), {ATotal}));
+  SortieDebugger(Format(Verificateur_RS_TopCouts, {ATotal}));
   for (int32_t rang = 1; rang <= 10; ++rang) {
     TVerificationArticle* plusCher = nullptr;
     uint32_t cout = 0;
@@ -610,7 +610,7 @@ void TVerificateurBase::RapporterCouts(uint32_t ATotal)
       if (plusCher != avant) table = v->GetClassXi();
     }
     if (!plusCher || cout == 0) break;
-    SortieDebugger(Format(ChargerChaineRessource(Verificateur_RS_LigneCout), {rang, cout, position + 1, table}));
+    SortieDebugger(Format(Verificateur_RS_LigneCout, {rang, cout, position + 1, table}));
     plusCher->FTickCount = 0;
   }
 }

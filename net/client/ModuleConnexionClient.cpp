@@ -24,7 +24,7 @@ void TTelechargementNetBase::TelechargerBase()
   if (resultat && resultat->EstErreur()) resultat->Lever();
   // The server answers an empty stream when it has no such base or could not write it.
   if (ordre->Flux.isEmpty())
-    throw Exception(Format(ChargerChaineRessource(ModuleConnexionClient_RS_BaseNonRecue_D), {FNumeroBase}));
+    throw Exception(Format(ModuleConnexionClient_RS_BaseNonRecue_D, {FNumeroBase}));
   QBuffer flux(&ordre->Flux);
   flux.open(QIODevice::ReadOnly);
   Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &flux, false));

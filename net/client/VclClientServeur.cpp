@@ -384,7 +384,7 @@ void TVhClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t aTransport, const Typ
   auto* recu = dynamic_cast<TOrdreReseau*>(autre.get());
   if (!recu) {
     const QString nom = mi ? mi->GetNom() : FReponseNomClasse;
-    throw Exception(Format(ChargerChaineRessource(VclClientServeur_RS_ReponseInattendue_SS), {nom, attendu}));
+    throw Exception(Format(VclClientServeur_RS_ReponseInattendue_SS, {nom, attendu}));
   }
   IPtr<IResultat> r;
   recu->TraiterLocalement(r);

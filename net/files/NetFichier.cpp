@@ -31,11 +31,6 @@ KOL_RS(NetFichier_RS_ImpossibleCopier_S_S, u"Impossible de copier le fichier %s 
 
 namespace {
 
-QString Message(TChaineRessource const& rs, std::initializer_list<TVarRec> args = {})
-{
-  return args.size() ? Format(ChargerChaineRessource(rs), args) : ChargerChaineRessource(rs);
-}
-
 // The result an exception carries, or an error with its message.
 IPtr<IResultat> ResultatDe(const Exception& e)
 {
@@ -127,7 +122,7 @@ TCustomNetDonnee* TNetFichier::GetNetDonnee(int32_t i) const
 void TNetFichier::Copier(QString cible, int32_t mode, bool relatif, bool viderCible)
 {
   if (relatif) cible = cible.left(cible.size() - TListeNetFormatterClass::ExtensionDe(cible).size()) + FExtension;
-  const auto echec = [&] { return EStreamError(Message(NetFichier_RS_ImpossibleCopier_S_S, {FNomFichier, cible})); };
+  const auto echec = [&] { return EStreamError(Format(NetFichier_RS_ImpossibleCopier_S_S, {FNomFichier, cible})); };
   if (viderCible && QFileInfo::exists(cible) && !platform::RemplacerFichier(cible, QByteArray())) throw echec();
   bool fait = false;
   try {
@@ -187,7 +182,7 @@ void TNetFichier::Creer(int32_t modeOuverture, IPtr<IResultat>& erreur)
     FFichierReseau.reset(Nouveau<TFichierReseau>(FNomFichier, false, true, true, FClasseFormatter, modeOuverture));
     FModeOuverture = modeOuverture;
   } catch (const Exception&) {
-    erreur = NouvelleErreur(Message(NetFichierObjet_RS_ImpossibleCreerFichier_S, {FNomFichier}));
+    erreur = NouvelleErreur(Format(NetFichierObjet_RS_ImpossibleCreerFichier_S, {FNomFichier}));
   }
 }
 
@@ -196,7 +191,7 @@ void TNetFichier::Ouvrir(int32_t modeOuverture, bool reessayer, IPtr<IResultat>&
   erreur.reset();
   if (FFichierReseau) return;
   if (!Existe()) {
-    erreur = NouvelleErreur(Message(NetFichier_RS_FichierNExistePas_S, {FNomFichier}));
+    erreur = NouvelleErreur(Format(NetFichier_RS_FichierNExistePas_S, {FNomFichier}));
     return;
   }
   try {
@@ -204,7 +199,7 @@ void TNetFichier::Ouvrir(int32_t modeOuverture, bool reessayer, IPtr<IResultat>&
         Nouveau<TFichierReseau>(FNomFichier, reessayer, false, false, FClasseFormatter, modeOuverture));
     FModeOuverture = modeOuverture;
   } catch (const Exception&) {
-    erreur = NouvelleErreur(Message(NetFichier_RS_ImpossibleOuvrir_S, {FNomFichier}));
+    erreur = NouvelleErreur(Format(NetFichier_RS_ImpossibleOuvrir_S, {FNomFichier}));
   }
 }
 
@@ -213,12 +208,12 @@ void TNetFichier::Reouvrir(bool permis)
   if (FFichierReseau && (FFichierReseau->FichierReseauEstValide() ||
                          qobject_cast<QBuffer*>(FFichierReseau->Formatter()->Flux())))
     return;
-  if (!permis) throw EExceptionEcritureFichier(NouvelleErreur(Message(NetFichier_RS_FichierOuvertInvalide)));
+  if (!permis) throw EExceptionEcritureFichier(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FichierOuvertInvalide)));
   FFichierReseau.reset();
   IPtr<IResultat> erreur;
   Ouvrir(FNetBase ? FNetBase->ModeOuverture() : 2, false, erreur);
   if (erreur) {
-    auto global = NouvelleErreur(Message(NetFichier_RS_ReouvertureImpossible));
+    auto global = NouvelleErreur(ChargerChaineRessource(NetFichier_RS_ReouvertureImpossible));
     global->AjouterSousResultat(erreur.get());
     throw EExceptionEcritureFichier(global);
   }
@@ -233,7 +228,7 @@ void TNetFichier::ViderTampons()
   const bool fait = fd >= 0 && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   if (!fait)
-    throw EExceptionEcritureFichierPhysique(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
 }
 
 int64_t TNetFichier::Taille()
@@ -287,17 +282,17 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
 {
   erreur.reset();
   if (!LisibleDansVersion()) {
-    erreur = NouvelleErreur(Message(NetFichier_RS_PasALireDansVersion_S_S,
+    erreur = NouvelleErreur(Format(NetFichier_RS_PasALireDansVersion_S_S,
                             {FNomFichier, FNetBase->GetVersion().EnChaine(QStringLiteral("."))}));
     return;
   }
-  const QString entete = Message(NetFichier_RS_ErreurLecture_S, {FNomFichier});
+  const QString entete = Format(NetFichier_RS_ErreurLecture_S, {FNomFichier});
   IPtr<IResultat> global;
   const bool agrege = FNetBase && FNetBase->LectureFluxAgrege();
   try {
     EtapeLecture<EExceptionLectureFichier>(global, entete, [&] {
       TypeClasseNetFormatter classe = FListe ? FListe->ClasseLecturePourFichier(this) : nullptr;
-      if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(Message(NetFichier_RS_FormatInconnu)));
+      if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu)));
       if (agrege && EstParametres()) FNetBase->SetGenreProduit(classe->GenreProduit());
       FFormatterLecture.reset(NouveauFormatter(classe));
       if (FNetBase && (!agrege || FNetBase->FormatterLectureToujoursCourant()))
@@ -325,7 +320,7 @@ void TNetFichier::LireEntete(IPtr<IResultat>& erreur) { FFormatterLecture->LireE
 
 void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* progression, IPtr<IResultat>& global)
 {
-  const QString entete = Message(NetFichier_RS_ErreurLectureDonnees);
+  const QString entete = ChargerChaineRessource(NetFichier_RS_ErreurLectureDonnees);
   IPtr<IResultat> local;
   // On an exception, the caller's step gathers what it carries.
   EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
@@ -342,12 +337,12 @@ void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* prog
       if (progression) progression->Avancer(1);
     }
   });
-  AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
+  AffecterErreur(local, global, Format(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
 }
 
 void TNetFichier::LireCommandes(IPtr<IResultat>& global)
 {
-  const QString entete = Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier});
+  const QString entete = Format(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier});
   IPtr<IResultat> local;
   // On an exception, the caller's step gathers what it carries.
   EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
@@ -356,7 +351,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
       if (premiere && FNetBase &&
           FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
         throw EExceptionLectureCommandesSurConversion(
-            NouvelleErreur(Message(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
+            NouvelleErreur(Format(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
       premiere = false;
       TCommandeModification* commande = nullptr;
       IPtr<IResultat> e;
@@ -370,7 +365,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
       }
     }
   });
-  AffecterErreur(local, global, Message(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
+  AffecterErreur(local, global, Format(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
 }
 
 void TNetFichier::EcrireEntete(TNetFormatter* formatter, IPtr<IResultat>& erreur)
@@ -384,7 +379,7 @@ void TNetFichier::EcrireNetDonnees(TNetFormatter* formatter, IProgressionNetFich
   for (auto* d : FNetDonnees) {
     IPtr<IResultat> e;
     formatter->EcrireNetDonnee(d, e);
-    AffecterErreur(e, erreur, Message(NetFichier_RS_ErreurEcritureDonnee_S, {d->Nom()}));
+    AffecterErreur(e, erreur, Format(NetFichier_RS_ErreurEcritureDonnee_S, {d->Nom()}));
     if (progression) progression->Avancer(1);
   }
 }
@@ -411,10 +406,10 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
   if (!destination) Reouvrir(true);
   TypeClasseNetFormatter classe = FListe ? FListe->ClasseEcriture() : nullptr;
   if (!classe) {
-    erreur = NouvelleErreur(Message(NetFichier_RS_AucuneClasseEcriture));
+    erreur = NouvelleErreur(ChargerChaineRessource(NetFichier_RS_AucuneClasseEcriture));
     return;
   }
-  const QString entete = Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier});
+  const QString entete = Format(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier});
   IPtr<IResultat> global;
   QBuffer memoire;
   memoire.open(QIODevice::ReadWrite);
@@ -452,7 +447,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
           // Replaced whole, so that a failure leaves the previous content on disk.
           int code = 0;
           if (!platform::RemplacerFichier(FNomFichier, contenu, 0600, &code))
-            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
+            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
           Possede<TFichierReseau> nouveau(
               Nouveau<TFichierReseau>(FNomFichier, false, false, false, FClasseFormatter, FModeOuverture));
           FFichierReseau = std::move(nouveau);
@@ -462,7 +457,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
           if (tampon) tampon->buffer().clear();
           flux->seek(0);
           if (flux->write(contenu) != contenu.size())
-            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Message(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
+            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
         }
       } catch (const EExceptionEcritureFichierPhysique&) {
         throw;
@@ -488,11 +483,11 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& commandes, IPtr<IResultat>& erreur)
 {
   erreur.reset();
-  const QString message = Message(NetFichier_RS_ErreurEcritureCommandes_S, {FNomFichier});
+  const QString message = Format(NetFichier_RS_ErreurEcritureCommandes_S, {FNomFichier});
   if (!FFichierReseau) throw EExceptionEcritureFichier(NouvelleErreur(message));
   TypeClasseNetFormatter classe = FListe ? FListe->ClasseEcriture() : nullptr;
   if (!classe) {
-    erreur = NouvelleErreur(Message(NetFichier_RS_FormatInconnu));
+    erreur = NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu));
     return;
   }
   QBuffer memoire;

@@ -291,7 +291,7 @@ int32_t TBinaryFormatter::Write(const void* a, const TInfoType& info)
   }
   case TGenreType::tkDynArray: {
     if (!info.Element || !info.Tableau)
-      throw Exception(Format(ChargerChaineRessource(BinaryFormatter_RS_TypeElementsInconnu_S), {info.NomType()}));
+      throw Exception(Format(BinaryFormatter_RS_TypeElementsInconnu_S, {info.NomType()}));
     const std::size_t n = info.Tableau->Longueur(a);
     if (n > std::size_t(INT32_MAX)) return EchecEcriture();
     int32_t r = Write(int32_t(n));
@@ -328,7 +328,7 @@ int32_t TBinaryFormatter::Read(void* a, const TInfoType& info)
   }
   case TGenreType::tkDynArray: {
     if (!info.Element || !info.Tableau)
-      throw Exception(Format(ChargerChaineRessource(BinaryFormatter_RS_TypeElementsInconnu_S), {info.NomType()}));
+      throw Exception(Format(BinaryFormatter_RS_TypeElementsInconnu_S, {info.NomType()}));
     int32_t n = 0;
     int32_t r = Read(n);
     if (r < 0) return r;

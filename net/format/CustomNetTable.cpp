@@ -32,7 +32,7 @@ void TCustomNetTable::Preparer()
   CreerSerialisateurEnregistrement(FOptions, serialisateur);
   // A wire record type that cannot be described gives no serialiser.
   if (!serialisateur)
-    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S), {ClassName()}));
+    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {ClassName()}));
   // CreerConteneur registers the container in the manager, which frees it.
   FConteneurEnregistrement = serialisateur->CreerConteneur(FGestionnaire.get(), ClassName());
   FSerialisateurEnregistrement = serialisateur;

@@ -144,7 +144,7 @@ void ModeOuverture(int32_t typeOuverture, platform::AccesFichier& acces, platfor
 
 EFCreateError ErreurCreation(const QString& chemin)
 {
-  return EFCreateError(Format(ChargerChaineRessource(NetFichierObjet_RS_ImpossibleCreerFichier_S), {chemin}));
+  return EFCreateError(Format(NetFichierObjet_RS_ImpossibleCreerFichier_S, {chemin}));
 }
 
 bool CreerVide(const QString& chemin)

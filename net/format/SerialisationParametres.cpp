@@ -262,7 +262,7 @@ void TSerialisateurParametre::LibererConteneur(TConteneurParametre* conteneur, b
 void TSerialisateurParametre::VerifierMemoire()
 {
   if (TailleMemoire() <= 0)
-    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_DescriptionSansMemoire_S), {ClassName()}));
+    throw EConvertError(Format(SerialisationParametres_RS_DescriptionSansMemoire_S, {ClassName()}));
 }
 
 void TSerialisateurParametre::TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation)
@@ -811,7 +811,7 @@ Possede<TInfoParametreServiceInvocable> Description(const QString& nom, const QS
 
 [[noreturn]] void NonDecrit(const TInfoType* t)
 {
-  throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+  throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
                              {t ? t->NomType() : QStringLiteral("?")}));
 }
 

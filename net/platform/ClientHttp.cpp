@@ -29,7 +29,7 @@ QString TexteErreur(uint32_t code)
     default: texte = ChargerChaineRessource(SessionWinHttp_RS_AutreErreurWinHttp);
     }
   }
-  return Format(ChargerChaineRessource(SessionWinHttp_RS_EchecWinhttp_DS), {code, texte});
+  return Format(SessionWinHttp_RS_EchecWinhttp_DS, {code, texte});
 }
 } // namespace
 

@@ -18,7 +18,7 @@ constexpr qint64 kBlocFlux = 16384;
 
 [[noreturn]] void EchecHachage(unsigned long code, const QString& texte)
 {
-  throw Exception(Format(ChargerChaineRessource(Hachage_RS_EchecHachage_DS), {uint32_t(code), texte}));
+  throw Exception(Format(Hachage_RS_EchecHachage_DS, {uint32_t(code), texte}));
 }
 
 platform::AlgoHachage Algorithme(TAlgId algo)

@@ -38,7 +38,7 @@ void TCustomArray::LierTypeElements(IMetaInfoClasse* metaInfoArray, const IPtr<I
 
 void TCustomArray::LeverParametreIncompatible(TCustomParametre* p)
 {
-  throw EInvalidCast(Format(ChargerChaineRessource(Tableaux_RS_ParametreIncompatible_S),
+  throw EInvalidCast(Format(Tableaux_RS_ParametreIncompatible_S,
                             {p ? p->ClassName() : QStringLiteral("nil")}));
 }
 

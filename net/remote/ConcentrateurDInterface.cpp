@@ -33,7 +33,7 @@ int32_t TConcentrateurDInterface::TailleAppel(int32_t numero) const
 
 void TConcentrateurDInterface::MethodeInvalide(int32_t numero)
 {
-  throw Exception(Format(ChargerChaineRessource(ConcentrateurDInterface_RS_IndiceMethodeInvalide_D), {numero}));
+  throw Exception(Format(ConcentrateurDInterface_RS_IndiceMethodeInvalide_D, {numero}));
 }
 
 void TConcentrateurDInterface::Appeler(int32_t numero, int32_t, void** valeurs)

@@ -41,7 +41,7 @@ void TOrdreInvocationService::Traiter(IPtr<IResultat>& resultat)
       interlocuteur ? interlocuteur->ListeProxiesParIdentifiant(IdentifiantListe) : nullptr;
   if (!liste)
     throw Exception(
-        Format(ChargerChaineRessource(Interlocuteur_RS_ListeProxiesIntrouvable_S), {GuidEnTexte(IdentifiantListe)}));
+        Format(Interlocuteur_RS_ListeProxiesIntrouvable_S, {GuidEnTexte(IdentifiantListe)}));
   IPtr<IInterface> contexte;
   interlocuteur->GetContexte(contexte);
   QByteArray octets;

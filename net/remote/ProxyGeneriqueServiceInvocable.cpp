@@ -53,7 +53,7 @@ IPtr<ISerialisateurParametre> SerialisateurTableauOuvert(const QString& chemin, 
   // The elements are addressed with the serialiser's stride: it must be the compiled element's size.
   auto* t = dynamic_cast<TSerialisateurParametreTableau*>(s.get());
   if (!t || !t->Element().Serialisateur || t->Element().Serialisateur->TailleMemoire() != tailleElement)
-    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
                                {element ? element->NomType() : chemin}));
   return s;
 }
@@ -61,7 +61,7 @@ IPtr<ISerialisateurParametre> SerialisateurTableauOuvert(const QString& chemin, 
 namespace detail {
 void TableauOuvertEnSortie(const char* nom)
 {
-  throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+  throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
                              {QString::fromLatin1(nom)}));
 }
 } // namespace detail
@@ -255,14 +255,14 @@ void TProxyGeneriqueServiceInvocable::ConstruireInterface()
 {
   const TDeclarationInterface* declaration = FLiaison ? FLiaison : InterfaceDistante(GUIDService());
   if (!declaration)
-    throw Exception(Format(ChargerChaineRessource(ProxyGeneriqueServiceInvocable_RS_InterfaceInconnue_S),
+    throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_InterfaceInconnue_S,
                            {GuidEnTexte(GUIDService())}));
   if (!FLiaison || FDescriptionLue) {
     std::vector<Possede<TInfoMethodeServiceInvocable>> compilees = DecrireInterface(*declaration, {});
     bool meme = compilees.size() == FMethodes.size();
     for (std::size_t i = 0; meme && i < compilees.size(); ++i) meme = MemeMethode(FMethodes[i].get(), compilees[i].get());
     if (!meme)
-      throw Exception(Format(ChargerChaineRessource(ProxyGeneriqueServiceInvocable_RS_DescriptionDifferente_S),
+      throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_DescriptionDifferente_S,
                              {GuidEnTexte(GUIDService())}));
     FMethodesCompilees = std::move(compilees);
     FLiaison = declaration;
@@ -342,7 +342,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethode(int32_t numero, int32_t tai
   IPtr<IInvocateurService> invocateur;
   GetInvocateur(invocateur);
   if (!invocateur)
-    throw Exception(Format(ChargerChaineRessource(ProxyGeneriqueServiceInvocable_RS_SansInvocateur_S), {FNomService}));
+    throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_SansInvocateur_S, {FNomService}));
   IPtr<IInterface> contexte;
   invocateur->GetContexte(contexte);
   TConteneursAppel appel(m, false);
@@ -442,7 +442,7 @@ void DeclarerParametre(TInfoMethodeServiceInvocable& methode, const TDeclaration
   d->Serialisateur = declaration.Serialisateur(nom, declarateur);
   const TInfoType* type = declaration.Type ? declaration.Type() : nullptr;
   if (!d->Serialisateur)
-    throw EConvertError(Format(ChargerChaineRessource(SerialisationParametres_RS_TypeNonDecrit_S),
+    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
                                {type ? type->NomType() : nom}));
   using G = TGenreDeclarationParametre;
   if (enRegistre) {

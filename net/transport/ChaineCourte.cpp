@@ -21,7 +21,7 @@ QString VersChaine(uint16_t longueur, const char16_t* caracteres, int32_t capaci
 {
   if (longueur > capacite)
     throw Exception(
-        Format(ChargerChaineRessource(ChaineCourte_RS_MauvaiseTailleChaineCourte_DD), {int(longueur), capacite}));
+        Format(ChaineCourte_RS_MauvaiseTailleChaineCourte_DD, {int(longueur), capacite}));
   return QString::fromUtf16(caracteres, longueur);
 }
 
@@ -29,7 +29,7 @@ QString VersChaineAnsi(uint8_t longueur, const uint8_t* caracteres, int32_t capa
 {
   if (longueur > capacite)
     throw Exception(
-        Format(ChargerChaineRessource(ChaineCourte_RS_MauvaiseTailleChaineCourteAnsi_DD), {int(longueur), capacite}));
+        Format(ChaineCourte_RS_MauvaiseTailleChaineCourteAnsi_DD, {int(longueur), capacite}));
   return platform::DecoderAnsi(reinterpret_cast<const char*>(caracteres), longueur);
 }
 

@@ -24,7 +24,7 @@ namespace {
 QString MessageChiffrement(uint32_t code, const QString& texte)
 {
   if (code == 0) return ChargerChaineRessource(Chiffrement_RS_EchecChiffrement);
-  return Format(ChargerChaineRessource(Chiffrement_RS_EchecChiffrement_DS), {code, texte});
+  return Format(Chiffrement_RS_EchecChiffrement_DS, {code, texte});
 }
 
 // The library's last error.

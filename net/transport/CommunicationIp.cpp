@@ -364,7 +364,7 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
 {
   thread_local TFluxInflate flux;
   if (!flux.Pret || inflateReset(&flux.z) != Z_OK)
-    throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {Z_MEM_ERROR}));
+    throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {Z_MEM_ERROR}));
   z_stream& z = flux.z;
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aPayload));
   z.avail_in = aTaille;
@@ -379,7 +379,7 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
       r = inflate(&z, Z_NO_FLUSH);
       if (r == Z_BUF_ERROR && z.avail_in == 0) break;
       if (r != Z_OK && r != Z_STREAM_END)
-        throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {r}));
+        throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
     }
     if (z.avail_out > 0) TailleErronee();
     return r == Z_STREAM_END;
@@ -401,7 +401,7 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
     const int r = inflate(&z, Z_NO_FLUSH);
     if (z.avail_out == 0) TailleErronee();
     if (r != Z_STREAM_END)
-      throw EDecodageTrame(Format(ChargerChaineRessource(CommunicationIp_RS_ErreurDecompression), {r}));
+      throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
   }
   aOrdreId = LireU32(entete + 2);
   aInfos.IdentConnexion = qFromLittleEndian<int32_t>(entete + 6);
@@ -527,7 +527,7 @@ void TCommunicationIp::AjouterOrdre(uint32_t aOrdreId, const QString& aNom, cons
 {
   TypeOrdreReseau existant;
   if (ChercherOrdre(aOrdreId, existant))
-    throw EListError(Format(ChargerChaineRessource(CommunicationIp_RS_OrdreDejaDeclare), {aOrdreId}));
+    throw EListError(Format(CommunicationIp_RS_OrdreDejaDeclare, {aOrdreId}));
   TypeOrdreReseau o;
   o.OrdreID = aOrdreId;
   o.Nom = aNom;
@@ -655,13 +655,13 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
       restaurer = false;
       aBuffer.Clear();
       SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(ChargerChaineRessource(CommunicationIp_RS_VersionNonSupportee), {version}));
+                            Format(CommunicationIp_RS_VersionNonSupportee, {version}));
     } else if (!aBuffer.Get(&format, 1)) {
     } else if (format > 2) {
       restaurer = false;
       aBuffer.Clear();
       SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(ChargerChaineRessource(CommunicationIp_RS_FormatInconnu), {format}));
+                            Format(CommunicationIp_RS_FormatInconnu, {format}));
     } else if (aBuffer.Get(longueur, 4)) {
       const uint32_t l = VerifierTaille(LireU32(longueur));
       if (aBuffer.GetSize() >= int64_t(l)) {
@@ -705,7 +705,7 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
     aParametre.clear();
     aBuffer.Clear();
     SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                          Format(ChargerChaineRessource(CommunicationIp_RS_ExceptionDecodage), {e.Message()}));
+                          Format(CommunicationIp_RS_ExceptionDecodage, {e.Message()}));
     return false;
   }
   if (restaurer) aBuffer.Restaurer();
@@ -734,20 +734,20 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDist
   if (aOrdreId == 0) {
     if (aTaille != 0)
       SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(ChargerChaineRessource(CommunicationIp_RS_OrdreNulNonTrouve), {0}));
+                            Format(CommunicationIp_RS_OrdreNulNonTrouve, {0}));
     return true;
   }
   TypeOrdreReseau ordre;
   if (!ChercherOrdre(aOrdreId, ordre)) {
     SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                          Format(ChargerChaineRessource(CommunicationIp_RS_OrdreNonTrouve), {aOrdreId}));
+                          Format(CommunicationIp_RS_OrdreNonTrouve, {aOrdreId}));
     return true;
   }
   Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !"),
          {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, ordre.Nom, aOrdreId});
   if (aTaille < ordre.TailleMin || aTaille > ordre.TailleMax) {
     SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                          Format(ChargerChaineRessource(CommunicationIp_RS_TailleHorsBornes),
+                          Format(CommunicationIp_RS_TailleHorsBornes,
                                  {aTaille, ordre.TailleMin, ordre.TailleMax, ordre.Nom, aOrdreId}));
     return true;
   }
@@ -767,7 +767,7 @@ bool TCommunicationIp::DelivrerOrdreReseau(const TypeAdresseDistant& aAdresseDis
   if (!TypeEnvoiOrdreReseau::Lire(aParametre, aTaille, envoi, true)) return true;
   if (!ClasseOrdreReseau(envoi.NomClasse)) {
     SignalerMauvaisFormat(aAdresseDistant, QString(),
-                          Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {envoi.NomClasse}));
+                          Format(CommunicationIp_RS_ClasseOrdreInattendue, {envoi.NomClasse}));
     return true;
   }
   if (SurOrdreReseau)
@@ -785,7 +785,7 @@ bool TCommunicationIp::DelivrerReponseOrdreReseau(const TypeAdresseDistant& aAdr
   if (!TypeReponseOrdreReseau::Lire(aParametre, aTaille, reponse, true)) return true;
   if (!ClasseOrdreReseau(reponse.NomClasse)) {
     SignalerMauvaisFormat(aAdresseDistant, QString(),
-                          Format(ChargerChaineRessource(CommunicationIp_RS_ClasseOrdreInattendue), {reponse.NomClasse}));
+                          Format(CommunicationIp_RS_ClasseOrdreInattendue, {reponse.NomClasse}));
     return true;
   }
   if (SurReponseOrdreReseau)

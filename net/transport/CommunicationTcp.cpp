@@ -209,7 +209,7 @@ void TCommunicationTcp::ErreurSocket(QTcpSocket* aSocket, TErrorEvent aErreur, i
   case TErrorEvent::eeLookup: break;
   }
   if (aErreur == TErrorEvent::eeDisconnect) return;
-  AfficherMessageTemporise(Format(ChargerChaineRessource(Type_CommIp_RS_ErreurReseauFormat),
+  AfficherMessageTemporise(Format(Type_CommIp_RS_ErreurReseauFormat,
                                   {ChargerChaineRessource(*texte), hote}) +
                                QStringLiteral("\r\n") +
                                ChargerChaineRessource(Type_CommIp_RS_VerifierParametresCommunication),

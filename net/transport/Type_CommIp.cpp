@@ -142,7 +142,7 @@ EConversionPortImpossible::EConversionPortImpossible(const QString& aPort)
 
 QString EConversionPortImpossible::GetTexte(const QString& aPort)
 {
-  return Format(ChargerChaineRessource(Type_CommIp_RS_ErreurConversionPortTcp), {aPort});
+  return Format(Type_CommIp_RS_ErreurConversionPortTcp, {aPort});
 }
 
 EActivationImpossible::EActivationImpossible(TypeDefinitionProtocole aProtocole, int32_t aPortNum)
@@ -155,8 +155,8 @@ QString EActivationImpossible::GetTexte(TypeDefinitionProtocole aProtocole, int3
   const QString protocole = TexteProtocole(aProtocole);
   const QString application = ApplicationUtilisantPort(aProtocole, aPortNum);
   if (!application.isEmpty())
-    return Format(ChargerChaineRessource(Type_CommIp_RS_ErreurActivationIpPrecis), {protocole, aPortNum, application});
-  return Format(ChargerChaineRessource(Type_CommIp_RS_ErreurActivationIpStandard), {protocole, aPortNum});
+    return Format(Type_CommIp_RS_ErreurActivationIpPrecis, {protocole, aPortNum, application});
+  return Format(Type_CommIp_RS_ErreurActivationIpStandard, {protocole, aPortNum});
 }
 
 EErreurReseau::EErreurReseau(int32_t aErreur, const QString& aAdresse)
@@ -166,7 +166,7 @@ EErreurReseau::EErreurReseau(int32_t aErreur, const QString& aAdresse)
 
 QString EErreurReseau::GetTexte(int32_t aErreur, const QString& aAdresse)
 {
-  return Format(ChargerChaineRessource(Type_CommIp_RS_ErreurReseauFormat),
+  return Format(Type_CommIp_RS_ErreurReseauFormat,
                 {Format(QStringLiteral("(%d)"), {aErreur}), aAdresse});
 }
 

@@ -132,7 +132,7 @@ bool TIPAddress::TryParse(const QString& chaine, QString& texte, IPtr<IErreur>& 
     return true;
   }
   erreur = IPtr<IErreur>(
-      Nouveau<TErreur>(Format(ChargerChaineRessource(VHIPAddress_RS_VHIPAddress_TryParse), {chaine})));
+      Nouveau<TErreur>(Format(VHIPAddress_RS_VHIPAddress_TryParse, {chaine})));
   return false;
 }
 

@@ -48,7 +48,7 @@ TypeVersion LireVersion(const QString& texte)
   for (const QString& n : texte.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
     bool ok = false;
     const uint32_t x = n.toUInt(&ok);
-    if (!ok || x > 255) throw Exception(Format(ChargerChaineRessource(KolvaneServeur_RS_VersionIncorrecte_S), {texte}));
+    if (!ok || x > 255) throw Exception(Format(KolvaneServeur_RS_VersionIncorrecte_S, {texte}));
     v.Numeros.push_back(uint8_t(x));
   }
   return v;
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     bool ok = false;
     const uint32_t p = options.value(port).toUInt(&ok);
     if (!ok || p > 65535)
-      throw Exception(Format(ChargerChaineRessource(KolvaneServeur_RS_PortIncorrect_S), {options.value(port)}));
+      throw Exception(Format(KolvaneServeur_RS_PortIncorrect_S, {options.value(port)}));
     o.Port = uint16_t(p);
     o.Adresse = options.value(adresse);
     o.Version = LireVersion(options.value(version));

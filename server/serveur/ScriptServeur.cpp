@@ -55,7 +55,7 @@ TScriptServeur TScriptServeur::DepuisTexte(const QString& texte)
     const QString ligne = lignes[i].trimmed();
     if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('#'))) continue;
     auto erreur = [&] {
-      return Exception(Format(ChargerChaineRessource(ScriptServeur_RS_LigneIncorrecte_DS), {int32_t(i + 1), ligne}));
+      return Exception(Format(ScriptServeur_RS_LigneIncorrecte_DS, {int32_t(i + 1), ligne}));
     };
     QStringList mots = ligne.split(blancs);
     const TNomMalfacon* nom = nullptr;
@@ -91,7 +91,7 @@ TScriptServeur TScriptServeur::DepuisFichier(const QString& chemin)
 {
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly))
-    throw Exception(Format(ChargerChaineRessource(ScriptServeur_RS_FichierIllisible_S), {chemin}));
+    throw Exception(Format(ScriptServeur_RS_FichierIllisible_S, {chemin}));
   return DepuisTexte(QString::fromUtf8(f.readAll()));
 }
 

@@ -148,7 +148,7 @@ uint16_t TServeurKolvane::Port() const { return FEcoute && FEcoute->isListening(
 void TServeurKolvane::Demarrer()
 {
   if (!Activer(true))
-    throw Exception(Format(ChargerChaineRessource(ServeurKolvane_RS_EcouteImpossible_SD),
+    throw Exception(Format(ServeurKolvane_RS_EcouteImpossible_SD,
                            {FOptions.Adresse, int32_t(FOptions.Port)}));
 }
 
@@ -326,7 +326,7 @@ void TServeurKolvane::SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDi
   // A peer that sends what cannot be read is not trusted further: the stream may be out of step.
   const int32_t ident = FCourante ? FCourante->Ident : 0;
   if (FCourante) Fermer(*FCourante);
-  Rapporter(Format(ChargerChaineRessource(ServeurKolvane_RS_MauvaisFormat_DS), {ident, aRaison}));
+  Rapporter(Format(ServeurKolvane_RS_MauvaisFormat_DS, {ident, aRaison}));
   TCommunicationTcp::SignalerMauvaisFormat(aAdresseDistant, aMachine, aRaison);
 }
 
@@ -506,7 +506,7 @@ bool TServeurKolvane::ReceptionDeconnexion(const TypeAdresseDistant&, const Type
 {
   TConnexionServeur* c = FCourante;
   if (!c) return false;
-  Rapporter(Format(ChargerChaineRessource(ServeurKolvane_RS_DeconnexionClient_DD), {c->Ident, int32_t(aParametre[0])}));
+  Rapporter(Format(ServeurKolvane_RS_DeconnexionClient_DD, {c->Ident, int32_t(aParametre[0])}));
   Fermer(*c);
   return false;
 }

@@ -26,12 +26,12 @@ TUtilisateursServeur TUtilisateursServeur::DepuisTexte(const QString& texte, con
     const QString login = deuxPoints > 0 ? ligne.left(deuxPoints).trimmed() : QString();
     // A login travels in a 32-character block; a longer one could never be recognised.
     if (login.isEmpty() || login.size() > 32 || deuxPoints + 1 >= ligne.size())
-      throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_LigneIncorrecte_DS),
+      throw Exception(Format(UtilisateursServeur_RS_LigneIncorrecte_DS,
                              {int32_t(i + 1), nomFichier}));
     r.Ajouter(login, ligne.mid(deuxPoints + 1));
   }
   if (r.FListe.empty())
-    throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_AucunUtilisateur_S), {nomFichier}));
+    throw Exception(Format(UtilisateursServeur_RS_AucunUtilisateur_S, {nomFichier}));
   return r;
 }
 
@@ -39,7 +39,7 @@ TUtilisateursServeur TUtilisateursServeur::DepuisFichier(const QString& chemin)
 {
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly))
-    throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_FichierIllisible_S), {chemin}));
+    throw Exception(Format(UtilisateursServeur_RS_FichierIllisible_S, {chemin}));
   return DepuisTexte(QString::fromUtf8(f.readAll()), chemin);
 }
 
@@ -52,10 +52,10 @@ TUtilisateursServeur TUtilisateursServeur::Generer(const QStringList& logins)
 
 void TUtilisateursServeur::Ajouter(const QString& login, const QString& motDePasse)
 {
-  if (ParLogin(login)) throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_LoginEnDouble_S), {login}));
+  if (ParLogin(login)) throw Exception(Format(UtilisateursServeur_RS_LoginEnDouble_S, {login}));
   // The client can only send what its password block holds: a longer password could never be matched.
   if (motDePasse.size() > LongueurMaxMotDePasse)
-    throw Exception(Format(ChargerChaineRessource(UtilisateursServeur_RS_MotDePasseTropLong_SD),
+    throw Exception(Format(UtilisateursServeur_RS_MotDePasseTropLong_SD,
                            {login, LongueurMaxMotDePasse}));
   TUtilisateurServeur u;
   u.Ident = uint32_t(FListe.size() + 1);
