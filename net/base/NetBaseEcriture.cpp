@@ -1,0 +1,179 @@
+#include "net/base/NetBase.h"
+#include "core/object/Journaux.h"
+#include "core/object/ListeNetBases.h"
+#include "core/text/Format.h"
+#include "core/values/ExceptionsReseau.h"
+#include "core/xi/Courant.h"
+#include "net/base/Verificateur.h"
+#include "net/files/VHFile.h"
+#include "net/format/BinaryFormatter.h"
+#include "net/format/VHFactoryGUID.h"
+#include "net/platform/ObjRegistre.h"
+#include "net/remote/NetNotifiantReseau.h"
+#include "core/serial/ProxyServiceInvocable.h"
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace kol {
+
+void TNetBase::InitialiserBaseVide(const TRappelInitialisationBase& ARappel, bool AEvenements,
+                                   IPtr<IResultat>& AErreur)
+{
+  AErreur.reset();
+  try {
+    FGenreProduit =
+        FIdentificateurFichiers ? FIdentificateurFichiers->GenreProduit() : TypeProduitVarnholt::PVH_NONASSIGNE;
+    SetVersion(VersionProgramme(), true);
+    CreerTables();
+    if (ARappel) ARappel(this);
+    NouvelIdentifiant();
+    InitialiserTablesBaseVide();
+    if (FBaseXi) {
+      FBaseXi->GererArticlesInitiaux(nullptr, false);
+      FBaseXi->DeclarerValeursInterditesTables();
+    }
+    ParametresUtilisateurParDefaut(AErreur);
+    if (AEvenements) {
+      ActiverEtat(cEtatNetBaseChargee);
+      Notifier(TypeEvenementNetBase::evt_ChargementBaseChange);
+      Notifier(TypeEvenementNetBase::evt_FinLectureBase);
+      Notifier(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+    }
+  } catch (...) {
+    FermerBase();
+    throw;
+  }
+}
+
+void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
+                         int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                         IGestionnaireResultatVerrouillage* AReceveur, IProgressionNetBase* AProgression)
+{
+  AErreur.reset();
+  SetNomFichier(ANomFichier, false);
+  ActiverEtat(cEtatNetBaseCreation);
+  try {
+    TypeModesOuverture modes = AModes;
+    if (modes.empty()) ModesOuvertureParDefaut(modes);
+    OuvrirFichiers(modes, 0, AReceveur);
+    if (AProgression) AProgression->SetTitre(Format(NetBase_RS_CreationBase, {ANomFichier}));
+    Enregistrer(AGenreUtilisateur, AIdentUtilisateur, AErreur, AReceveur, 1, AProgression);
+    if (AProgression) PreparerProgression(AProgression);
+    if (FPersonnalisation) FPersonnalisation->BaseLiberee(this);
+    CreerTables();
+    AvantLectureFichiers(0);
+    // The new files are read back.
+    IPtr<IFournisseurFluxLecture> fournisseur =
+        NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFichiersVerrouilles>();
+    LireBase(fournisseur.get(), AProgression, AErreur);
+    if (GereParametresUtilisateur(true))
+      ChargerParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    ApresOuverture(FVersion, 0, AProgression);
+    Enregistrer(AGenreUtilisateur, AIdentUtilisateur, AErreur, AReceveur, 1, AProgression);
+    MemoriserBaseRecente();
+    Notifier(TypeEvenementNetBase::evt_FinLectureBase);
+    Notifier(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+  } catch (...) {
+    try {
+      Fermer(false, AGenreUtilisateur, AProgression, AIdentUtilisateur);
+    } catch (const Exception&) {
+    }
+    ApresEchecOuverture();
+    DesactiverEtat(cEtatNetBaseCreation);
+    throw;
+  }
+  DesactiverEtat(cEtatNetBaseCreation);
+}
+
+void TNetBase::Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur,
+                      IProgressionNetBase* AProgression, uint32_t AIdentUtilisateur)
+{
+  if (ASauverParametresUtilisateur && GereParametresUtilisateur(false)) {
+    try {
+      EnregistrerParametresUtilisateurDe(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    } catch (const Exception&) {
+    }
+  }
+  FermerBase();
+}
+
+void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur,
+                      IGestionnaireResultatVerrouillage* AReceveur)
+{
+  AErreur.reset();
+  const QString entete = ChargerChaineRessource(NetBase_RS_ErreurEcritureBase);
+  const bool propres = ACible == nullptr;
+  if (propres) {
+    DesactiverEtat(cEtatNetBaseConversionDue);
+    if (FFichiersAvantConversion) {
+      SupprimerFichiers(*FFichiersAvantConversion);
+      FFichiersAvantConversion.reset();
+    }
+    ActiverEtat(cEtatNetBaseEcriture);
+  }
+  auto fin = [&] {
+    if (propres) DesactiverEtat(cEtatNetBaseEcriture);
+  };
+  try {
+    if (AProgression) {
+      AProgression->SetPosition(0);
+      AProgression->Total(NombreFichiers() + NombreTables());
+    }
+    if (propres) OuvrirFichiers({FModeOuverture}, 3u, AReceveur);
+    for (TNetFichier* f : ListeFichiers()) {
+      IPtr<IResultat> erreur;
+      f->Ecrire(ACible, AProgression, erreur);
+      AffecterErreur(erreur, AErreur, entete);
+      if (AProgression) AProgression->Avancer(1);
+    }
+    if (!Etat(cEtatNetBaseGarderSession) && FSessionDeTravail) FSessionDeTravail->Terminer();
+    if (propres && FObservateurEcritureDirecte && FEcritureDirecteEtDiffusionActives)
+      FObservateurEcritureDirecte->EcritureDirecteActive(this);
+  } catch (EExceptionNet& e) {
+    AffecterErreur(e.GetResultat(), AErreur, entete);
+    fin();
+    throw EExceptionEcritureFichier(AErreur);
+  } catch (const Exception& e) {
+    AffecterErreur(NouvelleErreur(e.Message()), AErreur, entete);
+    fin();
+    throw EExceptionEcritureFichier(AErreur);
+  } catch (...) {
+    fin();
+    throw;
+  }
+  fin();
+}
+
+void TNetBase::CreerNouvelleBase(const QString& ANomFichier, const TypeModesOuverture& AModes,
+                                 IPtr<IResultat>& AErreur, IGestionnaireResultatVerrouillage* AReceveur,
+                                 int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                 IProgressionNetBase* AProgression, const TRappelInitialisationBase& ARappel,
+                                 const IPtr<IParametrageCreationBase>& AParametrage)
+{
+  struct TParametrage {
+    IPtr<IParametrageCreationBase>& champ;
+    ~TParametrage() { champ.reset(); }
+  } parametrage{FParametrageCreation};
+  FParametrageCreation = AParametrage;
+  SetNomFichier(ANomFichier, false);
+  InitialiserBaseVide(ARappel, false, AErreur);
+  CreerBase(ANomFichier, AModes, AErreur, AGenreUtilisateur, AIdentUtilisateur, AReceveur, AProgression);
+}
+
+void TNetBase::Enregistrer(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur, IPtr<IResultat>& AErreur,
+                           IGestionnaireResultatVerrouillage* AReceveur, int32_t AModeParametresUtilisateur,
+                           IProgressionNetBase* AProgression)
+{
+  if (AProgression) AProgression->SetTitre(ChargerChaineRessource(NetBase_RS_Enregistrement));
+  Ecrire(nullptr, AProgression, AErreur, AReceveur);
+  if (AModeParametresUtilisateur == 2 || (AModeParametresUtilisateur == 1 && GereParametresUtilisateur(false))) {
+    try {
+      EnregistrerParametresUtilisateurDe(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    } catch (const Exception&) {
+    }
+  }
+}
+
+} // namespace kol
