@@ -15,7 +15,7 @@ class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFourn
   void Restaurer(const std::vector<TNetFichier*>& AFichiers) override;
 
 private:
-  std::vector<TFichierReseau*> FSauves; // owned while prepared
+  std::vector<Possede<TFichierReseau>> FSauves;
 };
 
 // From the files that are open.

@@ -95,11 +95,9 @@ TNetBase::TNetBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessio
       FPersonnalisation(APersonnalisation), FNumeroBase(ANumeroBase)
 {
   if (FPersonnalisation) FPersonnalisation->GetIdentificateurFichiers(FIdentificateurFichiers);
-  FFichierPrincipal = FClassePremierFichier->Creer(this, FClasseFormatter, QString());
-  FFichiers.emplace_back(FFichierPrincipal);
-  if (FIdentificateurFichiers)
-    FFichierPrincipal->SetListeFormatterClass(FIdentificateurFichiers->ListeFormatterClass());
-  if (!FNomFichier.isEmpty()) FFichierPrincipal->SetNomFichier(FNomFichier);
+  FFichiers.emplace_back(FClassePremierFichier->Creer(this, FClasseFormatter, QString()));
+  FFichierPrincipal = FFichiers.back().get();
+  PreparerFichier(FFichierPrincipal);
   SetBaseXi(ABaseXi);
 }
 

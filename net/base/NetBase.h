@@ -418,6 +418,13 @@ class TNetBase : public TObjetInterfacable,
 
 protected:
   void Notifier(TypeEvenementNetBase AEvenement);
+  // Mode 2, or mode 1 when the base handles them: the user's parameters are saved, failures ignored.
+  void EnregistrerParametresUtilisateurSelonMode(int32_t AMode, int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                                 IProgressionNetBase* AProgression);
+  // A file the base makes gets the events manager, the formatter classes and the base's name.
+  void PreparerFichier(TNetFichier* AFichier);
+  // The temporary files that an interrupted whole write of the files left beside them.
+  void SupprimerTemporairesEcriture();
   // The steps of OuvrirBase after a read that succeeded: conversion, control, events.
   void ConclureOuverture(IGestionnaireResultatVerrouillage* AReceveur, IProgressionNetBase* AProgression,
                          bool& AControle);

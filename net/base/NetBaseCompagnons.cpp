@@ -420,19 +420,21 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNet
 namespace {
 
 // The user parameters are read and written through a network file over an object of the binary formatter class.
-Possede<TNetFichier> FichierParametres(INetBaseDuFichier* ANetBase, TFichierReseau* AObjet, const QString& ANom)
+Possede<TNetFichier> FichierParametres(INetBaseDuFichier* ANetBase, Possede<TFichierReseau> AObjet, const QString& ANom)
 {
   Possede<TNetFichier> f(Nouveau<TNetFichier>(ANetBase, ::kol::ClasseFormatter<TBinaryFormatter>(),
                                               TListeNetFormatterClass::ExtensionDe(ANom)));
   f->SetNomFichier(ANom);
-  f->SetFichierReseau(AObjet);
+  f->SetFichierReseau(std::move(AObjet));
   return f;
 }
 
 Possede<TNetFichier> FichierParametresEnMemoire(INetBaseDuFichier* ANetBase, QBuffer* AMemoire)
 {
   return FichierParametres(
-      ANetBase, Nouveau<TFichierReseau>(AMemoire, ::kol::ClasseFormatter<TBinaryFormatter>(), false), QString());
+      ANetBase,
+      Possede<TFichierReseau>(Nouveau<TFichierReseau>(AMemoire, ::kol::ClasseFormatter<TBinaryFormatter>(), false)),
+      QString());
 }
 
 } // namespace
@@ -450,8 +452,9 @@ void TNetBase::ChargerParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t 
       const QString disque = Disque(chemin);
       Possede<TNetFichier> f(FichierParametres(
           this,
-          Nouveau<TFichierReseau>(disque, false, false, false, ::kol::ClasseFormatter<TBinaryFormatter>(),
-                                  int32_t(TypeModeOuvertureFichier::GOF_LectureSeule)),
+          Possede<TFichierReseau>(Nouveau<TFichierReseau>(disque, false, false, false,
+                                                          ::kol::ClasseFormatter<TBinaryFormatter>(),
+                                                          int32_t(TypeModeOuvertureFichier::GOF_LectureSeule))),
           disque));
       LireParametresUtilisateur(f.get(), AProgression, erreur);
       Notifier(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace kol {
@@ -22,7 +23,14 @@ void TNetBase::InitialiserBaseVide(const TRappelInitialisationBase& ARappel, boo
                                    IPtr<IResultat>& AErreur)
 {
   AErreur.reset();
-  try {
+  // The failure that stopped the initialisation is the one that goes on.
+  auto fermer = qScopeGuard([&] {
+    try {
+      FermerBase();
+    } catch (const Exception&) {
+    }
+  });
+  {
     FGenreProduit =
         FIdentificateurFichiers ? FIdentificateurFichiers->GenreProduit() : TypeProduitVarnholt::PVH_NONASSIGNE;
     SetVersion(VersionProgramme(), true);
@@ -41,10 +49,8 @@ void TNetBase::InitialiserBaseVide(const TRappelInitialisationBase& ARappel, boo
       Notifier(TypeEvenementNetBase::evt_FinLectureBase);
       Notifier(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
     }
-  } catch (...) {
-    FermerBase();
-    throw;
   }
+  fermer.dismiss();
 }
 
 void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
@@ -54,7 +60,15 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
   AErreur.reset();
   SetNomFichier(ANomFichier, false);
   ActiverEtat(cEtatNetBaseCreation);
-  try {
+  const auto fin = qScopeGuard([&] { DesactiverEtat(cEtatNetBaseCreation); });
+  auto echec = qScopeGuard([&] {
+    try {
+      Fermer(false, AGenreUtilisateur, AProgression, AIdentUtilisateur);
+      ApresEchecOuverture();
+    } catch (const Exception&) {
+    }
+  });
+  {
     TypeModesOuverture modes = AModes;
     if (modes.empty()) ModesOuvertureParDefaut(modes);
     OuvrirFichiers(modes, 0, AReceveur);
@@ -75,16 +89,8 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
     MemoriserBaseRecente();
     Notifier(TypeEvenementNetBase::evt_FinLectureBase);
     Notifier(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
-  } catch (...) {
-    try {
-      Fermer(false, AGenreUtilisateur, AProgression, AIdentUtilisateur);
-    } catch (const Exception&) {
-    }
-    ApresEchecOuverture();
-    DesactiverEtat(cEtatNetBaseCreation);
-    throw;
   }
-  DesactiverEtat(cEtatNetBaseCreation);
+  echec.dismiss();
 }
 
 void TNetBase::Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur,
@@ -113,15 +119,18 @@ void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgressio
     }
     ActiverEtat(cEtatNetBaseEcriture);
   }
-  auto fin = [&] {
+  const auto fin = qScopeGuard([&] {
     if (propres) DesactiverEtat(cEtatNetBaseEcriture);
-  };
+  });
   try {
     if (AProgression) {
       AProgression->SetPosition(0);
       AProgression->Total(NombreFichiers() + NombreTables());
     }
-    if (propres) OuvrirFichiers({FModeOuverture}, 3u, AReceveur);
+    if (propres) {
+      OuvrirFichiers({FModeOuverture}, 3u, AReceveur);
+      SupprimerTemporairesEcriture();
+    }
     for (TNetFichier* f : ListeFichiers()) {
       IPtr<IResultat> erreur;
       f->Ecrire(ACible, AProgression, erreur);
@@ -133,17 +142,11 @@ void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgressio
       FObservateurEcritureDirecte->EcritureDirecteActive(this);
   } catch (EExceptionNet& e) {
     AffecterErreur(e.GetResultat(), AErreur, entete);
-    fin();
     throw EExceptionEcritureFichier(AErreur);
   } catch (const Exception& e) {
     AffecterErreur(NouvelleErreur(e.Message()), AErreur, entete);
-    fin();
     throw EExceptionEcritureFichier(AErreur);
-  } catch (...) {
-    fin();
-    throw;
   }
-  fin();
 }
 
 void TNetBase::CreerNouvelleBase(const QString& ANomFichier, const TypeModesOuverture& AModes,
@@ -168,7 +171,14 @@ void TNetBase::Enregistrer(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur
 {
   if (AProgression) AProgression->SetTitre(ChargerChaineRessource(NetBase_RS_Enregistrement));
   Ecrire(nullptr, AProgression, AErreur, AReceveur);
-  if (AModeParametresUtilisateur == 2 || (AModeParametresUtilisateur == 1 && GereParametresUtilisateur(false))) {
+  EnregistrerParametresUtilisateurSelonMode(AModeParametresUtilisateur, AGenreUtilisateur, AIdentUtilisateur,
+                                            AProgression);
+}
+
+void TNetBase::EnregistrerParametresUtilisateurSelonMode(int32_t AMode, int32_t AGenreUtilisateur,
+                                                         uint32_t AIdentUtilisateur, IProgressionNetBase* AProgression)
+{
+  if (AMode == 2 || (AMode == 1 && GereParametresUtilisateur(false))) {
     try {
       EnregistrerParametresUtilisateurDe(AGenreUtilisateur, AIdentUtilisateur, AProgression);
     } catch (const Exception&) {

@@ -6,6 +6,7 @@
 #include "core/xi/Courant.h"
 #include "net/base/Verificateur.h"
 #include "net/files/VHFile.h"
+#include "platform/files/FichierPartage.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/VHFactoryGUID.h"
 #include "net/platform/ObjRegistre.h"
@@ -362,15 +363,28 @@ void TNetBase::AjouterNetDonneeAuFichier(const QString& AExtension, TCustomNetDo
       break;
     }
   if (!fichier) {
-    fichier = Nouveau<TNetFichier>(this, FClasseFormatter, AExtension);
-    FFichiers.emplace_back(fichier);
-    if (FIdentificateurFichiers) fichier->SetListeFormatterClass(FIdentificateurFichiers->ListeFormatterClass());
-    if (!FNomFichier.isEmpty()) fichier->SetNomFichier(FNomFichier);
+    FFichiers.emplace_back(Nouveau<TNetFichier>(this, FClasseFormatter, AExtension));
+    fichier = FFichiers.back().get();
+    PreparerFichier(fichier);
   }
   if (ADonnee) {
     EnregistrerNetDonnee(ADonnee);
     fichier->AjouterNetDonnee(ADonnee);
   }
+}
+
+void TNetBase::PreparerFichier(TNetFichier* AFichier)
+{
+  if (auto* parametres = dynamic_cast<TNetFichierParametres*>(AFichier))
+    parametres->SetGestionnaireEvenements(FGestionnaireEvenementsApplication);
+  if (FIdentificateurFichiers) AFichier->SetListeFormatterClass(FIdentificateurFichiers->ListeFormatterClass());
+  if (!FNomFichier.isEmpty()) AFichier->SetNomFichier(FNomFichier);
+}
+
+void TNetBase::SupprimerTemporairesEcriture()
+{
+  for (const auto& f : FFichiers)
+    if (!f->GetNomFichier().isEmpty()) platform::SupprimerTemporairesRemplacement(f->GetNomFichier());
 }
 
 bool TNetBase::PremierFichierOuvert() const

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "net/base/NetBaseOutils.h"
@@ -23,44 +24,30 @@ using netbase::Trois;
 
 // ---- reading-stream providers ----
 
-TFournisseurFluxLecture::~TFournisseurFluxLecture()
-{
-  for (auto* f : FSauves) Liberateur()(f);
-}
+TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 
 void TFournisseurFluxLecture::Preparer(const std::vector<TNetFichier*>& AFichiers)
 {
   FSauves.clear();
-  size_t i = 0;
-  try {
-    for (; i < AFichiers.size(); ++i) {
-      TNetFichier* f = AFichiers[i];
-      auto* memoire = new QBuffer;
-      memoire->open(QIODevice::ReadWrite);
-      Possede<TFichierReseau> objet;
-      try {
-        RemplirFlux(memoire, f);
-        memoire->seek(0);
-      } catch (...) {
-        delete memoire;
-        throw;
-      }
-      objet.reset(Nouveau<TFichierReseau>(memoire, ClasseFormatter<TBinaryFormatter>(), true));
-      FSauves.push_back(f->LacherFichierReseau());
-      f->SetFichierReseau(objet.release());
-    }
-  } catch (...) {
-    // The files prepared so far get their own objects back.
-    for (size_t k = 0; k < FSauves.size(); ++k) AFichiers[k]->SetFichierReseau(FSauves[k]);
-    FSauves.clear();
-    throw;
+  // On a failure, the files prepared so far get their own objects back.
+  auto rendre = qScopeGuard([&] { Restaurer(AFichiers); });
+  for (TNetFichier* f : AFichiers) {
+    auto memoire = std::make_unique<QBuffer>();
+    memoire->open(QIODevice::ReadWrite);
+    RemplirFlux(memoire.get(), f);
+    memoire->seek(0);
+    Possede<TFichierReseau> objet(Nouveau<TFichierReseau>(memoire.get(), ClasseFormatter<TBinaryFormatter>(), true));
+    memoire.release(); // the object owns it now
+    FSauves.push_back(f->LacherFichierReseau());
+    f->SetFichierReseau(std::move(objet));
   }
+  rendre.dismiss();
 }
 
 void TFournisseurFluxLecture::Restaurer(const std::vector<TNetFichier*>& AFichiers)
 {
-  for (size_t k = 0; k < FSauves.size() && k < AFichiers.size(); ++k) AFichiers[k]->SetFichierReseau(FSauves[k]);
-  for (size_t k = AFichiers.size(); k < FSauves.size(); ++k) Liberateur()(FSauves[k]);
+  for (size_t k = 0; k < FSauves.size() && k < AFichiers.size(); ++k)
+    AFichiers[k]->SetFichierReseau(std::move(FSauves[k]));
   FSauves.clear();
 }
 
@@ -105,7 +92,12 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBa
       base->FFichiersEcartes.clear();
     }
   };
-  try {
+  {
+    // A read that stops leaves no read under way and no converters for the next one.
+    auto arret = qScopeGuard([&] {
+      DesactiverEtat(cEtatNetBaseChargement);
+      FConvertisseurs.reset();
+    });
     TParcours parcours(this);
     std::vector<TNetFichier*> faits;
     for (;;) {
@@ -119,14 +111,11 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBa
       faits.push_back(f);
       const std::vector<TNetFichier*> un{f};
       AFournisseur->Preparer(un);
-      try {
+      {
+        const auto restaurer = qScopeGuard([&] { AFournisseur->Restaurer(un); });
         erreur.reset();
         f->Lire(&lues, AProgression, erreur);
-      } catch (...) {
-        AFournisseur->Restaurer(un);
-        throw;
       }
-      AFournisseur->Restaurer(un);
       AffecterErreur(erreur, AErreur, entete);
       if (AProgression) AProgression->Avancer(1);
     }
@@ -139,11 +128,7 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBa
       FBaseXi->DeclarerValeursInterditesTables();
     }
     if (FConvertisseurs) FConvertisseurs->TraiterPostLecture();
-  } catch (...) {
-    // A read that stops leaves no read under way and no converters for the next one.
-    DesactiverEtat(cEtatNetBaseChargement);
-    FConvertisseurs.reset();
-    throw;
+    arret.dismiss();
   }
   DesactiverEtat(cEtatNetBaseChargement);
   if (Etat(cEtatNetBaseLectureFluxAgrege) && !Etat(cEtatNetBaseImport) && FPersonnalisation)
@@ -174,12 +159,9 @@ void TNetBase::ConclureOuverture(IGestionnaireResultatVerrouillage* AReceveur, I
   }
   SetVersion(programme, false);
   if (conversion) {
-    try {
-      OuvrirFichiers({FModeOuverture}, 1u, AReceveur);
-    } catch (...) {
-      FFichiersAvantConversion.reset();
-      throw;
-    }
+    auto oublier = qScopeGuard([&] { FFichiersAvantConversion.reset(); });
+    OuvrirFichiers({FModeOuverture}, 1u, AReceveur);
+    oublier.dismiss();
     QStringList actuels;
     NomsFichiers(actuels);
     for (const QString& nom : actuels) FFichiersAvantConversion->removeAll(nom);
@@ -212,6 +194,10 @@ void TNetBase::OuvrirBase(const QString& ANomFichier, const TypeModesOuverture& 
     TypeModesOuverture modes = AModes;
     if (modes.empty()) ModesOuvertureParDefaut(modes);
     OuvrirFichiers(modes, 0, AReceveur);
+    // Held for writing, nobody else replaces these files now.
+    if (FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcriture ||
+        FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive)
+      SupprimerTemporairesEcriture();
     CreerTables();
     AvantLectureFichiers(0);
     if (AProgression) PreparerProgression(AProgression);
@@ -254,17 +240,12 @@ void TNetBase::LireDepuisFluxAgglomere(IBinaryFormatter* AFormatter, IProgressio
                                        IPtr<IResultat>& AErreur)
 {
   ActiverEtat(cEtatNetBaseLectureFluxAgrege);
-  try {
-    const IPtr<IBinaryFormatter> source(AFormatter);
-    IPtr<IFournisseurFluxLecture> fournisseur =
-        NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFluxAgglomere>(source);
-    LireBase(fournisseur.get(), AProgression, AErreur);
-    Notifier(TypeEvenementNetBase::evt_FinLectureBase);
-  } catch (...) {
-    DesactiverEtat(cEtatNetBaseLectureFluxAgrege);
-    throw;
-  }
-  DesactiverEtat(cEtatNetBaseLectureFluxAgrege);
+  const auto fin = qScopeGuard([&] { DesactiverEtat(cEtatNetBaseLectureFluxAgrege); });
+  const IPtr<IBinaryFormatter> source(AFormatter);
+  IPtr<IFournisseurFluxLecture> fournisseur =
+      NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFluxAgglomere>(source);
+  LireBase(fournisseur.get(), AProgression, AErreur);
+  Notifier(TypeEvenementNetBase::evt_FinLectureBase);
 }
 
 void TNetBase::PreparerProgression(IProgressionNetBase* AProgression)

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace kol;
 using namespace kol::monofichier_test;
@@ -162,4 +164,149 @@ TEST_F(NetBaseMonoFichier, ExtensionDuPremierFichierPriseDeLAutreBase)
   m.net->CopierParametres(autre.net.get());
   EXPECT_EQ(m.net->ExtensionFichierPrincipal(), QStringLiteral(".klx"));
   EXPECT_EQ(m.net->Fichier(1)->GetExtension(), QStringLiteral(".tab"));
+}
+
+namespace {
+
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(octets), octets.size());
+}
+
+QStringList Messages(const IPtr<IResultat>& r)
+{
+  QStringList m{r->Message()};
+  for (const auto& s : r->TousLesSousResultats()) m.append(s->Message());
+  return m;
+}
+
+void CreerFiche(TNetBaseEcoleEssai* net, uint32_t ident, const QString& nom)
+{
+  TNetXi* fiches = net->TableParNom(QStringLiteral("FICHES"));
+  const TypeFicheEssai fiche = Fiche(ident, nom, int32_t(ident));
+  TListeCommandesModif commandes;
+  commandes.emplace_back(
+      Nouveau<TCommandeModificationArticle>(fiches, TypeNetCommande::C, new TArticleNetXiSerialise(fiches, &fiche)));
+  net->CommitCommandes(commandes, false, true);
+}
+
+// Appends fail once the file would pass the given size, as on a full disk; the signal that goes with it is ignored.
+class TLimiteTailleFichier {
+public:
+  explicit TLimiteTailleFichier(rlim_t taille)
+  {
+    getrlimit(RLIMIT_FSIZE, &FAvant);
+    FSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = FAvant;
+    limite.rlim_cur = taille;
+    setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ~TLimiteTailleFichier()
+  {
+    setrlimit(RLIMIT_FSIZE, &FAvant);
+    std::signal(SIGXFSZ, FSignal);
+  }
+
+private:
+  rlimit FAvant{};
+  void (*FSignal)(int) = nullptr;
+};
+
+} // namespace
+
+// A base whose last command was cut short at any byte reads every earlier command, says where the cut tail begins,
+// keeps the file as it is, and takes the next command in place of the incomplete one.
+TEST_F(NetBaseMonoFichier, DerniereCommandeCoupeeAChaqueOctet)
+{
+  const QString chemin = Chemin("ecole.kol");
+  QByteArray uneCommande, deuxCommandes;
+  {
+    Monde m;
+    CreerFixture(m, chemin);
+    CreerFiche(m.net.get(), 9, QStringLiteral("Noé"));
+    uneCommande = Contenu(chemin);
+    CreerFiche(m.net.get(), 10, QStringLiteral("Zoé"));
+    deuxCommandes = Contenu(chemin);
+  }
+  ASSERT_GT(deuxCommandes.size(), uneCommande.size() + 1);
+  for (qsizetype taille = uneCommande.size() + 1; taille < deuxCommandes.size(); ++taille) {
+    const QByteArray coupe = deuxCommandes.left(taille);
+    Ecrire(chemin, coupe);
+    {
+      Monde m;
+      IPtr<IResultat> e;
+      ASSERT_NO_THROW(m.net->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr)) << taille;
+      EXPECT_EQ(Noms(m.baseXi->Fiches), (QStringList{"Dupré", "Léa", "Noé"})) << taille;
+      ASSERT_TRUE(e) << taille;
+      const QString attendu = QStringLiteral("Commande incomplète en fin du fichier %1 : %2 octets ignorés à partir "
+                                             "de la position %3")
+                                  .arg(chemin)
+                                  .arg(taille - uneCommande.size())
+                                  .arg(uneCommande.size());
+      EXPECT_TRUE(Messages(e).contains(attendu)) << taille << Messages(e).join(QLatin1Char('|')).toStdString();
+      EXPECT_EQ(Contenu(chemin), coupe) << taille;
+      CreerFiche(m.net.get(), 10, QStringLiteral("Éva"));
+    }
+    Monde m;
+    IPtr<IResultat> e;
+    m.net->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+    EXPECT_FALSE(e) << taille << (e ? Messages(e).join(QLatin1Char('|')).toStdString() : "");
+    EXPECT_EQ(Noms(m.baseXi->Fiches), (QStringList{"Dupré", "Léa", "Noé", "Éva"})) << taille;
+  }
+}
+
+// An append that fails half way (here the file may not grow past a size) leaves the file as it was, says the
+// system's cause, and a later append goes in whole.
+TEST_F(NetBaseMonoFichier, AjoutEnEchecToutOuRien)
+{
+  const QString chemin = Chemin("ecole.kol");
+  {
+    Monde m;
+    CreerFixture(m, chemin);
+    const QByteArray avant = Contenu(chemin);
+    try {
+      TLimiteTailleFichier limite(rlim_t(avant.size() + 5));
+      CreerFiche(m.net.get(), 9, QStringLiteral("Noé"));
+      ADD_FAILURE();
+    } catch (const EExceptionEcritureFichier& x) {
+      EXPECT_TRUE(x.Message().contains(qt_error_string(EFBIG))) << x.Message().toStdString();
+    }
+    EXPECT_EQ(Contenu(chemin), avant);
+    CreerFiche(m.net.get(), 10, QStringLiteral("Zoé"));
+  }
+
+  Monde relue;
+  IPtr<IResultat> e;
+  relue.net->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(Noms(relue.baseXi->Fiches), (QStringList{"Dupré", "Léa", "Zoé"}));
+}
+
+// The temporary files that an interrupted write left beside a base go when the base is opened for writing, and
+// nothing else does.
+TEST_F(NetBaseMonoFichier, TemporairesDUneEcritureInterrompueRetires)
+{
+  const QString chemin = Chemin("ecole.kol");
+  {
+    Monde m;
+    CreerFixture(m, chemin);
+  }
+  const QStringList restants{"ecole.kol", "ecole.kol.backup", "ecole.kol.~abc12", "ecole.kol.~abc1234", "lien.kol.~abc123"};
+  for (const char* nom : {"ecole.kol.~abc123", "ecole.kol.~Z9Z9Z9", "ecole.kol.backup", "ecole.kol.~abc12",
+                          "ecole.kol.~abc1234"})
+    Ecrire(Chemin(nom), "reste");
+  ASSERT_TRUE(QFile::link(Chemin("ecole.kol.backup"), Chemin("lien.kol.~abc123")));
+  ASSERT_TRUE(QFile::link(Chemin("ecole.kol.backup"), Chemin("ecole.kol.~lien00")));
+  Monde m;
+  IPtr<IResultat> e;
+  m.net->OuvrirBase(chemin, {}, e, nullptr, 0, 0, nullptr);
+  EXPECT_FALSE(e);
+  QStringList attendus = restants;
+  attendus.append(QStringLiteral("ecole.kol.~lien00"));
+  attendus.sort();
+  QStringList presents = QDir(Dossier.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+  presents.sort();
+  EXPECT_EQ(presents, attendus);
 }

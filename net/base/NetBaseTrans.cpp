@@ -127,15 +127,7 @@ void TNetBaseTrans::EcrireSurCanalCommandes(const std::vector<TCommandeModificat
 void TNetBaseTrans::ReouvrirCanalCommandes()
 {
   if (!FCanalCommandes) throw Exception(QStringLiteral("CanalCommandes"));
-  TFichierReseau* objet = FCanalCommandes->GetFichierReseau();
-  if (objet && (objet->FichierReseauEstValide() || qobject_cast<QBuffer*>(objet->Formatter()->Flux()))) return;
-  FCanalCommandes->Fermer();
-  IPtr<IResultat> erreur;
-  FCanalCommandes->Ouvrir(ModeOuverture(), false, erreur);
-  if (!erreur) return;
-  IPtr<IResultat> global = NouvelleErreur(ChargerChaineRessource(NetFichier_RS_ReouvertureImpossible));
-  global->AjouterSousResultat(erreur.get());
-  throw EExceptionEcritureFichier(global);
+  FCanalCommandes->Reouvrir(true);
 }
 
 } // namespace kol

@@ -188,7 +188,7 @@ inline IPtr<IResultat> LireEnMemoire(TMondeAncien& monde, const QByteArray& octe
   flux->setData(octets);
   flux->open(QIODevice::ReadOnly);
   TNetFichier* fichier = monde.Fichier();
-  fichier->SetFichierReseau(Nouveau<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
+  fichier->SetFichierReseau(Possede<TFichierReseau>(Nouveau<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true)));
   IPtr<IResultat> erreur;
   try {
     fichier->Lire(nullptr, nullptr, erreur);

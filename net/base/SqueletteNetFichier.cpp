@@ -125,18 +125,18 @@ TypeEnteteNetFichier TypeEnteteNetFichier::DepuisOctets(QByteArrayView octets)
   return r;
 }
 
+static_assert(4 + decltype(TypeEnteteNetBase::IdentifiantBase)::TailleOctets == TypeEnteteNetBase::TailleOctets);
+
 void TypeEnteteNetBase::EcrireOctets(uint8_t* destination) const
 {
   qToLittleEndian<int32_t>(NombreNetDonnees, destination);
   IdentifiantBase.EcrireOctets(destination + 4);
-  destination[43] = Reserve;
 }
 
 void TypeEnteteNetBase::LireOctets(const uint8_t* source)
 {
   NombreNetDonnees = qFromLittleEndian<int32_t>(source);
   IdentifiantBase.LireOctets(source + 4);
-  Reserve = source[43];
 }
 
 QByteArray TypeEnteteNetBase::EnOctets() const
@@ -321,7 +321,7 @@ bool TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(
 {
   const auto& elements = squelette.FElementsSquelette;
   const auto omis = [&](const TElementSquelette& e) {
-    return e.FGenre == TypeGenreElementSquelette::GES_NetDonnee && nomsOmis.contains(e.FNom, Qt::CaseInsensitive);
+    return e.FGenre == TypeGenreElementSquelette::GES_NetDonnee && nomsOmis.contains(e.FNom);
   };
   // The shape is checked whole first, so that a refusal leaves the output untouched.
   const TElementSquelette* commandes = nullptr;

@@ -38,13 +38,12 @@ struct TypeEnteteNetFichier {
   static TypeEnteteNetFichier DepuisOctets(QByteArrayView octets);
 };
 
-// The 44 bytes after the file header: the announced count of data objects and the base identifier (a GUID in
-// braces, 38 characters), then one reserved byte kept as found.
+// The 44 bytes after the file header: the announced count of data objects and the base identifier, a 40-byte short
+// string (its length, then up to 39 characters).
 struct TypeEnteteNetBase {
   static constexpr int32_t TailleOctets = 44;
   int32_t NombreNetDonnees = 0;
-  TChaineCourteAnsi<38> IdentifiantBase;
-  uint8_t Reserve = 0;
+  TChaineCourteAnsi<39> IdentifiantBase;
 
   void EcrireOctets(uint8_t* destination) const;
   void LireOctets(const uint8_t* source);

@@ -111,11 +111,11 @@ TEST(SqueletteNetFichier, EntetesOctetParOctet)
   const QByteArray ob = b.EnOctets();
   ASSERT_EQ(ob.size(), 44);
   EXPECT_EQ(ob.left(4), QByteArray::fromHex("04030201"));
-  EXPECT_EQ(ob[4], 38);
-  EXPECT_EQ(ob.mid(5, 38), QByteArray("{6F1D2C3B-4A59-4E68-8D7C-9B0A1F2E3D4C}"));
-  EXPECT_EQ(ob[43], 0);
+  // One 40-byte short string at offset 4, as in the table files of the older layouts: up to 39 characters.
+  EXPECT_EQ(ob[4], 39);
+  EXPECT_EQ(ob.mid(5, 39), QByteArray("{6F1D2C3B-4A59-4E68-8D7C-9B0A1F2E3D4C}-"));
   EXPECT_EQ(TypeEnteteNetBase::DepuisOctets(ob).IdentifiantBase.VersChaine(),
-            QStringLiteral("{6F1D2C3B-4A59-4E68-8D7C-9B0A1F2E3D4C}"));
+            QStringLiteral("{6F1D2C3B-4A59-4E68-8D7C-9B0A1F2E3D4C}-"));
 }
 
 TEST(SqueletteNetFichier, DecoupageEnBlocs)

@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,6 +30,11 @@ KOL_RS(NetFichier_RS_ImpossibleOuvrir_S, u"Impossible d'ouvrir le fichier %s");
 KOL_RS(NetFichier_RS_FichierOuvertInvalide, u"Fichier ouvert invalide");
 KOL_RS(NetFichier_RS_ReouvertureImpossible, u"RéOuverture fichier impossible");
 KOL_RS(NetFichier_RS_ImpossibleCopier_S_S, u"Impossible de copier le fichier %s en %s");
+KOL_RS(NetFichier_RS_ErreurSurEcritureCause_S_S, u"TNetFichier.Ecrire : Erreur sur écriture %s : %s");
+KOL_RS(NetFichier_RS_ErreurEcritureCommandesCause_S_S,
+       u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s : %s");
+KOL_RS(NetFichier_RS_CommandeIncomplete_S_D_D,
+       u"Commande incomplète en fin du fichier %s : %d octets ignorés à partir de la position %d");
 
 namespace {
 
@@ -70,6 +77,38 @@ bool LisiblePar(const TypeVersion& fichier, const TypeVersion& base)
 
 // A stream on disk whose replacement must go through a temporary file.
 bool EstFichierDisque(TFichierReseau* f) { return f && f->FichierReseauEstValide(); }
+
+// The heading alone, or with the system's own words for the cause.
+IPtr<IResultat> ErreurEcriture(const TChaineRessource& seul, const TChaineRessource& avecCause, const QString& nom,
+                               int code)
+{
+  if (code == 0) return NouvelleErreur(Format(seul, {nom}));
+  return NouvelleErreur(Format(avecCause, {nom, qt_error_string(code)}));
+}
+
+// Flushing any descriptor of the file flushes the file's data. The system's error, or 0.
+int SynchroniserSurDisque(const QString& nom)
+{
+  const int fd = ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno ? errno : EIO;
+  const int code = ::fsync(fd) == 0 ? 0 : (errno ? errno : EIO);
+  ::close(fd);
+  return code;
+}
+
+// A read that ran out of bytes, as a formatter reports it.
+template <class F>
+bool LectureCourte(F&& lire)
+{
+  try {
+    lire();
+    return false;
+  } catch (const EReadError&) {
+    return true;
+  } catch (const EExceptionLectureStream&) {
+    return true;
+  }
+}
 
 } // namespace
 
@@ -146,15 +185,12 @@ void TNetFichier::EcrireDansFormatter(IBinaryFormatter* formatter)
 {
   const bool ouvert = FFichierReseau != nullptr;
   if (!ouvert) FFichierReseau.reset(Nouveau<TFichierReseau>(FNomFichier, false, false, false, FClasseFormatter, 1));
-  try {
-    auto* flux = FFichierReseau->Formatter()->Flux();
-    flux->seek(0);
-    formatter->Write(flux);
-  } catch (...) {
+  const auto refermer = qScopeGuard([&] {
     if (!ouvert) FFichierReseau.reset();
-    throw;
-  }
-  if (!ouvert) FFichierReseau.reset();
+  });
+  auto* flux = FFichierReseau->Formatter()->Flux();
+  flux->seek(0);
+  formatter->Write(flux);
 }
 
 bool TNetFichier::AjouterAZip(TCompresseurZip* zip)
@@ -163,15 +199,8 @@ bool TNetFichier::AjouterAZip(TCompresseurZip* zip)
   QIODevice* flux = FFichierReseau->Formatter()->Flux();
   const qint64 position = flux->pos();
   flux->seek(0);
-  bool ajoute = false;
-  try {
-    ajoute = zip->AjouterFichierDepuisStream(FNomFichier, flux, false);
-  } catch (...) {
-    flux->seek(position);
-    throw;
-  }
-  flux->seek(position);
-  return ajoute;
+  const auto remettre = qScopeGuard([&] { flux->seek(position); });
+  return zip->AjouterFichierDepuisStream(FNomFichier, flux, false);
 }
 
 void TNetFichier::Creer(int32_t modeOuverture, IPtr<IResultat>& erreur)
@@ -223,12 +252,9 @@ void TNetFichier::ViderTampons()
 {
   FEcrit = false;
   if (!EstFichierDisque(FFichierReseau.get())) return;
-  // Flushing any descriptor of the file flushes the file's data.
-  const int fd = ::open(QFile::encodeName(FNomFichier).constData(), O_RDONLY | O_CLOEXEC);
-  const bool fait = fd >= 0 && ::fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
-  if (!fait)
-    throw EExceptionEcritureFichierPhysique(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
+  if (const int code = SynchroniserSurDisque(FNomFichier))
+    throw EExceptionEcritureFichierPhysique(
+        ErreurEcriture(NetFichier_RS_ErreurSurEcriture_S, NetFichier_RS_ErreurSurEcritureCause_S_S, FNomFichier, code));
 }
 
 int64_t TNetFichier::Taille()
@@ -246,20 +272,19 @@ int32_t TNetFichier::TailleEntete()
 {
   TypeClasseNetFormatter classe = FListe ? FListe->ClasseEcriture() : nullptr;
   if (!classe) return 0;
-  Possede<TNetFormatter> f(NouveauFormatter(classe));
-  return f->TailleEnteteFichier();
+  return NouveauFormatter(classe)->TailleEnteteFichier();
 }
 
-TNetFormatter* TNetFichier::NouveauFormatter(TypeClasseNetFormatter classe)
+Possede<TNetFormatter> TNetFichier::NouveauFormatter(TypeClasseNetFormatter classe)
 {
-  TNetFormatter* f = classe->CreerSurFichier(this);
+  Possede<TNetFormatter> f(classe->CreerSurFichier(this));
   if (FNetBase) f->SetContexte(FNetBase->ContexteSerialisation());
   return f;
 }
 
-TNetFormatter* TNetFichier::NouveauFormatterSur(TypeClasseNetFormatter classe, IFormatter* base)
+Possede<TNetFormatter> TNetFichier::NouveauFormatterSur(TypeClasseNetFormatter classe, IFormatter* base)
 {
-  TNetFormatter* f = classe->CreerSurFormatter(base);
+  Possede<TNetFormatter> f(classe->CreerSurFormatter(base));
   if (FNetBase) f->SetContexte(FNetBase->ContexteSerialisation());
   return f;
 }
@@ -289,12 +314,17 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
   const QString entete = Format(NetFichier_RS_ErreurLecture_S, {FNomFichier});
   IPtr<IResultat> global;
   const bool agrege = FNetBase && FNetBase->LectureFluxAgrege();
-  try {
+  const auto fin = qScopeGuard([&] {
+    if (FNetBase) FNetBase->SetFormatterLectureCourant(nullptr);
+    FFormatterLecture.reset();
+    erreur = global;
+  });
+  {
     EtapeLecture<EExceptionLectureFichier>(global, entete, [&] {
       TypeClasseNetFormatter classe = FListe ? FListe->ClasseLecturePourFichier(this) : nullptr;
       if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu)));
       if (agrege && EstParametres()) FNetBase->SetGenreProduit(classe->GenreProduit());
-      FFormatterLecture.reset(NouveauFormatter(classe));
+      FFormatterLecture = NouveauFormatter(classe);
       if (FNetBase && (!agrege || FNetBase->FormatterLectureToujoursCourant()))
         FNetBase->SetFormatterLectureCourant(FFormatterLecture.get());
       IPtr<IResultat> e;
@@ -305,15 +335,7 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
       LireNetDonnees(noms, progression, global);
       LireCommandes(global);
     });
-  } catch (...) {
-    if (FNetBase) FNetBase->SetFormatterLectureCourant(nullptr);
-    FFormatterLecture.reset();
-    erreur = global;
-    throw;
   }
-  if (FNetBase) FNetBase->SetFormatterLectureCourant(nullptr);
-  FFormatterLecture.reset();
-  erreur = global;
 }
 
 void TNetFichier::LireEntete(IPtr<IResultat>& erreur) { FFormatterLecture->LireEnteteFichier(erreur); }
@@ -344,10 +366,19 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
 {
   const QString entete = Format(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier});
   IPtr<IResultat> local;
+  FDebutCommandeIncomplete = -1;
+  QIODevice* flux = FFormatterLecture->Flux();
   // On an exception, the caller's step gathers what it carries.
   EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
     bool premiere = true;
-    while (FFormatterLecture->CommandeSuivante()) {
+    for (;;) {
+      const qint64 debut = flux ? flux->pos() : -1;
+      bool suivante = false;
+      if (LectureCourte([&] { suivante = FFormatterLecture->CommandeSuivante(); })) {
+        SignalerCommandeIncomplete(debut, local, entete);
+        break;
+      }
+      if (!suivante) break;
       if (premiere && FNetBase &&
           FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
         throw EExceptionLectureCommandesSurConversion(
@@ -355,17 +386,34 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
       premiere = false;
       TCommandeModification* commande = nullptr;
       IPtr<IResultat> e;
-      FFormatterLecture->LireCommande(commande, e);
-      AffecterErreur(e, local, entete);
-      if (commande) {
-        Possede<TCommandeModification> tenue(commande);
-        IPtr<IResultat> r;
-        commande->Executer(TComportementLocal::Classe(), 0, r);
-        if (r && r->EstErreur()) AffecterErreur(r, local, entete);
+      if (LectureCourte([&] { FFormatterLecture->LireCommande(commande, e); })) {
+        SignalerCommandeIncomplete(debut, local, entete);
+        break;
       }
+      AffecterErreur(e, local, entete);
+      if (!commande) {
+        // A reader that neither reads a command nor moves on would loop for ever.
+        if (!flux || flux->pos() == debut) break;
+        continue;
+      }
+      Possede<TCommandeModification> tenue(commande);
+      IPtr<IResultat> r;
+      commande->Executer(TComportementLocal::Classe(), 0, r);
+      if (r && r->EstErreur()) AffecterErreur(r, local, entete);
     }
   });
   AffecterErreur(local, global, Format(NetFichier_RS_ErreurLecture_S, {FNomFichier}));
+}
+
+void TNetFichier::SignalerCommandeIncomplete(int64_t debut, IPtr<IResultat>& erreur, const QString& entete)
+{
+  QIODevice* flux = FFormatterLecture->Flux();
+  const int64_t taille = flux && debut >= 0 ? flux->size() - debut : 0;
+  // The file is kept as it is; the next append starts where the incomplete command began. An aggregated stream is
+  // not this file's own content.
+  if (!(FNetBase && FNetBase->LectureFluxAgrege())) FDebutCommandeIncomplete = debut;
+  const QString message = Format(NetFichier_RS_CommandeIncomplete_S_D_D, {FNomFichier, taille, debut});
+  AffecterErreur(NouvelleErreur(message), erreur, entete);
 }
 
 void TNetFichier::EcrireEntete(TNetFormatter* formatter, IPtr<IResultat>& erreur)
@@ -423,14 +471,11 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
     Possede<TFichierReseau> surMemoire(
         Nouveau<TFichierReseau>(&memoire, FClasseFormatter ? FClasseFormatter : ClasseFormatter<TBinaryFormatter>(),
                                 false));
-    std::swap(FFichierReseau, surMemoire);
-    try {
-      FFormatterEcriture.reset(NouveauFormatter(classe));
-    } catch (...) {
+    {
       std::swap(FFichierReseau, surMemoire);
-      throw;
+      const auto remettre = qScopeGuard([&] { std::swap(FFichierReseau, surMemoire); });
+      FFormatterEcriture = NouveauFormatter(classe);
     }
-    std::swap(FFichierReseau, surMemoire);
     IPtr<IResultat> e;
     EcrireEntete(FFormatterEcriture.get(), e);
     AffecterErreur(e, global, entete);
@@ -441,29 +486,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
       memoire.seek(0);
       destination->Write(&memoire);
     } else {
-      const QByteArray& contenu = memoire.data();
-      try {
-        if (EstFichierDisque(FFichierReseau.get())) {
-          // Replaced whole, so that a failure leaves the previous content on disk.
-          int code = 0;
-          if (!platform::RemplacerFichier(FNomFichier, contenu, 0600, &code))
-            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
-          Possede<TFichierReseau> nouveau(
-              Nouveau<TFichierReseau>(FNomFichier, false, false, false, FClasseFormatter, FModeOuverture));
-          FFichierReseau = std::move(nouveau);
-        } else {
-          QIODevice* flux = FFichierReseau->Formatter()->Flux();
-          auto* tampon = qobject_cast<QBuffer*>(flux);
-          if (tampon) tampon->buffer().clear();
-          flux->seek(0);
-          if (flux->write(contenu) != contenu.size())
-            throw EExceptionEcritureFichierPhysique(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {FNomFichier})));
-        }
-      } catch (const EExceptionEcritureFichierPhysique&) {
-        throw;
-      } catch (const Exception& x) {
-        throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
-      }
+      RemplacerContenu(memoire.data());
     }
   } catch (EExceptionEcritureFichierPhysique& e) {
     AffecterErreur(e.GetResultat(), global, entete);
@@ -480,6 +503,39 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
   termine();
 }
 
+void TNetFichier::RemplacerContenu(const QByteArray& contenu)
+{
+  try {
+    if (EstFichierDisque(FFichierReseau.get())) {
+      // Replaced whole, so that a failure leaves the previous content on disk.
+      int code = 0;
+      if (!platform::RemplacerFichier(FNomFichier, contenu, 0600, &code))
+        throw EExceptionEcritureFichierPhysique(ErreurEcriture(NetFichier_RS_ErreurSurEcriture_S,
+                                                               NetFichier_RS_ErreurSurEcritureCause_S_S,
+                                                               FNomFichier, code));
+      Possede<TFichierReseau> nouveau(
+          Nouveau<TFichierReseau>(FNomFichier, false, false, false, FClasseFormatter, FModeOuverture));
+      FFichierReseau = std::move(nouveau);
+    } else {
+      QIODevice* flux = FFichierReseau->Formatter()->Flux();
+      auto* tampon = qobject_cast<QBuffer*>(flux);
+      if (tampon) tampon->buffer().clear();
+      flux->seek(0);
+      errno = 0;
+      if (flux->write(contenu) != contenu.size())
+        throw EExceptionEcritureFichierPhysique(ErreurEcriture(NetFichier_RS_ErreurSurEcriture_S,
+                                                               NetFichier_RS_ErreurSurEcritureCause_S_S,
+                                                               FNomFichier, errno));
+    }
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    throw;
+  } catch (const Exception& x) {
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
+  }
+  // The whole content was written again: no incomplete command is left.
+  FDebutCommandeIncomplete = -1;
+}
+
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& commandes, IPtr<IResultat>& erreur)
 {
   erreur.reset();
@@ -494,15 +550,12 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& com
   memoire.open(QIODevice::ReadWrite);
   try {
     Possede<TBinaryFormatter> surMemoire(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &memoire, false));
-    Possede<TNetFormatter> f(NouveauFormatterSur(classe, surMemoire.get()));
+    Possede<TNetFormatter> f = NouveauFormatterSur(classe, surMemoire.get());
     for (auto* c : commandes) {
       IPtr<IResultat> e;
       f->EcrireCommande(c, e);
       AffecterErreur(e, erreur, message);
     }
-    QIODevice* flux = FFichierReseau->Formatter()->Flux();
-    flux->seek(flux->size());
-    if (flux->write(memoire.data()) != memoire.size()) throw EExceptionEcritureFichier(NouvelleErreur(message));
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const Exception& x) {
@@ -510,7 +563,56 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& com
     global->AjouterSousResultat(ResultatDe(x).get());
     throw EExceptionEcritureFichier(global);
   }
+  AjouterEnFin(memoire.data(), message);
   FEcrit = true;
+}
+
+void TNetFichier::AjouterEnFin(const QByteArray& octets, const QString& message)
+{
+  const auto echec = [&](int code) {
+    return EExceptionEcritureFichier(ErreurEcriture(NetFichier_RS_ErreurEcritureCommandes_S,
+                                                    NetFichier_RS_ErreurEcritureCommandesCause_S_S, FNomFichier,
+                                                    code));
+  };
+  QIODevice* flux = FFichierReseau->Formatter()->Flux();
+  // Commands are never written after the incomplete one that the last read reported.
+  if (FDebutCommandeIncomplete >= 0 && FDebutCommandeIncomplete < flux->size()) {
+    errno = 0;
+    if (!Couper(FDebutCommandeIncomplete)) throw echec(errno);
+  }
+  FDebutCommandeIncomplete = -1;
+  const qint64 avant = flux->size();
+  // All or nothing: whatever part of the commands reached the file goes again.
+  auto retour = qScopeGuard([&] {
+    const int code = errno;
+    Couper(avant);
+    flux->seek(avant);
+    errno = code;
+  });
+  errno = 0;
+  try {
+    if (!flux->seek(avant) || flux->write(octets) != octets.size()) throw echec(errno);
+  } catch (const EExceptionEcritureFichier&) {
+    throw;
+  } catch (const Exception& x) {
+    auto global = NouvelleErreur(message);
+    global->AjouterSousResultat(ResultatDe(x).get());
+    throw EExceptionEcritureFichier(global);
+  }
+  if (EstFichierDisque(FFichierReseau.get()))
+    if (const int code = SynchroniserSurDisque(FNomFichier)) throw echec(code);
+  retour.dismiss();
+}
+
+bool TNetFichier::Couper(int64_t taille)
+{
+  QIODevice* flux = FFichierReseau ? FFichierReseau->Formatter()->Flux() : nullptr;
+  if (auto* tampon = qobject_cast<QBuffer*>(flux)) {
+    if (taille < tampon->buffer().size()) tampon->buffer().truncate(qsizetype(taille));
+    return true;
+  }
+  if (!EstFichierDisque(FFichierReseau.get())) return false;
+  return ::truncate(QFile::encodeName(FNomFichier).constData(), off_t(taille)) == 0;
 }
 
 void TNetFichier::AjouterNetDonnee(TCustomNetDonnee* donnee)

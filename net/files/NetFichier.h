@@ -25,8 +25,12 @@ KOL_RS_DECLARER(NetFichier_RS_ImpossibleOuvrir_S);
 KOL_RS_DECLARER(NetFichier_RS_FichierOuvertInvalide);
 KOL_RS_DECLARER(NetFichier_RS_ReouvertureImpossible);
 KOL_RS_DECLARER(NetFichier_RS_ImpossibleCopier_S_S);
+KOL_RS_DECLARER(NetFichier_RS_ErreurSurEcritureCause_S_S);
+KOL_RS_DECLARER(NetFichier_RS_ErreurEcritureCommandesCause_S_S);
+KOL_RS_DECLARER(NetFichier_RS_CommandeIncomplete_S_D_D);
 
 class TNetFichier;
+class TMulticastEventsManager;
 
 // What a file needs of the net base that owns it.
 class INetBaseDuFichier {
@@ -77,9 +81,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   // True when nothing is left.
   bool Supprimer();
   TFichierReseau* GetFichierReseau() override { return FFichierReseau.get(); }
-  void SetFichierReseau(TFichierReseau* fichier) { FFichierReseau.reset(fichier); }
+  void SetFichierReseau(Possede<TFichierReseau> fichier) { FFichierReseau = std::move(fichier); }
   // Hands the open network-file object over to the caller, leaving the file closed.
-  TFichierReseau* LacherFichierReseau() { return FFichierReseau.release(); }
+  Possede<TFichierReseau> LacherFichierReseau() { return std::move(FFichierReseau); }
   INetBaseDuFichier* GetNetBase() const { return FNetBase; }
   int32_t NombreNetDonnees() const { return int32_t(FNetDonnees.size()); }
   TCustomNetDonnee* GetNetDonnee(int32_t i) const;
@@ -94,6 +98,8 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   virtual void Creer(int32_t modeOuverture, IPtr<IResultat>& erreur);
   void Ouvrir(int32_t modeOuverture, bool reessayer, IPtr<IResultat>& erreur);
   void Fermer() { FFichierReseau.reset(); }
+  // When the open object is missing or no longer valid: reopened with the base's mode when allowed, else raises.
+  void Reouvrir(bool permis);
   void ViderTampons();
   // As one stream value in a formatter of the file's class: the value's size word and its 4-byte length.
   int64_t Taille();
@@ -104,9 +110,12 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
 
   void AjouterNetDonnee(TCustomNetDonnee* donnee);
   void RetirerNetDonnee(TCustomNetDonnee* donnee);
-  // Appended at the end of the open file.
+  // Appended at the end of the open file and flushed to disk, all or nothing: a failed append leaves the file as it
+  // was. An incomplete last command found by the last read is cut off first.
   virtual void EcrireCommandes(const std::vector<TCommandeModification*>& commandes, IPtr<IResultat>& erreur);
   bool GetEcrit() const { return FEcrit; }
+  // Where the incomplete last command found by the last read begins; -1 when there was none.
+  int64_t DebutCommandeIncomplete() const { return FDebutCommandeIncomplete; }
 
   // INetEnvoiPartiel
   void DebutEnvoiPartiel() override;
@@ -130,10 +139,15 @@ protected:
   bool EstParametres();
 
 private:
-  void Reouvrir(bool permis);
   void EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFichier* progression, IPtr<IResultat>& erreur);
-  TNetFormatter* NouveauFormatter(TypeClasseNetFormatter classe);
-  TNetFormatter* NouveauFormatterSur(TypeClasseNetFormatter classe, IFormatter* base);
+  void RemplacerContenu(const QByteArray& contenu);
+  void AjouterEnFin(const QByteArray& octets, const QString& message);
+  // Cuts the open stream back to `taille` bytes; false when the system refuses.
+  bool Couper(int64_t taille);
+  // A command that cannot be read whole ends the commands: it is the tail of an append cut short.
+  void SignalerCommandeIncomplete(int64_t debut, IPtr<IResultat>& erreur, const QString& entete);
+  Possede<TNetFormatter> NouveauFormatter(TypeClasseNetFormatter classe);
+  Possede<TNetFormatter> NouveauFormatterSur(TypeClasseNetFormatter classe, IFormatter* base);
 
   bool FEnvoiPartiel = false;
   QString FExtension;
@@ -148,6 +162,7 @@ private:
   INetBaseDuFichier* FNetBase = nullptr;
   Possede<TFichierReseau> FFichierReseau;
   int32_t FModeOuverture = 2;
+  int64_t FDebutCommandeIncomplete = -1;
 };
 
 // The base parameter file: the parameter sections are the product's own.
@@ -155,8 +170,14 @@ class TNetFichierParametres : public TNetFichier, public virtual INetFichierPara
   KOL_CLASSE(TNetFichierParametres, TNetFichier)
   KOL_INTERFACES(TNetFichier, INetFichierParametres)
   using TNetFichier::TNetFichier;
+  // The net base's events manager, given by the base to the files it makes.
+  TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements; }
+  void SetGestionnaireEvenements(TMulticastEventsManager* gestionnaire) { FGestionnaireEvenements = gestionnaire; }
   void LireSectionParametres(IFormatter*, IPtr<IResultat>& erreur) override { erreur.reset(); }
   void EcrireSectionParametres(IFormatter*, IPtr<IResultat>& erreur) override { erreur.reset(); }
+
+private:
+  TMulticastEventsManager* FGestionnaireEvenements = nullptr;
 };
 
 class TInfosFichierEnregistrerSous : public TObject {

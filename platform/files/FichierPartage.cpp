@@ -1,6 +1,9 @@
 #include "platform/files/FichierPartage.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -147,6 +150,11 @@ bool TFichierPartage::Synchroniser()
   return ::fsync(m_fd) == 0;
 }
 
+namespace {
+constexpr const char* SuffixeTemporaire = ".~";
+constexpr int LettresTemporaire = 6;
+} // namespace
+
 bool RemplacerFichier(const QString& chemin, const QByteArray& contenu, int droits, int* erreur)
 {
   auto echec = [&](int e) {
@@ -155,7 +163,7 @@ bool RemplacerFichier(const QString& chemin, const QByteArray& contenu, int droi
   };
   const QFileInfo info(chemin);
   const QByteArray dossier = Natif(info.absolutePath());
-  QByteArray modele = Natif(info.absoluteFilePath()) + ".XXXXXX";
+  QByteArray modele = Natif(info.absoluteFilePath()) + SuffixeTemporaire + "XXXXXX";
   const int fd = ::mkstemp(modele.data());
   if (fd < 0) return echec(errno);
   ::fchmod(fd, mode_t(droits));
@@ -191,6 +199,27 @@ bool RemplacerFichier(const QString& chemin, const QByteArray& contenu, int droi
   }
   if (erreur) *erreur = 0;
   return true;
+}
+
+int SupprimerTemporairesRemplacement(const QString& chemin)
+{
+  const QFileInfo info(chemin);
+  const QString prefixe = info.fileName() + QLatin1String(SuffixeTemporaire);
+  QDir dossier(info.absolutePath());
+  int supprimes = 0;
+  for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!nom.startsWith(prefixe)) continue;
+    const QString suffixe = nom.mid(prefixe.size());
+    if (suffixe.size() != LettresTemporaire) continue;
+    if (!std::all_of(suffixe.begin(), suffixe.end(),
+                     [](QChar c) { return c.unicode() < 128 && std::isalnum(c.unicode()); }))
+      continue;
+    const QByteArray natif = Natif(dossier.filePath(nom));
+    struct stat s{};
+    if (::lstat(natif.constData(), &s) != 0 || !S_ISREG(s.st_mode)) continue;
+    if (::unlink(natif.constData()) == 0) ++supprimes;
+  }
+  return supprimes;
 }
 
 } // namespace kol::platform

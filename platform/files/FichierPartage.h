@@ -46,7 +46,11 @@ private:
   int m_erreur = 0;
 };
 
-// Writes a temporary file in the same folder, flushes it to disk, then renames it over 'chemin'.
+// Writes a temporary file in the same folder, flushes it to disk, then renames it over 'chemin'. The temporary file
+// is named 'chemin' followed by ".~" and six random letters or digits.
 bool RemplacerFichier(const QString& chemin, const QByteArray& contenu, int droits = 0600, int* erreur = nullptr);
+// Deletes the temporary files of RemplacerFichier for 'chemin' that an interruption left behind; links are left
+// alone. The number deleted.
+int SupprimerTemporairesRemplacement(const QString& chemin);
 
 } // namespace kol::platform
