@@ -755,3 +755,16 @@ TEST_F(NetBase, BaseLisible)
 }
 
 } // namespace
+
+// Every file the base makes that is a parameter file gets the application's events manager, the first one included.
+TEST(NetBaseFichiers, GestionnaireEvenementsDonneAuxFichiers)
+{
+  auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
+  TMulticastEventsManager gestionnaire;
+  Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(),
+                                                    &gestionnaire, IPtr<IPersonnalisationNetBase>(), nullptr, 0,
+                                                    baseXi.get()));
+  auto* premier = dynamic_cast<TNetFichierParametres*>(net->Fichier(0));
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(premier->GestionnaireEvenements(), &gestionnaire);
+}

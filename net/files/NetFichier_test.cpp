@@ -387,3 +387,19 @@ TEST(NetFichier, TailleCommeValeurDeFlux)
     EXPECT_EQ(f.Taille(), attendu) << c.nom;
   }
 }
+
+// A command reader that says a command follows but neither reads one nor moves on ends the commands instead of
+// looping for ever.
+TEST(NetFichier, LecteurDeCommandesSansProgres)
+{
+  Monde m;
+  m.liste->AvecCommandes = true;
+  m.Ecrire(Attendu());
+  IPtr<IResultat> erreur;
+  m.fichier->Ouvrir(2, false, erreur);
+  ASSERT_FALSE(erreur);
+  m.eleves.Valeur.clear();
+  m.fichier->Lire(nullptr, nullptr, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Dupré"));
+}
