@@ -226,7 +226,7 @@ TEST(Tableaux, LienEntreClasseEtTypeDesElements)
 TEST(Tableaux, DomainesParUnFormatter)
 {
   IPtr<IMetaInfoClasse> m = TArrayOfDomaine::DeclarerMetaInfoClasse();
-  EXPECT_EQ(m->GetNom(), QStringLiteral("TArrayOfDomaine"));
+  EXPECT_EQ(m->GetNom(), QStringLiteral("TARRAYOFDOMAINE"));
   auto avec = Supports<IAvecMetaInfoTypeElements>(m);
   ASSERT_TRUE(avec);
   EXPECT_TRUE(avec->GetMetaInfoTypeElements() == TMethodesValeurDomaine::DeclarerMetaInfo());
