@@ -1,6 +1,7 @@
 #pragma once
 // The application-wide extension registry (interface GUID -> implementing object) and the instanciator base.
 #include "core/object/Objet.h"
+#include "core/object/Singleton.h"
 #include "core/text/Ressources.h"
 #include <initializer_list>
 #include <unordered_map>
@@ -30,7 +31,7 @@ private:
 };
 
 // Class-level access to the process-wide registry, made on first use and freed at program end.
-struct TSingletonDictionnaireExtensions {
+struct TSingletonDictionnaireExtensions : TClasseFinalisable {
   static void AjouterExtension(const TGUID& iid, IInterface* extension);
   static void AjouterExtension(std::initializer_list<TGUID> iids, IInterface* extension);
   // Nil when nothing is registered under the GUID; never raises.
@@ -51,6 +52,9 @@ struct IInstanciateur : virtual IInterface {
   virtual TObject* Instancier() = 0;
   // The new object's IInterface; empty when Instancier gave none.
   virtual IPtr<IInterface> InstancierInterface() = 0;
+
+protected:
+  ~IInstanciateur() = default;
 };
 
 class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur {

@@ -46,6 +46,9 @@ struct IInformationApplication : virtual IInterface {
   virtual void GetLibelleAnnee(QString& texte) = 0;
   virtual void GetCodePays(QString& texte) = 0;
   virtual TypeProduitVarnholt GetProduit() = 0;
+
+protected:
+  ~IInformationApplication() = default;
 };
 
 // Nil before the set-up has registered the service.

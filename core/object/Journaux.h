@@ -31,6 +31,9 @@ struct IJournalEvenements : virtual IInterface {
                                  bool obligatoire, uint32_t niveauMax, uint32_t niveauActivation) = 0;
   virtual void AfficherJournal() = 0;
   virtual void SetNiveauActivation(const QString& ident, uint32_t niveau) = 0;
+
+protected:
+  ~IJournalEvenements() = default;
 };
 
 struct IJournauxEvenements : virtual IInterface {
@@ -47,6 +50,9 @@ struct IJournauxEvenements : virtual IInterface {
   virtual void GetNomFichierJournal(TypeGenreJournalEvenement genre, QString& nom) = 0;
   virtual QIODevice* GetFluxJournal(TypeGenreJournalEvenement genre) = 0;
   virtual void AfficherJournal(TypeGenreJournalEvenement genre) = 0;
+
+protected:
+  ~IJournauxEvenements() = default;
 };
 
 struct TEntreeJournal {

@@ -2,6 +2,7 @@
 // The open net bases of the application, one per base number, and the number of the current base. The list is
 // declared here and filled by the layers that make net bases.
 #include "core/object/Objet.h"
+#include "core/object/Singleton.h"
 #include <cstdint>
 #include <map>
 
@@ -29,7 +30,7 @@ private:
   std::map<int32_t, Possede<TObject>> FNetBases;
 };
 
-struct TSingletonListeNetBases {
+struct TSingletonListeNetBases : TClasseFinalisable {
   // Made on first use, freed at program end.
   static TListeNetBases* GetListeNetBases();
 };

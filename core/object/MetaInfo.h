@@ -2,6 +2,7 @@
 // Type meta-information: one process-wide registry giving every exchanged type (primitive, record, class, command)
 // an identity object with a name, a GUID and, for classes, the class and its parent's meta-information.
 #include "core/object/Objet.h"
+#include "core/object/Singleton.h"
 #include <QString>
 #include <QStringList>
 
@@ -12,12 +13,18 @@ struct IMetaInfoClasse;
 struct IMetaInfo : virtual IInterfaceExtensible {
   KOL_IID("{BD0B6898-ECD0-4D46-A6B3-E849B318AFCF}");
   virtual QString GetNom() = 0;
+
+protected:
+  ~IMetaInfo() = default;
 };
 
 struct IMetaInfoClasse : virtual IMetaInfo {
   KOL_IID("{1032C9E9-1AF3-4EB9-BB34-476839E930CA}");
   virtual TClasse GetClasse() = 0;
   virtual IPtr<IMetaInfoClasse> GetParent() = 0; // empty for the root class
+
+protected:
+  ~IMetaInfoClasse() = default;
 };
 
 struct ICacheGuid : virtual IInterface {
@@ -26,11 +33,17 @@ struct ICacheGuid : virtual IInterface {
   virtual void SetGuid(const TGUID& guid) = 0;
   virtual bool GetGuidDefini() = 0;
   virtual void SetGuidDefini(bool defini) = 0;
+
+protected:
+  ~ICacheGuid() = default;
 };
 
 struct IAvecMetaInfoClasse : virtual IInterface {
   KOL_IID("{754F21B9-99BF-4CA4-99E3-26A933E11CAA}");
   virtual IPtr<IMetaInfoClasse> GetMetaInfoClasse() = 0;
+
+protected:
+  ~IAvecMetaInfoClasse() = default;
 };
 
 class TMetaInfo : public TObjetInterfacableExtensible,
@@ -73,7 +86,7 @@ class TListeMetaInfo;
 
 // The registry. Its operations take no lock: callers that may run on several threads bracket each use (lookup and
 // use of the result) with EntrerSectionCritique / SortirSectionCritique, or hold a TVerrouMetaInfo.
-class TSingletonMetaInfo {
+class TSingletonMetaInfo : public TClasseFinalisable {
 public:
   // The meta-information registered under the GUID, created with the name and aliases on the first call.
   static IPtr<IMetaInfo> GetMetaInfo(const TGUID& guid, const QString& nom, const QStringList& alias = {});

@@ -174,6 +174,9 @@ public:
 struct IAvecConteneur : virtual IInterface {
   KOL_IID("{9F05F894-1D75-4419-9290-49726A62FAA8}");
   virtual bool AffecterConteneur(IInterface* conteneur) = 0;
+
+protected:
+  ~IAvecConteneur() = default;
 };
 
 class TObjetInterfacable : public TObject, public virtual IAvecConteneur {
@@ -243,6 +246,9 @@ IPtr<I> NouvelleInterface(A&&... a)
 struct IInterfaceExtensible : virtual IInterface {
   KOL_IID("{E9500582-8844-43F5-AF12-3923B0E5892D}");
   virtual bool AjouterExtension(const TGUID& iid, IInterface* extension) = 0;
+
+protected:
+  ~IInterfaceExtensible() = default;
 };
 
 class TObjetInterfacableExtensible : public TObjetInterfacable, public virtual IInterfaceExtensible {

@@ -12,9 +12,15 @@ int g_detruits = 0;
 struct IEssai : virtual IInterface {
   KOL_IID("{11111111-2222-3333-4444-555555555555}");
   virtual int Valeur() = 0;
+
+protected:
+  ~IEssai() = default;
 };
 struct IAutre : virtual IInterface {
   KOL_IID("{66666666-2222-3333-4444-555555555555}");
+
+protected:
+  ~IAutre() = default;
 };
 
 class TEssai : public TObjetInterfacable, public virtual IEssai {

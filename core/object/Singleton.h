@@ -16,9 +16,20 @@ int NombreClassesFinalisables();
 std::vector<TFinaliseur> DetacherClassesFinalisables();
 void RestaurerClassesFinalisables(std::vector<TFinaliseur> liste);
 
+// A named group of static operations: never instantiated, nor are its descendants.
+class TClasseNonInstanciable {
+public:
+  TClasseNonInstanciable() = delete;
+  static void RecenserFinalisable(TFinaliseur finaliseur) { kol::RecenserFinalisable(finaliseur); }
+};
+
+// The holder class of one singleton: it gives a static Finaliser that frees its instance, and registers it when
+// the instance is first made.
+class TClasseFinalisable : public TClasseNonInstanciable {};
+
 // The usual holder: instance made on first use, freed by FinaliserClasses.
 template <class T>
-class TSingleton {
+class TSingleton : public TClasseFinalisable {
 public:
   static T& Instance()
   {

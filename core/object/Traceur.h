@@ -90,6 +90,9 @@ struct ITracable : virtual IInterface {
   virtual QString TracerContenu(bool complet, TCustomTraceur* traceur) = 0;
   virtual QString Tracer(bool complet, TCustomTraceur* traceur) = 0;
   virtual QString TexteResume() = 0;
+
+protected:
+  ~ITracable() = default;
 };
 
 class TCustomTracable : public TObjetInterfacable, public virtual ITracable {

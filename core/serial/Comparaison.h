@@ -11,6 +11,9 @@ using TypeResultatComparaison = int32_t;
 struct IComparable : virtual IInterface {
   KOL_IID("{1ED26CE5-2DC2-4CB2-BB76-45997728BDC6}");
   virtual TypeResultatComparaison ComparerA(TObject* autre, int32_t mode) = 0;
+
+protected:
+  ~IComparable() = default;
 };
 
 class TCustomComparable : public TObjetInterfacable, public virtual IComparable {

@@ -11,11 +11,17 @@ namespace kol {
 struct ICustomParametre : virtual IInterface {
   KOL_IID("{1E1B3732-7B06-4F59-AEFD-42FB1C176AE6}");
   virtual QString GetNom() = 0;
+
+protected:
+  ~ICustomParametre() = default;
 };
 
 struct IInstanciateurParametre : virtual IInterface {
   KOL_IID("{B69D7FFA-9184-4D80-A2AE-8C2B59264A76}");
   virtual IPtr<ICustomParametre> Instancier(const QString& nom) = 0;
+
+protected:
+  ~IInstanciateurParametre() = default;
 };
 
 // On a parameter class's meta-information: its value type's (counted).
@@ -23,6 +29,9 @@ struct IAvecMetaInfoTypeDonnee : virtual IInterface {
   KOL_IID("{562E19EB-E9DE-4043-8C4C-C79148289B61}");
   virtual IPtr<IMetaInfo> GetMetaInfoTypeDonnee() = 0;
   virtual void SetMetaInfoTypeDonnee(IMetaInfo* metaInfo) = 0;
+
+protected:
+  ~IAvecMetaInfoTypeDonnee() = default;
 };
 
 // On a value type's meta-information: the parameter class that serves it (not counted).
@@ -30,6 +39,9 @@ struct IAvecClasseParametre : virtual IInterface {
   KOL_IID("{C4474EA3-44F0-4A50-B99A-5DFF3744F4F9}");
   virtual IMetaInfoClasse* GetMetaInfoClasseParametre() = 0;
   virtual void SetMetaInfoClasseParametre(IMetaInfoClasse* metaInfo) = 0;
+
+protected:
+  ~IAvecClasseParametre() = default;
 };
 
 class TCustomParametre : public TObjetSerialisable,

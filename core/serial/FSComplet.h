@@ -8,6 +8,9 @@ struct IFSComplet : virtual IInterface {
   KOL_IID("{F6766612-2D48-4121-A057-46E58AF0585A}");
   virtual void Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
   virtual void Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSComplet() = default;
 };
 
 class TFSComplet : public TCustomFormatSerialisation {

@@ -8,6 +8,9 @@ struct IFSElements : virtual IInterface {
   KOL_IID("{AAFF827C-3801-422D-9B48-C8EE525F3E50}");
   virtual void SerialiserElements(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
   virtual void DeserialiserElements(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSElements() = default;
 };
 
 class TFSElements : public TFSComplet {

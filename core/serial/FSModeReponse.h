@@ -8,6 +8,9 @@ struct IFSModeReponse : virtual IInterface {
   KOL_IID("{6B787D55-DE66-44C9-B1AD-CD53F57D8B4D}");
   virtual void SerialiserReponse(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
   virtual void DeserialiserReponse(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSModeReponse() = default;
 };
 
 class TFSModeReponse : public TFSComplet {

@@ -8,6 +8,9 @@ struct IFSModeRequete : virtual IInterface {
   KOL_IID("{3F828176-B7DA-4D94-90E9-EB1D10C367B5}");
   virtual void SerialiserRequete(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
   virtual void DeserialiserRequete(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSModeRequete() = default;
 };
 
 class TFSModeRequete : public TFSComplet {

@@ -7,6 +7,9 @@ namespace kol {
 struct IFSTraceInfoInvocation : virtual IInterface {
   KOL_IID("{D4A6F564-CD4E-408B-98B6-96CCB6025934}");
   virtual void TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSTraceInfoInvocation() = default;
 };
 
 class TFSTraceInfoInvocation : public TFSComplet {

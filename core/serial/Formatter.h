@@ -38,6 +38,9 @@ struct IContexteSerialisation : virtual IInterface {
   virtual void EnregistrerObjet(const QString& nom, TObject* objet) = 0; // nil removes the name
   virtual IPtr<IInterface> InterfaceParNom(const QString& nom) = 0;
   virtual void EnregistrerInterface(const QString& nom, IInterface* intf) = 0;
+
+protected:
+  ~IContexteSerialisation() = default;
 };
 
 struct IFormatterTypesSimples : virtual IInterface {

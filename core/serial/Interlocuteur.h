@@ -25,6 +25,9 @@ struct IInterlocuteur : virtual IInterface {
   virtual TListeProxiesServicesInvocables* ListeProxiesParIdentifiant(const TGUID& identifiant) = 0;
   virtual void AjouterListeProxies(TListeProxiesServicesInvocables* liste) = 0;
   virtual void RetirerListeProxies(TListeProxiesServicesInvocables* liste) = 0;
+
+protected:
+  ~IInterlocuteur() = default;
 };
 
 class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur {

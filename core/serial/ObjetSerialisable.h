@@ -10,6 +10,9 @@ namespace kol {
 struct IInstanciateurObjetSerialisable : virtual IInterface {
   KOL_IID("{A664AAF8-770B-407F-A93F-BDA33DEF5137}");
   virtual TObject* Instancier(bool liberationAutomatique) = 0;
+
+protected:
+  ~IInstanciateurObjetSerialisable() = default;
 };
 
 // Class-level operations are static members; a class reaches its own through this macro, placed first in its body

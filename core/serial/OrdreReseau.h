@@ -18,18 +18,30 @@ class TOrdreReseau;
 
 struct IComportementCS : virtual IInterface {
   KOL_IID("{031A1462-D7F3-4FF9-9566-1D3F30E4EDA5}");
+
+protected:
+  ~IComportementCS() = default;
 };
 struct IComportementSynchrone : virtual IComportementCS {
   KOL_IID("{0AE82C36-8AF5-41E1-84AA-1FBB65383F4D}");
   virtual void EnvoyerSynchrone(TOrdreReseau* ordre, uint32_t autorisationsSpeciales, IPtr<IResultat>& resultat) = 0;
+
+protected:
+  ~IComportementSynchrone() = default;
 };
 struct IComportementAsynchrone : virtual IComportementCS {
   KOL_IID("{1D9F4BD9-D2A7-47D6-AA38-51750D1E6469}");
   virtual void EnvoyerAsynchrone(TOrdreReseau* ordre, uint32_t autorisationsSpeciales, IPtr<IResultat>& resultat) = 0;
+
+protected:
+  ~IComportementAsynchrone() = default;
 };
 struct IComportementLocal : virtual IComportementCS {
   KOL_IID("{388BA9D1-8568-4F44-BC4B-4B18DEDAA09C}");
   virtual void TraiterLocalement(IPtr<IResultat>& resultat) = 0;
+
+protected:
+  ~IComportementLocal() = default;
 };
 
 // A processing behaviour, used as a class only: one stateless instance per behaviour.

@@ -20,6 +20,9 @@ struct IGestionDonneesAnnexes : virtual IInterface {
   // Called side, around a call.
   virtual void DebuterInvocation(const QByteArray& donnees, IPtr<IInterface>& contexte) = 0;
   virtual void TerminerInvocation(IInterface* contexte, bool succes) = 0;
+
+protected:
+  ~IGestionDonneesAnnexes() = default;
 };
 
 struct IInvocateurService : virtual IInterface {
@@ -33,6 +36,9 @@ struct IInvocateurService : virtual IInterface {
   virtual void GetContexte(IPtr<IInterface>& contexte) = 0;
   virtual void GetGestionDonneesAnnexes(IPtr<IGestionDonneesAnnexes>& gestion) = 0;
   virtual void SetGestionDonneesAnnexes(IGestionDonneesAnnexes* gestion) = 0;
+
+protected:
+  ~IInvocateurService() = default;
 };
 
 struct IProxyServiceInvocable : virtual IInterface {
@@ -46,6 +52,9 @@ struct IProxyServiceInvocable : virtual IInterface {
   virtual void GetInvocateur(IPtr<IInvocateurService>& invocateur) = 0;
   virtual void SetInvocateur(IInvocateurService* invocateur) = 0;
   virtual void Invoquer(int32_t methode, IInterface* contexte, QByteArray& resultat, const QByteArray& parametres) = 0;
+
+protected:
+  ~IProxyServiceInvocable() = default;
 };
 
 class TProxyServiceInvocable : public TObjetSerialisable,

@@ -17,9 +17,15 @@ const TGUID GuidInconnu = GuidDe("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
 struct IServiceEssai : virtual IInterface {
   KOL_IID("{5E2C8D41-93A7-4F0B-8C61-2D7E4A9B1F35}");
   virtual QString Libelle() = 0;
+
+protected:
+  ~IServiceEssai() = default;
 };
 struct IServiceAutre : virtual IInterface {
   KOL_IID("{7B3D9E52-A4B8-4C1D-9D72-3E8F5B0C2A46}");
+
+protected:
+  ~IServiceAutre() = default;
 };
 
 class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {

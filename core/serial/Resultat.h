@@ -21,22 +21,34 @@ struct IResultat : virtual IInterface {
   // An empty reference, or one that is no result, is ignored.
   virtual void AjouterSousResultat(IInterface* resultat) = 0;
   virtual void AjouterAuResultat(IResultat* parent) = 0;
+
+protected:
+  ~IResultat() = default;
 };
 
 struct IResultatAvecTitre : virtual IInterface {
   KOL_IID("{1EAFF3FC-B25F-42B0-81AA-AFA9D7773B01}");
   virtual QString Titre() = 0;
+
+protected:
+  ~IResultatAvecTitre() = default;
 };
 
 struct IErreur : virtual IResultat {
   KOL_IID("{7EDE7C0D-59E9-48A2-9F86-DB5750D81117}");
   // Gathers errors under one parent made, with the message, on the first error.
   virtual void AjouterAErreur(IPtr<IErreur>& parent, const QString& message) = 0;
+
+protected:
+  ~IErreur() = default;
 };
 
 struct IExceptionAvecResultat : virtual IInterface {
   KOL_IID("{C275F90D-68F5-418E-82DF-A3280560C496}");
   virtual IPtr<IResultat> GetResultat() = 0;
+
+protected:
+  ~IExceptionAvecResultat() = default;
 };
 
 class TResultat : public TObjetSerialisable, public virtual IResultat {

@@ -14,6 +14,9 @@ struct IInstanciateurParametres : virtual IInterface {
   // One new parameter per declared name, in order.
   virtual std::vector<IPtr<ICustomParametre>> Instancier() = 0;
   virtual void Ajouter(const QString& nom, IInstanciateurParametre* instanciateur) = 0;
+
+protected:
+  ~IInstanciateurParametres() = default;
 };
 
 class TInstanciateurParametres : public TObjetInterfacable, public virtual IInstanciateurParametres {

@@ -68,28 +68,15 @@ QString EntiteNumerique(uint32_t code)
   return QStringLiteral("&#") + QString::number(code) + u';';
 }
 
-// The integer of a numeric entity ("233" or "xE9"): -1 when it is not one from 0 to 65,535.
+// The integer of a numeric entity (decimal digits only): -1 when it is not one from 0 to 65,535.
 int32_t CodeNumerique(QStringView s)
 {
-  int base = 10;
-  if (!s.isEmpty() && (s[0] == u'x' || s[0] == u'X')) {
-    base = 16;
-    s = s.sliced(1);
-  }
   if (s.isEmpty()) return -1;
   int32_t v = 0;
   for (QChar c : s) {
     const char16_t u = c.unicode();
-    int d;
-    if (u >= '0' && u <= '9')
-      d = u - '0';
-    else if (base == 16 && u >= 'a' && u <= 'f')
-      d = u - 'a' + 10;
-    else if (base == 16 && u >= 'A' && u <= 'F')
-      d = u - 'A' + 10;
-    else
-      return -1;
-    v = v * base + d;
+    if (u < '0' || u > '9') return -1;
+    v = v * 10 + (u - '0');
     if (v > 0xFFFF) return -1;
   }
   return v;

@@ -42,7 +42,7 @@ TEST(Entites, NomsEtCodes)
   EXPECT_EQ(html.RemplacerNomsEntitesParCodes(QStringLiteral("a&copy;b&#65;c")), QStringLiteral("a&#169;b&#65;c"));
   EXPECT_EQ(MessageDe<EConvertError>([&] { xml.RemplacerNomsEntitesParCodes(QStringLiteral("&copy;")); }),
             QStringLiteral("L'entité '&copy;' est inconnue"));
-  EXPECT_EQ(html.RemplacerCodesEntitesParNoms(QStringLiteral("&#169;&#65;&lt;&#x26;")),
+  EXPECT_EQ(html.RemplacerCodesEntitesParNoms(QStringLiteral("&#169;&#65;&lt;&#38;")),
             QStringLiteral("&copy;&#65;&lt;&amp;"));
 }
 
@@ -61,11 +61,34 @@ TEST(Entites, ErreursAvecPositionsDepuisUn)
             QStringLiteral("L'entité '&#;' est invalide, chaîne '&#;', position 1"));
 }
 
+// Numeric entities are decimal only: the hexadecimal form is an invalid entity on every path.
+TEST(Entites, FormeHexadecimaleRefusee)
+{
+  const TEntitesHtml& html = EntitesHtml();
+  const struct {
+    std::function<QString(const QString&)> conversion;
+    const char* texte;
+    const char* message;
+  } cas[] = {
+      {[&](const QString& t) { return DecoderEntites(t, html, false); }, "a&#x41;",
+       "L'entité '&#x41;' est invalide, chaîne 'a&#x41;', position 2"},
+      {[&](const QString& t) { return DecoderEntites(t, TEntitesXml(), true); }, "&#X26;",
+       "L'entité '&#X26;' est invalide, chaîne '&#X26;', position 1"},
+      {[&](const QString& t) { return html.RemplacerCodesEntitesParNoms(t); }, "&#169;&#xA9;",
+       "L'entité '&#xA9;' est invalide, chaîne '&#169;&#xA9;', position 7"},
+      {[&](const QString& t) { return html.RemplacerNomsEntitesParCodes(t); }, "&copy;&#x26;",
+       "L'entité '&#x26;' est invalide, chaîne '&copy;&#x26;', position 7"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(MessageDe<EConvertError>([&] { c.conversion(QString::fromUtf8(c.texte)); }), QString::fromUtf8(c.message))
+        << c.texte;
+}
+
 TEST(Entites, Decodage)
 {
   const TEntitesHtml& html = EntitesHtml();
   EXPECT_EQ(DecoderEntites(QStringLiteral("&#60;b&gt; &eacute;t&#233;"), html, true), QStringLiteral("&lt;b&gt; été"));
-  EXPECT_EQ(DecoderEntites(QStringLiteral("&#60;b&gt; &eacute;&#x41;"), html, false), QStringLiteral("<b> éA"));
+  EXPECT_EQ(DecoderEntites(QStringLiteral("&#60;b&gt; &eacute;&#65;"), html, false), QStringLiteral("<b> éA"));
   // Decoded characters are not decoded again.
   EXPECT_EQ(DecoderEntites(QStringLiteral("&amp;lt;"), html, false), QStringLiteral("&lt;"));
   EXPECT_EQ(DecoderEntites(QStringLiteral("&#39;&apos;"), TEntitesXml(), true), QStringLiteral("&apos;&apos;"));

@@ -182,142 +182,191 @@ QString Format(const TChaineRessource& message, std::initializer_list<TVarRec> a
   return Format(ChargerChaineRessource(message), args.begin(), int(args.size()));
 }
 
-QString Format(const QString& motif, const TVarRec* args, int nombre)
+namespace {
+
+[[noreturn]] void ErreurFormat(const QString& motif)
 {
-  auto erreur = [&]() -> EConvertError {
-    return EConvertError(ChargerChaineRessource(SysConst_RS_FormatIncorrect).replace(QStringLiteral("%s"), motif));
-  };
-  QString r;
-  r.reserve(motif.size() + 16 * nombre);
-  int suivant = 0;
-  const int n = motif.size();
-  int i = 0;
-  while (i < n) {
-    const QChar ch = motif[i];
-    if (ch != u'%') {
-      r += ch;
-      ++i;
-      continue;
-    }
-    ++i;
-    if (i >= n) throw erreur();
-    if (motif[i] == u'%') {
-      r += u'%';
-      ++i;
-      continue;
-    }
-    // Reads a number or "*"; -1 when absent.
-    auto lireNombre = [&]() -> int {
-      if (i < n && motif[i] == u'*') {
-        ++i;
-        if (suivant >= nombre) throw erreur();
-        const auto* p = std::get_if<int64_t>(&args[suivant++].valeur());
-        if (!p) throw erreur();
-        return int(*p);
-      }
-      if (i >= n || !motif[i].isDigit()) return -1;
-      int64_t v = 0;
-      while (i < n && motif[i] >= u'0' && motif[i] <= u'9') {
-        v = v * 10 + (motif[i].unicode() - u'0');
-        if (v > 1000000) throw erreur();
-        ++i;
-      }
-      return int(v);
-    };
-    int nb = lireNombre();
-    if (i < n && motif[i] == u':') {
-      ++i;
+  throw EConvertError(ChargerChaineRessource(SysConst_RS_FormatIncorrect).replace(QStringLiteral("%s"), motif));
+}
+
+// One conversion: ["-"] [width] ["." precision] type, the index having set the next argument.
+struct TSpecification {
+  bool Gauche = false;
+  int Largeur = -1;
+  int Precision = -1;
+  QChar Type;
+};
+
+// Walks the pattern and hands out the arguments in turn.
+class TLecteurMotif {
+public:
+  TLecteurMotif(const QString& motif, const TVarRec* args, int nombre) : FMotif(motif), FArgs(args), FNombre(nombre) {}
+
+  bool Fin() const { return FI >= FMotif.size(); }
+  QChar Courant() const { return FMotif[FI]; }
+  void Avancer() { ++FI; }
+
+  // After a "%" that does not double: the conversion, up to its type letter included.
+  TSpecification LireSpecification()
+  {
+    TSpecification s;
+    int nb = LireNombre();
+    if (!Fin() && Courant() == u':') {
+      Avancer();
       if (nb < 0) nb = 0;
-      suivant = nb;
+      FSuivant = nb;
       nb = -1;
     }
-    bool gauche = false;
-    if (i < n && motif[i] == u'-') {
-      gauche = true;
-      ++i;
+    if (!Fin() && Courant() == u'-') {
+      s.Gauche = true;
+      Avancer();
     }
-    int largeur = nb >= 0 ? nb : lireNombre();
-    if (largeur < 0 && nb < 0) largeur = -1;
-    int precision = -1;
-    if (i < n && motif[i] == u'.') {
-      ++i;
-      precision = lireNombre();
-      if (precision < 0) precision = 0;
+    s.Largeur = nb >= 0 ? nb : LireNombre();
+    if (!Fin() && Courant() == u'.') {
+      Avancer();
+      s.Precision = std::max(LireNombre(), 0);
     }
-    if (i >= n) throw erreur();
-    const QChar type = motif[i].toLower();
-    ++i;
-    if (suivant >= nombre || suivant < 0) throw erreur();
-    const TVarRec::Valeur& v = args[suivant++].valeur();
+    if (Fin()) ErreurFormat(FMotif);
+    s.Type = Courant().toLower();
+    Avancer();
+    return s;
+  }
+
+  const TVarRec::Valeur& ArgumentSuivant()
+  {
+    if (FSuivant >= FNombre || FSuivant < 0) ErreurFormat(FMotif);
+    return FArgs[FSuivant++].valeur();
+  }
+
+private:
+  // A number or "*" (the next argument); -1 when absent.
+  int LireNombre()
+  {
+    if (!Fin() && Courant() == u'*') {
+      Avancer();
+      if (FSuivant >= FNombre) ErreurFormat(FMotif);
+      const auto* p = std::get_if<int64_t>(&FArgs[FSuivant++].valeur());
+      if (!p) ErreurFormat(FMotif);
+      return int(*p);
+    }
+    if (Fin() || !Courant().isDigit()) return -1;
+    int64_t v = 0;
+    while (!Fin() && Courant() >= u'0' && Courant() <= u'9') {
+      v = v * 10 + (Courant().unicode() - u'0');
+      if (v > 1000000) ErreurFormat(FMotif);
+      Avancer();
+    }
+    return int(v);
+  }
+
+  const QString& FMotif;
+  const TVarRec* FArgs;
+  const int FNombre;
+  int FI = 0;
+  int FSuivant = 0;
+};
+
+// "%d", "%u" and "%x"; a negative 32-bit value is its unsigned image for "%u" and "%x".
+QString FormaterEntier(QChar type, const TVarRec::Valeur& v, int precision, const QString& motif)
+{
+  const auto* p = std::get_if<int64_t>(&v);
+  if (!p) ErreurFormat(motif);
+  const int64_t x = *p;
+  const uint64_t image = (x < 0 && x >= INT32_MIN) ? uint64_t(uint32_t(int32_t(x))) : uint64_t(x);
+  QString texte;
+  bool negatif = false;
+  if (type == u'x')
+    texte = QString::number(image, 16).toUpper();
+  else if (type == u'u')
+    texte = QString::number(image);
+  else {
+    negatif = x < 0;
+    texte = QString::number(negatif ? uint64_t(0) - uint64_t(x) : uint64_t(x));
+  }
+  if (precision > texte.size()) texte = texte.rightJustified(precision, u'0');
+  if (negatif) texte.prepend(u'-');
+  return texte;
+}
+
+// "%e", "%f", "%n", "%m" and "%g": a precision out of 0..18 takes the conversion's default.
+QString FormaterReel(QChar type, const TVarRec::Valeur& v, int precision, const QString& motif)
+{
+  const auto* p = std::get_if<long double>(&v);
+  if (!p) ErreurFormat(motif);
+  const bool parDefaut = precision < 0 || precision > 18;
+  switch (type.unicode()) {
+  case u'e':
+    return FormaterScientifique(*p, parDefaut ? 15 : std::max(precision, 1));
+  case u'f':
+    return FormaterFixe(*p, parDefaut ? 2 : precision);
+  case u'n':
+    return FormaterFixe(*p, parDefaut ? 2 : precision, true);
+  case u'm':
+    return FormaterFixe(*p, parDefaut ? FormatSettings().CurrencyDecimals : precision, true) + u' ' +
+           FormatSettings().CurrencyString;
+  default:
+    return FormaterGeneral(*p, parDefaut ? 15 : std::max(precision, 1));
+  }
+}
+
+QString FormaterArgument(const TSpecification& s, const TVarRec::Valeur& v, const QString& motif)
+{
+  switch (s.Type.unicode()) {
+  case u'd':
+  case u'u':
+  case u'x':
+    return FormaterEntier(s.Type, v, s.Precision, motif);
+  case u'e':
+  case u'f':
+  case u'n':
+  case u'm':
+  case u'g':
+    return FormaterReel(s.Type, v, s.Precision, motif);
+  case u'p': {
+    const auto* p = std::get_if<const void*>(&v);
+    if (!p) ErreurFormat(motif);
+    return QString::number(quintptr(*p), 16).toUpper().rightJustified(sizeof(void*) * 2, u'0');
+  }
+  case u's': {
     QString texte;
-    auto reel = [&]() -> long double {
-      if (auto* p = std::get_if<long double>(&v)) return *p;
-      throw erreur();
-    };
-    switch (type.unicode()) {
-    case u'd':
-    case u'u': {
-      const auto* p = std::get_if<int64_t>(&v);
-      if (!p) throw erreur();
-      int64_t x = *p;
-      bool negatif = false;
-      uint64_t absolu;
-      if (type == u'u') {
-        absolu = (x < 0 && x >= INT32_MIN) ? uint64_t(uint32_t(int32_t(x))) : uint64_t(x);
-      } else {
-        negatif = x < 0;
-        absolu = negatif ? uint64_t(0) - uint64_t(x) : uint64_t(x);
-      }
-      texte = QString::number(absolu);
-      if (precision > texte.size()) texte = texte.rightJustified(precision, u'0');
-      if (negatif) texte.prepend(u'-');
-      break;
+    if (const auto* t = std::get_if<QString>(&v))
+      texte = *t;
+    else if (const auto* c = std::get_if<QChar>(&v))
+      texte = QString(*c);
+    else
+      ErreurFormat(motif);
+    if (s.Precision >= 0 && s.Precision < texte.size()) texte.truncate(s.Precision);
+    return texte;
+  }
+  default:
+    ErreurFormat(motif);
+  }
+}
+
+} // namespace
+
+QString Format(const QString& motif, const TVarRec* args, int nombre)
+{
+  QString r;
+  r.reserve(motif.size() + 16 * nombre);
+  TLecteurMotif lecteur(motif, args, nombre);
+  while (!lecteur.Fin()) {
+    const QChar ch = lecteur.Courant();
+    lecteur.Avancer();
+    if (ch != u'%') {
+      r += ch;
+      continue;
     }
-    case u'x': {
-      const auto* p = std::get_if<int64_t>(&v);
-      if (!p) throw erreur();
-      const int64_t x = *p;
-      const uint64_t u = (x < 0 && x >= INT32_MIN) ? uint64_t(uint32_t(int32_t(x))) : uint64_t(x);
-      texte = QString::number(u, 16).toUpper();
-      if (precision > texte.size()) texte = texte.rightJustified(precision, u'0');
-      break;
+    if (lecteur.Fin()) ErreurFormat(motif);
+    if (lecteur.Courant() == u'%') {
+      r += u'%';
+      lecteur.Avancer();
+      continue;
     }
-    case u'e':
-      texte = FormaterScientifique(reel(), precision < 0 || precision > 18 ? 15 : std::max(precision, 1));
-      break;
-    case u'f':
-      texte = FormaterFixe(reel(), precision < 0 || precision > 18 ? 2 : precision);
-      break;
-    case u'n':
-      texte = FormaterFixe(reel(), precision < 0 || precision > 18 ? 2 : precision, true);
-      break;
-    case u'm':
-      texte = FormaterFixe(reel(), precision < 0 || precision > 18 ? FormatSettings().CurrencyDecimals : precision, true) +
-              u' ' + FormatSettings().CurrencyString;
-      break;
-    case u'g':
-      texte = FormaterGeneral(reel(), precision < 0 || precision > 18 ? 15 : std::max(precision, 1));
-      break;
-    case u'p': {
-      const auto* p = std::get_if<const void*>(&v);
-      if (!p) throw erreur();
-      texte = QString::number(quintptr(*p), 16).toUpper().rightJustified(sizeof(void*) * 2, u'0');
-      break;
-    }
-    case u's': {
-      if (const auto* s = std::get_if<QString>(&v))
-        texte = *s;
-      else if (const auto* c = std::get_if<QChar>(&v))
-        texte = QString(*c);
-      else
-        throw erreur();
-      if (precision >= 0 && precision < texte.size()) texte.truncate(precision);
-      break;
-    }
-    default:
-      throw erreur();
-    }
-    if (largeur > texte.size()) texte = gauche ? texte.leftJustified(largeur, u' ') : texte.rightJustified(largeur, u' ');
+    const TSpecification s = lecteur.LireSpecification();
+    QString texte = FormaterArgument(s, lecteur.ArgumentSuivant(), motif);
+    if (s.Largeur > texte.size())
+      texte = s.Gauche ? texte.leftJustified(s.Largeur, u' ') : texte.rightJustified(s.Largeur, u' ');
     r += texte;
   }
   return r;

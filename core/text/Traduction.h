@@ -3,6 +3,7 @@
 // the current resource module's "CHAINES" and the programs' resource-string lists; a language change prepares a
 // new table, then applies it.
 #include "core/object/Objet.h"
+#include "core/object/Singleton.h"
 #include "core/text/Ressources.h"
 #include <QByteArray>
 #include <QHashFunctions>
@@ -30,11 +31,17 @@ struct INotifiableChangementDeLangue : virtual IInterface {
   // False refuses the change.
   virtual bool PreparerChangementDeLangue(HModuleRessources module) = 0;
   virtual void AppliquerChangementDeLangue(HModuleRessources module) = 0;
+
+protected:
+  ~INotifiableChangementDeLangue() = default;
 };
 
 struct IPersonnalisationTraductions : virtual IInterface {
   KOL_IID("{0B6E4F3A-8C21-4D59-B7A2-5E9D1C3F7A84}");
   virtual void PersonnaliserTraduction(QString& texte) = 0;
+
+protected:
+  ~IPersonnalisationTraductions() = default;
 };
 
 struct IDictionnaireTraductions : virtual INotifiableChangementDeLangue {
@@ -46,6 +53,9 @@ struct IDictionnaireTraductions : virtual INotifiableChangementDeLangue {
   virtual bool ModuleDeRessourcesValide() = 0;
   // Whether (id, module) has an entry.
   virtual bool ChercherTraductionParIdRessource(uint32_t id, HModuleRessources module, QString& texte) = 0;
+
+protected:
+  ~IDictionnaireTraductions() = default;
 };
 
 struct TTraduction {
@@ -107,7 +117,7 @@ private:
   QString FFichierListe;
 };
 
-struct TSingletonDictionnaireTraductions {
+struct TSingletonDictionnaireTraductions : TClasseFinalisable {
   // Made on first use on the main thread; nil on other threads before that, and while it is being made.
   static IPtr<IDictionnaireTraductions> GetDictionnaire();
   static void Finaliser();

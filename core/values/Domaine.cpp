@@ -646,7 +646,7 @@ QString TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& domaine, i
 
 IPtr<IMetaInfo> TMethodesValeurDomaine::DeclarerMetaInfo()
 {
-  return TSingletonMetaInfo::GetMetaInfo(GuidDe("{8749E962-6B74-45B9-A83B-96C3FD4674A5}"),
+  return TSingletonMetaInfo::GetMetaInfo(GuidDe("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"),
                                          QStringLiteral("TypeDomaine"));
 }
 

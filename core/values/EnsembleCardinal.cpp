@@ -160,7 +160,7 @@ TypeEnsembleCardinal operator*(const TypeEnsembleCardinal& a, const TypeEnsemble
 {
   TypeEnsembleCardinal r;
   if (a.FCount == 0 || b.FCount == 0) return r;
-  r.FItems.Redimensionner(std::min(a.FCount, b.FCount), 0);
+  r.FItems.Redimensionner(std::max(a.FCount, b.FCount), 0);
   uint32_t* out = const_cast<uint32_t*>(r.FItems.data());
   const uint32_t *pa = a.begin(), *fa = a.end(), *pb = b.begin(), *fb = b.end();
   int32_t n = 0;

@@ -99,6 +99,17 @@ TEST(EnsembleCardinal, CopieSurEcriture)
   EXPECT_EQ(u.Length(), 4);
 }
 
+// The intersection reserves the larger count, whichever side holds it, so that the result grows in place.
+TEST(EnsembleCardinal, IntersectionReserveLePlusGrandNombre)
+{
+  const TypeEnsembleCardinal grand{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, petit{5, 11};
+  for (const auto& [a, b] : {std::pair{&grand, &petit}, std::pair{&petit, &grand}}) {
+    const TypeEnsembleCardinal r = *a * *b;
+    EXPECT_EQ(Valeurs(r), (std::vector<uint32_t>{5}));
+    EXPECT_EQ(r.Capacite(), 10);
+  }
+}
+
 TEST(EnsembleCardinal, OperationsEnsemblistes)
 {
   TypeEnsembleCardinal a{1, 3, 5}, b{2, 3, 6};

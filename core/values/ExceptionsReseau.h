@@ -9,6 +9,9 @@ namespace kol {
 // Holders of an exception or result test for it to know that the server must stop.
 struct IArretServeurNecessaire : virtual IInterface {
   KOL_IID("{511D0675-E0BC-4961-9430-12E78C7B8C2E}");
+
+protected:
+  ~IArretServeurNecessaire() = default;
 };
 
 enum class TypeCauseAbandonLecture : uint8_t {

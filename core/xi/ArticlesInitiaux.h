@@ -14,6 +14,9 @@ struct IGestionnaireArticlesInitiaux : virtual IInterface {
   virtual void GererArticlesStandards(bool indicateur) = 0;
   // The article count the table had before the pass; managers act only on 0.
   virtual void CreerArticlesSiTableVide(int32_t nombreArticles) = 0;
+
+protected:
+  ~IGestionnaireArticlesInitiaux() = default;
 };
 
 // The base of every table's manager: three operations that do nothing.

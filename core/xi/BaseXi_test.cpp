@@ -439,9 +439,15 @@ TEST_F(BaseXi, SuppressionRefuseeParUnHook)
 struct IServiceEcole : virtual IInterface {
   KOL_IID("{3C1E7B52-0D94-4F6A-9E21-6B8D2A4C7F10}");
   virtual int32_t Valeur() = 0;
+
+protected:
+  ~IServiceEcole() = default;
 };
 struct IServiceAbsent : virtual IInterface {
   KOL_IID("{8A2F4C61-7B35-4E09-A1D8-5C3E9F2B6D47}");
+
+protected:
+  ~IServiceAbsent() = default;
 };
 class TServiceEcole : public TObjetInterfacable, public virtual IServiceEcole {
   KOL_CLASSE(TServiceEcole, TObjetInterfacable)

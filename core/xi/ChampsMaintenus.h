@@ -14,12 +14,18 @@ struct IChampTri : virtual IInterface {
   KOL_IID("{B2AA5DAD-EEF1-4960-BDFF-1587D550BBC6}");
   // Recomputes the rank field of every article.
   virtual void Update() = 0;
+
+protected:
+  ~IChampTri() = default;
 };
 
 struct IMajChampBool : virtual IInterface {
   KOL_IID("{E91F686F-54AF-44E2-A6E2-406450699C37}");
   // Recomputes the Boolean field of every article.
   virtual void Update() = 0;
+
+protected:
+  ~IMajChampBool() = default;
 };
 
 // Two records: negative, zero or positive.

@@ -171,6 +171,9 @@ struct IPersistanceParametresBase : virtual IInterface {
   virtual int32_t NumeroBase() = 0;
   virtual QString NomFichierBase() = 0;
   virtual bool BaseChargee() = 0;
+
+protected:
+  ~IPersistanceParametresBase() = default;
 };
 
 // A settings block of a base. The life of a change: gather the changed values as typed parameters named after the

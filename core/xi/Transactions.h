@@ -62,6 +62,9 @@ struct ITransactionBase : virtual IInterface {
   virtual TInfosTransactionSupplementaire* GetInfosSupplementaires(const QString& ANom) = 0;
   virtual void GetTransactionParente(IPtr<ITransactionBase>& ATransaction) = 0;
   virtual bool EstSimulation() = 0;
+
+protected:
+  ~ITransactionBase() = default;
 };
 
 // A base that manages its transactions (the network base), installed in the in-memory base.
@@ -72,6 +75,9 @@ struct IBaseTrans : virtual IInterface {
   virtual void GetTransaction(IPtr<ITransactionBase>& ATransaction) = 0;
   virtual void SetTransaction(ITransactionBase* ATransaction) = 0;
   virtual bool EstEnSimulation() = 0;
+
+protected:
+  ~IBaseTrans() = default;
 };
 
 // A base-wide transaction: one begin on each table (nullptr for a missing table) and the singleton collection.

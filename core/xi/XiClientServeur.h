@@ -30,12 +30,18 @@ struct IPersistanceXi : virtual IInterface {
   virtual void ModifierArticle(uint32_t ANumero, const void* AEnregistrement) = 0;
   virtual void SupprimerArticle(uint32_t ANumero) = 0;
   virtual QString NomTable() = 0;
+
+protected:
+  ~IPersistanceXi() = default;
 };
 
 struct IXiClientServeur : virtual IInterface {
   KOL_IID("{A2413BD6-3364-4962-806E-9F975AB2BE78}");
   virtual IPtr<IPersistanceXi> GetPersistance() = 0;
   virtual void SetPersistance(const IPtr<IPersistanceXi>& APersistance) = 0;
+
+protected:
+  ~IXiClientServeur() = default;
 };
 
 class EExceptionReferencementInvalide : public Exception {

@@ -21,6 +21,9 @@ struct IGestionCacheNetBase : virtual IInterface {
   // whole base).
   virtual void ReconstituerFlux(const QByteArray& AFluxMinimal, IFormatter* AFormatter,
                                 const TSqueletteNetFichier& ASquelette, QByteArray& AFlux) = 0;
+
+protected:
+  ~IGestionCacheNetBase() = default;
 };
 
 // Fingerprints are taken on blocks of this size.

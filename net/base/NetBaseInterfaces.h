@@ -63,6 +63,9 @@ struct IIdentificateurFichiers : virtual IInterface {
   virtual IPtr<IListeNetFormatterClass> ListeFormatterClass() = 0;
   // The product kind of the bases this program makes.
   virtual TypeProduitVarnholt GenreProduit() = 0;
+
+protected:
+  ~IIdentificateurFichiers() = default;
 };
 
 // The customisation given to a net base at its creation.
@@ -74,6 +77,9 @@ struct IPersonnalisationNetBase : virtual IInterface {
   virtual void AvantFermeture(TNetBase* ANetBase) = 0;
   virtual void GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& AIdentificateur) = 0;
   virtual bool NouvelIdentifiantPourCopie() = 0;
+
+protected:
+  ~IPersonnalisationNetBase() = default;
 };
 
 // Receives the outcome of opening the files with each mode.
@@ -83,6 +89,9 @@ struct IGestionnaireResultatVerrouillage : virtual IInterface {
   virtual void EchecOuverture(TNetBase* ANetBase, TypeModeOuvertureFichier AMode, const QStringList& AEchecs,
                               TypeModeOuvertureFichier ASuivant) = 0;
   virtual void OuvertureReussie(TNetBase* ANetBase, TypeModeOuvertureFichier AMode) = 0;
+
+protected:
+  ~IGestionnaireResultatVerrouillage() = default;
 };
 
 // Asked whether a base whose commands could not be replayed on a conversion is to be read again.
@@ -90,11 +99,17 @@ struct IGestionnaireConversion : virtual IInterface {
   KOL_IID("{A04F7C39-6E12-4B8D-9F5A-3C28D1E06B7A}");
   virtual bool ReessayerApresConversion(const QString& ANomFichier, TypeProduitVarnholt AProduit,
                                         IProgressionNetBase* AProgression, const TypeVersion& AVersion) = 0;
+
+protected:
+  ~IGestionnaireConversion() = default;
 };
 
 struct IObservateurEcritureDirecte : virtual IInterface {
   KOL_IID("{6F2B9D47-1A83-4E5C-B0D6-8E47A3C2F915}");
   virtual void EcritureDirecteActive(TNetBase* ANetBase) = 0;
+
+protected:
+  ~IObservateurEcritureDirecte() = default;
 };
 
 struct IControleBase : virtual IInterface {
@@ -103,6 +118,9 @@ struct IControleBase : virtual IInterface {
   virtual void SetVerificationHorsTransaction(bool AValeur) = 0;
   virtual bool EcritureDirecteEtDiffusionActives() = 0;
   virtual void SetEcritureDirecteEtDiffusionActives(bool AValeur) = 0;
+
+protected:
+  ~IControleBase() = default;
 };
 
 // Told by the net base of its state flags; a registered data object may implement it.
@@ -110,12 +128,18 @@ struct INotificationEtatNetBase : virtual IInterface {
   KOL_IID("{C2D94A18-5E7F-4B3A-8061-D9F4E2B7A5C3}");
   virtual void AvantActivationEtat(int32_t AEtat) = 0;
   virtual void ApresDesactivationEtat(int32_t AEtat) = 0;
+
+protected:
+  ~INotificationEtatNetBase() = default;
 };
 
 // A registered data object that prepares itself for a new empty base.
 struct IInitialisationBaseVide : virtual IInterface {
   KOL_IID("{4B7F0D25-A9C3-4E81-96D2-3E8A5C1F07B9}");
   virtual void InitialiserBaseVide() = 0;
+
+protected:
+  ~IInitialisationBaseVide() = default;
 };
 
 // Gives each file of the base the stream it is read from.
@@ -123,6 +147,9 @@ struct IFournisseurFluxLecture : virtual IInterface {
   KOL_IID("{0E6C3B92-D47A-4F18-A5E9-71B2C8D04F6E}");
   virtual void Preparer(const std::vector<TNetFichier*>& AFichiers) = 0;
   virtual void Restaurer(const std::vector<TNetFichier*>& AFichiers) = 0;
+
+protected:
+  ~IFournisseurFluxLecture() = default;
 };
 
 // Where EnregistrerSous writes. Choice mode 0 takes NomCible and SupprimerHomonymes as they are; 1 asks the user, and
@@ -141,11 +168,17 @@ using TRappelInitialisationBase = TMethode<void(TNetBase* ANetBase)>;
 // reads them while it is being created.
 struct IParametrageCreationBase : virtual IInterface {
   KOL_IID("{2F009B00-1012-493F-9179-F51BCA373E75}");
+
+protected:
+  ~IParametrageCreationBase() = default;
 };
 
 // The accessor of the file-manager instanciator service; nil when none is registered.
 struct IInstanciateurGestionnaireFichier : virtual IInterface {
   KOL_IID("{3A7E1C94-2B5D-4F60-8E9A-C14D7B2F0E83}");
+
+protected:
+  ~IInstanciateurGestionnaireFichier() = default;
 };
 IPtr<IInstanciateurGestionnaireFichier> GetInstanciateurGestionnaireFichier();
 

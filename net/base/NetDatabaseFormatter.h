@@ -27,6 +27,9 @@ struct INetFormatterMonoFichier : virtual IInterface {
   // the data objects named; the base header then announces the data objects copied. The position is kept.
   virtual void EcrireDepuisSquelette(const TSqueletteNetFichier& squelette, IFormatter* cible,
                                      const TypeGenresElementSquelette& genres, const QStringList& nomsOmis) = 0;
+
+protected:
+  ~INetFormatterMonoFichier() = default;
 };
 
 // Product formatters give their signature (hiding SignatureClasse and FormatReconnu) and their product kind.

@@ -22,12 +22,18 @@ struct IGestionNetModifParametreBase : virtual IInterface {
   virtual void NotifierModificationParametreBase(const QString& ANomParametres, int32_t ANumeroParametre,
                                                  const TTableauParametres& AValeurs, bool AOption,
                                                  int32_t ANombre) = 0;
+
+protected:
+  ~IGestionNetModifParametreBase() = default;
 };
 
 struct ITransactionNetBase : virtual ITransactionBase {
   KOL_IID("{7B85FE73-B4DC-4049-B335-2922E75FF2A3}");
   // Appended in order; the transaction takes them.
   virtual void AjouterCommandes(TListeCommandesModif ACommandes) = 0;
+
+protected:
+  ~ITransactionNetBase() = default;
 };
 
 // The simulation alone: what the client's connection code needs of a net base while it holds the exclusive mode.
@@ -35,6 +41,9 @@ struct ISimulationNetBase : virtual IInterface {
   KOL_IID("{4E0A9D37-1C6B-4F82-A5E3-7B29C0D81F46}");
   virtual void DebuterSimulation() = 0;
   virtual void TerminerSimulation() = 0;
+
+protected:
+  ~ISimulationNetBase() = default;
 };
 
 struct INetBaseTrans : virtual IBaseTrans, virtual ISimulationNetBase {
@@ -43,6 +52,9 @@ struct INetBaseTrans : virtual IBaseTrans, virtual ISimulationNetBase {
   // those neither written nor passed on stay in it.
   virtual void CommitCommandes(TListeCommandesModif& ACommandes, bool AReconnexionAutorisee,
                                bool AEcrireEtAbandonner) = 0;
+
+protected:
+  ~INetBaseTrans() = default;
 };
 
 class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITransactionBase {

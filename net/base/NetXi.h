@@ -44,6 +44,9 @@ constexpr int cEtatNetBaseImport = 12;
 // A conversion error that asks the reader to drop the article silently.
 struct IAbandonLectureArticle : virtual IInterface {
   KOL_IID("{3F0C6E52-8B1D-4A57-9E0B-6C2D17A4F5B1}");
+
+protected:
+  ~IAbandonLectureArticle() = default;
 };
 
 class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLectureArticle {
@@ -56,6 +59,9 @@ class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLect
 struct IGestionCleEtrangereALaPosition : virtual IInterface {
   KOL_IID("{9B7E2D40-51C3-4E8A-B6F2-0A8D3C91E7D4}");
   virtual void ArticleALaPosition(TXiClientServeur_* ATable, uint32_t ANumero, int64_t APosition) = 0;
+
+protected:
+  ~IGestionCleEtrangereALaPosition() = default;
 };
 
 // What a network table reads of its owner net base.
@@ -65,6 +71,9 @@ struct IEtatsNetBase : virtual IInterface {
   virtual uint32_t GetEtats() = 0;
   // Nil when the base tracks no work session.
   virtual IPtr<ISessionDeTravail> GetSessionDeTravail() = 0;
+
+protected:
+  ~IEtatsNetBase() = default;
 };
 
 class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {

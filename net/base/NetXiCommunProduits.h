@@ -15,6 +15,9 @@ KOL_RS_DECLARER(NetXiCommunProduits_RS_ErreurLectureEnteteDonnee_S);
 struct IFormatterMarvikAncien : virtual IInterface {
   KOL_IID("{EAF31D3A-D585-4864-993E-1DE9AE09BC14}");
   virtual uint32_t NombreArticlesDonnee(const QString& ANomDonnee) = 0;
+
+protected:
+  ~IFormatterMarvikAncien() = default;
 };
 
 class TNetXiCommunProduits : public TNetXiMonoFichier {

@@ -19,6 +19,9 @@ constexpr int32_t cPositionIdentifiantMultiFichier = 276;
 // A file whose header is followed by the table's last ident (u32) and one record slot that holds no article.
 struct INetXiMultiFichierAvecEnteteEtCompteur : virtual IInterface {
   KOL_IID("{E36C11E5-1189-48E5-A729-F89118467A6A}");
+
+protected:
+  ~INetXiMultiFichierAvecEnteteEtCompteur() = default;
 };
 
 class TNetXiMultiFichierFormatter : public TNetFormatter {

@@ -16,6 +16,9 @@ struct ISignalementChargementBase : virtual IInterface {
   KOL_IID("{3F8A61C4-2B7D-4E95-A0C3-7D14E9B25F68}");
   // Loaded 1 when a client fetched the stream of the named base, 0 when it unloaded its base.
   virtual void SignalerChargementBase(int32_t AEmetteur, int32_t ACharge, const QString& ANomBase) = 0;
+
+protected:
+  ~ISignalementChargementBase() = default;
 };
 
 // Over the stream, a sized binary formatter writes the base's name, then the whole base when no name is given, else

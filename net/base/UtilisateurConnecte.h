@@ -13,6 +13,9 @@ struct IGestionUtilisateurConnecte : virtual IInterface {
                                       uint32_t aIdentEtendu) = 0;
   virtual uint8_t GenreUtilisateurConnecte() = 0;
   virtual uint32_t IdentUtilisateurConnecte() = 0;
+
+protected:
+  ~IGestionUtilisateurConnecte() = default;
 };
 
 } // namespace kol

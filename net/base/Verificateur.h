@@ -42,6 +42,9 @@ struct IOptionsVerification : virtual IInterface {
   virtual TypeOptionsVerification Options() = 0;
   virtual bool ArretDemande() = 0;
   virtual IOptionsVerification* SetArret(bool AValeur) = 0;
+
+protected:
+  ~IOptionsVerification() = default;
 };
 
 class TImplOptionsVerification : public TObjetInterfacable, public virtual IOptionsVerification {
@@ -130,6 +133,9 @@ struct ICorrecteurArticle : virtual IInterface {
   virtual bool Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi) = 0;
   virtual TInfoChamp* Champ() = 0;
   virtual IPtr<IErreur> Corriger(uint32_t ANumeroArticle) = 0;
+
+protected:
+  ~ICorrecteurArticle() = default;
 };
 
 class TCorrecteurArticle : public TObjetInterfacable, public virtual ICorrecteurArticle {
@@ -249,6 +255,9 @@ struct IVerifiable : virtual IInterface {
   virtual void SetVerificationActive(bool AValeur) = 0;
   // No options: the object's own. The error is empty when nothing was found.
   virtual void Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) = 0;
+
+protected:
+  ~IVerifiable() = default;
 };
 
 KOL_EVENEMENT(TNotifChangementActivite, void(IVerifiable* AVerifiable))

@@ -11,6 +11,9 @@ struct IGestionBaseUtilisateurs : virtual IInterface {
   KOL_IID("{56456DC1-F35D-45B6-9B82-E6DA9D29EDFE}");
   // None while there is no users base.
   virtual TBaseXi* BaseUtilisateurs() = 0;
+
+protected:
+  ~IGestionBaseUtilisateurs() = default;
 };
 
 // None when no manager is registered.

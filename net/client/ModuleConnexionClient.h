@@ -18,6 +18,9 @@ KOL_RS_DECLARER(ModuleConnexionClient_RS_BaseNonRecue_D);
 struct ITelechargementBaseClient : virtual IInterface {
   KOL_IID("{B6F1C2D4-7A3E-4E59-9B0C-2D8E61F4A7C5}");
   virtual void TelechargerBase() = 0;
+
+protected:
+  ~ITelechargementBaseClient() = default;
 };
 
 // The download of a base from the server into a net base: the fetch request sent and waited for through the client

@@ -18,6 +18,9 @@ struct IGestionNetBaseUtilisateurs : virtual IInterface {
   // The users base written to a stream, and read back (only its tables of users and rights when partial).
   virtual void Ecrire(QIODevice* aFlux, bool aPartiel) = 0;
   virtual void Lire(QIODevice* aFlux, bool aDirect) = 0;
+
+protected:
+  ~IGestionNetBaseUtilisateurs() = default;
 };
 
 // Fetches the users base. Request: the partial flag; answer: the flag, then the stream's size and bytes.

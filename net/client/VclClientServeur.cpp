@@ -576,8 +576,8 @@ bool TVhClientServeur::MessageServeur(const TypeAdresseDistant&, const TypeInfos
 {
   const TypeMessageStr message = TypeMessageStr::DepuisOctets(aParametre, aTaille);
   if (SurReceptionMessage && SurReceptionMessage(this, message)) return true;
-  AfficherMessageTemporise(message.Msg.VersChaine(), ChargerChaineRessource(VclClientServeur_RS_MessageDuServeur), 0,
-                           TGenreBoiteMessage::gbmInformation, BoutonsMessage({bmValider}));
+  AfficherMessageAvecDelai(TGenreBoiteMessage::gbmInformation, message.Msg.VersChaine(),
+                           ChargerChaineRessource(VclClientServeur_RS_MessageDuServeur), BoutonsMessage({bmValider}));
   return true;
 }
 

@@ -28,6 +28,9 @@ struct IProgression : virtual IInterface {
   KOL_IID("{3D0C6E7B-52A1-4F0E-9C1B-7A45E2C0D913}");
   virtual void Afficher() = 0;
   virtual void Fermer() = 0;
+
+protected:
+  ~IProgression() = default;
 };
 
 enum class TypeModeEnvoiOrdre : uint8_t { MEO_Synchrone = 0, MEO_Asynchrone = 1 };
@@ -72,6 +75,9 @@ class TVhClientServeur : public TObjetInterfacable, public virtual ICommuniquant
 public:
   using TSurReceptionMessage = TMethode<bool(TObject* Sender, const TypeMessageStr& aMessage)>;
   using TOnModificationBaseUtilisateurs = TMethode<void(uint8_t aCommande, uint32_t aIdent)>;
+  // May the order be processed.
+  using TSurTraitementOrdreReseauAutorise = TMethode<bool(int32_t aIdentConnexion, const QString& aNomOrdre,
+                                                          uint32_t aAutorisationsSpeciales, uint32_t aInterlocuteur)>;
 
   static constexpr uint8_t TransportUdp = 1;
   static constexpr uint8_t TransportTcp = 2;
@@ -158,6 +164,9 @@ public:
   TCommunicationTcp::TOnChangementVerrouModeExclusif SurChangementVerrouModeExclusif;
   TCommunicationTcp::TSurDeconnexionApplicatif DeconnexionApplicatif;
   TSurReceptionMessage SurReceptionMessage;
+  TSurTraitementOrdreReseauAutorise SurTraitementOrdreReseauAutorise;
+  TCommunicationIp::TSurRequeteConnexion SurRequeteConnexionServeur;
+  TCommunicationIp::TSurRequeteConnexion SurRequeteDeconnexionServeur;
 
   // What the server pushed over TCP or UDP (request mode), as the components deliver it.
   virtual bool OrdreRecuTcp(const TypeAdresseDistant& aAdresse, uint32_t aTaille, const uint8_t* aOctets,

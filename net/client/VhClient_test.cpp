@@ -9,7 +9,9 @@
 #include "net/format/NetFormatter.h"
 #include "net/remote/InterlocuteurServeur.h"
 #include "net/transport/MessagesAvecDelai.h"
+#include "net/transport/MessagesAvecDelai.h"
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace kol;
@@ -304,16 +306,28 @@ TEST_F(ClientServeur, MessagesDuServeur)
     EXPECT_EQ(x.PrmCard1, 3u);
     return pris;
   });
+  // A message not taken goes to the message box: information, the text, its caption, OK, no delay.
+  std::vector<TMessageTemporise> montres;
+  GestionnaireMessageAvecDelai = [&](TGenreBoiteMessage g, const QString& t, const QString& c, TBoutonsMessage b,
+                                     uint32_t d) {
+    montres.push_back({t, c, d, g, b});
+    return bmValider;
+  };
+  const auto remettre = qScopeGuard([] { GestionnaireMessageAvecDelai = nullptr; });
   FServeur->Envoyer(CM_ENVOYER_MESSAGE, m.EnOctets());
-  ASSERT_TRUE(Attendre([&] { return MessagesTemporisesAffiches().size() == 1; }));
-  EXPECT_EQ(MessagesTemporisesAffiches().back().Message, QStringLiteral("Sauvegarde à 18 h"));
-  EXPECT_EQ(MessagesTemporisesAffiches().back().Titre, QStringLiteral("Message du serveur"));
+  ASSERT_TRUE(Attendre([&] { return montres.size() == 1; }));
+  EXPECT_EQ(montres[0].Message, QStringLiteral("Sauvegarde à 18 h"));
+  EXPECT_EQ(montres[0].Titre, QStringLiteral("Message du serveur"));
+  EXPECT_EQ(montres[0].Genre, TGenreBoiteMessage::gbmInformation);
+  EXPECT_EQ(montres[0].Boutons, BoutonsMessage({bmValider}));
+  EXPECT_EQ(montres[0].Delai, 0u);
   pris = true;
   FServeur->Envoyer(CM_ENVOYER_MESSAGE, m.EnOctets());
   FServeur->Envoyer(CM_ENVOYER_MESSAGE, m.EnOctets(), {8, TypeGenreEchange::GE_Unique}); // another connection's
   Pomper(80);
   EXPECT_EQ(recus, 2);
-  EXPECT_EQ(MessagesTemporisesAffiches().size(), 1u);
+  EXPECT_EQ(montres.size(), 1u);
+  EXPECT_TRUE(MessagesTemporisesAffiches().empty());
 
   // Sent ones: the text, the addressee and the time; the sender's fields stay zero.
   FClient->EnvoyerMessage(12, QStringLiteral("Réunion"));

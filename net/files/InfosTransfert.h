@@ -51,6 +51,9 @@ private:
 // The client's stream-transfer manager (its operations belong to the application shell).
 struct IGestionnaireTransfertFluxClient : virtual IInterface {
   KOL_IID("{3B98A4FF-5DF5-4E90-BC8B-1543CADDFECE}");
+
+protected:
+  ~IGestionnaireTransfertFluxClient() = default;
 };
 
 // From the extension registry; nil when none is registered.

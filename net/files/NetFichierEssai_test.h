@@ -79,6 +79,7 @@ class TFormatterEssai : public TNetFormatter {
 
 class TNetBaseEssai : public INetBaseDuFichier {
 public:
+  virtual ~TNetBaseEssai() = default;
   TypeVersion Version = TypeVersion::Creer({11, 0, 2});
   TypeVersion GetVersion() override { return Version; }
   TypeVersion Programme = TypeVersion::Creer({11, 0, 2, 7});

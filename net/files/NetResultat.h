@@ -19,6 +19,9 @@ KOL_RS_DECLARER(NetResultat_RS_TraitementSurArticleParDefaut);
 // Marks a missing article, so that a receiver recognises it whatever the message's language.
 struct IBaseArticleInexistant : virtual IInterface {
   KOL_IID("{75900533-7290-4528-971D-75E79E10D20E}");
+
+protected:
+  ~IBaseArticleInexistant() = default;
 };
 
 class TResultatBase : public TErreur_ {

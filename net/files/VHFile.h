@@ -1,12 +1,13 @@
 #pragma once
 // File helpers: existence, deletion, comparison, times, sizes, names.
+#include "core/object/Singleton.h"
 #include "core/values/DateTime.h"
 #include <QString>
 #include <cstdint>
 
 namespace kol {
 
-class TFile {
+class TFile : public TClasseNonInstanciable {
 public:
   TFile() = delete;
   static bool Delete(const QString& APath);

@@ -1,10 +1,11 @@
 #pragma once
 // Path helpers. Paths keep the original's "\" separators; "/" is accepted too and used at the disk boundary.
+#include "core/object/Singleton.h"
 #include <QString>
 
 namespace kol {
 
-class TPath {
+class TPath : public TClasseNonInstanciable {
 public:
   TPath() = delete;
   // ADirectory + "\" + AFileName, unless the folder is empty or the name is already rooted (a drive, "\\",

@@ -19,17 +19,26 @@ class TNotificationReseau : public TCommandeReseau {
 
 struct ICommandeModification : virtual IInterface {
   KOL_IID("{95EC139C-9C47-4EE7-B5EA-D108B419A72D}");
+
+protected:
+  ~ICommandeModification() = default;
 };
 
 // On a command class's meta-information: its alias.
 struct IAvecAliasCommande : virtual IInterface {
   KOL_IID("{F820CAB7-61CB-4359-88EE-9530DA93E395}");
   virtual IPtr<IMetaInfo> AliasCommande() = 0;
+
+protected:
+  ~IAvecAliasCommande() = default;
 };
 // On an alias meta-information: the command class's meta-information.
 struct IAliasCommande : virtual IInterface {
   KOL_IID("{DD33E7A4-1156-4ADD-8829-CD02BA0ED3C7}");
   virtual IPtr<IMetaInfo> MetaInfoCommande() = 0;
+
+protected:
+  ~IAliasCommande() = default;
 };
 
 inline constexpr TGUID GUID_AliasCommandeArticle = GuidDe("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");

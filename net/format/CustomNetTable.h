@@ -77,6 +77,9 @@ private:
 struct IConvertisseurPostLecture : virtual IInterface {
   KOL_IID("{6A3B7C8F-2DAA-4215-9293-DA0BCF316013}");
   virtual void TraiterApresLecture() = 0;
+
+protected:
+  ~IConvertisseurPostLecture() = default;
 };
 
 // Old number to new number.
@@ -86,6 +89,9 @@ struct ITranslateurCardinal : virtual IInterface {
   virtual void AjouterTranslation(uint32_t ancienneValeur, uint32_t nouvelleValeur) = 0;
   // 0 for the old value 0 and for an old value never added.
   virtual uint32_t Translater(uint32_t ancienneValeur) = 0;
+
+protected:
+  ~ITranslateurCardinal() = default;
 };
 
 class TTranslateurCardinal : public TObjetInterfacable, public virtual ITranslateurCardinal {

@@ -18,6 +18,9 @@ struct INetEnvoiPartiel : virtual IInterface {
   virtual void FinEnvoiPartiel() = 0;
   virtual bool GetEnvoiPartiel() = 0;
   virtual void SetEnvoiPartiel(bool v) = 0;
+
+protected:
+  ~INetEnvoiPartiel() = default;
 };
 
 // The net base's information, offered by the owners of data objects; its operations belong to the net base.
@@ -31,6 +34,9 @@ struct IInfosNetBase : virtual IInterface {
   // Bit n is state flag n.
   virtual uint32_t GetEtats() = 0;
   virtual int32_t GetNumeroBase() = 0;
+
+protected:
+  ~IInfosNetBase() = default;
 };
 
 class TCustomNetDonnee;

@@ -18,17 +18,26 @@ struct IFSFichierCommandes : virtual IInterface {
   KOL_IID("{E6ADD6D5-013E-48E1-A802-9EACCB18B426}");
   virtual void SerialiserFichierCommandes(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
   virtual void DeserialiserFichierCommandes(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSFichierCommandes() = default;
 };
 // Older layout with a format word: read only.
 struct IFSFichierCommandesPlusFormat : virtual IInterface {
   KOL_IID("{0AC4070A-43C5-4752-BCAE-F31F25003DDD}");
   virtual void DeserialiserFichierCommandesPlusFormat(IFormatter* formatter, TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSFichierCommandesPlusFormat() = default;
 };
 // Older layout, before serialised articles: read only.
 struct IFSFichierCommandesAvantArticleNetXiSerialise : virtual IInterface {
   KOL_IID("{7200DF01-7484-4F81-9318-53C7E8302601}");
   virtual void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* formatter,
                                                                        TypeClasseFormatSerialisation format) = 0;
+
+protected:
+  ~IFSFichierCommandesAvantArticleNetXiSerialise() = default;
 };
 
 // An object without the layout's interface gets the complete form.

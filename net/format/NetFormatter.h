@@ -21,6 +21,9 @@ struct INetFichier : virtual IInterface {
   KOL_IID("{CD76879B-212A-4DC6-9D7C-B7AAE62259BC}");
   virtual QString GetExtension() = 0;
   virtual TFichierReseau* GetFichierReseau() = 0;
+
+protected:
+  ~INetFichier() = default;
 };
 
 // A file that also carries the base's parameter blocks: the formatter of its header hands itself to them.
@@ -28,6 +31,9 @@ struct INetFichierParametres : virtual INetFichier {
   KOL_IID("{5B0E2C47-93D1-4F6A-8E25-1C7A9D3F6B80}");
   virtual void LireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) = 0;
   virtual void EcrireSectionParametres(IFormatter* formatter, IPtr<IResultat>& erreur) = 0;
+
+protected:
+  ~INetFichierParametres() = default;
 };
 
 struct INetFormatter : virtual IFormatter {
@@ -50,6 +56,9 @@ struct INetTranslateurNomNetDonnee : virtual IInterface {
   KOL_IID("{AB69B256-2F5A-4B71-80F4-A321DA8A1CF4}");
   // The name under which a data object is stored in a file of that version.
   virtual void TraduireNomNetDonnee(const QString& nom, const TypeVersion& version, QString& nomTraduit) = 0;
+
+protected:
+  ~INetTranslateurNomNetDonnee() = default;
 };
 
 class TNetFormatter;
@@ -132,6 +141,9 @@ struct IListeNetFormatterClass : virtual IInterface {
   // As LireVersion over an open stream (whose position is kept); exceptions of the reading class go on.
   virtual int32_t LireVersionFlux(IFormatter* formatter, const QString& extension, TypeProduitVarnholt& produit,
                                   TypeVersion& version, TypeClasseNetFormatter& classe) = 0;
+
+protected:
+  ~IListeNetFormatterClass() = default;
 };
 
 class TListeNetFormatterClass : public TObjetInterfacable, public virtual IListeNetFormatterClass {

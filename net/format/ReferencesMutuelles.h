@@ -15,6 +15,9 @@ struct ILienInterfaces : virtual IInterface {
   virtual void SetValeur(IInterface* valeur) = 0;
   virtual void ValeurDuLien(const TGUID& guid, IPtr<IInterface>& valeur) = 0;
   virtual void DefinirValeurDuLien(const TGUID& guid, IInterface* valeur) = 0;
+
+protected:
+  ~ILienInterfaces() = default;
 };
 
 class TLienInterfaces;

@@ -249,9 +249,54 @@ void TListeInfoParametresServiceInvocable::TracerInfoInvocation(IFormatter* form
 TConteneurParametre* TSerialisateurParametre::CreerConteneur(TGestionnaireConteneurs* gestionnaire, const QString& nom)
 {
   VerifierMemoire();
-  auto* c = new TConteneurParametre(nom, IPtr<ISerialisateurParametre>(this));
+  TConteneurParametre* c = NouveauConteneur(nom);
   gestionnaire->Enregistrer(c);
   return c;
+}
+
+TConteneurParametre* TSerialisateurParametre::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreRaw(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreString::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreString(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreWideString::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreWideString(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreInterface::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreInterface(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreObject::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreObjet(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreRecord::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreRecord(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreTableauDynamique::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreTableauDynamique(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreTableauOuvert::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreTableauOuvert(nom, IPtr<ISerialisateurParametre>(this));
+}
+
+TConteneurParametre* TSerialisateurParametreTableauTailleFixe::NouveauConteneur(const QString& nom)
+{
+  return new TConteneurParametreTableauTailleFixe(nom, IPtr<ISerialisateurParametre>(this));
 }
 
 void TSerialisateurParametre::LibererConteneur(TConteneurParametre* conteneur, bool liberer)

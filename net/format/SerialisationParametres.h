@@ -51,6 +51,9 @@ struct ISerialisateurParametre : virtual IInterface {
   virtual int32_t TailleMemoire() = 0;
   virtual void InitialiserValeur(void* adresse) = 0;
   virtual void DetruireValeur(void* adresse) = 0;
+
+protected:
+  ~ISerialisateurParametre() = default;
 };
 
 // The values of one description in one call, with the containers of its nested values (owned by the manager).
@@ -77,6 +80,23 @@ private:
   int32_t FNombreStockes = 0;
   IPtr<ISerialisateurParametre> FSerialisateurStockage;
 };
+
+// The kinds of container, one per kind of serialiser: they differ only by what their serialiser keeps in them.
+#define KOL_CONTENEUR_PARAMETRE(Nom)                                                                                   \
+  class Nom final : public TConteneurParametre {                                                                       \
+    KOL_CLASSE(Nom, TConteneurParametre)                                                                               \
+    using TConteneurParametre::TConteneurParametre;                                                                    \
+  };
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreRaw)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreInterface)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreObjet)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreString)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreWideString)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreRecord)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreTableauDynamique)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreTableauOuvert)
+KOL_CONTENEUR_PARAMETRE(TConteneurParametreTableauTailleFixe)
+#undef KOL_CONTENEUR_PARAMETRE
 
 class TGestionnaireConteneurs : public TObject {
   KOL_CLASSE(TGestionnaireConteneurs, TObject)
@@ -182,6 +202,8 @@ class TSerialisateurParametre : public TObjetSerialisable,
 protected:
   // Raises when the serialiser is bound to no compiled type.
   void VerifierMemoire();
+  // The container of this serialiser's kind (raw by default).
+  virtual TConteneurParametre* NouveauConteneur(const QString& nom);
 };
 
 class TSerialisateurParametreRaw : public TSerialisateurParametre {
@@ -216,12 +238,18 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   int32_t TailleMemoire() override { return int32_t(sizeof(QString)); }
   void InitialiserValeur(void* adresse) override;
   void DetruireValeur(void* adresse) override;
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 // Wide strings are the system's strings here.
 class TSerialisateurParametreWideString : public TSerialisateurParametreString {
   KOL_SERIALISABLE(TSerialisateurParametreWideString, TSerialisateurParametreString)
   using TSerialisateurParametreString::TSerialisateurParametreString;
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 class TSerialisateurParametreInterface : public TSerialisateurParametre {
@@ -244,6 +272,9 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre {
 private:
   TGUID FGuid = IInterface::IID;
   bool FLie = false;
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 class TSerialisateurParametreObject : public TSerialisateurParametre {
@@ -262,6 +293,9 @@ class TSerialisateurParametreObject : public TSerialisateurParametre {
 private:
   TClasse FClasse = TObject::Classe();
   bool FLie = false;
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 class TSerialisateurParametreRecord : public TSerialisateurParametre {
@@ -291,6 +325,9 @@ private:
   int32_t FTaille = 0;
   int32_t FTailleMemoire = 0;
   Possede<TListeInfoParametresServiceInvocable> FChamps;
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 // Operations on a dynamic array of this program (std::vector<T>), declared per element type.
@@ -363,6 +400,9 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
 
 private:
   const TOperationsTableauDynamique* FOps = nullptr;
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 // An open array in memory.
@@ -381,6 +421,9 @@ class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTable
   int32_t TailleValeur() override { return 8; }
   int32_t TailleMemoire() override { return int32_t(sizeof(TypeTableauOuvert)); }
   void InitialiserValeur(void* adresse) override { new (adresse) TypeTableauOuvert(); }
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreTableau {
@@ -407,6 +450,9 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
 private:
   int32_t FNombre = 0;
   int32_t FPas = 0; // element size in memory
+
+protected:
+  TConteneurParametre* NouveauConteneur(const QString& nom) override;
 };
 
 // ---- builders ----

@@ -356,3 +356,44 @@ TEST(SerialisationParametres, RecordEcritSansToucherAuxConteneursDesChamps)
   EXPECT_TRUE(static_cast<const QString*>(c->FConteneursChamps[1]->FAdresseValeur)->isEmpty());
   s->LibererConteneur(c, false);
 }
+
+// Each serialiser holds its values in the container of its kind, nested values included.
+TEST(SerialisationParametres, ConteneurDuGenreDuSerialisateur)
+{
+  struct Cas {
+    const char* nom;
+    IPtr<ISerialisateurParametre> serialisateur;
+    const char* conteneur;
+  };
+  const Cas cas[] = {
+      {"Integer", CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<int32_t>()), "TConteneurParametreRaw"},
+      {"String", CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<QString>()), "TConteneurParametreString"},
+      {"Interface", CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<IPtr<IInterface>>()),
+       "TConteneurParametreInterface"},
+      {"Objet", CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<TObject*>()), "TConteneurParametreObjet"},
+      {"Record", CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<TypeSous>()), "TConteneurParametreRecord"},
+      {"Dynamique", CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<std::vector<int32_t>>()),
+       "TConteneurParametreTableauDynamique"},
+      {"Ouvert", CreerSerialisateurTableauOuvert(QStringLiteral("P"), InfoTypeDe<QString>()),
+       "TConteneurParametreTableauOuvert"},
+      {"Fixe", CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<std::array<int16_t, 3>>()),
+       "TConteneurParametreTableauTailleFixe"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(c.serialisateur) << c.nom;
+    TInfoParametreServiceInvocable info;
+    info.Nom = QStringLiteral("P");
+    info.Serialisateur = c.serialisateur;
+    TGestionnaireConteneurs g;
+    EXPECT_EQ(g.GetOrCreate(&info)->ClassName(), QLatin1String(c.conteneur)) << c.nom;
+  }
+
+  TInfoParametreServiceInvocable info;
+  info.Nom = QStringLiteral("P");
+  info.Serialisateur = CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<TypeSous>());
+  TGestionnaireConteneurs g;
+  const TConteneurParametre* record = g.GetOrCreate(&info);
+  ASSERT_EQ(record->FConteneursChamps.size(), 2u);
+  EXPECT_EQ(record->FConteneursChamps[0]->ClassName(), QStringLiteral("TConteneurParametreRaw"));
+  EXPECT_EQ(record->FConteneursChamps[1]->ClassName(), QStringLiteral("TConteneurParametreString"));
+}

@@ -53,6 +53,9 @@ struct IAttenteRetourAsynchrone : virtual IInterface {
   // From the request's thread, when it is done or failed.
   virtual void Signaler() = 0;
   virtual void Interrompre() = 0; // not used by the requests
+
+protected:
+  ~IAttenteRetourAsynchrone() = default;
 };
 
 // Header query levels answered by LireEntete.

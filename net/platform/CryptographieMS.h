@@ -1,5 +1,6 @@
 #pragma once
 // The process-wide cryptographic context behind the digests and the channel's cipher.
+#include "core/object/Singleton.h"
 #include "core/text/Ressources.h"
 #include <cstdint>
 
@@ -7,7 +8,7 @@ namespace kol {
 
 KOL_RS_DECLARER(CryptographieMS_RS_FournisseurIntrouvable_S);
 
-class TSingletonCryptographieMS {
+class TSingletonCryptographieMS : public TClasseFinalisable {
 public:
   // Acquires the context when not yet held; raises when the provider cannot be loaded.
   static void Initialiser();

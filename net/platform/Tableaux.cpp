@@ -287,6 +287,7 @@ void InitialiserTableaux()
   TArrayOfDuree::DeclarerMetaInfoClasse();
   TArrayOfInterface::DeclarerMetaInfoClasse();
   TArrayOfObject::DeclarerMetaInfoClasse();
+  TArrayOfDomaine::DeclarerMetaInfoClasse();
 }
 
 } // namespace kol

@@ -4,6 +4,7 @@
 #include "core/object/Traceur.h"
 #include "core/serial/Parametres.h"
 #include "core/values/Associations.h"
+#include "core/values/Domaine.h"
 #include <vector>
 
 namespace kol {
@@ -14,6 +15,9 @@ KOL_RS_DECLARER(Tableaux_RS_ParametreIncompatible_S);
 struct IAvecMetaInfoTypeElements : virtual IInterface {
   KOL_IID("{34FF173C-9476-45CB-9B80-4FC4BFC1BC8F}");
   virtual IPtr<IMetaInfo> GetMetaInfoTypeElements() = 0;
+
+protected:
+  ~IAvecMetaInfoTypeElements() = default;
 };
 
 // On an element type's meta-information: the array class of that type (not counted).
@@ -21,10 +25,16 @@ struct IAvecClasseArray : virtual IInterface {
   KOL_IID("{E00FA0F8-A1A0-4D1A-BE95-3F803C92F015}");
   virtual IMetaInfoClasse* GetMetaInfoClasseArray() = 0;
   virtual void SetMetaInfoClasseArray(IMetaInfoClasse* metaInfo) = 0;
+
+protected:
+  ~IAvecClasseArray() = default;
 };
 
 struct IInstanciateurArray : virtual IInterface {
   KOL_IID("{B9AD983F-083C-4B52-9A4A-45B3A69D1595}");
+
+protected:
+  ~IInstanciateurArray() = default;
 };
 
 class TCustomArray;
@@ -432,6 +442,7 @@ KOL_ARRAY(TArrayOfDateTime, TMethodesDateTime, TParametreDateTime)
 KOL_ARRAY(TArrayOfDuree, TMethodesDuree, TParametreDuree)
 KOL_ARRAY(TArrayOfInterface, TMethodesInterface, TParametreInterface)
 KOL_ARRAY(TArrayOfObject, TMethodesObject, TParametreObject)
+KOL_ARRAY(TArrayOfDomaine, TMethodesValeurDomaine, TParametreDomaine)
 
 // ---- string associations (keys in ordinal order, unique) ----
 

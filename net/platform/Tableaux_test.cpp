@@ -222,6 +222,37 @@ TEST(Tableaux, LienEntreClasseEtTypeDesElements)
   EXPECT_TRUE(Supports<IInstanciateurArray>(m));
 }
 
+// An array of week domains travels by its class name and keeps its domains in their order.
+TEST(Tableaux, DomainesParUnFormatter)
+{
+  IPtr<IMetaInfoClasse> m = TArrayOfDomaine::DeclarerMetaInfoClasse();
+  EXPECT_EQ(m->GetNom(), QStringLiteral("TARRAYOFDOMAINE"));
+  auto avec = Supports<IAvecMetaInfoTypeElements>(m);
+  ASSERT_TRUE(avec);
+  EXPECT_TRUE(avec->GetMetaInfoTypeElements() == TMethodesValeurDomaine::DeclarerMetaInfo());
+
+  Possede<TArrayOfDomaine> t(Nouveau<TArrayOfDomaine>(0, 100));
+  TypeDomaine a, b;
+  a.SetImage(0x1E);
+  b.SetImage(uint64_t(1) << 51);
+  t->Ajouter(b);
+  t->Ajouter(a);
+  t->Ajouter(TypeDomaine());
+  auto f = FormatterMemoire();
+  f->EcrireObjet(static_cast<IInterface*>(t.get()), TFSComplet::Classe());
+  f->Flux()->seek(0);
+  Possede<TObject> o(f->LireObjet(TFSComplet::Classe(), TCustomArray::Classe()));
+  auto* lu = dynamic_cast<TArrayOfDomaine*>(o.get());
+  ASSERT_NE(lu, nullptr);
+  ASSERT_EQ(lu->NombreElements(), 3);
+  EXPECT_EQ(lu->Element(0).Image(), b.Image());
+  EXPECT_EQ(lu->Element(1).Image(), a.Image());
+  EXPECT_TRUE(lu->Element(2).EstVide());
+  lu->Trier(0, nullptr);
+  EXPECT_TRUE(lu->Element(0).EstVide());
+  EXPECT_EQ(lu->Element(2).Image(), b.Image());
+}
+
 TEST(Tableaux, ElementsLiberesSelonLeDrapeau)
 {
   g_liberes = 0;

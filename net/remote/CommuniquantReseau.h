@@ -18,6 +18,9 @@ struct ICommuniquantReseau : virtual IInterface {
   virtual bool TcpActif() = 0;
   // The client-side exclusive-mode flag of the TCP transport.
   virtual bool ModeExclusifEnCours() = 0;
+
+protected:
+  ~ICommuniquantReseau() = default;
 };
 
 enum class TypeEvenementCommunicationClient : uint8_t {

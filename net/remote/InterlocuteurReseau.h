@@ -17,6 +17,9 @@ struct IInterlocuteurReseau : virtual IInterlocuteur {
   virtual bool ConnexionActive() = 0;
   virtual bool ModeExclusifActif() = 0;
   virtual IPtr<ICommuniquantReseau> ObjetCommuniquant() = 0;
+
+protected:
+  ~IInterlocuteurReseau() = default;
 };
 
 class TInterlocuteurReseau : public TInterlocuteur,
@@ -97,6 +100,9 @@ struct IGestionnaireInterlocuteurs : virtual IInterface {
   KOL_IID("{6AAF7AC2-78F7-4884-A0F7-A18F86661A73}");
   // The interlocutor registered under the number, or none and false.
   virtual bool Chercher(int32_t numero, IPtr<IInterlocuteur>& interlocuteur) = 0;
+
+protected:
+  ~IGestionnaireInterlocuteurs() = default;
 };
 
 // The manager registered under its GUID in the extension registry; nil when none is.

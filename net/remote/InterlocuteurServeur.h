@@ -10,6 +10,9 @@ struct IInterlocuteurServeur : virtual IInterlocuteurReseau {
   KOL_IID("{6C2C21FA-D26E-498E-9326-4F05CA428523}");
   virtual int32_t GetIdentConnexion() = 0;
   virtual void SetIdentConnexion(int32_t ident) = 0;
+
+protected:
+  ~IInterlocuteurServeur() = default;
 };
 
 class TInterlocuteurServeur : public TInterlocuteurReseau, public virtual IInterlocuteurServeur {

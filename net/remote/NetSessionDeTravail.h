@@ -10,6 +10,9 @@ struct ISessionDeTravail : virtual IInterface {
   virtual void Terminer() = 0;
   virtual void Demarrer() = 0;
   virtual bool Demarree() = 0;
+
+protected:
+  ~ISessionDeTravail() = default;
 };
 
 KOL_EVENEMENT(TSessionDeTravailChangeEvent, void(ISessionDeTravail* ASession))

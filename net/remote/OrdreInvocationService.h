@@ -14,6 +14,9 @@ struct IBaseDeDonnees : virtual IInterface {
   virtual bool EnTransaction() = 0;
   virtual void DebuterTraitementReseau() = 0;
   virtual void TerminerTraitementReseau() = 0;
+
+protected:
+  ~IBaseDeDonnees() = default;
 };
 
 class TRequeteReseau : public TOrdreReseau {

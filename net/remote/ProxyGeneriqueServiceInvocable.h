@@ -112,6 +112,9 @@ private:
 struct IInfosADeclarer : virtual IInterface {
   KOL_IID("{59D1C134-9E5B-4250-A136-785D7227704A}");
   virtual void Ajouter(TClasse classe) = 0;
+
+protected:
+  ~IInfosADeclarer() = default;
 };
 
 // The classes that parameter serialisers meet, without duplicates, in order of first addition.

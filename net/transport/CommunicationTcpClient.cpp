@@ -12,10 +12,29 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtEndian>
+#include <cerrno>
 
 namespace kol {
 
 namespace {
+
+// The errors that come from a failed system call, whose number errno still holds when the socket reports them; the
+// others (the peer's close, Qt's own time-outs and checks) have no system number.
+bool ErreurDUnAppelSysteme(QAbstractSocket::SocketError erreur)
+{
+  switch (erreur) {
+  case QAbstractSocket::ConnectionRefusedError:
+  case QAbstractSocket::SocketAccessError:
+  case QAbstractSocket::SocketResourceError:
+  case QAbstractSocket::NetworkError:
+  case QAbstractSocket::AddressInUseError:
+  case QAbstractSocket::SocketAddressNotAvailableError:
+  case QAbstractSocket::UnsupportedSocketOperationError:
+    return true;
+  default:
+    return false;
+  }
+}
 
 TErrorEvent GenreErreur(QAbstractSocket::SocketError erreur, bool connecte)
 {
@@ -85,7 +104,8 @@ void TCommunicationTcpClient::BrancherSocket(QTcpSocket* s)
   });
   QObject::connect(s, &QTcpSocket::disconnected, &FContexteQt, [this, s] { Proteger([this, s] { DeconnexionSocket(s); }); });
   QObject::connect(s, &QTcpSocket::errorOccurred, &FContexteQt, [this, s](QAbstractSocket::SocketError e) {
-    Proteger([&] { ErreurSocket(s, GenreErreur(e, Connecte), int32_t(e)); });
+    const int numero = ErreurDUnAppelSysteme(e) ? errno : 0;
+    Proteger([&] { ErreurSocket(s, GenreErreur(e, Connecte), ErreurSysteme(numero, s->errorString()).Code); });
   });
 }
 

@@ -7,6 +7,7 @@
 #include "net/transport/Chiffreur.h"
 #include "net/transport/MessagesAvecDelai.h"
 #include <QCoreApplication>
+#include <cerrno>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -411,6 +412,15 @@ TEST_F(CommunicationTcp, ErreurDeConnexionAffichee)
   EXPECT_EQ(m.Delai, 5000u);
   EXPECT_TRUE(m.Titre.isEmpty());
   EXPECT_EQ(m.Boutons, BoutonsMessage({bmValider}));
+
+  // The handler of socket errors is given the system's number of the refusal.
+  int32_t code = -1;
+  FClient->SurErreurSocket = TCommunicationTcp::TSurErreurSocket::Fonction(
+      [&](TObject*, QTcpSocket*, TErrorEvent, int32_t& c) { code = c; });
+  ASSERT_TRUE(FClient->Activer());
+  ASSERT_TRUE(Attendre([&] { return code != -1; }));
+  EXPECT_EQ(code, ECONNREFUSED);
+  FClient->SurErreurSocket = {};
 
   // A port that is neither a number nor a service fails the activation at once.
   FClient->PortServeur = QStringLiteral("pas-un-service");

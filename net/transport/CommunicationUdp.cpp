@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
 
@@ -43,17 +44,19 @@ constexpr int32_t ErreurBloquante = 10035;
 constexpr int32_t ErreurAdresseUtilisee = 10048;
 constexpr int32_t ErreurNomSansDonnees = 11004;
 
-int32_t CodeErreurSocket(QAbstractSocket::SocketError e)
+// The socket's last failure, errno being read right after the failed call: the three errors that have a meaning of
+// their own keep their socket codes, the others carry the system's number and text.
+TypeErreurSysteme ErreurSocket(const QAbstractSocket& s, int numero)
 {
-  switch (e) {
+  switch (s.error()) {
   case QAbstractSocket::TemporaryError:
-    return ErreurBloquante;
+    return {ErreurBloquante, s.errorString()};
   case QAbstractSocket::AddressInUseError:
-    return ErreurAdresseUtilisee;
+    return {ErreurAdresseUtilisee, s.errorString()};
   case QAbstractSocket::HostNotFoundError:
-    return ErreurNomSansDonnees;
+    return {ErreurNomSansDonnees, s.errorString()};
   default:
-    return int32_t(e) + 1;
+    return ErreurSysteme(numero, s.errorString());
   }
 }
 
@@ -157,7 +160,7 @@ void TCommunicationUdp::DemanderPresence()
 int32_t TCommunicationUdp::DerniereErreur(bool aRafraichir)
 {
   if (aRafraichir && FSocket && FSocket->error() != QAbstractSocket::UnknownSocketError)
-    DerniereErreurUdp = CodeErreurSocket(FSocket->error());
+    DerniereErreurUdp = ErreurSocket(*FSocket, 0).Code;
   return DerniereErreurUdp;
 }
 
@@ -187,9 +190,12 @@ bool TCommunicationUdp::ActiverCommunication()
   const int32_t port = ResoudrePort(PortLocal, "udp");
   if (port < 0) ErreurSocketUdp(ErreurNomSansDonnees, QString());
   const auto ip = TIPAddress::Parse(AdresseLocale);
+  errno = 0;
   if (!FSocket->bind(ip ? QHostAddress(ip->ToString()) : QHostAddress::AnyIPv4, quint16(port),
-                     QAbstractSocket::DontShareAddress))
-    ErreurSocketUdp(CodeErreurSocket(FSocket->error()), FSocket->errorString());
+                     QAbstractSocket::DontShareAddress)) {
+    const TypeErreurSysteme e = ErreurSocket(*FSocket, errno);
+    ErreurSocketUdp(e.Code, e.Texte);
+  }
   FAdressesLocales = QNetworkInterface::allAddresses();
   const bool r = TCommunicationIp::ActiverCommunication();
   const int oui = 1;
@@ -241,8 +247,11 @@ void TCommunicationUdp::EnvoyerDatagramme(const TypeAdresseDistant& aAdresse, co
       QByteArray::fromRawData(reinterpret_cast<const char*>(aTrame), qsizetype(aTaille)), Contextes[0]);
   uint16_t port = 0;
   const QHostAddress hote = AdresseDeSockAddr(aAdresse, port);
-  if (FSocket->writeDatagram(trame, hote, port) < 0)
-    ErreurSocketUdp(CodeErreurSocket(FSocket->error()), FSocket->errorString());
+  errno = 0;
+  if (FSocket->writeDatagram(trame, hote, port) < 0) {
+    const TypeErreurSysteme e = ErreurSocket(*FSocket, errno);
+    ErreurSocketUdp(e.Code, e.Texte);
+  }
 }
 
 // ---- TCommunicationUdpClient ----

@@ -1,5 +1,6 @@
 #include "net/transport/CommunicationUdp.h"
 #include "core/testing/Essais.h"
+#include "core/text/Format.h"
 #include "net/transport/Type_CommIp.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,6 +8,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -297,6 +300,22 @@ TEST_F(CommunicationUdp, PortDejaUtilise)
   TServeurUdp c(QStringLiteral("c.kol"));
   c.PortLocal = QStringLiteral("pas-un-service");
   EXPECT_THROW(c.Activer(), EConversionPortImpossible);
+}
+
+// An error with no meaning of its own carries the system's number and text, not Qt's.
+TEST_F(CommunicationUdp, ErreurSystemeNonNommee)
+{
+  TServeurUdp d(QStringLiteral("d.kol"));
+  d.AdresseLocale = QStringLiteral("192.0.2.1"); // an address of no interface here
+  try {
+    d.Activer();
+    FAIL() << "bound to an address of no interface";
+  } catch (const EErreurReseau& e) {
+    EXPECT_EQ(e.CodeErreur(), EADDRNOTAVAIL);
+    EXPECT_EQ(e.AdrDistant(), QString::fromLocal8Bit(std::strerror(EADDRNOTAVAIL)));
+    EXPECT_EQ(e.Message(), Format(Type_CommIp_RS_ErreurReseauFormat,
+                                  {Format(QStringLiteral("(%d)"), {int32_t(EADDRNOTAVAIL)}), e.AdrDistant()}));
+  }
 }
 
 } // namespace

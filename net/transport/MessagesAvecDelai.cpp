@@ -23,4 +23,28 @@ void AfficherMessageTemporise(const QString& aMessage, const QString& aTitre, ui
   GestionnaireMessageTemporise(aMessage, aTitre, aDelai, aGenre, aBoutons, aReserve, aAttendre);
 }
 
+TGestionnaireMessageAvecDelai GestionnaireMessageAvecDelai;
+
+std::vector<TMessageTemporise>& MessagesAvecDelaiAffiches()
+{
+  static std::vector<TMessageTemporise> messages;
+  return messages;
+}
+
+TBoutonMessage AfficherMessageAvecDelaiParDefaut(TGenreBoiteMessage aGenre, const QString& aMessage,
+                                                 const QString& aTitre, TBoutonsMessage aBoutons, uint32_t aDelai)
+{
+  MessagesAvecDelaiAffiches().push_back({aMessage, aTitre, aDelai, aGenre, aBoutons});
+  for (uint8_t b = 0; b < 8; ++b)
+    if (aBoutons & (1u << b)) return TBoutonMessage(b);
+  return bmValider;
+}
+
+TBoutonMessage AfficherMessageAvecDelai(TGenreBoiteMessage aGenre, const QString& aMessage, const QString& aTitre,
+                                        TBoutonsMessage aBoutons, uint32_t aDelai)
+{
+  if (!GestionnaireMessageAvecDelai) GestionnaireMessageAvecDelai = &AfficherMessageAvecDelaiParDefaut;
+  return GestionnaireMessageAvecDelai(aGenre, aMessage, aTitre, aBoutons, aDelai);
+}
+
 } // namespace kol

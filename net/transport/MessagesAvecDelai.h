@@ -1,6 +1,7 @@
 #pragma once
-// The timed information box through which the transports report socket errors. It goes through a replaceable
-// handler; with no screens yet, the default one records the message instead of showing it.
+// The timed information box through which the transports report socket errors, and the message box that shows
+// the server's messages. Both go through replaceable handlers; with no screens yet, the default ones record the
+// message instead of showing it.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -58,5 +59,22 @@ void AfficherMessageTemporiseParDefaut(const QString& aMessage, const QString& a
                                        TGenreBoiteMessage aGenre, TBoutonsMessage aBoutons, int32_t aReserve,
                                        bool aAttendre);
 std::vector<TMessageTemporise>& MessagesTemporisesAffiches();
+
+// The message box: the button chosen.
+using TGestionnaireMessageAvecDelai =
+    std::function<TBoutonMessage(TGenreBoiteMessage aGenre, const QString& aMessage, const QString& aTitre,
+                                 TBoutonsMessage aBoutons, uint32_t aDelai)>;
+
+// Empty at start; the default is installed on first use.
+extern TGestionnaireMessageAvecDelai GestionnaireMessageAvecDelai;
+
+TBoutonMessage AfficherMessageAvecDelai(TGenreBoiteMessage aGenre, const QString& aMessage, const QString& aTitre,
+                                        TBoutonsMessage aBoutons, uint32_t aDelai = 0);
+
+// The default handler without screens: the message is kept as a timed one would be, and the first button of the
+// set is the answer.
+TBoutonMessage AfficherMessageAvecDelaiParDefaut(TGenreBoiteMessage aGenre, const QString& aMessage,
+                                                 const QString& aTitre, TBoutonsMessage aBoutons, uint32_t aDelai);
+std::vector<TMessageTemporise>& MessagesAvecDelaiAffiches();
 
 } // namespace kol

@@ -79,6 +79,19 @@ uint32_t StatutDErreur(uint8_t type, uint8_t code)
   }
 }
 
+// The status of an echo that could not be sent.
+uint32_t StatutDEnvoi(int erreur)
+{
+  switch (erreur) {
+  case ENETUNREACH: return StatutIcmp::ReseauInaccessible;
+  case EHOSTUNREACH: return StatutIcmp::HoteInaccessible;
+  case EMSGSIZE: return StatutIcmp::PaquetTropGrand;
+  case ENOBUFS:
+  case ENOMEM: return StatutIcmp::RessourcesInsuffisantes;
+  default: return StatutIcmp::EchecGeneral;
+  }
+}
+
 bool EstErreurIcmp(uint8_t type)
 {
   return type == IcmpTempsDepasse || type == IcmpInaccessible || type == IcmpProblemeParametre ||
@@ -217,16 +230,8 @@ int32_t TIcmp::EnvoyerEcho(int32_t delai)
   }
 }
 
-// One echo and its answer, read until the time limit: the echo reply, or an ICMP error that quotes our request.
-int32_t TIcmp::Echanger(int32_t delai)
+QByteArray TIcmp::PaquetEcho(uint16_t sequence) const
 {
-  const int h = FHandle;
-  if (h < 0) {
-    // No socket: the failure is the reply's status, so the caller ends the trace.
-    FReponse.Statut = StatutIcmp::EchecGeneral;
-    return 1;
-  }
-  const uint16_t sequence = ++FSequence;
   QByteArray paquet(8, '\0');
   paquet[0] = char(IcmpEchoDemande);
   paquet[4] = char(FIdentifiant >> 8);
@@ -237,13 +242,109 @@ int32_t TIcmp::Echanger(int32_t delai)
   const uint16_t somme = SommeControle(reinterpret_cast<const uint8_t*>(paquet.constData()), size_t(paquet.size()));
   paquet[2] = char(somme >> 8);
   paquet[3] = char(somme & 0xFF);
+  return paquet;
+}
 
+void TIcmp::AppliquerOptions(int h) const
+{
   const int ttl = FOptions.Ttl;
   ::setsockopt(h, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
   const int tos = FOptions.Tos;
   ::setsockopt(h, IPPROTO_IP, IP_TOS, &tos, sizeof tos);
   const int pmtu = (FOptions.Flags & 2) ? IP_PMTUDISC_DO : IP_PMTUDISC_WANT;
   ::setsockopt(h, IPPROTO_IP, IP_MTU_DISCOVER, &pmtu, sizeof pmtu);
+}
+
+// The kernel's echo sockets number the echo themselves: only the sequence tells our replies apart.
+bool TIcmp::EstNotreEcho(const uint8_t* icmp, uint16_t sequence) const
+{
+  return Lire16(icmp + 6) == sequence && (!FBrut || Lire16(icmp + 4) == FIdentifiant);
+}
+
+// An ICMP error about our echo comes through the socket's error queue, with the request it quotes.
+bool TIcmp::LireFileDErreurs(int h, std::vector<uint8_t>& tampon, uint16_t sequence, int32_t ecoule)
+{
+  TMessageRecu recu(tampon);
+  const ssize_t n = recu.Lire(h, MSG_ERRQUEUE | MSG_DONTWAIT);
+  if (n < 8 || !EstNotreEcho(tampon.data(), sequence)) return false;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&recu.M); c; c = CMSG_NXTHDR(&recu.M, c)) {
+    if (c->cmsg_level != IPPROTO_IP || c->cmsg_type != IP_RECVERR) continue;
+    const auto* ee = reinterpret_cast<const sock_extended_err*>(CMSG_DATA(c));
+    if (ee->ee_origin != SO_EE_ORIGIN_ICMP) continue;
+    const auto* auteur = reinterpret_cast<const sockaddr_in*>(SO_EE_OFFENDER(ee));
+    FReponse.Adresse = AdresseDe(reinterpret_cast<const uint8_t*>(&auteur->sin_addr.s_addr));
+    FReponse.Statut = StatutDErreur(ee->ee_type, ee->ee_code);
+    FReponse.DureeAllerRetour = uint32_t(ecoule);
+    return true;
+  }
+  return false;
+}
+
+// A datagram read: our echo reply, or (raw socket) an ICMP error that quotes our request.
+bool TIcmp::LireReponse(int h, std::vector<uint8_t>& tampon, uint16_t sequence, int32_t ecoule)
+{
+  TMessageRecu recu(tampon);
+  const ssize_t lu = recu.Lire(h, MSG_DONTWAIT);
+  if (lu <= 0) return false;
+  const uint8_t* d = tampon.data();
+  size_t n = size_t(lu);
+  uint8_t ttlReponse = 0;
+  if (FBrut) {
+    // A raw socket hands the IP header too.
+    if (n < 20) return false;
+    const size_t entete = size_t(d[0] & 0x0F) * 4;
+    if (entete < 20 || n < entete + 8) return false;
+    ttlReponse = d[8];
+    d += entete;
+    n -= entete;
+  } else {
+    for (cmsghdr* c = CMSG_FIRSTHDR(&recu.M); c; c = CMSG_NXTHDR(&recu.M, c))
+      if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL) {
+        int v = 0;
+        std::memcpy(&v, CMSG_DATA(c), sizeof v);
+        ttlReponse = uint8_t(v);
+      }
+    if (n < 8) return false;
+  }
+  const TIPAddress source = AdresseDe(reinterpret_cast<const uint8_t*>(&recu.De.sin_addr.s_addr));
+  if (d[0] == IcmpEchoReponse && EstNotreEcho(d, sequence)) {
+    FReponse.Adresse = source;
+    FReponse.Statut = StatutIcmp::Succes;
+    FReponse.DureeAllerRetour = uint32_t(ecoule);
+    FReponse.Donnees = QByteArray(reinterpret_cast<const char*>(d + 8), qsizetype(n - 8));
+    FReponse.TailleDonnees = uint16_t(FReponse.Donnees.size());
+    FReponse.Options.Ttl = ttlReponse;
+    return true;
+  }
+  if (FBrut && EstErreurIcmp(d[0]) && n >= 8 + 20) {
+    // The error quotes the IP header of our request and its first 8 bytes.
+    const uint8_t* cite = d + 8;
+    const size_t enteteCite = size_t(cite[0] & 0x0F) * 4;
+    if (enteteCite < 20 || n < 8 + enteteCite + 8 || cite[9] != IPPROTO_ICMP) return false;
+    if (AdresseDe(cite + 16).GetAddressBytes() != FAdresseDestinataire->GetAddressBytes()) return false;
+    const uint8_t* requete = cite + enteteCite;
+    if (requete[0] != IcmpEchoDemande || !EstNotreEcho(requete, sequence)) return false;
+    FReponse.Adresse = source;
+    FReponse.Statut = StatutDErreur(d[0], d[1]);
+    FReponse.DureeAllerRetour = uint32_t(ecoule);
+    FReponse.Options.Ttl = ttlReponse;
+    return true;
+  }
+  return false;
+}
+
+// One echo and its answer, read until the time limit: the echo reply, or an ICMP error that quotes our request.
+int32_t TIcmp::Echanger(int32_t delai)
+{
+  const int h = FHandle;
+  if (h < 0) {
+    // No socket: the failure is the reply's status, so the caller ends the trace.
+    FReponse.Statut = StatutIcmp::EchecGeneral;
+    return 1;
+  }
+  const uint16_t sequence = ++FSequence;
+  const QByteArray paquet = PaquetEcho(sequence);
+  AppliquerOptions(h);
 
   sockaddr_in dest{};
   dest.sin_family = AF_INET;
@@ -252,24 +353,13 @@ int32_t TIcmp::Echanger(int32_t delai)
   const auto debut = std::chrono::steady_clock::now();
   if (::sendto(h, paquet.constData(), size_t(paquet.size()), 0, reinterpret_cast<const sockaddr*>(&dest),
                sizeof dest) < 0) {
-    switch (errno) {
-    case ENETUNREACH: FReponse.Statut = StatutIcmp::ReseauInaccessible; break;
-    case EHOSTUNREACH: FReponse.Statut = StatutIcmp::HoteInaccessible; break;
-    case EMSGSIZE: FReponse.Statut = StatutIcmp::PaquetTropGrand; break;
-    case ENOBUFS:
-    case ENOMEM: FReponse.Statut = StatutIcmp::RessourcesInsuffisantes; break;
-    default: FReponse.Statut = StatutIcmp::EchecGeneral; break;
-    }
+    FReponse.Statut = StatutDEnvoi(errno);
     return 1;
   }
 
   auto ecoule = [&] {
     return int32_t(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut).count());
-  };
-  // The kernel's echo sockets number the echo themselves: only the sequence tells our replies apart.
-  auto estNotreEcho = [&](const uint8_t* icmp) {
-    return Lire16(icmp + 6) == sequence && (!FBrut || Lire16(icmp + 4) == FIdentifiant);
   };
   std::vector<uint8_t> tampon(65536);
   for (;;) {
@@ -281,20 +371,7 @@ int32_t TIcmp::Echanger(int32_t delai)
     if (r <= 0) return 0;
 
     if (!FBrut && (p.revents & POLLERR)) {
-      // An ICMP error about our echo comes through the socket's error queue, with the request it quotes.
-      TMessageRecu recu(tampon);
-      const ssize_t n = recu.Lire(h, MSG_ERRQUEUE | MSG_DONTWAIT);
-      if (n < 8 || !estNotreEcho(tampon.data())) continue;
-      for (cmsghdr* c = CMSG_FIRSTHDR(&recu.M); c; c = CMSG_NXTHDR(&recu.M, c)) {
-        if (c->cmsg_level != IPPROTO_IP || c->cmsg_type != IP_RECVERR) continue;
-        const auto* ee = reinterpret_cast<const sock_extended_err*>(CMSG_DATA(c));
-        if (ee->ee_origin != SO_EE_ORIGIN_ICMP) continue;
-        const auto* auteur = reinterpret_cast<const sockaddr_in*>(SO_EE_OFFENDER(ee));
-        FReponse.Adresse = AdresseDe(reinterpret_cast<const uint8_t*>(&auteur->sin_addr.s_addr));
-        FReponse.Statut = StatutDErreur(ee->ee_type, ee->ee_code);
-        FReponse.DureeAllerRetour = uint32_t(ecoule());
-        return 1;
-      }
+      if (LireFileDErreurs(h, tampon, sequence, ecoule())) return 1;
       continue;
     }
     if (p.revents & (POLLHUP | POLLNVAL)) return 0;
@@ -304,55 +381,7 @@ int32_t TIcmp::Echanger(int32_t delai)
       socklen_t l = sizeof e;
       ::getsockopt(h, SOL_SOCKET, SO_ERROR, &e, &l);
     }
-    if (!(p.revents & POLLIN)) continue;
-
-    TMessageRecu recu(tampon);
-    const ssize_t lu = recu.Lire(h, MSG_DONTWAIT);
-    if (lu <= 0) continue;
-    const uint8_t* d = tampon.data();
-    size_t n = size_t(lu);
-    uint8_t ttlReponse = 0;
-    if (FBrut) {
-      // A raw socket hands the IP header too.
-      if (n < 20) continue;
-      const size_t entete = size_t(d[0] & 0x0F) * 4;
-      if (entete < 20 || n < entete + 8) continue;
-      ttlReponse = d[8];
-      d += entete;
-      n -= entete;
-    } else {
-      for (cmsghdr* c = CMSG_FIRSTHDR(&recu.M); c; c = CMSG_NXTHDR(&recu.M, c))
-        if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL) {
-          int v = 0;
-          std::memcpy(&v, CMSG_DATA(c), sizeof v);
-          ttlReponse = uint8_t(v);
-        }
-      if (n < 8) continue;
-    }
-    const TIPAddress source = AdresseDe(reinterpret_cast<const uint8_t*>(&recu.De.sin_addr.s_addr));
-    if (d[0] == IcmpEchoReponse && estNotreEcho(d)) {
-      FReponse.Adresse = source;
-      FReponse.Statut = StatutIcmp::Succes;
-      FReponse.DureeAllerRetour = uint32_t(ecoule());
-      FReponse.Donnees = QByteArray(reinterpret_cast<const char*>(d + 8), qsizetype(n - 8));
-      FReponse.TailleDonnees = uint16_t(FReponse.Donnees.size());
-      FReponse.Options.Ttl = ttlReponse;
-      return 1;
-    }
-    if (FBrut && EstErreurIcmp(d[0]) && n >= 8 + 20) {
-      // The error quotes the IP header of our request and its first 8 bytes.
-      const uint8_t* cite = d + 8;
-      const size_t enteteCite = size_t(cite[0] & 0x0F) * 4;
-      if (enteteCite < 20 || n < 8 + enteteCite + 8 || cite[9] != IPPROTO_ICMP) continue;
-      if (AdresseDe(cite + 16).GetAddressBytes() != a) continue;
-      const uint8_t* requete = cite + enteteCite;
-      if (requete[0] != IcmpEchoDemande || !estNotreEcho(requete)) continue;
-      FReponse.Adresse = source;
-      FReponse.Statut = StatutDErreur(d[0], d[1]);
-      FReponse.DureeAllerRetour = uint32_t(ecoule());
-      FReponse.Options.Ttl = ttlReponse;
-      return 1;
-    }
+    if ((p.revents & POLLIN) && LireReponse(h, tampon, sequence, ecoule())) return 1;
   }
 }
 

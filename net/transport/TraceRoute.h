@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace kol {
 
@@ -124,6 +125,12 @@ private:
   void Execute();
   void Fermer();
   int32_t Echanger(int32_t delai);
+  // The steps of an exchange; each reading step answers true when FReponse holds the answer.
+  QByteArray PaquetEcho(uint16_t sequence) const;
+  void AppliquerOptions(int h) const;
+  bool EstNotreEcho(const uint8_t* icmp, uint16_t sequence) const;
+  bool LireFileDErreurs(int h, std::vector<uint8_t>& tampon, uint16_t sequence, int32_t ecoule);
+  bool LireReponse(int h, std::vector<uint8_t>& tampon, uint16_t sequence, int32_t ecoule);
 
   std::atomic<int> FHandle{-1};
   bool FBrut = false;

@@ -2,6 +2,7 @@
 #include "core/text/Format.h"
 #include <QFile>
 #include <QSet>
+#include <cstring>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -179,6 +180,12 @@ void InitialiserType_CommIp()
   EConversionPortImpossible::DeclarerMetaInfoClasse();
   EActivationImpossible::DeclarerMetaInfoClasse();
   EErreurReseau::DeclarerMetaInfoClasse();
+}
+
+TypeErreurSysteme ErreurSysteme(int aNumero, const QString& aTexteQt)
+{
+  if (aNumero == 0) return {0, aTexteQt};
+  return {int32_t(aNumero), QString::fromLocal8Bit(std::strerror(aNumero))};
 }
 
 } // namespace kol

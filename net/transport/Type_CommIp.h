@@ -115,6 +115,14 @@ private:
   QString FAdrDistant;
 };
 
+// A failed socket call as the system reports it: its error number (errno read right after the call) and the
+// system's text for it; Qt's own text, with code 0, when the system recorded no number.
+struct TypeErreurSysteme {
+  int32_t Code = 0;
+  QString Texte;
+};
+TypeErreurSysteme ErreurSysteme(int aNumero, const QString& aTexteQt);
+
 void InitialiserType_CommIp();
 
 } // namespace kol
