@@ -1,7 +1,7 @@
 #pragma once
 // The application-wide extension registry (interface GUID -> implementing object) and the instanciator base.
 #include "core/object/Objet.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <initializer_list>
 #include <unordered_map>
 

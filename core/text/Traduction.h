@@ -3,7 +3,7 @@
 // the current resource module's "CHAINES" and the programs' resource-string lists; a language change prepares a
 // new table, then applies it.
 #include "core/object/Objet.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "core/object/Evenements.h"
 #include "core/object/ApplicationVarnholt.h"
 #include "core/object/Extensions.h"
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/NetXi.h"
 #include "net/base/ServiceVerifiables.h"

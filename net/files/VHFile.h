@@ -1,6 +1,6 @@
 #pragma once
 // File helpers: existence, deletion, comparison, times, sizes, names.
-#include "core/values/DateTime.h"
+#include "core/object/DateTime.h"
 #include <QString>
 #include <cstdint>
 

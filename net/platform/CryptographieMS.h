@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide cryptographic context behind the digests and the channel's cipher.
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <cstdint>
 
 namespace kol {
