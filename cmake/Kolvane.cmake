@@ -48,6 +48,9 @@ set(KOL_HORS_LOTS
 function(kol_unity cible)
   if(KOL_LOTS GREATER 0)
     set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KOL_LOTS})
+    # In a batch every source is an included file, so GCC takes a test fixture in an anonymous namespace for one
+    # declared in a header.
+    target_compile_options(${cible} PRIVATE -Wno-subobject-linkage)
   endif()
   get_target_property(sources ${cible} SOURCES)
   foreach(s IN LISTS sources)
