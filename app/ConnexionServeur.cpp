@@ -2,8 +2,8 @@
 // password of the KOLVANE_MOT_DE_PASSE environment variable (never on the command line), sends a connection test
 // order once logged in, prints what it got and leaves.
 #include "core/object/Exception.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 #include "net/client/ModuleConnexionClient.h"
 #include "net/client/VhClient.h"
 #include "net/remote/InterlocuteurServeur.h"

@@ -1,7 +1,7 @@
 // Whole net base: a single-file base of 50 tables of 10k articles written into one stream and read back from it, as
 // a base travels to a client; beside the same records' fields written by hand and read back into a reserved vector.
 #include "Demarrage.h"
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "net/base/NetBaseMonoFichierTestFixture.h"
 #include "net/base/SqueletteEssai_test.h"
 #include <benchmark/benchmark.h>

@@ -1,9 +1,15 @@
 #pragma once
+#include <QBuffer>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 #include <QVector>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

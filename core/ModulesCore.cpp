@@ -1,16 +1,16 @@
 #include "core/object/Modules.h"
 #include "core/object/Evenements.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/serial/Parametres.h"
 #include "core/serial/OrdreReseau.h"
 #include "core/serial/Resultat.h"
-#include "core/values/Domaine.h"
-#include "core/values/Duree.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/Domaine.h"
+#include "core/serial/Duree.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "core/text/Traduction.h"
 #include "core/text/ChangementDeLangue.h"
-#include "core/object/Proprietes.h"
+#include "core/serial/Proprietes.h"
 
 namespace kol {
 

@@ -1,7 +1,7 @@
 // Fuzz target: service descriptions and call bytes received from a peer. Byte 0 chooses what the rest is: a proxy read
 // as an object (its description bound to the compiled interface or refused), the parameter bytes of a received call
 // unpacked by the called side, or the result bytes of a call unpacked by the calling side.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"
 #include <QBuffer>

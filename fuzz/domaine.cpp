@@ -1,6 +1,6 @@
 // Fuzz target: the two text readers of week domains end with a domain whatever the text, and a text the strict
 // reader accepts is written back as a text it reads to the same weeks.
-#include "core/values/Domaine.h"
+#include "core/serial/Domaine.h"
 #include <cstddef>
 #include <cstdint>
 

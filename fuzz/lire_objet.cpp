@@ -1,5 +1,5 @@
 // Fuzz target: see fuzz/LectureFuzz.h.
-#include "fuzz/LectureFuzz.h"
+#include "net/format/LectureFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {

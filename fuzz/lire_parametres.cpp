@@ -1,5 +1,5 @@
 // Parameter descriptions, parameter values and string arrays read from outside bytes.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "core/serial/FSComplet.h"
 #include "net/base/NetXiTestFixture.h"
 #include "net/base/SerialisateurNumeroArticle.h"

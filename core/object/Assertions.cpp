@@ -1,8 +1,8 @@
 #include "core/object/Assertions.h"
 #include "core/object/Exception.h"
 #include "core/object/OptionsLibrairies.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 #include "core/values/EnsembleCardinal.h"
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "core/object/Exception.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 
 namespace kol {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The application-wide extension registry (interface GUID -> implementing object) and the instanciator base.
 #include "core/object/Objet.h"
+#include "core/object/Ressources.h"
 #include "core/object/Singleton.h"
-#include "core/text/Ressources.h"
 #include <initializer_list>
 #include <unordered_map>
 

@@ -2,7 +2,7 @@
 // Injectable sources of time, randomness and new GUIDs: the system clock, the system's cryptographic generator and
 // the system's GUID generator by default; tests and the demo generator put fixed or seeded sources in their place.
 #include "core/object/Guid.h"
-#include "core/values/DateTime.h"
+#include "core/object/DateTime.h"
 #include <QDateTime>
 #include <cstddef>
 #include <cstdint>

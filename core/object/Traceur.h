@@ -2,7 +2,7 @@
 // Tracers write an indented trace of objects (paragraphs, attributes, free lines) to a stream; traceable objects
 // describe themselves through one.
 #include "core/object/Objet.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QString>
 #include <functional>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "core/serial/Formatter.h"
 #include "core/object/Extensions.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QBuffer>
 #include <cstring>
 

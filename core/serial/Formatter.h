@@ -5,8 +5,8 @@
 #include "core/object/Exception.h"
 #include "core/object/MetaInfo.h"
 #include "core/serial/InfoType.h"
-#include "core/text/Ressources.h"
-#include "core/values/DateTime.h"
+#include "core/object/Ressources.h"
+#include "core/object/DateTime.h"
 #include "core/values/Extended.h"
 #include <QString>
 #include <cstdint>

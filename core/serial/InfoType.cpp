@@ -1,5 +1,5 @@
 #include "core/serial/InfoType.h"
-#include "core/values/DateTime.h"
+#include "core/object/DateTime.h"
 #include "core/values/Extended.h"
 
 namespace kol {

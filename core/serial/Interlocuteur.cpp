@@ -1,6 +1,6 @@
 #include "core/serial/Interlocuteur.h"
 #include "core/object/Extensions.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 
 namespace kol {
 

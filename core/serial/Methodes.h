@@ -5,8 +5,8 @@
 #include "core/object/Traceur.h"
 #include "core/serial/Comparaison.h"
 #include "core/serial/Formatter.h"
-#include "core/values/DateTime.h"
-#include "core/values/Duree.h"
+#include "core/object/DateTime.h"
+#include "core/serial/Duree.h"
 #include <cstring>
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #include "core/serial/OrdreReseau.h"
 #include "core/object/Sources.h"
 #include "core/serial/Parametres.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QIODevice>
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/object/Sources.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 
 namespace kol {
 

@@ -1,6 +1,6 @@
 #include "core/serial/Serialisable.h"
 #include "core/serial/Parametres.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <map>
 
 namespace kol {

@@ -2,7 +2,7 @@
 // Language change: the language file "Config.lng" beside the program names a resource module per locale; loading
 // one asks every registered notifiable to prepare, attaches the module to the program modules, then applies.
 #include "core/object/Objet.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "core/text/Traduction.h"
 #include <QString>
 #include <cstdint>

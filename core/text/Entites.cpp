@@ -1,7 +1,7 @@
 #include "core/text/Entites.h"
 #include "core/object/Exception.h"
 #include "core/object/Singleton.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/text/Utilitaires.h"
 
 namespace kol {

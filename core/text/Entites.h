@@ -2,7 +2,7 @@
 // SGML, XML and HTML character entities: tables from character code to entity text and back, and the text
 // operations over them.
 #include "core/object/Objet.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QHash>
 #include <QString>
 #include <cstdint>

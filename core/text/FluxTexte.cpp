@@ -1,6 +1,6 @@
 #include "core/text/FluxTexte.h"
 #include "core/object/Exception.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 
 namespace kol {
 

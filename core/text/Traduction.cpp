@@ -4,7 +4,7 @@
 #include "core/text/ChangementDeLangue.h"
 #include "core/text/Entites.h"
 #include "core/text/FluxTexte.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "platform/resources/ModulesRessources.h"
 #include <algorithm>
 #include <thread>

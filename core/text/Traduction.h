@@ -3,8 +3,8 @@
 // the current resource module's "CHAINES" and the programs' resource-string lists; a language change prepares a
 // new table, then applies it.
 #include "core/object/Objet.h"
+#include "core/object/Ressources.h"
 #include "core/object/Singleton.h"
-#include "core/text/Ressources.h"
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Three-way comparers of primitive values: each sets R to -1, 0 or 1 and answers whether the values differ, so that
 // a comparison over several fields stops at the first field that differs.
-#include "core/values/DateTime.h"
+#include "core/object/DateTime.h"
 #include <QString>
 #include <cstddef>
 #include <cstdint>

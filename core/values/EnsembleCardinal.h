@@ -1,7 +1,7 @@
 #pragma once
 // Sets and lists of unsigned 32-bit numbers (article numbers, days, places): plain values whose storage is shared
 // between copies until one of them changes it.
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <algorithm>
 #include <atomic>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "core/xi/Allocateurs.h"
 #include "core/object/Exception.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 
 namespace kol {
 

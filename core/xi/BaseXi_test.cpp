@@ -2,7 +2,7 @@
 // pupils, one settings block, one query object and one display query.
 #include "core/xi/BaseXi.h"
 #include "core/testing/Essais.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/serial/ProxyServiceLocal.h"
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/xi/ChampsMaintenus.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/xi/MergeSort.h"
 #include <algorithm>
 #include <cstring>

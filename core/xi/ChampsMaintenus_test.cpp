@@ -1,6 +1,6 @@
 // Maintained rank and Boolean fields, and number lists that follow their table.
 #include "core/xi/ChampsMaintenus.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/xi/XiTypee.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/xi/CollectionsTransactionnelles.h"
 #include "core/object/Exception.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 #include <algorithm>
 
 namespace kol {

@@ -1,7 +1,7 @@
 #include "core/xi/Index.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/xi/MergeSort.h"
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 // which publish their changes and hand them to their persistence.
 #include "core/object/Evenements.h"
 #include "core/object/Objet.h"
-#include "core/values/DictionnaireParametres.h"
+#include "core/serial/DictionnaireParametres.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "core/xi/Publication.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <gtest/gtest.h>
 
 namespace kol {

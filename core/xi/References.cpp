@@ -1,5 +1,5 @@
 #include "core/xi/References.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/xi/Index.h"
 #include "core/xi/XiClientServeur.h"
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Reference declarations read directly: texts, genre tables shared by several values, forbidden values per genre.
 #include "core/xi/References.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/xi/XiClientServeur.h"
 #include <gtest/gtest.h>
 

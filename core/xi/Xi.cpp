@@ -1,5 +1,5 @@
 #include "core/xi/Xi.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/xi/Index.h"
 #include "core/xi/Transactions.h"

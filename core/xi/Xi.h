@@ -4,7 +4,7 @@
 // it) and follows nested transactions opened only when the first change arrives.
 #include "core/object/Exception.h"
 #include "core/object/Objet.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "core/xi/Allocateurs.h"
 #include "core/xi/CollectionsTransactionnelles.h"
 #include <QByteArray>

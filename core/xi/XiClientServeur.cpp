@@ -1,8 +1,8 @@
 #include "core/xi/XiClientServeur.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/serial/InfoType.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/xi/Index.h"
 #include <algorithm>
 #include <cstring>

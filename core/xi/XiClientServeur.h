@@ -3,9 +3,9 @@
 // keeps the references declared from its fields to other tables (and those of other tables to it), and offers guarded
 // create, modify and delete operations that check them and raise instead of returning status codes. When a
 // persistence is attached, the guarded operations hand the change to it once their checks pass.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "core/object/Exception.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "core/values/EnsembleCardinal.h"
 #include "core/xi/References.h"
 #include "core/xi/XiTypee.h"

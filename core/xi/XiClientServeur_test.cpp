@@ -1,6 +1,6 @@
 #include "core/xi/XiClientServeur.h"
 #include "core/testing/Essais.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/xi/Transactions.h"
 #include "core/xi/XiTestFixture.h"

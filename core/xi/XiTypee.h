@@ -8,8 +8,8 @@
 //     TXiExemple() { FIndexNom = DeclarerIndex(false, {"Nom", "!Rang"}); }
 //     TIndexComparaison<TypeExemple>* FIndexNom;
 //   };
-#include "core/object/Description.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/Description.h"
+#include "core/serial/InfosChamps.h"
 #include "core/xi/Courant.h"
 #include "core/xi/Index.h"
 #include <cstring>

@@ -4,7 +4,7 @@
 // network tables and other data objects by name, its state flags, its events and its service proxy lists.
 #include "core/object/Evenements.h"
 #include "core/object/Extensions.h"
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/ApplicationDBVarnholt.h"
 #include "net/base/FournisseurFluxLecture.h"

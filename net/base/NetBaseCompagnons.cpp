@@ -1,7 +1,7 @@
 // The files that travel with a base besides its network files (same-name files and the users folder), copies of a
 // base written elsewhere, the move of a base to new files, and the per-user parameter files.
-#include "core/text/Format.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/object/Format.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetBase.h"
 #include "net/files/VHFile.h"
 #include "net/format/BinaryFormatter.h"

@@ -1,7 +1,7 @@
 // The single-file base: its one file written, read back and identical byte for byte; modification commands written
 // through that file and applied when the base is read again; the first file's extension taken from another base.
 #include "net/base/NetBaseMonoFichier.h"
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/NetBaseMonoFichierTestFixture.h"
 #include "net/files/NetFichier.h"

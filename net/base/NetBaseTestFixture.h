@@ -2,7 +2,7 @@
 // A small net base shared by the net-base tests and the fuzz target: an in-memory base of two tables, a settings
 // block, a file layout of its own and the customisation that identifies its files. Version 10 keeps an older block
 // in a file of its own; the second table exists from version 11.
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "net/base/NetBase.h"
 #include "net/base/NetXiTestFixture.h"
 #include "net/files/NetFichierEssai_test.h"

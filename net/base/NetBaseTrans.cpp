@@ -1,5 +1,5 @@
 #include "net/base/NetBaseTrans.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetParametresBase.h"
 #include <QBuffer>
 

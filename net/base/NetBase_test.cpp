@@ -3,7 +3,7 @@
 #include "net/base/NetBase.h"
 #include "core/object/Journaux.h"
 #include "core/serial/ProxyServiceInvocable.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/NetBaseTestFixture.h"
 #include "platform/files/FichierPartage.h"

@@ -1,6 +1,6 @@
 #include "net/base/NetDatabaseFormatter.h"
-#include "core/text/Format.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/object/Format.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetBase.h"
 #include "net/files/NetFichier.h"
 #include "net/format/CommandeModification.h"

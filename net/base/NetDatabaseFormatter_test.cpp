@@ -1,5 +1,5 @@
 #include "net/base/NetDatabaseFormatter.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetBaseTestFixture.h"
 #include "net/base/SqueletteEssai_test.h"
 #include "net/files/NetFichierEssai_test.h"

@@ -1,6 +1,6 @@
 #include "net/base/NetParametresBase.h"
 #include "core/values/Comparateurs.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetBase.h"
 
 namespace kol {

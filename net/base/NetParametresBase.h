@@ -3,7 +3,7 @@
 // around its content, binds itself as its parameter object's persistence and keeps, in every open transaction, a
 // copy of itself from before its first change there; the data object "PARAMBASE" receives the "MP" commands that
 // carry one parameter change.
-#include "core/values/DictionnaireParametres.h"
+#include "core/serial/DictionnaireParametres.h"
 #include "core/xi/Publication.h"
 #include "net/base/NetTransaction.h"
 #include "net/format/BinaryFormatter.h"

@@ -4,7 +4,7 @@
 #include "core/testing/Essais.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/serial/Parametres.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetBaseTrans.h"
 #include "net/base/NetXiTestFixture.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "net/base/NetTransaction.h"
 #include "core/object/Journaux.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/platform/ObjRegistre.h"
 #include "net/remote/NetNotifiantReseau.h"
 

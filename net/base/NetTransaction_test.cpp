@@ -4,7 +4,7 @@
 #include "core/testing/Essais.h"
 #include "core/object/Journaux.h"
 #include "core/object/Extensions.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetXiTestFixture.h"
 #include "net/remote/NetNotifiantReseau.h"
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "net/base/NetXi.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/xi/BaseXi.h"
 #include "core/xi/Courant.h"
 #include "core/xi/Index.h"

@@ -4,7 +4,7 @@
 // client passes so that new articles get their ident. Plus the stand-in persistence of a table that the base's
 // version does not store, and the typed per-table serialiser over a row record and its wire record.
 #include "core/values/EnsembleCardinal.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "core/xi/XiClientServeur.h"
 #include "net/format/CustomNetTable.h"
 #include "net/format/DispositionRecord.h"

@@ -1,5 +1,5 @@
 #include "net/base/NetXiCommunProduits.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/xi/BaseXiBri.h"
 #include "net/base/NetBase.h"
 #include "net/base/NetDatabaseFormatter.h"

@@ -2,7 +2,7 @@
 // The network tables shared by the maker's products: their stored layout (tags, typed records, empty 0xFF slots)
 // follows the product kind and the version of the base being read. The school base's tables also count the articles
 // of the older layouts where each table lived in a file of its own.
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "net/base/NetXiTrans.h"
 
 namespace kol {

@@ -1,11 +1,11 @@
 #include "net/base/NetXiMultiFichierFormatter.h"
 #include "core/serial/FSComplet.h"
-#include "core/text/Format.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/object/Format.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetBase.h"
 #include "net/base/NetDatabaseFormatter.h"
 #include "net/files/NetFichier.h"
-#include "net/transport/ChaineCourte.h"
+#include "net/format/ChaineCourte.h"
 #include <QIODevice>
 
 namespace kol {

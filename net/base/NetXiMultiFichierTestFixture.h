@@ -8,7 +8,7 @@
 #include "net/base/NetXiMultiFichierFormatter.h"
 #include "net/base/NetXiTestFixture.h"
 #include "net/base/SqueletteNetFichier.h"
-#include "net/transport/ChaineCourte.h"
+#include "net/format/ChaineCourte.h"
 #include <QBuffer>
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #include "net/base/NetXiTrans.h"
 #include "core/serial/Serialisable.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/ArticleNetXiSerialise.h"
 #include <QtEndian>

@@ -1,7 +1,7 @@
 // Network table: the stream form of a table's articles, reading and writing with their errors, modification
 // commands, the persistence of changes made on the client, and the stand-in persistence.
 #include "net/base/NetXi.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "core/xi/ArticlesInitiaux.h"
 #include "core/xi/BaseXi.h"
 #include "core/xi/Courant.h"

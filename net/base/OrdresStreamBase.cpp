@@ -5,9 +5,9 @@
 #include "core/object/OptionsLibrairies.h"
 #include "core/serial/FSComplet.h"
 #include "core/serial/ObjetSerialisable.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/remote/InterlocuteurReseau.h"
 #include <QBuffer>

@@ -1,5 +1,5 @@
 #include "net/base/SerialisateurArticle.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/base/SerialisateurNumeroArticle.h"
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "net/base/SerialisateurNumeroArticle.h"
 #include "core/serial/Serialisable.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/base/NetXi.h"
 #include "net/base/SerialisateurArticle.h"
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"

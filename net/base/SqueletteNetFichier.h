@@ -2,10 +2,10 @@
 // Skeleton of a base stream: where each part lies (parameters, data objects, appended commands), each part cut into
 // fingerprinted blocks, so that a peer holding an older copy receives only the blocks that changed and rebuilds the
 // whole stream from its copy.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "core/object/Objet.h"
 #include "net/format/BinaryFormatter.h"
-#include "net/transport/ChaineCourte.h"
+#include "net/format/ChaineCourte.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>

@@ -3,11 +3,11 @@
 // checks that every reference of every article leads to a live article (repairing through the correctors declared
 // per reference field), then runs the article and table checks its descendants declare. Whatever is found comes back
 // as plain-text reports carried by errors.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "core/object/Evenements.h"
 #include "core/object/Traceur.h"
 #include "core/serial/Resultat.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
 #include <map>

@@ -18,7 +18,7 @@
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "core/serial/Serialisable.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "core/xi/ArticlesInitiaux.h"
 #include "core/xi/ChampsMaintenus.h"
 #include "core/xi/XiClientServeur.h"

@@ -1,6 +1,6 @@
 #include "net/client/ModuleConnexionClient.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 #include "net/base/OrdresStreamBase.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/format/BinaryFormatter.h"

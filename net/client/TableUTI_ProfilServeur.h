@@ -1,6 +1,6 @@
 #pragma once
 // The server profiles of the users base: each one a base that the server serves on a TCP port of its own.
-#include "core/values/DateTime.h"
+#include "core/object/DateTime.h"
 #include "core/xi/XiClientServeur.h"
 #include <array>
 

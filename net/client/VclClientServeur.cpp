@@ -2,7 +2,7 @@
 #include "core/object/Extensions.h"
 #include "core/serial/FSModeReponse.h"
 #include "core/serial/FSModeRequete.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/client/I_GestionBaseUtilisateurs.h"
 #include "net/client/TableUTI_ProfilServeur.h"
 #include "net/client/UtilisateurConnecte.h"

@@ -1,5 +1,5 @@
 #include "net/client/VhClient.h"
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/object/Sources.h"
 #include "core/serial/FSModeReponse.h"
 #include "net/client/UtilisateurConnecte.h"

@@ -1,6 +1,6 @@
 #include "net/client/VhClient.h"
 #include "core/object/Extensions.h"
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/object/Sources.h"
 #include "net/client/DoublesClientServeur_test.h"
 #include "net/client/ServeurEssai_test.h"

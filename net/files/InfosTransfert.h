@@ -3,7 +3,7 @@
 // stream is and gives the texts shown while it travels; and the accessor of the client's stream-transfer manager.
 #include "core/object/Objet.h"
 #include "core/serial/ObjetSerialisable.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "core/values/EnsembleCardinal.h"
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "net/files/NetFichier.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/files/NetFichierEssai_test.h"
 #include <QBuffer>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "net/files/NetResultat.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/format/NetDonnee.h"
 
 namespace kol {

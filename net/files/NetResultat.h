@@ -2,7 +2,7 @@
 // Results of the base's own operations on articles: a missing article, a creation, modification or deletion that
 // the table refused, an operation refused on the default article. Raised by Lever when the operation must succeed.
 #include "core/serial/Resultat.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 
 namespace kol {
 

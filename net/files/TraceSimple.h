@@ -1,7 +1,7 @@
 #pragma once
 // Named, levelled, indented text traces written to files, found by name from anywhere in the program.
 #include "core/object/Objet.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QString>
 #include <cstdint>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 // File helpers: existence, deletion, comparison, times, sizes, names.
+#include "core/object/DateTime.h"
 #include "core/object/Singleton.h"
-#include "core/values/DateTime.h"
 #include <QString>
 #include <cstdint>
 

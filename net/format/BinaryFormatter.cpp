@@ -1,5 +1,5 @@
 #include "net/format/BinaryFormatter.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "platform/codepage/PageDeCode.h"
 #include <QtEndian>
 #include <bit>

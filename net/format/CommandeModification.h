@@ -5,7 +5,7 @@
 #include "net/format/NetDonnee.h"
 #include "net/format/NetFichierObjet.h"
 #include "net/format/ReferencesMutuelles.h"
-#include "core/values/DictionnaireParametres.h"
+#include "core/serial/DictionnaireParametres.h"
 #include <memory>
 
 namespace kol {

@@ -1,6 +1,6 @@
 #include "net/format/CustomNetTable.h"
 #include "core/object/Extensions.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/format/NetFormatter.h"
 
 namespace kol {

@@ -2,7 +2,7 @@
 // the converter dictionary used while older layouts are read.
 #include "net/format/CustomNetTable.h"
 #include "core/testing/Essais.h"
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "net/format/DispositionRecord.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include <algorithm>
 
 namespace kol {

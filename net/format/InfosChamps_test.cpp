@@ -1,6 +1,6 @@
 // Field serialisers and duration errors written and read with the plain binary formatter.
-#include "core/object/InfosChamps.h"
-#include "core/values/Duree.h"
+#include "core/serial/InfosChamps.h"
+#include "core/serial/Duree.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <gtest/gtest.h>

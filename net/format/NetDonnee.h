@@ -4,7 +4,7 @@
 #include "core/object/Evenements.h"
 #include "core/serial/ObjetSerialisable.h"
 #include "core/serial/Resultat.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/values/Version.h"
 
 namespace kol {

@@ -1,5 +1,5 @@
 #include "net/format/NetDonnee.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/format/BinaryFormatter.h"
 #include <QStringList>
 #include <gtest/gtest.h>

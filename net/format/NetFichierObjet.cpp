@@ -1,5 +1,5 @@
 #include "net/format/NetFichierObjet.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/files/VHFile.h"
 #include "net/format/VHFactoryGUID.h"
 #include "platform/files/FichierPartage.h"

@@ -4,7 +4,7 @@
 #include "core/serial/FSComplet.h"
 #include "net/format/BinaryFormatter.h"
 #include "core/serial/Formatter.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 
 class QIODevice;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Network-file formatters: binary formatters that know a file's layout (header, data objects, commands); the lists
 // of formatter classes that recognise a file by its first word and extension; the serialisation context.
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/serial/Resultat.h"
 #include "core/values/Version.h"
 #include "net/format/BinaryFormatter.h"

@@ -1,6 +1,6 @@
 #include "net/format/NetFormatter.h"
 #include "net/format/NetFichierObjet.h"
-#include "net/transport/ChaineCourte.h"
+#include "net/format/ChaineCourte.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Results, errors and serialisable exceptions written and read with the plain binary formatter.
 #include "core/serial/Parametres.h"
 #include "core/serial/Resultat.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "net/format/SerialisationParametres.h"
 #include "core/object/Extensions.h"
-#include "core/object/InfosChamps.h"
-#include "core/text/Format.h"
+#include "core/serial/InfosChamps.h"
+#include "core/object/Format.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/DispositionRecord.h"
 #include <QIODevice>

@@ -1,5 +1,5 @@
 #include "net/format/SerialisationParametres.h"
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "net/format/BinaryFormatter.h"
 #include "core/serial/Resultat.h"
 #include "net/format/DispositionRecord.h"

@@ -1,5 +1,5 @@
 #include "net/platform/ClientHttp.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "platform/codepage/PageDeCode.h"
 #include "platform/http/RequeteCurl.h"
 

@@ -2,7 +2,7 @@
 // A small HTTP client: one client per server and port, one request per verb and path, run synchronously or
 // asynchronously with a waiting object; the address split and the basic authorisation header.
 #include "core/object/Exception.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

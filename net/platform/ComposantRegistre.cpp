@@ -1,5 +1,5 @@
 #include "net/platform/ComposantRegistre.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 
 namespace kol::ComposantRegistre {
 

@@ -2,7 +2,7 @@
 // Hexadecimal text of byte strings, and the word scrambler of stored secrets (logins, passwords): a random 4-byte
 // head keys a keystream XORed over every 16-bit word after it, so scrambling is its own inverse.
 // It is obfuscation, not protection: never trace a block or its text.
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
 #include "net/platform/CryptographieMS.h"
 #include "core/object/Exception.h"
 #include "core/object/Singleton.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "platform/crypto/Crypto.h"
 
 namespace kol {

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide cryptographic context behind the digests and the channel's cipher.
+#include "core/object/Ressources.h"
 #include "core/object/Singleton.h"
-#include "core/text/Ressources.h"
 #include <cstdint>
 
 namespace kol {

@@ -1,6 +1,6 @@
 #include "net/platform/Hachage.h"
 #include "core/object/Exception.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/platform/Cryptage.h"
 #include "net/platform/CryptographieMS.h"
 #include "platform/crypto/Crypto.h"

@@ -1,6 +1,6 @@
 #pragma once
 // MD5, SHA-1 and SHA-256 digests with the program's error messages, and their hexadecimal forms.
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QByteArray>
 #include <QString>
 #include <array>

@@ -1,5 +1,5 @@
 #include "net/platform/InfosDisque.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

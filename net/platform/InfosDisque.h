@@ -1,7 +1,7 @@
 #pragma once
 // The state and kind of the drive that holds a path. A "drive" here is the mount point of the path.
 #include "core/object/Objet.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "net/platform/ObjRegistre.h"
 #include "core/object/Extensions.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "platform/registry/RegistreFichiers.h"
 #include <QCoreApplication>
 #include <QDir>

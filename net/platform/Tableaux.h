@@ -4,7 +4,7 @@
 #include "core/object/Traceur.h"
 #include "core/serial/Parametres.h"
 #include "core/values/Associations.h"
-#include "core/values/Domaine.h"
+#include "core/serial/Domaine.h"
 #include <vector>
 
 namespace kol {

@@ -1,6 +1,6 @@
 #include "net/remote/ConcentrateurDInterface.h"
 #include "core/object/Exception.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 
 namespace kol {
 

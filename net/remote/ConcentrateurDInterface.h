@@ -3,7 +3,7 @@
 // dispatcher, Appeler. The methods are those of a typed stub made for the interface (see InterfaceDistante.h); a
 // concentrator without stub answers the three operations of IInterface only.
 #include "core/object/Objet.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <memory>
 #include <vector>
 

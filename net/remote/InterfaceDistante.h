@@ -12,7 +12,7 @@
 // dispatcher that calls an implementation's method by its number, and the declaration from which the service
 // description (sizes and offsets of the original 32-bit calling rules) is built. Register it at start-up with
 // RecenserInterfaceDistante so that descriptions received from a peer can be bound to it.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "core/values/EnsembleCardinal.h"
 #include "net/format/SerialisationParametres.h"
 #include "net/remote/ConcentrateurDInterface.h"

@@ -1,5 +1,5 @@
 #include "net/remote/OrdreInvocationService.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QIODevice>
 
 namespace kol {

@@ -1,5 +1,5 @@
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <mutex>

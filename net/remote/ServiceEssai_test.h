@@ -2,7 +2,7 @@
 // A fixture service interface with one method per kind of parameter, its implementation, and the two ends of an
 // in-process connection: a "server" interlocutor owning a proxy list, and the client's server interlocutor over a
 // test channel.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "net/format/NetFormatter.h"
 #include "net/remote/CanalEssai_test.h"
 #include "net/remote/GestionDonneesAnnexesBaseXi.h"

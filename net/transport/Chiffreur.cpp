@@ -1,7 +1,7 @@
 #include "net/transport/Chiffreur.h"
 #include "net/platform/Cryptage.h"
 #include "core/object/Sources.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/platform/Hachage.h"
 #include "net/platform/Type_LoginCrypte.h"
 #include "net/platform/Type_MotDePasseCrypte.h"

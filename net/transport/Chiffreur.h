@@ -8,7 +8,7 @@
 //   40 T - 40    AES-128-CBC of the clear text, PKCS#7 padded
 // Random bytes come from the injectable source of core (OctetsAleatoires), digests from Hachage.h.
 #include "core/object/Exception.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QByteArray>
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #include "net/transport/CommunicationIp.h"
 #include "core/object/Exception.h"
 #include "core/object/MetaInfo.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "net/files/TraceSimple.h"
 #include "net/transport/BufferDynamique.h"
 #include "net/transport/Chiffreur.h"

@@ -7,10 +7,10 @@
 // Order record: u8 version, u8 0, u32 code, i32 connection, u8 kind of exchange, u32 size N, then N bytes.
 #include "core/object/Evenements.h"
 #include "core/object/Objet.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/serial/OrdreReseau.h"
 #include "core/xi/XiTypee.h"
-#include "net/transport/ChaineCourte.h"
+#include "net/format/ChaineCourte.h"
 #include "net/transport/Type_CommIp.h"
 #include <QByteArray>
 #include <QString>

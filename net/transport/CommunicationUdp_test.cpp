@@ -1,6 +1,6 @@
 #include "net/transport/CommunicationUdp.h"
 #include "core/testing/Essais.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/transport/Type_CommIp.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "net/transport/TraceRoute.h"
 #include "core/object/Exception.h"
 #include "core/object/Sources.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>

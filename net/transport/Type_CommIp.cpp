@@ -1,5 +1,5 @@
 #include "net/transport/Type_CommIp.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QFile>
 #include <QSet>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 // Types shared by the IP transports: protocols, connection statuses, disconnection causes, login answers, and the
 // network exceptions raised by the sockets with their French messages.
-#include "core/text/Ressources.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/object/Ressources.h"
+#include "core/serial/ExceptionsReseau.h"
 #include <QString>
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "net/transport/Type_CommIp.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/format/BinaryFormatter.h"
 #include <QFile>
 #include <arpa/inet.h>

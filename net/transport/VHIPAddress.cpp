@@ -1,5 +1,5 @@
 #include "net/transport/VHIPAddress.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 
 namespace kol {
 

@@ -2,7 +2,7 @@
 // IPv4 addresses and endpoints shared by the transports.
 #include "core/serial/ObjetSerialisable.h"
 #include "core/serial/Resultat.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

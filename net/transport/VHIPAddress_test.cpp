@@ -1,5 +1,5 @@
 #include "net/transport/VHIPAddress.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // gives, and prints "port <n>". Users come from --utilisateurs, or are generated and printed once.
 #include "core/object/Exception.h"
 #include "core/object/Modules.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 #include "net/ModulesNet.h"
 #include "server/serveur/ServeurKolvane.h"
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 // The real client link against the stand-in server, both in this process, over 127.0.0.1.
 #include "core/object/Extensions.h"
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/object/ListeNetBases.h"
 #include "core/xi/BaseXi.h"
 #include "net/base/NetBaseMonoFichierTestFixture.h"

@@ -1,6 +1,6 @@
 #include "server/serveur/ScriptServeur.h"
 #include "core/object/Exception.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>

@@ -16,7 +16,7 @@
 //   identification-courte <n>      the next identification answer is cut to n bytes
 //   taille-hors-bornes             the next order the server sends gets one byte more than its size
 //   resultat-login <n>             the next login answer carries that result (and no granted status)
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
 #include <optional>

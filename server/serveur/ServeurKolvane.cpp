@@ -1,6 +1,6 @@
 #include "server/serveur/ServeurKolvane.h"
 #include "core/object/Sources.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "net/base/OrdresStreamBase.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/CommandeModification.h"

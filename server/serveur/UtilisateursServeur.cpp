@@ -1,7 +1,7 @@
 #include "server/serveur/UtilisateursServeur.h"
 #include "core/object/Exception.h"
 #include "core/object/Sources.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <QFile>
 #include <QStringList>
 

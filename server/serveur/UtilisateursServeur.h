@@ -1,7 +1,7 @@
 #pragma once
 // The server's users: read from a file of "login:password" lines, or generated at start with random passwords
 // (shown once by the program). No account is built in.
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include "net/platform/Type_MotDePasseCrypte.h"
 #include <QString>
 #include <cstdint>

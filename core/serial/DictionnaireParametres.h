@@ -1,8 +1,8 @@
 #pragma once
 // Named typed parameters read back by name and type: the options and parameter blocks that travel as name-value sets.
 #include "core/serial/CustomParametre.h"
-#include "core/values/DateTime.h"
-#include "core/values/Domaine.h"
+#include "core/object/DateTime.h"
+#include "core/serial/Domaine.h"
 #include <QHash>
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/values/Duree.h"
+#include "core/serial/Duree.h"
 #include "core/object/Exception.h"
 #include "core/values/Arithmetique.h"
 #include "core/values/Comparateurs.h"

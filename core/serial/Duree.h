@@ -1,10 +1,10 @@
 #pragma once
 // Durations (lesson lengths, service hours, absences, workloads), held as a real number of days, and the formatters
 // that write them and read them back in the five text forms the screens and options choose from.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "core/serial/Resultat.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "core/xi/Calendrier.h"
+#include "core/values/Calendrier.h"
 #include "core/object/Exception.h"
 #include "core/object/Sources.h"
-#include "core/text/Format.h"
-#include "core/text/Ressources.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 #include "core/values/Arithmetique.h"
 #include <QDate>
 #include <QLocale>

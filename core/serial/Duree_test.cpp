@@ -1,5 +1,5 @@
-#include "core/values/Duree.h"
-#include "core/object/InfosChamps.h"
+#include "core/serial/Duree.h"
+#include "core/serial/InfosChamps.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/values/DateTime.h"
+#include "core/object/DateTime.h"
 #include <cmath>
 
 namespace kol {

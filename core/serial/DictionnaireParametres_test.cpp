@@ -1,6 +1,6 @@
-#include "core/values/DictionnaireParametres.h"
+#include "core/serial/DictionnaireParametres.h"
 #include "core/serial/Parametres.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include <gtest/gtest.h>
 
 namespace kol {

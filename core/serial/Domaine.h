@@ -1,10 +1,10 @@
 #pragma once
 // Week domains: the set of school weeks 1 to 52 over which something happens (a course, a group, a period), with its
 // text form of ranges in square brackets, its wording by dates, and the operations that need the calendar.
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/serial/Parametres.h"
-#include "core/text/Ressources.h"
-#include "core/values/DateTime.h"
+#include "core/object/Ressources.h"
+#include "core/object/DateTime.h"
 #include <QString>
 #include <array>
 #include <cstdint>

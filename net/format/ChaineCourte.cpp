@@ -1,7 +1,7 @@
-#include "net/transport/ChaineCourte.h"
+#include "net/format/ChaineCourte.h"
 #include "core/object/Exception.h"
 #include "core/serial/Formatter.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/values/Comparateurs.h"
 #include "platform/codepage/PageDeCode.h"
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/object/Exception.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <cmath>
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // Date computations of the school year shared by the tables and the screens: school weeks counted from the year's
 // first date, months counted from its first month, the default first day of a school year, French month and day
 // names, and the date texts written with the program's date settings.
-#include "core/values/DateTime.h"
+#include "core/object/DateTime.h"
 #include <QString>
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "core/object/Exception.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include <gtest/gtest.h>
 
 using namespace kol;

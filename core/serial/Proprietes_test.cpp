@@ -1,4 +1,4 @@
-#include "core/object/Proprietes.h"
+#include "core/serial/Proprietes.h"
 #include "core/object/Exception.h"
 #include <gtest/gtest.h>
 

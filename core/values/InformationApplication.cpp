@@ -1,4 +1,4 @@
-#include "core/object/InformationApplication.h"
+#include "core/values/InformationApplication.h"
 #include "core/object/Extensions.h"
 
 namespace kol {

@@ -1,4 +1,4 @@
-#include "net/transport/ChaineCourte.h"
+#include "net/format/ChaineCourte.h"
 #include "core/object/Exception.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>

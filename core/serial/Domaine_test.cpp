@@ -1,6 +1,6 @@
-#include "core/values/Domaine.h"
+#include "core/serial/Domaine.h"
 #include "core/serial/FormatterJournal_test.h"
-#include "core/xi/Calendrier.h"
+#include "core/values/Calendrier.h"
 #include <QDate>
 #include <gtest/gtest.h>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 #pragma once
 // Field descriptions of record types (names, places, kinds and per-type behaviours: comparer, serialiser, text form),
 // comparators built from field names for indexes, and the debugging stream of field texts.
-#include "core/object/Description.h"
+#include "core/serial/Description.h"
 #include "core/object/Exception.h"
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <QByteArray>
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/xi/Calendrier.h"
+#include "core/values/Calendrier.h"
 #include "core/object/Exception.h"
 #include <QDate>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/object/InfosChamps.h"
+#include "core/serial/InfosChamps.h"
 #include "core/serial/Formatter.h"
-#include "core/text/Format.h"
+#include "core/object/Format.h"
 #include "core/values/Comparateurs.h"
 #include "platform/codepage/PageDeCode.h"
 #include <QtEndian>

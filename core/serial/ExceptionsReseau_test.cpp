@@ -1,4 +1,4 @@
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 #include <gtest/gtest.h>
 
 using namespace kol;

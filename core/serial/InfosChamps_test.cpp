@@ -1,5 +1,5 @@
-#include "core/object/InfosChamps.h"
-#include "core/values/DateTime.h"
+#include "core/serial/InfosChamps.h"
+#include "core/object/DateTime.h"
 #include <boost/preprocessor/cat.hpp>
 #include <boost/preprocessor/repetition/repeat.hpp>
 #include <gtest/gtest.h>

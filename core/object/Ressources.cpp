@@ -1,4 +1,4 @@
-#include "core/text/Ressources.h"
+#include "core/object/Ressources.h"
 #include <atomic>
 
 namespace kol {

@@ -1,5 +1,5 @@
-#include "core/values/Domaine.h"
-#include "core/xi/Calendrier.h"
+#include "core/serial/Domaine.h"
+#include "core/values/Calendrier.h"
 #include <QDate>
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "core/values/DictionnaireParametres.h"
+#include "core/serial/DictionnaireParametres.h"
 #include "core/serial/Parametres.h"
 #include "core/serial/Serialisable.h"
-#include "core/values/ExceptionsReseau.h"
+#include "core/serial/ExceptionsReseau.h"
 
 namespace kol {
 

@@ -3,9 +3,9 @@
 // constant size and holds no pointer. UTF-16 records take 2 + 2N bytes, ANSI records (Windows-1252) 1 + N bytes; the
 // slots after the used characters are zero. Inside serialised objects they travel as ordinary strings; inside fixed
 // records as their raw bytes (EcrireOctets / LireOctets, little-endian).
-#include "core/object/Description.h"
-#include "core/object/InfosChamps.h"
-#include "core/text/Ressources.h"
+#include "core/serial/Description.h"
+#include "core/serial/InfosChamps.h"
+#include "core/object/Ressources.h"
 #include "core/values/Version.h"
 #include <QByteArray>
 #include <QByteArrayView>
