@@ -1,11 +1,8 @@
 // Test main: fixes the world (home and XDG folders in a temporary folder, Paris time, French locale), runs the
 // program's unit initialisations, the tests, then the finalisations.
-#include "core/object/Modules.h"
-#include <QCoreApplication>
+#include "core/object/Demarrage.h"
 #include <QDir>
-#include <QLocale>
 #include <QTemporaryDir>
-#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -32,15 +29,9 @@ int main(int argc, char** argv)
   tzset();
   setenv("LC_ALL", "fr_FR.UTF-8", 1);
   setenv("LANG", "fr_FR.UTF-8", 1);
-  std::setlocale(LC_ALL, "fr_FR.UTF-8");
-  std::setlocale(LC_NUMERIC, "C");
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-  QCoreApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   ::testing::InitGoogleTest(&argc, argv);
-  kol::InitialiserModules(kol::ModulesDuProgramme());
-  const int r = RUN_ALL_TESTS();
-  kol::FinaliserModules();
-  return r;
+  const kol::TDemarrage demarrage(argc, argv, kol::ModulesDuProgramme());
+  return RUN_ALL_TESTS();
 }
