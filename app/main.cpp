@@ -68,11 +68,12 @@ void Afficher(QTextStream& out, IInterface* objet, int niveau)
 void EcrireExemple(QIODevice& f)
 {
   Possede<TBinaryFormatter> formatter(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &f, false));
-  IPtr<IResultat> racine(new TErreur(QStringLiteral("Création impossible")));
-  IPtr<IResultat> enfant(new TErreur(QStringLiteral("L'élève n'existe pas")));
-  enfant->AjouterSousResultat(IPtr<IResultat>(new TErreurAnnulation(QStringLiteral("Opération annulée"))).identite());
+  IPtr<IResultat> racine = NouvelleInterface<IResultat, TErreur>(QStringLiteral("Création impossible"));
+  IPtr<IResultat> enfant = NouvelleInterface<IResultat, TErreur>(QStringLiteral("L'élève n'existe pas"));
+  enfant->AjouterSousResultat(
+      NouvelleInterface<IResultat, TErreurAnnulation>(QStringLiteral("Opération annulée")).identite());
   racine->AjouterSousResultat(enfant.identite());
-  racine->AjouterSousResultat(IPtr<IResultat>(new TResultat()).identite());
+  racine->AjouterSousResultat(NouvelleInterface<IResultat, TResultat>().identite());
   formatter->EcrireObjet(racine.identite(), TFSComplet::Classe());
   formatter->EcrireObjet(static_cast<IInterface*>(nullptr), TFSComplet::Classe());
 }

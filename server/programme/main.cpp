@@ -114,6 +114,7 @@ int Servir(const QStringList& arguments)
     out << ligne.Options.helpText();
     return 0;
   }
+  const TOptionsServeur options = ligne.OptionsServeur();
   TUtilisateursServeur base;
   if (ligne.Options.isSet(ligne.Utilisateurs)) {
     base = TUtilisateursServeur::DepuisFichier(ligne.Options.value(ligne.Utilisateurs));
@@ -122,7 +123,7 @@ int Servir(const QStringList& arguments)
     // Shown once: nothing else keeps them.
     for (const TUtilisateurServeur& u : base.Liste()) out << "utilisateur " << u.Login << ' ' << u.MotDePasse << '\n';
   }
-  TServeurKolvane serveur(ligne.OptionsServeur(), std::move(base));
+  TServeurKolvane serveur(options, std::move(base));
   if (ligne.Options.isSet(ligne.Script)) serveur.Script = TScriptServeur::DepuisFichier(ligne.Options.value(ligne.Script));
   serveur.Journal = [&err](const QString& texte) {
     err << texte << '\n';
@@ -134,8 +135,8 @@ int Servir(const QStringList& arguments)
 
   QCoreApplication::exec();
   serveur.Arreter();
-  // Lets the disconnection notices go out before the sockets close.
-  QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+  // What is pending goes without waiting for more: the notices were flushed as the connections closed.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   return 0;
 }
 

@@ -160,7 +160,8 @@ bool TServeurKolvane::ActiverCommunication()
 bool TServeurKolvane::DesactiverCommunication(uint8_t aMode)
 {
   if (FUdp && FUdp->Actif) FUdp->Desactiver(aMode, true);
-  const bool r = TCommunicationTcp::DesactiverCommunication(aMode);
+  // The notice waits for the clients to read it: with none to tell, the stop is immediate.
+  const bool r = TCommunicationTcp::DesactiverCommunication(Connexions().empty() ? 0 : aMode);
   for (auto& [ident, c] : FConnexions) Fermer(*c);
   std::vector<int32_t> idents;
   for (auto& [ident, c] : FConnexions) idents.push_back(ident);
@@ -255,7 +256,8 @@ void TServeurKolvane::Fermer(TConnexionServeur& aConnexion)
   QuitterSession(aConnexion, TypeActionExclusive::AE_ChangementConnexion);
   if (QTcpSocket* s = aConnexion.Socket) {
     QObject::disconnect(s, nullptr, &FContexteQt, nullptr);
-    // What was written still goes out before the close.
+    // What was written still goes out before the close, even when the loop stops next.
+    s->flush();
     s->disconnectFromHost();
   }
   // The connection's buffers may be in use by the frame being read: it goes once that is over.

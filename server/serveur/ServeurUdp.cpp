@@ -11,6 +11,18 @@ TServeurUdp::TServeurUdp(TServeurKolvane& aServeur, bool aLoopbackSeul) : FServe
                TailleDemandePresence);
 }
 
+bool TServeurUdp::DesactiverCommunication(uint8_t aMode)
+{
+  // A datagram is gone once sent: the peers are told without the wait that a stream's reader needs.
+  if (aMode != 0 && !FPairs.empty()) {
+    TypeInfosEchange infos;
+    InfosServeur(infos);
+    const QByteArray o = ParametreDeconnexion(TypeModeDeconnexionApplicatif(aMode), 0);
+    EnvoyerOrdre(infos, CM_DECONNEXION, 1, o.constData(), uint32_t(o.size()));
+  }
+  return TCommunicationUdp::DesactiverCommunication(0);
+}
+
 bool TServeurUdp::DonneesConnexion(const TypeAdresseDistant& aAdresse, int, std::shared_ptr<TBufferDynamique>& aBuffer,
                                    TypeContexteCanal*& aContexte)
 {

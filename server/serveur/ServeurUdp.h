@@ -26,6 +26,7 @@ public:
   static constexpr size_t NombreMaxPairs = 256;
 
 protected:
+  bool DesactiverCommunication(uint8_t aMode) override;
   bool ReceptionDemandeHost(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
                             uint32_t) override;
 
