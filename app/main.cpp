@@ -1,21 +1,47 @@
 // kolvane: the client program. For now it logs in to a server without a screen (--serveur), or reads files written by
 // the binary formatters and prints their objects as a tree; without a file it writes an example and reads it.
+#include "core/object/Demarrage.h"
 #include "core/object/Exception.h"
-#include "core/object/Modules.h"
 #include "core/serial/FSComplet.h"
 #include "core/serial/Resultat.h"
+#include "core/object/Format.h"
+#include "core/text/Programme.h"
+#include "core/object/Ressources.h"
 #include "net/ModulesNet.h"
 #include "net/format/BinaryFormatter.h"
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QTextStream>
-#include <clocale>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kol {
+
 int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& login);
-}
+
+KOL_RS(Kolvane_RS_OptionServeur, u"Serveur à joindre, adresse:port.");
+KOL_RS(Kolvane_RS_OptionUtilisateur, u"Utilisateur qui se connecte, son mot de passe dans KOLVANE_MOT_DE_PASSE.");
+KOL_RS(Kolvane_RS_OptionTailles, u"Fichiers écrits sous la forme avec tailles.");
+KOL_RS(Kolvane_RS_ArgumentFichiers, u"Fichiers d'objets à afficher (sans fichier : un exemple).");
+KOL_RS(Kolvane_RS_UtilisateurAttendu, u"L'option --serveur demande l'option --utilisateur");
+KOL_RS(Kolvane_RS_ExempleEcrit_S, u"Exemple écrit dans %s");
+KOL_RS(Kolvane_RS_CreationExempleImpossible_S, u"Impossible de créer le fichier d'exemple : %s");
+KOL_RS(Kolvane_RS_FichierIntrouvable_S, u"Fichier introuvable : %s");
+KOL_RS(Kolvane_RS_LectureInterdite_S, u"Lecture interdite : %s");
+KOL_RS(Kolvane_RS_OuvertureImpossible_SS, u"Impossible d'ouvrir %s : %s");
+KOL_RS(Kolvane_RS_EstUnDossier_S, u"%s est un dossier, pas un fichier");
+KOL_RS(Kolvane_RS_PasUnFichierOrdinaire_S, u"%s n'est pas un fichier ordinaire (périphérique, tube ou socket)");
+KOL_RS(Kolvane_RS_FichierVide_S, u"Le fichier %s est vide");
+KOL_RS(Kolvane_RS_ErreurLecture_SDS, u"Erreur de lecture dans %s à la position %d : %s");
+
+} // namespace kol
 
 using namespace kol;
 
@@ -39,68 +65,109 @@ void Afficher(QTextStream& out, IInterface* objet, int niveau)
   out << '\n';
 }
 
-void EcrireExemple(const QString& chemin)
+void EcrireExemple(QIODevice& f)
 {
-  QFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw EFCreateError(QStringLiteral("Impossible de créer ") + chemin);
   Possede<TBinaryFormatter> formatter(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &f, false));
-  IPtr<IResultat> racine(new TErreur(QStringLiteral("Création impossible")));
-  IPtr<IResultat> enfant(new TErreur(QStringLiteral("L'élève n'existe pas")));
-  enfant->AjouterSousResultat(IPtr<IResultat>(new TErreurAnnulation(QStringLiteral("Opération annulée"))).identite());
+  IPtr<IResultat> racine = NouvelleInterface<IResultat, TErreur>(QStringLiteral("Création impossible"));
+  IPtr<IResultat> enfant = NouvelleInterface<IResultat, TErreur>(QStringLiteral("L'élève n'existe pas"));
+  enfant->AjouterSousResultat(
+      NouvelleInterface<IResultat, TErreurAnnulation>(QStringLiteral("Opération annulée")).identite());
   racine->AjouterSousResultat(enfant.identite());
-  racine->AjouterSousResultat(IPtr<IResultat>(new TResultat()).identite());
+  racine->AjouterSousResultat(NouvelleInterface<IResultat, TResultat>().identite());
   formatter->EcrireObjet(racine.identite(), TFSComplet::Classe());
   formatter->EcrireObjet(static_cast<IInterface*>(nullptr), TFSComplet::Classe());
 }
 
-void Lire(QTextStream& out, const QString& chemin, bool avecTailles)
+// Only a regular file that holds something is read: a pipe or a terminal would block, a device never end. Opened
+// without blocking, then checked on what was opened, so that nothing can be swapped in between.
+void Ouvrir(QFile& f, const QString& chemin)
 {
-  QFile f(chemin);
-  if (!f.open(QIODevice::ReadOnly)) throw EFOpenError(QStringLiteral("Impossible d'ouvrir ") + chemin);
+  const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int erreur = errno;
+    if (erreur == ENOENT) throw EFOpenError(Format(Kolvane_RS_FichierIntrouvable_S, {chemin}));
+    if (erreur == EACCES || erreur == EPERM) throw EFOpenError(Format(Kolvane_RS_LectureInterdite_S, {chemin}));
+    throw EFOpenError(Format(Kolvane_RS_OuvertureImpossible_SS, {chemin, QString::fromLocal8Bit(std::strerror(erreur))}));
+  }
+  auto fermer = qScopeGuard([fd] { ::close(fd); });
+  struct stat etat {};
+  if (::fstat(fd, &etat) != 0)
+    throw EFOpenError(Format(Kolvane_RS_OuvertureImpossible_SS, {chemin, QString::fromLocal8Bit(std::strerror(errno))}));
+  if (S_ISDIR(etat.st_mode)) throw EFOpenError(Format(Kolvane_RS_EstUnDossier_S, {chemin}));
+  if (!S_ISREG(etat.st_mode)) throw EFOpenError(Format(Kolvane_RS_PasUnFichierOrdinaire_S, {chemin}));
+  if (etat.st_size == 0) throw EReadError(Format(Kolvane_RS_FichierVide_S, {chemin}));
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    throw EFOpenError(Format(Kolvane_RS_OuvertureImpossible_SS, {chemin, f.errorString()}));
+  fermer.dismiss();
+}
+
+void Lire(QTextStream& out, QIODevice& f, const QString& chemin, bool avecTailles)
+{
   Possede<TBinaryFormatter> formatter(avecTailles ? Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &f, false)
                                                   : Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &f, false));
   while (!f.atEnd()) {
+    const qint64 position = f.pos();
     IPtr<IInterface> objet;
-    formatter->LireObjet(TFSComplet::Classe(), objet, TObjetSerialisable::Classe());
+    try {
+      formatter->LireObjet(TFSComplet::Classe(), objet, TObjetSerialisable::Classe());
+    } catch (const Exception& e) {
+      out.flush();
+      throw EReadError(Format(Kolvane_RS_ErreurLecture_SDS, {chemin, position, e.Message()}));
+    }
     Afficher(out, objet.get(), 0);
   }
+}
+
+int LireFichiers(QTextStream& out, const QStringList& fichiers, bool avecTailles)
+{
+  if (fichiers.isEmpty()) {
+    // A private file of our own: never a fixed name that someone else could have planted.
+    QTemporaryFile exemple(QDir::temp().filePath(QStringLiteral("kolvane-exemple-XXXXXX.bin")));
+    if (!exemple.open()) throw EFCreateError(Format(Kolvane_RS_CreationExempleImpossible_S, {exemple.errorString()}));
+    EcrireExemple(exemple);
+    out << Format(Kolvane_RS_ExempleEcrit_S, {exemple.fileName()}) << '\n';
+    exemple.seek(0);
+    Lire(out, exemple, exemple.fileName(), avecTailles);
+    return 0;
+  }
+  for (const QString& chemin : fichiers) {
+    QFile f;
+    Ouvrir(f, chemin);
+    Lire(out, f, chemin, avecTailles);
+  }
+  return 0;
+}
+
+int Executer(const QStringList& arguments)
+{
+  QCommandLineParser options;
+  const QCommandLineOption aide = options.addHelpOption();
+  const QCommandLineOption serveur(QStringLiteral("serveur"), ChargerChaineRessource(Kolvane_RS_OptionServeur),
+                                   QStringLiteral("adresse:port"));
+  const QCommandLineOption utilisateur(QStringLiteral("utilisateur"),
+                                       ChargerChaineRessource(Kolvane_RS_OptionUtilisateur), QStringLiteral("login"));
+  const QCommandLineOption tailles(QStringLiteral("tailles"), ChargerChaineRessource(Kolvane_RS_OptionTailles));
+  options.addPositionalArgument(QStringLiteral("fichiers"), ChargerChaineRessource(Kolvane_RS_ArgumentFichiers),
+                                QStringLiteral("[fichier...]"));
+  AnalyserLigneDeCommande(options, {serveur, utilisateur, tailles}, arguments);
+  QTextStream out(stdout);
+  if (options.isSet(aide)) {
+    out << options.helpText();
+    return 0;
+  }
+  if (options.isSet(serveur)) {
+    if (!options.isSet(utilisateur)) throw Exception(ChargerChaineRessource(Kolvane_RS_UtilisateurAttendu));
+    return ConnecterAuServeur(out, options.value(serveur), options.value(utilisateur));
+  }
+  return LireFichiers(out, options.positionalArguments(), options.isSet(tailles));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
-  QCoreApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  InitialiserModulesCoreEtNet();
-  QTextStream out(stdout);
-  int r = 0;
-  try {
-    QStringList args = app.arguments().mid(1);
-    const qsizetype iServeur = args.indexOf(QStringLiteral("--serveur"));
-    const qsizetype iUtilisateur = args.indexOf(QStringLiteral("--utilisateur"));
-    if (iServeur >= 0 && iServeur + 1 < args.size() && iUtilisateur >= 0 && iUtilisateur + 1 < args.size()) {
-      r = ConnecterAuServeur(out, args[iServeur + 1], args[iUtilisateur + 1]);
-      out.flush();
-      FinaliserModules();
-      return r;
-    }
-    const bool avecTailles = args.removeAll(QStringLiteral("--tailles")) > 0;
-    if (args.isEmpty()) {
-      const QString exemple = QDir::temp().filePath(QStringLiteral("kolvane-exemple.bin"));
-      EcrireExemple(exemple);
-      out << "Exemple écrit dans " << exemple << "\n";
-      args << exemple;
-    }
-    for (const QString& chemin : args) Lire(out, chemin, avecTailles);
-  } catch (const Exception& e) {
-    out.flush();
-    QTextStream(stderr) << e.ClassName() << " : " << e.Message() << '\n';
-    r = 1;
-  }
-  out.flush();
-  FinaliserModules();
-  return r;
+  return ExecuterProgramme([&] {
+    const TDemarrage demarrage(argc, argv, ModulesCoreEtNet());
+    return Executer(demarrage.Application().arguments());
+  });
 }

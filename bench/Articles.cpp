@@ -1,5 +1,5 @@
 // The article engine beside plain containers doing the same work.
-#include "core/object/OptionsLibrairies.h"
+#include "core/object/Demarrage.h"
 #include "core/xi/XiTypee.h"
 #include <QCollator>
 #include <QLocale>
@@ -525,13 +525,9 @@ int main(int argc, char** argv)
   // text keys are compared as the users' French collation compares them
   setenv("LC_ALL", "fr_FR.UTF-8", 1);
   setenv("LANG", "fr_FR.UTF-8", 1);
-  std::setlocale(LC_ALL, "fr_FR.UTF-8");
-  std::setlocale(LC_NUMERIC, "C");
-  kol::InitialiserOptionsLibrairies();
-  kol::InitialiserInfosChamps();
+  kol::TDemarrage demarrage(argc, argv, kol::ModulesCore());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  kol::FinaliserInfosChamps();
   return 0;
 }

@@ -1,19 +1,9 @@
 #pragma once
-// What every benchmark program needs before its first measure: the Qt application object and the start-up
-// registrations of the core and network libraries.
+// What every benchmark program needs before its first measure: the program's start-up with the core and network
+// libraries.
+#include "core/object/Demarrage.h"
 #include "net/ModulesNet.h"
-#include <QCoreApplication>
 
 namespace kol {
-inline void DemarrerBanc()
-{
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  static int argc = 1;
-  static char nom[] = "bench";
-  static char* argv[] = {nom, nullptr};
-  static QCoreApplication app(argc, argv);
-  InitialiserModulesCoreEtNet();
-}
+inline void DemarrerBanc() { DemarrerUneFois(ModulesCoreEtNet()); }
 } // namespace kol

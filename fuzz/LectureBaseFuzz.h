@@ -3,11 +3,33 @@
 // no read under way and the base's files given back their own, closed, objects.
 #include "core/object/Exception.h"
 #include "net/base/NetBaseTestFixture.h"
+#include "net/base/SqueletteEssai_test.h"
 #include <QBuffer>
 #include <cstddef>
 #include <cstdint>
 
 namespace kol::fuzz {
+
+using namespace kol::netbase_test;
+
+// The files in the base-file container.
+class TListeConteneur : public TListeNetFormatterClass {
+protected:
+  void Remplir() override
+  {
+    FClasseEcriture = ClasseNetFormatter<essai::TFormatterBaseEssai>();
+    FClassesLecture = {ClasseNetFormatter<essai::TFormatterBaseEssai>()};
+  }
+};
+
+class TPersonnalisationConteneur : public TPersonnalisationEssai {
+public:
+  TPersonnalisationConteneur()
+  {
+    Identificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
+        NouvelleInterface<IListeNetFormatterClass, TListeConteneur>(), TypeProduitVarnholt::PVH_KOLVANE);
+  }
+};
 
 inline void LireBaseAgglomeree(IPtr<IPersonnalisationNetBase> perso, bool baseVide, const uint8_t* data, size_t size)
 {

@@ -62,11 +62,11 @@ const std::vector<TModule>& ModulesNet()
   return modules;
 }
 
-void InitialiserModulesCoreEtNet()
+std::vector<TModule> ModulesCoreEtNet()
 {
   std::vector<TModule> modules = ModulesCore();
-  for (const TModule& m : ModulesNet()) modules.push_back(m);
-  InitialiserModules(modules);
+  modules.insert(modules.end(), ModulesNet().begin(), ModulesNet().end());
+  return modules;
 }
 
 } // namespace kol

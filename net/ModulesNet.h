@@ -7,7 +7,7 @@ namespace kol {
 
 // Units of the net library that declare something at start-up, in dependency order.
 const std::vector<TModule>& ModulesNet();
-// The core's units, then the net library's.
-void InitialiserModulesCoreEtNet();
+// The core's units, then the net library's: the start-up of a program linked with both.
+std::vector<TModule> ModulesCoreEtNet();
 
 } // namespace kol

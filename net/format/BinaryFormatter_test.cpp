@@ -529,6 +529,8 @@ TEST(BinaryFormatterFuzz, RejouerLesEntreesConservees)
   int n = 0;
   for (const char* cible : {"lire_objet", "lecture_taillee"}) {
     const QDir dossier(QStringLiteral(KOL_TESTDATA "/fuzz/") + QLatin1String(cible));
+    // A folder gone or emptied would let this pass having replayed nothing.
+    ASSERT_FALSE(dossier.entryList(QDir::Files).isEmpty()) << dossier.path().toStdString();
     for (const QString& nom : dossier.entryList(QDir::Files)) {
       QFile fichier(dossier.filePath(nom));
       ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));

@@ -10,7 +10,7 @@
 
 namespace kol {
 
-int LancerEssais(int argc, char** argv, const std::function<void()>& demarrer, const std::function<void()>& arreter)
+int LancerEssais(int argc, char** argv, const std::function<int(int& argc, char** argv)>& executer)
 {
   QTemporaryDir monde(QDir::tempPath() + QStringLiteral("/kolvane-tests-XXXXXX"));
   const QByteArray racine = monde.path().toUtf8();
@@ -28,19 +28,18 @@ int LancerEssais(int argc, char** argv, const std::function<void()>& demarrer, c
   tzset();
   setenv("LC_ALL", "fr_FR.UTF-8", 1);
   setenv("LANG", "fr_FR.UTF-8", 1);
-  std::setlocale(LC_ALL, "fr_FR.UTF-8");
-  std::setlocale(LC_NUMERIC, "C");
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-
-  QCoreApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   ::testing::InitGoogleTest(&argc, argv);
-  if (demarrer)
-    demarrer();
-  const int r = RUN_ALL_TESTS();
-  if (arreter)
-    arreter();
-  return r;
+  return executer(argc, argv);
+}
+
+int ExecuterEssaisPlateforme(int& argc, char** argv)
+{
+  std::setlocale(LC_ALL, "");
+  QCoreApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  return RUN_ALL_TESTS();
 }
 
 } // namespace kol

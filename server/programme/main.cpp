@@ -1,17 +1,16 @@
 // kolvane-serveur: the stand-in server. Listens on 127.0.0.1 (or --adresse) on the port given, or one the system
 // gives, and prints "port <n>". Users come from --utilisateurs, or are generated and printed once.
+#include "core/object/Demarrage.h"
 #include "core/object/Exception.h"
-#include "core/object/Modules.h"
 #include "core/object/Format.h"
+#include "core/text/Programme.h"
 #include "core/object/Ressources.h"
 #include "net/ModulesNet.h"
 #include "server/serveur/ServeurKolvane.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSocketNotifier>
 #include <QTextStream>
-#include <clocale>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +41,18 @@ void SurSignal(int)
   [[maybe_unused]] const ssize_t n = ::write(TubeSignal[1], &c, 1);
 }
 
+// A stop asked for at any time ends the loop, or keeps it from starting.
+void AttendreSignauxArret(QSocketNotifier& notificateur)
+{
+  QObject::connect(&notificateur, &QSocketNotifier::activated, QCoreApplication::instance(), [] {
+    char c;
+    [[maybe_unused]] const ssize_t n = ::read(TubeSignal[0], &c, 1);
+    QCoreApplication::quit();
+  });
+  std::signal(SIGINT, SurSignal);
+  std::signal(SIGTERM, SurSignal);
+}
+
 TypeVersion LireVersion(const QString& texte)
 {
   TypeVersion v;
@@ -54,83 +65,87 @@ TypeVersion LireVersion(const QString& texte)
   return v;
 }
 
+struct TLigneDeCommande {
+  QCommandLineParser Options;
+  QCommandLineOption Aide = Options.addHelpOption();
+  QCommandLineOption Port{QStringLiteral("port"), ChargerChaineRessource(KolvaneServeur_RS_OptionPort),
+                          QStringLiteral("port"), QStringLiteral("0")};
+  QCommandLineOption Adresse{QStringLiteral("adresse"), ChargerChaineRessource(KolvaneServeur_RS_OptionAdresse),
+                             QStringLiteral("adresse"), QStringLiteral("127.0.0.1")};
+  QCommandLineOption Utilisateurs{QStringLiteral("utilisateurs"),
+                                  ChargerChaineRessource(KolvaneServeur_RS_OptionUtilisateurs), QStringLiteral("fichier")};
+  QCommandLineOption Script{QStringLiteral("script"), ChargerChaineRessource(KolvaneServeur_RS_OptionScript),
+                            QStringLiteral("fichier")};
+  QCommandLineOption Version{QStringLiteral("version-base"), ChargerChaineRessource(KolvaneServeur_RS_OptionVersion),
+                             QStringLiteral("version"), QStringLiteral("0.0.0.0")};
+  QCommandLineOption Fichier{QStringLiteral("fichier"), ChargerChaineRessource(KolvaneServeur_RS_OptionFichier),
+                             QStringLiteral("nom"), QStringLiteral("Kolvane")};
+
+  explicit TLigneDeCommande(const QStringList& arguments)
+  {
+    AnalyserLigneDeCommande(Options, {Port, Adresse, Utilisateurs, Script, Version, Fichier}, arguments);
+  }
+
+  TOptionsServeur OptionsServeur() const
+  {
+    TOptionsServeur o;
+    bool ok = false;
+    const uint32_t p = Options.value(Port).toUInt(&ok);
+    if (!ok || p > 65535) throw Exception(Format(KolvaneServeur_RS_PortIncorrect_S, {Options.value(Port)}));
+    o.Port = uint16_t(p);
+    o.Adresse = Options.value(Adresse);
+    o.Version = LireVersion(Options.value(Version));
+    o.NomFichier = Options.value(Fichier);
+    return o;
+  }
+};
+
+int Servir(const QStringList& arguments)
+{
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, TubeSignal) != 0)
+    throw Exception(ChargerChaineRessource(KolvaneServeur_RS_SignauxIndisponibles));
+  QSocketNotifier notificateur(TubeSignal[0], QSocketNotifier::Read);
+  AttendreSignauxArret(notificateur);
+
+  const TLigneDeCommande ligne(arguments);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  if (ligne.Options.isSet(ligne.Aide)) {
+    out << ligne.Options.helpText();
+    return 0;
+  }
+  const TOptionsServeur options = ligne.OptionsServeur();
+  TUtilisateursServeur base;
+  if (ligne.Options.isSet(ligne.Utilisateurs)) {
+    base = TUtilisateursServeur::DepuisFichier(ligne.Options.value(ligne.Utilisateurs));
+  } else {
+    base = TUtilisateursServeur::Generer({QStringLiteral("administrateur"), QStringLiteral("professeur")});
+    // Shown once: nothing else keeps them.
+    for (const TUtilisateurServeur& u : base.Liste()) out << "utilisateur " << u.Login << ' ' << u.MotDePasse << '\n';
+  }
+  TServeurKolvane serveur(options, std::move(base));
+  if (ligne.Options.isSet(ligne.Script)) serveur.Script = TScriptServeur::DepuisFichier(ligne.Options.value(ligne.Script));
+  serveur.Journal = [&err](const QString& texte) {
+    err << texte << '\n';
+    err.flush();
+  };
+  serveur.Demarrer();
+  out << "port " << serveur.Port() << '\n';
+  out.flush();
+
+  QCoreApplication::exec();
+  serveur.Arreter();
+  // What is pending goes without waiting for more: the notices were flushed as the connections closed.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
-  QCoreApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  InitialiserModulesCoreEtNet();
-  QTextStream out(stdout);
-  QTextStream err(stderr);
-  int r = 0;
-  try {
-    // A stop asked for at any time ends the loop, or keeps it from starting.
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TubeSignal) != 0) throw Exception(ChargerChaineRessource(KolvaneServeur_RS_SignauxIndisponibles));
-    QSocketNotifier notificateur(TubeSignal[0], QSocketNotifier::Read);
-    QObject::connect(&notificateur, &QSocketNotifier::activated, &app, [&] {
-      char c;
-      [[maybe_unused]] const ssize_t n = ::read(TubeSignal[0], &c, 1);
-      QCoreApplication::quit();
-    });
-    std::signal(SIGINT, SurSignal);
-    std::signal(SIGTERM, SurSignal);
-    QCommandLineParser options;
-    options.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), ChargerChaineRessource(KolvaneServeur_RS_OptionPort),
-                                  QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption adresse(QStringLiteral("adresse"), ChargerChaineRessource(KolvaneServeur_RS_OptionAdresse),
-                                     QStringLiteral("adresse"), QStringLiteral("127.0.0.1"));
-    const QCommandLineOption utilisateurs(QStringLiteral("utilisateurs"),
-                                          ChargerChaineRessource(KolvaneServeur_RS_OptionUtilisateurs),
-                                          QStringLiteral("fichier"));
-    const QCommandLineOption script(QStringLiteral("script"), ChargerChaineRessource(KolvaneServeur_RS_OptionScript),
-                                    QStringLiteral("fichier"));
-    const QCommandLineOption version(QStringLiteral("version-base"), ChargerChaineRessource(KolvaneServeur_RS_OptionVersion),
-                                     QStringLiteral("version"), QStringLiteral("0.0.0.0"));
-    const QCommandLineOption fichier(QStringLiteral("fichier"), ChargerChaineRessource(KolvaneServeur_RS_OptionFichier),
-                                     QStringLiteral("nom"), QStringLiteral("Kolvane"));
-    options.addOptions({port, adresse, utilisateurs, script, version, fichier});
-    options.process(app);
-
-    TOptionsServeur o;
-    bool ok = false;
-    const uint32_t p = options.value(port).toUInt(&ok);
-    if (!ok || p > 65535)
-      throw Exception(Format(KolvaneServeur_RS_PortIncorrect_S, {options.value(port)}));
-    o.Port = uint16_t(p);
-    o.Adresse = options.value(adresse);
-    o.Version = LireVersion(options.value(version));
-    o.NomFichier = options.value(fichier);
-    TUtilisateursServeur base;
-    if (options.isSet(utilisateurs)) {
-      base = TUtilisateursServeur::DepuisFichier(options.value(utilisateurs));
-    } else {
-      base = TUtilisateursServeur::Generer({QStringLiteral("administrateur"), QStringLiteral("professeur")});
-      // Shown once: nothing else keeps them.
-      for (const TUtilisateurServeur& u : base.Liste()) out << "utilisateur " << u.Login << ' ' << u.MotDePasse << '\n';
-    }
-    TServeurKolvane serveur(o, std::move(base));
-    if (options.isSet(script)) serveur.Script = TScriptServeur::DepuisFichier(options.value(script));
-    serveur.Journal = [&err](const QString& ligne) {
-      err << ligne << '\n';
-      err.flush();
-    };
-    serveur.Demarrer();
-    out << "port " << serveur.Port() << '\n';
-    out.flush();
-
-    app.exec();
-    serveur.Arreter();
-    // Lets the disconnection notices go out before the sockets close.
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
-  } catch (const Exception& e) {
-    out.flush();
-    err << e.Message() << '\n';
-    r = 1;
-  }
-  FinaliserModules();
-  return r;
+  return ExecuterProgramme([&] {
+    const TDemarrage demarrage(argc, argv, ModulesCoreEtNet());
+    return Servir(demarrage.Application().arguments());
+  });
 }

@@ -1,4 +1,5 @@
 #include "server/serveur/ServeurKolvane.h"
+#include "server/serveur/ServeurLogin.h"
 #include "core/object/Sources.h"
 #include "core/object/Format.h"
 #include "net/base/OrdresStreamBase.h"
@@ -59,28 +60,6 @@ private:
 };
 
 QByteArray Octets(const uint8_t* p, uint32_t n) { return QByteArray(reinterpret_cast<const char*>(p), qsizetype(n)); }
-
-QByteArray BlocLogin(const QString& login)
-{
-  const TypeLoginCrypte bloc = EcrireLoginCrypte(login);
-  return QByteArray(reinterpret_cast<const char*>(bloc.FValeurCryptee.data()), qsizetype(bloc.FValeurCryptee.size()));
-}
-
-// An envelope of that many random bytes under a random key: it has the size of a real one and opens with no key
-// the client holds.
-QByteArray EnveloppeLeurre(int32_t tailleClaire)
-{
-  QByteArray clair(tailleClaire, '\0');
-  OctetsAleatoires(clair.data(), size_t(clair.size()));
-  return TChiffreurClientServeur(MotDePasseAleatoire(24)).Chiffrer(clair);
-}
-
-QString CleCanalAleatoire()
-{
-  uint8_t o[16];
-  OctetsAleatoires(o, sizeof o);
-  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(o), sizeof o).toHex());
-}
 
 bool StatutModification(TypeStatutConnection s)
 {
@@ -181,7 +160,8 @@ bool TServeurKolvane::ActiverCommunication()
 bool TServeurKolvane::DesactiverCommunication(uint8_t aMode)
 {
   if (FUdp && FUdp->Actif) FUdp->Desactiver(aMode, true);
-  const bool r = TCommunicationTcp::DesactiverCommunication(aMode);
+  // The notice waits for the clients to read it: with none to tell, the stop is immediate.
+  const bool r = TCommunicationTcp::DesactiverCommunication(Connexions().empty() ? 0 : aMode);
   for (auto& [ident, c] : FConnexions) Fermer(*c);
   std::vector<int32_t> idents;
   for (auto& [ident, c] : FConnexions) idents.push_back(ident);
@@ -276,7 +256,8 @@ void TServeurKolvane::Fermer(TConnexionServeur& aConnexion)
   QuitterSession(aConnexion, TypeActionExclusive::AE_ChangementConnexion);
   if (QTcpSocket* s = aConnexion.Socket) {
     QObject::disconnect(s, nullptr, &FContexteQt, nullptr);
-    // What was written still goes out before the close.
+    // What was written still goes out before the close, even when the loop stops next.
+    s->flush();
     s->disconnectFromHost();
   }
   // The connection's buffers may be in use by the frame being read: it goes once that is over.
@@ -511,180 +492,6 @@ bool TServeurKolvane::ReceptionDeconnexion(const TypeAdresseDistant&, const Type
   return false;
 }
 
-// ---- login exchange ----
-
-bool TServeurKolvane::ReceptionIdentification(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
-                                              const uint8_t* aParametre, uint32_t aTaille)
-{
-  TConnexionServeur* c = FCourante;
-  if (!c || c->Fermee) return false;
-  c->Authentifie = false;
-  c->UtilisateurEnCours = nullptr;
-  c->ModeDeLogin = aParametre[0];
-  const uint8_t* enveloppe = aParametre + 1;
-  const int32_t taille = int32_t(aTaille - 1);
-  // The mask is enciphered under the user's logins: the user is the one whose key opens it.
-  const TUtilisateurServeur* utilisateur = nullptr;
-  std::array<uint8_t, 16> masque{};
-  bool entete = false;
-  try {
-    entete = TChiffreurClientServeur::TailleApresDechiffrement(enveloppe, taille) == 16;
-  } catch (const EExceptionChiffrement&) {
-  }
-  if (entete)
-    for (const TUtilisateurServeur& u : FUtilisateurs.Liste()) {
-      TChiffreurClientServeur chiffreur(TChiffreurClientServeur::TexteCle(u.Login, u.LoginEtendu));
-      if (chiffreur.TryDechiffrer(enveloppe, taille, 16, masque.data())) {
-        utilisateur = &u;
-        break;
-      }
-    }
-  QByteArray r(TailleEnteteIdentification, '\0');
-  auto* p = reinterpret_cast<uchar*>(r.data());
-  if (utilisateur) {
-    OctetsAleatoires(c->Secret.data(), c->Secret.size());
-    c->Masque = masque;
-    c->UtilisateurEnCours = utilisateur;
-    p[0] = utilisateur->Genre;
-    qToLittleEndian<uint32_t>(utilisateur->Ident, p + 4);
-    r.replace(8, 68, BlocLogin(utilisateur->Login));
-    p = reinterpret_cast<uchar*>(r.data());
-    qToLittleEndian<uint32_t>(0, p + 76);
-    p[80] = 0;
-    TChiffreurClientServeur chiffreur(TChiffreurClientServeur::TexteCle(
-        utilisateur->Login, utilisateur->MotDePasse, utilisateur->LoginEtendu, utilisateur->MotDePasseEtendu));
-    r += chiffreur.Chiffrer(QByteArray(reinterpret_cast<const char*>(c->Secret.data()), 16));
-  } else {
-    p[80] = uint8_t(TypeResultatReponseLogin::LoginInconnu);
-    // Beyond 84 bytes, or the client would not read the refusal; the same size as an acceptance.
-    r += EnveloppeLeurre(16);
-  }
-  if (auto m = Script.Prendre(TypeMalfacon::IdentificationCourte)) r.resize(m->Valeur);
-  Repondre(*c, CM_REPONDRE_IDENTIFICATION, r);
-  return true;
-}
-
-bool TServeurKolvane::ReceptionAuthentification(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
-                                                const uint8_t* aParametre, uint32_t aTaille)
-{
-  TConnexionServeur* c = FCourante;
-  if (!c || c->Fermee) return false;
-  // One attempt per identification.
-  const TUtilisateurServeur* u = c->UtilisateurEnCours;
-  c->UtilisateurEnCours = nullptr;
-  bool accepte = false;
-  std::optional<TChiffreurClientServeur> chiffreur;
-  if (u) {
-    chiffreur.emplace(TChiffreurClientServeur::TexteCle(u->Login, u->MotDePasse, u->LoginEtendu, u->MotDePasseEtendu));
-    try {
-      uint8_t clair[48];
-      if (TChiffreurClientServeur::TailleApresDechiffrement(aParametre, int32_t(aTaille)) == 48 &&
-          chiffreur->TryDechiffrer(aParametre, int32_t(aTaille), 48, clair)) {
-        accepte = true;
-        for (size_t i = 0; i < 16; ++i)
-          if (clair[c->Masque[i] & 0x1F] != c->Secret[i]) accepte = false;
-      }
-    } catch (const EExceptionChiffrement&) {
-    }
-  }
-  c->Masque.fill(0);
-  c->Secret.fill(0);
-  QByteArray r(TailleEnteteAuthentification, '\0');
-  if (!accepte) {
-    r[0] = char(TypeResultatReponseLogin::MotDePasseIncorrect);
-    const QByteArray leurre = EnveloppeLeurre(TailleCleCanal);
-    qToLittleEndian<uint32_t>(uint32_t(leurre.size()), reinterpret_cast<uchar*>(r.data()) + 168);
-    Repondre(*c, CM_REPONDRE_AUTHENTIFICATION, r + leurre);
-    return true;
-  }
-  const QString cle = CleCanalAleatoire();
-  QByteArray clair(TailleCleCanal, '\0');
-  TypeChaineCourte60(cle).EcrireOctets(reinterpret_cast<uint8_t*>(clair.data()));
-  QByteArray enveloppe = Script.Prendre(TypeMalfacon::AuthentificationIndechiffrable)
-                             ? EnveloppeLeurre(TailleCleCanal)
-                             : chiffreur->Chiffrer(clair);
-  qToLittleEndian<uint32_t>(uint32_t(enveloppe.size()), reinterpret_cast<uchar*>(r.data()) + 168);
-  Repondre(*c, CM_REPONDRE_AUTHENTIFICATION, r + enveloppe);
-  // The answer went plain (or under the previous key); from now on both directions are enciphered.
-  for (TypeContexteCanal& x : c->Contextes) {
-    x.Format = 2;
-    x.Cle = cle;
-  }
-  c->Authentifie = true;
-  c->Utilisateur = u;
-  return true;
-}
-
-bool TServeurKolvane::ReceptionLogin(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
-                                     const uint8_t* aParametre, uint32_t)
-{
-  using R = TypeResultatReponseLogin;
-  using S = TypeStatutConnection;
-  TConnexionServeur* c = FCourante;
-  if (!c || c->Fermee) return false;
-  const uint32_t profil = qFromLittleEndian<uint32_t>(aParametre);
-  const uint8_t demande = aParametre[4];
-  R resultat = R::LoginOk;
-  S accorde = S::NonAutorise;
-  const bool exclusifAilleurs = FDetenteurExclusif != 0 && FDetenteurExclusif != c->Ident;
-  if (!c->Authentifie || !c->Utilisateur) {
-    resultat = R::ConnexionRefusee;
-  } else if (profil != 0 && profil != FOptions.IdentProfilServeur) {
-    resultat = R::GroupeInconnu;
-  } else {
-    for (auto& [ident, autre] : FConnexions)
-      if (ident != c->Ident && !autre->Fermee && autre->Logue && autre->Utilisateur == c->Utilisateur)
-        resultat = R::UtilisateurDejaLogue;
-    if (resultat == R::LoginOk) {
-      switch (S(demande)) {
-      case S::DemandeModif:
-      case S::DemandeAdmin:
-      case S::DemandeAutomatique: accorde = exclusifAilleurs ? S::AutoriseConsult : S::AutoriseModif; break;
-      case S::DemandeModifRestreinte: accorde = exclusifAilleurs ? S::AutoriseConsult : S::AutoriseModifRestreinte; break;
-      case S::DemandeConsult:
-      case S::DemandeInvite: accorde = S::AutoriseConsult; break;
-      default: resultat = R::ConnexionRefusee; break;
-      }
-    }
-  }
-  if (resultat == R::LoginOk)
-    if (auto m = Script.Prendre(TypeMalfacon::ResultatLogin); m && m->Valeur != 0) resultat = R(m->Valeur);
-  if (resultat != R::LoginOk) accorde = S::NonAutorise;
-  const bool etaitLogue = c->Logue;
-  c->Logue = resultat == R::LoginOk;
-  c->Statut = accorde;
-  if (etaitLogue && !c->Logue) QuitterSession(*c, TypeActionExclusive::AE_ChangementConnexion);
-  QByteArray r(2, '\0');
-  r[0] = char(accorde);
-  r[1] = char(resultat);
-  Repondre(*c, CM_REPONDRE_LOGIN, r);
-  if (c->Logue && exclusifAilleurs) {
-    // The newcomer learns that the base is taken.
-    QByteArray mode(8, '\0');
-    mode[0] = char(TypeGenreProcess::GP_Serveur);
-    mode[1] = 1;
-    qToLittleEndian<int32_t>(FDetenteurExclusif, reinterpret_cast<uchar*>(mode.data()) + 4);
-    Repondre(*c, CM_MODE_EXCLUSIF_MODIFIE, mode);
-    Repondre(*c, CM_VERROU_MODE_EXCLUSIF_MODIFIE, QByteArray::fromHex("0201"));
-  }
-  return true;
-}
-
-bool TServeurKolvane::ReceptionLogout(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
-                                      uint32_t)
-{
-  TConnexionServeur* c = FCourante;
-  if (!c || c->Fermee) return false;
-  if (c->Logue) QuitterSession(*c, TypeActionExclusive::AE_ChangementConnexion);
-  c->Logue = false;
-  c->Authentifie = false;
-  c->Utilisateur = nullptr;
-  c->Statut = TypeStatutConnection::NonAutorise;
-  // The client goes back to plain frames once it has asked.
-  InitialiserContextesCanal(c->Contextes);
-  return true;
-}
-
 // ---- exclusive mode, long processing ----
 
 void TServeurKolvane::QuitterSession(TConnexionServeur& aConnexion, TypeActionExclusive aAction)
@@ -885,63 +692,6 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
   r.Ordre = reponse;
   if (Script.Prendre(TypeMalfacon::TailleHorsBornes)) r.Ordre.append('\0');
   RepondreOrdreReseau({c->Ident, TypeGenreEchange::GE_Unique}, r);
-}
-
-// ---- discovery ----
-
-TServeurUdp::TServeurUdp(TServeurKolvane& aServeur, bool aLoopbackSeul) : FServeur(aServeur), FLoopbackSeul(aLoopbackSeul)
-{
-  GenreApplication = TypeGenreProcess::GP_Serveur;
-  AjouterOrdre(CM_DEMANDER_PRESENCE, QStringLiteral("CM_DEMANDER_PRESENCE"),
-               TypeTraitementOrdre(this, &TServeurUdp::ReceptionDemandePresence), TailleDemandePresence,
-               TailleDemandePresence);
-}
-
-bool TServeurUdp::DonneesConnexion(const TypeAdresseDistant& aAdresse, int, std::shared_ptr<TBufferDynamique>& aBuffer,
-                                   TypeContexteCanal*& aContexte)
-{
-  if (FLoopbackSeul && aAdresse[4] != 127) return false;
-  auto it = FPairs.find(aAdresse);
-  if (it == FPairs.end()) {
-    // A full table forgets a peer rather than going deaf: clients come back from new ports.
-    if (FPairs.size() >= NombreMaxPairs) FPairs.erase(FPairs.begin());
-    it = FPairs.emplace(aAdresse, std::make_shared<TBufferDynamique>()).first;
-  }
-  aBuffer = it->second;
-  aContexte = &Contextes[1];
-  FCourant = aAdresse;
-  return true;
-}
-
-void TServeurUdp::EnvoyerTrame(const TypeInfosEchange& aInfos, const uint8_t* aTrame, uint32_t aTaille)
-{
-  if (aInfos.Genre == TypeGenreEchange::GE_Unique) {
-    EnvoyerDatagramme(FCourant, aTrame, aTaille);
-  } else if (aInfos.Genre == TypeGenreEchange::GE_TousConnectes) {
-    for (const auto& [adresse, buffer] : FPairs) EnvoyerDatagramme(adresse, aTrame, aTaille);
-  }
-}
-
-void TServeurUdp::SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
-                                        const QString& aRaison)
-{
-  FServeur.Rapporter(QStringLiteral("UDP : ") + aRaison);
-  TCommunicationUdp::SignalerMauvaisFormat(aAdresseDistant, aMachine, aRaison);
-}
-
-bool TServeurUdp::ReceptionDemandePresence(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
-                                           const uint8_t*, uint32_t)
-{
-  EnvoyerOrdre(InfosConnexion(0), CM_SIGNALER_PRESENCE);
-  return true;
-}
-
-bool TServeurUdp::ReceptionDemandeHost(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
-                                       uint32_t)
-{
-  const QByteArray h = FServeur.HostServeur().EnOctets();
-  EnvoyerOrdre(InfosConnexion(0), CM_ENVOYER_HOST, 1, h.constData(), uint32_t(h.size()));
-  return true;
 }
 
 } // namespace kol::serveur

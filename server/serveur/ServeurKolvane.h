@@ -7,8 +7,8 @@
 #include "core/serial/Interlocuteur.h"
 #include "core/values/Version.h"
 #include "net/transport/CommunicationTcp.h"
-#include "net/transport/CommunicationUdp.h"
 #include "server/serveur/ScriptServeur.h"
+#include "server/serveur/ServeurUdp.h"
 #include "server/serveur/UtilisateursServeur.h"
 #include <QByteArray>
 #include <array>
@@ -70,7 +70,6 @@ struct TConnexionServeur {
   bool Fermee = false;
 };
 
-class TServeurUdp;
 class TInterlocuteurServeurKolvane;
 
 class TServeurKolvane : public TCommunicationTcp {
@@ -192,36 +191,6 @@ private:
   IPtr<IInterface> FRefGestionProxies;
   // The connection a frame is being written to (the emission code names no socket when it fails).
   TConnexionServeur* FEmission = nullptr;
-};
-
-// Discovery: presence requests answered, host records sent, the stop announced. Bound to every address (broadcasts
-// reach only such a socket) but, when the server listens on the loopback, deaf to senders outside 127.0.0.0/8.
-class TServeurUdp : public TCommunicationUdp {
-  KOL_CLASSE(TServeurUdp, TCommunicationUdp)
-public:
-  explicit TServeurUdp(TServeurKolvane& aServeur, bool aLoopbackSeul);
-  QString PortServeurEffectif() const override { return PortServeur; }
-  bool DonneesConnexion(const TypeAdresseDistant& aAdresse, int aDirection, std::shared_ptr<TBufferDynamique>& aBuffer,
-                        TypeContexteCanal*& aContexte) override;
-  void EnvoyerTrame(const TypeInfosEchange& aInfos, const uint8_t* aTrame, uint32_t aTaille) override;
-  void SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
-                             const QString& aRaison) override;
-  size_t NombrePairs() const { return FPairs.size(); }
-
-  // A peer keeps a queue; beyond this many, one is forgotten for each new one.
-  static constexpr size_t NombreMaxPairs = 256;
-
-protected:
-  bool ReceptionDemandeHost(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
-                            uint32_t) override;
-
-private:
-  bool ReceptionDemandePresence(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
-                                uint32_t);
-  TServeurKolvane& FServeur;
-  bool FLoopbackSeul;
-  std::map<TypeAdresseDistant, std::shared_ptr<TBufferDynamique>> FPairs;
-  TypeAdresseDistant FCourant{};
 };
 
 } // namespace kol::serveur

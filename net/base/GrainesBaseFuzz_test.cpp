@@ -1,0 +1,38 @@
+// The seeds of the whole-base fuzz targets are streams that a base reads to the end: fuzzing starts past the header.
+#include "net/base/GrainesBaseFuzz.h"
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace kol {
+namespace {
+
+using namespace kol::netbase_test;
+
+TEST(GrainesBaseFuzz, SeLisentJusquAuBoutSansErreur)
+{
+  TProgrammeEssai programme;
+  for (const bool avecArticles : {false, true}) {
+    SCOPED_TRACE(avecArticles);
+    const QByteArray graine =
+        fuzz::FluxBaseValide(NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(), avecArticles);
+    auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
+    Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+                                                      NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(),
+                                                      nullptr, 0u, baseXi.get()));
+    IPtr<IResultat> e;
+    net->InitialiserBaseVide({}, false, e);
+    ASSERT_FALSE(e);
+    QByteArray octets = graine;
+    QBuffer flux(&octets);
+    flux.open(QIODevice::ReadOnly);
+    Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
+    net->LireDepuisFluxAgglomere(f.get(), nullptr, e);
+    EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
+    EXPECT_TRUE(flux.atEnd());
+    EXPECT_TRUE(net->EstChargee());
+    EXPECT_EQ(net->Parametres()->Texte, avecArticles ? QStringLiteral("Collège Jean Moulin") : QString());
+  }
+}
+
+} // namespace
+} // namespace kol
