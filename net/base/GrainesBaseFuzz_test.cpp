@@ -1,6 +1,8 @@
 // The seeds of the whole-base fuzz targets are streams that a base reads to the end: fuzzing starts past the header.
 #include "net/base/GrainesBaseFuzz.h"
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace kol {
@@ -31,6 +33,37 @@ TEST(GrainesBaseFuzz, SeLisentJusquAuBoutSansErreur)
     EXPECT_TRUE(flux.atEnd());
     EXPECT_TRUE(net->EstChargee());
     EXPECT_EQ(net->Parametres()->Texte, avecArticles ? QStringLiteral("Collège Jean Moulin") : QString());
+  }
+}
+
+// Inputs that once broke the whole-base reader stay as cases: each read ends, the base out of its reading states and
+// its files given back their objects.
+TEST(GrainesBaseFuzz, RejouerLesEntreesConservees)
+{
+  TProgrammeEssai programme;
+  const QDir dossier(QStringLiteral(KOL_TESTDATA "/fuzz/lire_base_agglomeree"));
+  ASSERT_FALSE(dossier.entryList(QDir::Files).isEmpty()) << dossier.path().toStdString();
+  for (const QString& nom : dossier.entryList(QDir::Files)) {
+    SCOPED_TRACE(nom.toStdString());
+    QFile fichier(dossier.filePath(nom));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    QByteArray octets = fichier.readAll();
+    auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
+    Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+                                                      NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(),
+                                                      nullptr, 0u, baseXi.get()));
+    IPtr<IResultat> e;
+    net->InitialiserBaseVide({}, false, e);
+    QBuffer flux(&octets);
+    flux.open(QIODevice::ReadOnly);
+    Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
+    try {
+      net->LireDepuisFluxAgglomere(f.get(), nullptr, e);
+    } catch (const Exception&) {
+    }
+    EXPECT_FALSE(net->Etat(cEtatNetBaseChargement));
+    EXPECT_FALSE(net->Etat(cEtatNetBaseLectureFluxAgrege));
+    for (int32_t i = 0; i < net->NombreFichiers(); ++i) EXPECT_FALSE(net->Fichier(i)->GetFichierReseau());
   }
 }
 
