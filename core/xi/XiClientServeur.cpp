@@ -334,29 +334,21 @@ void TXiClientServeur_::AutoriserReferencesNulles(bool AValeur)
 
 // ---- guarded operations ----
 
-uint32_t TXiClientServeur_::CreerArticle(const void* ARecord)
+uint32_t TXiClientServeur_::CreerArticle(void* ARecord)
 {
   VerifierReferences(ARecord);
   if (FPersistance) return FPersistance->CreerArticle(ARecord);
-  if (!FIndexIdent) {
-    if (const uint32_t n = Creer(ARecord)) return n;
-  } else {
-    // the caller's record stays as given: the ident goes into a copy
-    void* copie = AllouerEnregistrement(false);
-    FDescription.Copier(ARecord, copie);
-    FixerIdentEnregistrement(copie, NouvelIdent());
-    uint32_t n = 0;
-    try {
-      n = Creer(copie);
-    } catch (...) {
-      LibererEnregistrement(copie);
-      --FCompteurIdent;
-      throw;
-    }
-    LibererEnregistrement(copie);
-    if (n != 0) return n;
-    --FCompteurIdent;
+  // the caller learns the new ident from its own record
+  if (FIndexIdent) FixerIdentEnregistrement(ARecord, NouvelIdent());
+  uint32_t n = 0;
+  try {
+    n = Creer(ARecord);
+  } catch (...) {
+    if (FIndexIdent) --FCompteurIdent;
+    throw;
   }
+  if (n != 0) return n;
+  if (FIndexIdent) --FCompteurIdent;
   throw EExceptionCreationImpossible(ChargerChaineRessource(XiCS_RS_ErreurCreation) + QStringLiteral("\n\r") +
                                      ClassName());
 }
