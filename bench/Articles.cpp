@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -544,7 +545,8 @@ void BM_Ref_VecteurHash_Inserer3(benchmark::State& s)
   for (auto _ : s) {
     std::vector<TypeLigne> v;
     v.reserve(N);
-    std::unordered_map<int32_t, uint32_t> cle, groupe, a1;
+    std::unordered_map<int32_t, uint32_t> cle, a1;
+    std::unordered_multimap<int32_t, uint32_t> groupe;
     cle.reserve(N), groupe.reserve(N), a1.reserve(N);
     for (const auto& l : lignes) {
       v.push_back(l);
@@ -686,7 +688,41 @@ void BM_Sqlite_ParcoursOrdreCle(benchmark::State& s)
   s.SetItemsProcessed(s.iterations() * N);
 }
 
+// Heap bytes per article of a table with 3 indexes (after a read of each), beside a vector plus one hash map per
+// index holding the same, and the raw record.
+void BM_MemoireParArticle(benchmark::State& s)
+{
+  const auto lignes = Lignes(N);
+  double projet = 0, reference = 0;
+  for (auto _ : s) {
+    const size_t avant = mallinfo2().uordblks + mallinfo2().hblkhd;
+    {
+      TXiLignes3 t;
+      for (const auto& l : lignes) t.Creer(l);
+      for (THookXi* h : t.Hooks())
+        if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) i->NombreArticles();
+      projet = double(mallinfo2().uordblks + mallinfo2().hblkhd - avant) / N;
+    }
+    const size_t avantRef = mallinfo2().uordblks + mallinfo2().hblkhd;
+    {
+      std::vector<TypeLigne> v(lignes.begin(), lignes.end());
+      std::unordered_map<int32_t, uint32_t> cle, a1;
+      std::unordered_multimap<int32_t, uint32_t> groupe;
+      for (uint32_t n = 1; n <= N; ++n) {
+        cle.emplace(v[n - 1].Cle, n);
+        groupe.emplace(v[n - 1].Groupe, n);
+        a1.emplace(v[n - 1].A1, n);
+      }
+      reference = double(mallinfo2().uordblks + mallinfo2().hblkhd - avantRef) / N;
+    }
+  }
+  s.counters["octets_projet"] = projet;
+  s.counters["octets_reference"] = reference;
+  s.counters["octets_enregistrement"] = double(sizeof(TypeLigne));
+}
+
 #define KOL_BANC(f, nom) BENCHMARK(f)->Name(nom)
+BENCHMARK(BM_MemoireParArticle)->Iterations(1);
 KOL_BANC(BM_Xi_Creer, "Creer/projet");
 KOL_BANC(BM_Ref_Vecteur_Creer, "Creer/reference");
 KOL_BANC(BM_Ref_Map_Creer, "Creer/map");
