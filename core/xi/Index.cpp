@@ -168,6 +168,11 @@ void TIndexComparaison_::PreparerCache()
       }
   }
   if (genre == TypeCleCache::Aucune) return;
+  // keys beside the numbers stand for the mode too: every listed entry must have the same one
+  const TypeModeIndexation modeIndexe =
+      EstIndexDeclare() ? FFiltre(nullptr)
+                        : static_cast<const TFiltreChampBool*>(FFiltre.Data)->ModeIndexe();
+  if (genre != TypeCleCache::Texte && modeIndexe == TypeModeIndexation::modeNonIndexe) return;
 
   // Whether the first column is reversed: two records differing by it alone, compared by the field and by the key.
   void* a = FTable->AllouerEnregistrement(true);
@@ -197,66 +202,42 @@ void TIndexComparaison_::PreparerCache()
   FTailleChamp = champ->FTailleMemoire;
   FComparateurPremier = champ->FComparateur;
   FLecteur = lecteur;
+  FModeIndexe = modeIndexe;
 }
 
 void TIndexComparaison_::AgrandirCache()
 {
   // ahead of need, doubling: a table filling up in number order (a whole-table read) comes here a few times only
-  const uint32_t ancienne = FTailleCache;
-  const uint32_t taille =
-      uint32_t(std::max<uint64_t>(FTable->NumeroMaximum(), std::min<uint64_t>(2 * uint64_t(ancienne) + 64, UINT32_MAX)));
-  if (FGenreCle == TypeCleCache::Texte) {
-    FTextes.resize(taille);
-  } else {
-    void* bloc = std::realloc(FCles.get(), size_t(taille) * sizeof(TypeEntreeCle));
-    if (!bloc) throw std::bad_alloc();
-    (void)FCles.release();
-    FCles.reset(static_cast<TypeEntreeCle*>(bloc));
-    // a zero state is stale for every generation
-    std::memset(static_cast<void*>(FCles.get() + ancienne), 0, size_t(taille - ancienne) * sizeof(TypeEntreeCle));
-  }
+  const uint32_t taille = uint32_t(
+      std::max<uint64_t>(FTable->NumeroMaximum(), std::min<uint64_t>(2 * uint64_t(FTailleCache) + 64, UINT32_MAX)));
+  FTextes.resize(taille);
   FTailleCache = taille;
 }
 
 void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
 {
-  if (ANumero == 0 || ANumero > FTailleCache) return;
-  if (FGenreCle == TypeCleCache::Texte) {
-    TypeEntreeTexte& e = FTextes[ANumero - 1];
-    e.Etat = 0;
-    e.Texte = QString();
-  } else if (FGenreCle != TypeCleCache::Aucune) {
-    FCles[ANumero - 1].Etat = 0;
-  }
+  if (FGenreCle != TypeCleCache::Texte || ANumero == 0 || ANumero > FTailleCache) return;
+  TypeEntreeTexte& e = FTextes[ANumero - 1];
+  e.Etat = 0;
+  e.Texte = QString();
 }
 
 void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
 {
   // read now, while the record just written is in the processor's cache
-  if (FGenreCle == TypeCleCache::Aucune) return;
+  if (FGenreCle != TypeCleCache::Texte) return;
   AssurerCache();
   InvaliderCle(ANumero);
-  if (FGenreCle == TypeCleCache::Texte)
-    EntreeTexte(ANumero);
-  else
-    EntreeCle(ANumero);
+  EntreeTexte(ANumero);
 }
 
-const TIndexComparaison_::TypeEntreeCle& TIndexComparaison_::EntreeCle(uint32_t ANumero)
+int64_t TIndexComparaison_::CleDe(const void* AEnregistrement) const
 {
-  TypeEntreeCle& e = FCles[ANumero - 1];
-  if ((e.Etat >> 8) != FGeneration) {
-    const void* r = Rec(ANumero);
-    const void* p = static_cast<const char*>(r) + FDecalage;
-    if (FLecteur) {
-      e.Valeur = FLecteur(p);
-    } else {
-      e.Valeur = 0;
-      std::memcpy(&e.Valeur, p, size_t(FTailleChamp));
-    }
-    e.Etat = FGeneration << 8 | uint8_t(FFiltre(r));
-  }
-  return e;
+  const void* p = static_cast<const char*>(AEnregistrement) + FDecalage;
+  if (FLecteur) return FLecteur(p);
+  int64_t v = 0;
+  std::memcpy(&v, p, size_t(FTailleChamp));
+  return v;
 }
 
 const TIndexComparaison_::TypeEntreeTexte& TIndexComparaison_::EntreeTexte(uint32_t ANumero)
@@ -276,31 +257,29 @@ TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void
   return {AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0};
 }
 
-int32_t TIndexComparaison_::ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps,
-                                            TypeModeIndexation& AMode)
+int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const TypeCleRecherche& AClef,
+                                           int32_t ANbChamps, TypeModeIndexation& AMode)
 {
   int32_t c;
   switch (FGenreCle) {
-  case TypeCleCache::Entier: {
-    const TypeEntreeCle& e = EntreeCle(ANumero);
-    AMode = ModeDEtat(e.Etat);
-    c = Signe64(e.Valeur, AClef.Valeur);
+  case TypeCleCache::Entier:
+    AMode = FModeIndexe;
+    c = Signe64(AEntree.Cle(), AClef.Valeur);
     break;
-  }
   case TypeCleCache::Octets: {
-    const TypeEntreeCle& e = EntreeCle(ANumero);
-    AMode = ModeDEtat(e.Etat);
-    c = FComparateurPremier(&e.Valeur, AClef.Adresse);
+    AMode = FModeIndexe;
+    const int64_t v = AEntree.Cle();
+    c = FComparateurPremier(&v, AClef.Adresse);
     break;
   }
   case TypeCleCache::Texte: {
-    const TypeEntreeTexte& e = EntreeTexte(ANumero);
+    const TypeEntreeTexte& e = EntreeTexte(AEntree.Numero);
     AMode = ModeDEtat(e.Etat);
     c = FComparateurPremier(&e.Texte, AClef.Adresse);
     break;
   }
   default: {
-    const void* r = Rec(ANumero);
+    const void* r = Rec(AEntree.Numero);
     c = Comparer(r, AClef.Clef, ANbChamps);
     if (c == 0) AMode = FFiltre(r);
     return c;
@@ -308,50 +287,46 @@ int32_t TIndexComparaison_::ComparerAuCache(uint32_t ANumero, const TypeCleReche
   }
   if (c != 0) return c * FSens;
   if (FUnSeulChamp || ANbChamps == 1) return 0;
-  return Comparer(Rec(ANumero), AClef.Clef, ANbChamps);
+  return Comparer(Rec(AEntree.Numero), AClef.Clef, ANbChamps);
 }
 
-int32_t TIndexComparaison_::OrdreAuCache(uint32_t A, uint32_t B)
+int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEntreeTriee& B)
 {
   int32_t c;
   TypeModeIndexation ma, mb;
   switch (FGenreCle) {
   case TypeCleCache::Entier:
   case TypeCleCache::Octets: {
-    const TypeEntreeCle& ea = EntreeCle(A);
-    const TypeEntreeCle& eb = EntreeCle(B);
-    c = FGenreCle == TypeCleCache::Entier ? Signe64(ea.Valeur, eb.Valeur) : FComparateurPremier(&ea.Valeur, &eb.Valeur);
-    ma = ModeDEtat(ea.Etat);
-    mb = ModeDEtat(eb.Etat);
+    const int64_t va = A.Cle(), vb = B.Cle();
+    c = FGenreCle == TypeCleCache::Entier ? Signe64(va, vb) : FComparateurPremier(&va, &vb);
+    ma = mb = FModeIndexe;
     break;
   }
   case TypeCleCache::Texte: {
-    const TypeEntreeTexte& ea = EntreeTexte(A);
-    const TypeEntreeTexte& eb = EntreeTexte(B);
+    const TypeEntreeTexte& ea = EntreeTexte(A.Numero);
+    const TypeEntreeTexte& eb = EntreeTexte(B.Numero);
     c = FComparateurPremier(&ea.Texte, &eb.Texte);
     ma = ModeDEtat(ea.Etat);
     mb = ModeDEtat(eb.Etat);
     break;
   }
   default: {
-    const void* ra = Rec(A);
-    const void* rb = Rec(B);
+    const void* ra = Rec(A.Numero);
+    const void* rb = Rec(B.Numero);
     c = Comparer(ra, rb, 0);
-    if (c == 0) {
-      ma = FFiltre(ra);
-      mb = FFiltre(rb);
-    }
     if (c != 0) return c;
+    ma = FFiltre(ra);
+    mb = FFiltre(rb);
     break;
   }
   }
   if (FGenreCle != TypeCleCache::Aucune) {
     c *= FSens;
-    if (c == 0 && !FUnSeulChamp) c = Comparer(Rec(A), Rec(B), 0);
+    if (c == 0 && !FUnSeulChamp) c = Comparer(Rec(A.Numero), Rec(B.Numero), 0);
     if (c != 0) return c;
   }
   if (ma != mb) return ma < mb ? -1 : 1;
-  return A < B ? -1 : (A > B ? 1 : 0);
+  return A.Numero < B.Numero ? -1 : (A.Numero > B.Numero ? 1 : 0);
 }
 
 TIndexComparaison_* TIndexComparaison_::CreateParChamps(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre,
@@ -382,11 +357,12 @@ uint32_t TIndexComparaison_::ChercherPlace(int32_t ADebut, const void* AClef, in
   const int32_t nb = FListeTriee.Count();
   if (nb > ADebut) {
     TypeModeIndexation mm;
-    if (ComparerAuCache(FListeTriee[nb - 1], clef, ANbChamps, mm) < 0) return uint32_t(nb) + 1;
+    if (ComparerEntree(FListeTriee.Entree(nb - 1), clef, ANbChamps, mm) < 0) return uint32_t(nb) + 1;
   }
-  const int32_t lo = FListeTriee.PremiereApres(ADebut, [&](uint32_t n) {
+  const int32_t lo = FListeTriee.PremiereApres(ADebut, [&](const TypeEntreeTriee& e) {
     TypeModeIndexation mm;
-    const int32_t c = ComparerAuCache(n, clef, ANbChamps, mm);
+    const int32_t c = ComparerEntree(e, clef, ANbChamps, mm);
+    const uint32_t n = e.Numero;
     derniereEgale = c == 0;
     if (c != 0) return c > 0;
     ATrouve = true;
@@ -433,32 +409,33 @@ void TIndexComparaison_::FusionnerAttente()
   VerifierSiDemande();
   AssurerCache();
   // order of the index: key, then mode, then number
-  auto ordre = [this](uint32_t a, uint32_t b) -> int32_t { return OrdreAuCache(a, b); };
-  std::vector<uint32_t> attente = FEnAttente.Items();
+  auto ordre = [this](const TypeEntreeTriee& a, const TypeEntreeTriee& b) -> int32_t { return OrdreEntrees(a, b); };
+  std::vector<TypeEntreeTriee> attente;
+  attente.reserve(size_t(FEnAttente.Count()));
+  for (uint32_t n : FEnAttente) {
+    const void* r = Rec(n);
+    const TypeModeIndexation mode = FGenreCle == TypeCleCache::Texte ? ModeDEtat(EntreeTexte(n).Etat) : FFiltre(r);
+    if (mode != TypeModeIndexation::modeNonIndexe) attente.push_back(EntreeDe(n, r));
+  }
   FEnAttente.Clear();
-  std::erase_if(attente, [this](uint32_t n) {
-    return (FGenreCle == TypeCleCache::Aucune       ? FFiltre(Rec(n))
-            : FGenreCle == TypeCleCache::Texte ? ModeDEtat(EntreeTexte(n).Etat)
-                                               : ModeDEtat(EntreeCle(n).Etat)) == TypeModeIndexation::modeNonIndexe;
-  });
-  if (attente.size() > 1) TMergeSort<uint32_t>::Sort(attente, ordre);
+  if (attente.size() > 1) TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
   const size_t nbTries = size_t(FListeTriee.Count());
   if (attente.size() * 16 <= nbTries) {
     // a few: each placed by a bisection over the rest of the list
     int32_t debut = 0;
-    for (uint32_t n : attente) {
+    for (const TypeEntreeTriee& e : attente) {
       bool trouve;
-      const void* r = Rec(n);
-      const uint32_t rang = ChercherPlace(debut, r, 0, FFiltre(r), n, trouve);
-      FListeTriee.Insert(int32_t(rang - 1), n);
+      const void* r = Rec(e.Numero);
+      const uint32_t rang = ChercherPlace(debut, r, 0, FFiltre(r), e.Numero, trouve);
+      FListeTriee.Insert(int32_t(rang - 1), e);
       debut = int32_t(rang);
     }
   } else {
     // many: one merge pass (inside a transaction the list's whole array becomes its undo record)
-    const std::vector<uint32_t> tries = FListeTriee.Items();
-    std::vector<uint32_t> fusion(nbTries + attente.size());
+    const std::vector<TypeEntreeTriee> tries = FListeTriee.Entrees();
+    std::vector<TypeEntreeTriee> fusion(nbTries + attente.size());
     std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(),
-               [&ordre](uint32_t a, uint32_t b) { return ordre(a, b) < 0; });
+               [&ordre](const TypeEntreeTriee& a, const TypeEntreeTriee& b) { return ordre(a, b) < 0; });
     FListeTriee.Assign(fusion);
   }
   VerifierSiDemande();
@@ -477,7 +454,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero)
 {
   RafraichirCle(ANumero);
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
-    FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
+    FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
     VerifierSiDemande();
   } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
     FEnAttente.Add(ANumero);
@@ -506,6 +483,7 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien)
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau)
 {
   FEtatAncien = 0;
+  FSurPlace = AAncien == ANouveau;
   FModeNouveau = FFiltre(ANouveau);
   const TypeModeIndexation ancien = FFiltre(AAncien);
   if (ancien == FModeNouveau &&
@@ -525,7 +503,9 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
   // also when nothing moves: the record may have been written in place
   RafraichirCle(ANumero);
   switch (FEtatAncien) {
-  case 0: return;
+  case 0:
+    if (FSurPlace && CleDansListe()) RafraichirEntreeSurPlace(ANumero);
+    return;
   case 1:
     if (FModeNouveau == TypeModeIndexation::modeNonUnique) return;
     FEnAttente.Delete(FPositionAncienne);
@@ -535,7 +515,9 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
       const int32_t ancienne = FPositionAncienne - 1;
       int32_t cible = int32_t(FRangInsertion) - 1;
       if (ancienne < cible) --cible;
-      FListeTriee.MovePos(ancienne, cible);
+      // the entry takes the new key with it: out, then in (each logged with its key)
+      FListeTriee.Delete(ancienne);
+      FListeTriee.Insert(cible, EntreeDe(ANumero, Rec(ANumero)));
       VerifierSiDemande();
       return;
     }
@@ -544,11 +526,26 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
   default: break;
   }
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
-    FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
+    FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
     VerifierSiDemande();
   } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
     FEnAttente.Add(ANumero);
   }
+}
+
+void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
+{
+  // The record was written in place: its old key is unknown, so its entry is found by its number (a rare path).
+  const TypeEntreeTriee neuve = EntreeDe(ANumero, Rec(ANumero));
+  int32_t position = -1, i = 0;
+  FListeTriee.Parcourir(0, [&](uint32_t n) {
+    if (n == ANumero) position = i;
+    ++i;
+    return position < 0;
+  });
+  if (position < 0 || FListeTriee.Entree(position).Cle() == neuve.Cle()) return;
+  FListeTriee.Delete(position);
+  FListeTriee.Insert(position, neuve);
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement)

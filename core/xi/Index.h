@@ -4,7 +4,6 @@
 // in a pending set merged in one sorted pass before the next read.
 #include "core/xi/Xi.h"
 #include <QString>
-#include <cstdlib>
 #include <memory>
 
 namespace kol {
@@ -112,18 +111,15 @@ class TIndexComparaison_ : public TIndexXi {
   void VerifierTri() const;
 
 protected:
-  // The first key column of every article, kept per article number so that a bisection reads neither the slot
-  // array nor the records, and the article's mode. An entry is good while its generation is the index's: any
-  // change of the article marks it stale, a rollback or an emptying makes them all stale at once.
+  // The first key column of every article: an integer or a plain value of at most 8 bytes sits beside its number in
+  // the sorted list (the entries there all have the index's one mode), so that a bisection step reads one place; a
+  // text is kept per article number with a generation (any change of the article marks it stale, a rollback or an
+  // emptying makes them all stale at once).
   enum class TypeCleCache : uint8_t {
     Aucune, // the comparison reads the records
     Entier, // an integer, compared here
     Octets, // a plain value of at most 8 bytes, compared by the field's comparer on a copy
     Texte   // a string, compared by the field's comparer on a shared copy
-  };
-  struct TypeEntreeCle {
-    int64_t Valeur = 0;  // Entier: the value; Octets: the bytes
-    uint64_t Etat = 0;   // generation << 8 | mode
   };
   struct TypeEntreeTexte {
     QString Texte;
@@ -140,21 +136,33 @@ protected:
 
   void PreparerCache();
   TypeCleRecherche CleRecherche(const void* AClef) const;
+  bool CleDansListe() const { return FGenreCle == TypeCleCache::Entier || FGenreCle == TypeCleCache::Octets; }
+  // The key kept beside the number for a record (0 when the list keeps none).
+  int64_t CleDe(const void* AEnregistrement) const;
+  TypeEntreeTriee EntreeDe(uint32_t ANumero, const void* AEnregistrement) const
+  {
+    return TypeEntreeTriee::De(ANumero, CleDansListe() ? CleDe(AEnregistrement) : 0);
+  }
   void AssurerCache()
   {
-    if (FGenreCle != TypeCleCache::Aucune && FTailleCache < FTable->NumeroMaximum()) AgrandirCache();
+    if (FGenreCle == TypeCleCache::Texte && FTailleCache < FTable->NumeroMaximum()) AgrandirCache();
   }
   void AgrandirCache();
   void InvaliderCle(uint32_t ANumero);
   // The entry of an article that has just been written.
   void RafraichirCle(uint32_t ANumero);
-  const TypeEntreeCle& EntreeCle(uint32_t ANumero);
   const TypeEntreeTexte& EntreeTexte(uint32_t ANumero);
-  // Stored article ANumero against the key (as Comparer over ANbChamps fields), and the article's mode.
-  int32_t ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps,
-                          TypeModeIndexation& AMode);
-  // Two stored articles over every field, in the order of the index (key, mode, number).
-  int32_t OrdreAuCache(uint32_t A, uint32_t B);
+  // Stored entry AEntree against the key (as Comparer over ANbChamps fields), and the article's mode.
+  int32_t ComparerEntree(const TypeEntreeTriee& AEntree, const TypeCleRecherche& AClef, int32_t ANbChamps,
+                         TypeModeIndexation& AMode);
+  // The same for a live article, in or out of the list.
+  int32_t ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps, TypeModeIndexation& AMode)
+  {
+    return ComparerEntree(EntreeDe(ANumero, Rec(ANumero)), AClef, ANbChamps, AMode);
+  }
+  // Two entries of indexed articles over every field, in the order of the index (key, mode, number).
+  int32_t OrdreEntrees(const TypeEntreeTriee& A, const TypeEntreeTriee& B);
+  int32_t OrdreAuCache(uint32_t A, uint32_t B) { return OrdreEntrees(EntreeDe(A, Rec(A)), EntreeDe(B, Rec(B))); }
 
   void Fusionner()
   {
@@ -166,6 +174,7 @@ protected:
                          uint32_t ANumero, bool& ATrouve);
   uint32_t RangExact(const void* AEnregistrement, TypeModeIndexation AMode, uint32_t ANumero);
   void LocaliserAncien(uint32_t ANumero, const void* AAncien);
+  void RafraichirEntreeSurPlace(uint32_t ANumero);
   const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
   void VerifierSiDemande() const;
 
@@ -173,6 +182,7 @@ protected:
   std::vector<TInfoChamp*> FChamps;
   TypeModeIndexation FModeNouveau = TypeModeIndexation::modeNonIndexe;
   uint8_t FEtatAncien = 0; // 0 not located, 1 pending, 2 not indexed, 3 sorted list
+  bool FSurPlace = false;  // the record under modification is the stored one, written in place
   TFiltreIndex FFiltre;
   std::unique_ptr<TObject> FProprietaireFiltre;
   uint32_t FDernierRang = 0;
@@ -187,13 +197,9 @@ protected:
   int32_t FTailleChamp = 0;
   TypeComparateurChamp FComparateurPremier = nullptr;
   TypeLecteurEntier FLecteur = nullptr;
+  TypeModeIndexation FModeIndexe = TypeModeIndexation::modeNonIndexe; // of every listed entry, keys beside them
   uint64_t FGeneration = 1;
   uint32_t FTailleCache = 0;
-  struct TLibererBloc {
-    void operator()(void* p) const { std::free(p); }
-  };
-  // Plain entries in a block of our own: it grows by realloc, which moves a large block without copying it.
-  std::unique_ptr<TypeEntreeCle[], TLibererBloc> FCles;
   std::vector<TypeEntreeTexte> FTextes;
 };
 

@@ -80,6 +80,13 @@ class TFiltreChampBool : public TObject {
     return f->FModes[(*(static_cast<const uint8_t*>(AEnregistrement) + f->FOffset) & 0x7F) ? 1 : 0];
   }
   TFiltreIndex Filtre() const { return {&Filtrer, this}; }
+  // The one mode given to the records it indexes; modeNonIndexe when it gives two.
+  TypeModeIndexation ModeIndexe() const
+  {
+    if (FModes[0] == TypeModeIndexation::modeNonIndexe) return FModes[1];
+    if (FModes[1] == TypeModeIndexation::modeNonIndexe || FModes[1] == FModes[0]) return FModes[0];
+    return TypeModeIndexation::modeNonIndexe;
+  }
 
 private:
   std::ptrdiff_t FOffset;
