@@ -250,6 +250,13 @@ public:
   void MovePos(int32_t APos1, int32_t APos2);
   void Assign(std::span<const uint32_t> AValeurs);
   void Assign(std::span<const TypeEntreeTriee> AEntrees);
+  // Not logged: for a key its owner changed where no rollback will give the old one back.
+  void FixerCle(int32_t APos, int64_t ACle)
+  {
+    const auto [b, o] = Localiser(APos);
+    TypeEntreeTriee& e = FStockage.Blocs[size_t(b)][size_t(o)];
+    e = TypeEntreeTriee::De(e.Numero, ACle);
+  }
   void Clear();
 
   // The first position from ADebut whose entry answers True, all those answering False coming first (a bisection

@@ -4,6 +4,7 @@
 #include "core/text/Format.h"
 #include "core/xi/MergeSort.h"
 #include <algorithm>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -69,6 +70,14 @@ inline int32_t Signe64(int64_t a, int64_t b)
 inline TypeModeIndexation ModeDEtat(uint64_t AEtat)
 {
   return TypeModeIndexation(uint8_t(AEtat));
+}
+
+// The comparers under which equal values are equal keys, for a hash of values of at most 4 bytes.
+bool ComparateurHachable(TComparateur_ AComparateur)
+{
+  return AComparateur == &TBaseComparer::ComparerInteger || AComparateur == &TBaseComparer::ComparerLongInt ||
+         AComparateur == &TBaseComparer::ComparerCardinal || AComparateur == &TBaseComparer::ComparerWord ||
+         AComparateur == &TBaseComparer::ComparerByte;
 }
 
 } // namespace
@@ -203,6 +212,44 @@ void TIndexComparaison_::PreparerCache()
   FComparateurPremier = champ->FComparateur;
   FLecteur = lecteur;
   FModeIndexe = modeIndexe;
+  if (genre == TypeCleCache::Entier && FUnSeulChamp && EstIndexUnique() && FTailleChamp <= 4 &&
+      ComparateurHachable(FComparateurPremier))
+    FHachage = std::make_unique<TypeHachage>();
+}
+
+// Values of at most 4 bytes, so their low 32 bits tell them apart. The journal logs each change while a level is
+// open, so that a rollback undoes them in reverse.
+struct TIndexComparaison_::TypeHachage {
+  struct TypeOp {
+    uint32_t Cle;
+    uint32_t Numero; // 0: the key was added (undo: remove it)
+  };
+  boost::unordered_flat_map<uint32_t, uint32_t> Table;
+  std::vector<TypeOp> Journal;
+  std::vector<size_t> Niveaux; // the journal's length when each open level began
+  bool Reconstruire = false;   // a change was not logged: a rollback rebuilds the table from the list
+};
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+void TIndexComparaison_::HacherAjout(int64_t ACle, uint32_t ANumero)
+{
+  FHachage->Table[uint32_t(ACle)] = ANumero;
+  if (!FHachage->Niveaux.empty()) FHachage->Journal.push_back({uint32_t(ACle), 0});
+}
+
+void TIndexComparaison_::HacherRetrait(int64_t ACle)
+{
+  const auto it = FHachage->Table.find(uint32_t(ACle));
+  if (it == FHachage->Table.end()) return;
+  if (!FHachage->Niveaux.empty()) FHachage->Journal.push_back({it->first, it->second});
+  FHachage->Table.erase(it);
+}
+
+uint32_t TIndexComparaison_::ChercherValeur(int64_t AValeur)
+{
+  const auto it = FHachage->Table.find(uint32_t(AValeur));
+  return it == FHachage->Table.end() ? 0 : it->second;
 }
 
 void TIndexComparaison_::AgrandirCache()
@@ -454,7 +501,9 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero)
 {
   RafraichirCle(ANumero);
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
-    FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
+    const TypeEntreeTriee e = EntreeDe(ANumero, Rec(ANumero));
+    FListeTriee.Insert(int32_t(FRangInsertion - 1), e);
+    if (FHachage) HacherAjout(e.Cle(), ANumero);
     VerifierSiDemande();
   } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
     FEnAttente.Add(ANumero);
@@ -484,6 +533,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 {
   FEtatAncien = 0;
   FSurPlace = AAncien == ANouveau;
+  if (FHachage) FCleAncienne = CleDe(AAncien);
   FModeNouveau = FFiltre(ANouveau);
   const TypeModeIndexation ancien = FFiltre(AAncien);
   if (ancien == FModeNouveau &&
@@ -502,6 +552,10 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
 {
   // also when nothing moves: the record may have been written in place
   RafraichirCle(ANumero);
+  if (FHachage && FEtatAncien == 3) {
+    HacherRetrait(FCleAncienne);
+    HacherAjout(CleDe(Rec(ANumero)), ANumero);
+  }
   switch (FEtatAncien) {
   case 0:
     if (FSurPlace && CleDansListe()) RafraichirEntreeSurPlace(ANumero);
@@ -535,7 +589,9 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
 
 void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
 {
-  // The record was written in place: its old key is unknown, so its entry is found by its number (a rare path).
+  // The record was written in place: its old key is unknown, so its entry is found by its number (a rare path). A
+  // rollback keeps such a write (the backup was taken after it), so nothing of this is logged; the hash is rebuilt
+  // from the list after a rollback instead of undone.
   const TypeEntreeTriee neuve = EntreeDe(ANumero, Rec(ANumero));
   int32_t position = -1, i = 0;
   FListeTriee.Parcourir(0, [&](uint32_t n) {
@@ -544,14 +600,19 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
     return position < 0;
   });
   if (position < 0 || FListeTriee.Entree(position).Cle() == neuve.Cle()) return;
-  FListeTriee.Delete(position);
-  FListeTriee.Insert(position, neuve);
+  if (FHachage) {
+    FHachage->Table.erase(uint32_t(FListeTriee.Entree(position).Cle()));
+    FHachage->Table[uint32_t(neuve.Cle())] = ANumero;
+    FHachage->Reconstruire = !FHachage->Niveaux.empty();
+  }
+  FListeTriee.FixerCle(position, neuve.Cle());
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement)
 {
   FModeNouveau = FFiltre(AEnregistrement);
   LocaliserAncien(ANumero, AEnregistrement);
+  if (FHachage) FCleAncienne = CleDe(AEnregistrement);
   return true;
 }
 
@@ -560,8 +621,10 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero)
   InvaliderCle(ANumero);
   if (FEtatAncien == 1)
     FEnAttente.Delete(FPositionAncienne);
-  else if (FEtatAncien == 3 && FPositionAncienne > 0)
+  else if (FEtatAncien == 3 && FPositionAncienne > 0) {
     FListeTriee.Delete(FPositionAncienne - 1);
+    if (FHachage) HacherRetrait(FCleAncienne);
+  }
 }
 
 void TIndexComparaison_::ApresVidage()
@@ -571,12 +634,18 @@ void TIndexComparaison_::ApresVidage()
   FDernierRang = 0;
   ++FGeneration;
   for (TypeEntreeTexte& e : FTextes) e.Texte = QString();
+  if (FHachage) {
+    if (!FHachage->Niveaux.empty())
+      for (const auto& [cle, numero] : FHachage->Table) FHachage->Journal.push_back({cle, numero});
+    FHachage->Table.clear();
+  }
 }
 
 std::unique_ptr<TObject> TIndexComparaison_::InitTransaction()
 {
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
+  if (FHachage) FHachage->Niveaux.push_back(FHachage->Journal.size());
   return nullptr;
 }
 
@@ -585,6 +654,24 @@ void TIndexComparaison_::Rollback(TObject*)
   FEnAttente.Rollback();
   FListeTriee.Rollback();
   FDernierRang = 0;
+  if (FHachage) {
+    auto& h = *FHachage;
+    if (h.Reconstruire) {
+      h.Journal.resize(h.Niveaux.back());
+      h.Table.clear();
+      for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Table[uint32_t(e.Cle())] = e.Numero;
+    }
+    while (h.Journal.size() > h.Niveaux.back()) {
+      const TypeHachage::TypeOp op = h.Journal.back();
+      h.Journal.pop_back();
+      if (op.Numero == 0)
+        h.Table.erase(op.Cle);
+      else
+        h.Table[op.Cle] = op.Numero;
+    }
+    h.Niveaux.pop_back();
+    if (h.Niveaux.empty()) h.Reconstruire = false;
+  }
   // the records came back without the hooks being told
   ++FGeneration;
 }
@@ -593,6 +680,14 @@ void TIndexComparaison_::Commit(TObject*)
 {
   FEnAttente.Commit();
   FListeTriee.Commit();
+  if (FHachage) {
+    // the level's changes now belong to the enclosing one; none left to undo past the outermost
+    FHachage->Niveaux.pop_back();
+    if (FHachage->Niveaux.empty()) {
+      FHachage->Journal.clear();
+      FHachage->Reconstruire = false;
+    }
+  }
 }
 
 uint32_t TIndexComparaison_::NumeroDeRang(uint32_t ARang)
@@ -661,6 +756,10 @@ uint32_t TIndexComparaison_::RangCle(const void* AClef, int32_t ANbChamps, bool&
 
 uint32_t TIndexComparaison_::Chercher(const void* AClef, int32_t ANbChamps)
 {
+  if (FHachage) {
+    const auto it = FHachage->Table.find(uint32_t(CleDe(AClef)));
+    return it == FHachage->Table.end() ? 0 : it->second;
+  }
   bool trouve;
   const uint32_t rang = RangCle(AClef, ANbChamps, trouve);
   return trouve ? FListeTriee[int32_t(rang - 1)] : 0;

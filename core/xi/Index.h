@@ -64,6 +64,7 @@ class TIndexComparaison_ : public TIndexXi {
   // Over a field comparer, which the index owns.
   TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre, TFiltreIndex AFiltre,
                      std::unique_ptr<TComparateurChamps> AComparateur);
+  ~TIndexComparaison_() override;
   static TIndexComparaison_* CreateParChamps(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre,
                                              TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur);
   // Takes the index out of its table's hooks; the caller owns it then.
@@ -81,6 +82,9 @@ class TIndexComparaison_ : public TIndexXi {
   // ---- key reads ----
   uint32_t RangCle(const void* AClef, int32_t ANbChamps, bool& ATrouve);
   uint32_t Chercher(const void* AClef, int32_t ANbChamps = 0);
+  // Whether a unique integer key is also hashed; then the number of the article of key AValeur (0 when none).
+  bool AvecHachage() const { return FHachage != nullptr; }
+  uint32_t ChercherValeur(int64_t AValeur);
   // The first matching rank (ARang) and the count of matching articles.
   uint32_t PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang);
   std::vector<uint32_t> ListeNumerosCle(const void* AClef, int32_t ANbChamps = 0);
@@ -174,6 +178,10 @@ protected:
                          uint32_t ANumero, bool& ATrouve);
   uint32_t RangExact(const void* AEnregistrement, TypeModeIndexation AMode, uint32_t ANumero);
   void LocaliserAncien(uint32_t ANumero, const void* AAncien);
+  // The hash of a unique integer key, kept beside the sorted list (which stays the truth for ranks and order).
+  struct TypeHachage;
+  void HacherAjout(int64_t ACle, uint32_t ANumero);
+  void HacherRetrait(int64_t ACle);
   void RafraichirEntreeSurPlace(uint32_t ANumero);
   const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
   void VerifierSiDemande() const;
@@ -201,6 +209,8 @@ protected:
   uint64_t FGeneration = 1;
   uint32_t FTailleCache = 0;
   std::vector<TypeEntreeTexte> FTextes;
+  std::unique_ptr<TypeHachage> FHachage;
+  int64_t FCleAncienne = 0; // of the article under modification or deletion, for the hash
 };
 
 class TIndexComparaisonInterne_ : public TIndexComparaison_ {

@@ -180,6 +180,7 @@ void TXiClientServeur_::FixerIdentEnregistrement(void* ARecord, uint32_t AIdent)
 uint32_t TXiClientServeur_::NumeroParIdent(uint32_t AIdent) const
 {
   if (!FIndexIdent || AIdent == 0) return 0;
+  if (FIndexIdent->AvecHachage()) return FIndexIdent->ChercherValeur(AIdent);
   auto* self = const_cast<TXiClientServeur_*>(this);
   void* clef = self->AllouerEnregistrement(true);
   FixerIdentEnregistrement(clef, AIdent);
