@@ -724,6 +724,27 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero)
   ANumero = rang != 0 && rang + 1 > ARang ? NumeroDeRang(rang + 1) : 0;
 }
 
+void TIndexComparaison_::SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero)
+{
+  // a walk in key order meets its articles in no memory order: the slot some ranks on and the article of a nearer
+  // one (whose slot an earlier step asked for) are asked ahead, so that their misses overlap
+  constexpr uint32_t cAvanceEmplacement = 16, cAvanceArticle = 8;
+  TIndexComparaison_::Suivant(ARang, ANumero);
+  const uint32_t nb = uint32_t(FListeTriee.Count());
+  if (ARang + cAvanceEmplacement <= nb) {
+    const uint32_t loin = FListeTriee[int32_t(ARang + cAvanceEmplacement - 1)];
+    if (loin <= FTable->NumeroMaximum()) __builtin_prefetch(FTable->AdresseEmplacement(loin));
+  }
+  if (ARang + cAvanceArticle <= nb) {
+    const uint32_t proche = FListeTriee[int32_t(ARang + cAvanceArticle - 1)];
+    if (proche <= FTable->NumeroMaximum())
+      if (const TArticleXi_* a = FTable->ArticleValide(proche)) {
+        __builtin_prefetch(a);
+        __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+      }
+  }
+}
+
 int32_t TIndexComparaison_::ComparerArticle(uint32_t ANumero, const void* AClef)
 {
   // the record is read anyway by the caller, so its first column is compared there rather than in the cache
@@ -799,7 +820,7 @@ uint32_t TIndexComparaison_::NombreArticlesCle(const void* AClef, int32_t ANbCha
 
 void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex)
 {
-  AParcours = {AIndex, 1, AIndex->NumeroDeRang(1), nullptr, 0};
+  AParcours = {AIndex, 1, AIndex->NumeroDeRang(1), nullptr, 0, dynamic_cast<TIndexComparaison_*>(AIndex)};
 }
 
 bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* AClef,
@@ -807,7 +828,7 @@ bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AI
 {
   bool trouve;
   const uint32_t rang = AIndex->RangCle(AClef, ANbChamps, trouve);
-  AParcours = {AIndex, rang, AIndex->NumeroDeRang(rang), nullptr, 0};
+  AParcours = {AIndex, rang, AIndex->NumeroDeRang(rang), nullptr, 0, AIndex};
   return trouve;
 }
 
@@ -817,6 +838,8 @@ bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
   TXi* table = AParcours.Index->Table();
   if (AParcours.Etat == 0) {
     AParcours.Etat = 1;
+  } else if (AParcours.Comparaison) {
+    AParcours.Comparaison->SuivantEnAvance(AParcours.Rang, AParcours.Numero);
   } else {
     AParcours.Index->Suivant(AParcours.Rang, AParcours.Numero);
   }

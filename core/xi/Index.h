@@ -108,6 +108,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangDeNumero(uint32_t ANumero) override;
   std::vector<uint32_t> ListeNumeros() override;
   int32_t NombreArticles() override;
+  // Suivant, and a request to the processor for the slots and the articles of the ranks a walk reaches next.
+  void SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero);
   // An integer first column compared here, without the field comparer.
   int32_t ComparerArticle(uint32_t ANumero, const void* AClef) override;
 
@@ -226,6 +228,7 @@ struct TypeParcoursIndex {
   uint32_t Numero = 0;
   TArticleXi_* Article = nullptr;
   uint8_t Etat = 0; // 0 not started, 1 running, 2 ended
+  TIndexComparaison_* Comparaison = nullptr; // the index when it is one: stepped without a virtual call
 };
 
 void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex);
