@@ -9,6 +9,9 @@
 #include <map>
 #include <random>
 #include <set>
+#include <malloc.h>
+#include <sqlite3.h>
+#include <unordered_map>
 
 namespace kol::bench_articles {
 
@@ -411,19 +414,6 @@ void BM_Ref_CopieTable1k(benchmark::State& s)
   }
 }
 
-BENCHMARK(BM_Xi_Creer);
-BENCHMARK(BM_Ref_Vecteur_Creer);
-BENCHMARK(BM_Ref_Map_Creer);
-BENCHMARK(BM_Xi_Modifier);
-BENCHMARK(BM_Ref_Vecteur_Modifier);
-BENCHMARK(BM_Ref_Map_Modifier);
-BENCHMARK(BM_Xi_CycleSupprimerCreer);
-BENCHMARK(BM_Ref_Vecteur_CycleSupprimerCreer);
-BENCHMARK(BM_Ref_Map_CycleSupprimerCreer);
-BENCHMARK(BM_Xi_IndexUnique_Inserer);
-BENCHMARK(BM_Ref_Set_Inserer);
-BENCHMARK(BM_Xi_IndexNonUnique_InsererPuisLire);
-BENCHMARK(BM_Ref_Multiset_Inserer);
 // The same lookup on a text key, compared through the user's collation.
 QString NomEleve(int i)
 {
@@ -502,21 +492,272 @@ void BM_Ref_VecteurCleTri_Chercher(benchmark::State& s)
   s.SetItemsProcessed(s.iterations());
 }
 
-BENCHMARK(BM_Xi_Chercher);
-BENCHMARK(BM_Xi_ChercherTexte);
-BENCHMARK(BM_Ref_SetTexte_Chercher);
-BENCHMARK(BM_Ref_VecteurCleTri_Chercher);
-BENCHMARK(BM_Xi_RangCle);
-BENCHMARK(BM_Ref_Set_Chercher);
-BENCHMARK(BM_Ref_VecteurTrie_Chercher);
-BENCHMARK(BM_Xi_ParcoursOrdreCle);
-BENCHMARK(BM_Ref_Set_ParcoursOrdreCle);
-BENCHMARK(BM_Xi_Courant_Acceder);
-BENCHMARK(BM_Xi_Courant_AvancerParRang);
-BENCHMARK(BM_Ref_CopieVecteur);
-BENCHMARK(BM_Xi_TransactionVide);
-BENCHMARK(BM_Xi_TransactionModifier1PourcentRollback);
-BENCHMARK(BM_Ref_CopieTable1k);
+
+// ---- plain hash maps and SQLite in memory doing the same work ----
+
+void BM_Ref_HashMap_Chercher(benchmark::State& s)
+{
+  auto& f = Fixture();
+  static const std::unordered_map<int32_t, uint32_t> h = [&] {
+    std::unordered_map<int32_t, uint32_t> x;
+    x.reserve(N);
+    for (uint32_t n = 1; n <= N; ++n) x.emplace(f.lignes[n - 1].Cle, n);
+    return x;
+  }();
+  uint32_t i = 0;
+  for (auto _ : s) benchmark::DoNotOptimize(h.find(f.lignes[i++ % N].Cle)->second);
+  s.SetItemsProcessed(s.iterations());
+}
+// A hash map standing for one of the collation keys: the collation key of the text searched is computed (the cost
+// of a key), then a hash lookup.
+void BM_Ref_HashMapCleTri_Chercher(benchmark::State& s)
+{
+  static const std::unordered_map<QString, uint32_t> h = [] {
+    std::unordered_map<QString, uint32_t> x;
+    x.reserve(N);
+    for (int i = 0; i < N; ++i) x.emplace(NomEleve(i).toCaseFolded(), uint32_t(i + 1));
+    return x;
+  }();
+  auto& t = TableNoms();
+  uint32_t i = 0;
+  for (auto _ : s) {
+    const QString& nom = t.EnregistrementType(i++ % N + 1)->Nom;
+    const QCollatorSortKey k = CollateurFrancais().sortKey(nom);
+    benchmark::DoNotOptimize(k);
+    benchmark::DoNotOptimize(h.find(nom.toCaseFolded()));
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+void BM_Ref_VecteurTrie_ParcoursOrdreCle(benchmark::State& s)
+{
+  auto& f = Fixture();
+  for (auto _ : s) {
+    int64_t somme = 0;
+    for (const auto& e : f.trie) somme += f.lignes[e.second - 1].A1;
+    benchmark::DoNotOptimize(somme);
+  }
+  s.SetItemsProcessed(s.iterations() * N);
+}
+// The records in a vector and one hash map per index.
+void BM_Ref_VecteurHash_Inserer3(benchmark::State& s)
+{
+  const auto lignes = Lignes(N);
+  for (auto _ : s) {
+    std::vector<TypeLigne> v;
+    v.reserve(N);
+    std::unordered_map<int32_t, uint32_t> cle, a1;
+    std::unordered_multimap<int32_t, uint32_t> groupe;
+    cle.reserve(N), groupe.reserve(N), a1.reserve(N);
+    for (const auto& l : lignes) {
+      v.push_back(l);
+      const uint32_t n = uint32_t(v.size());
+      cle.emplace(l.Cle, n);
+      groupe.emplace(l.Groupe, n);
+      a1.emplace(l.A1, n);
+    }
+    benchmark::DoNotOptimize(cle.size());
+  }
+  s.SetItemsProcessed(s.iterations() * N);
+}
+struct TXiLignes3 : TXiC<TypeLigne> {
+  TXiLignes3()
+  {
+    DeclarerIndex(true, {"Cle"});
+    DeclarerIndex(false, {"Groupe"});
+    DeclarerIndex(true, {"A1"});
+  }
+};
+void BM_Xi_Inserer3(benchmark::State& s)
+{
+  const auto lignes = Lignes(N);
+  for (auto _ : s) {
+    TXiLignes3 t;
+    for (const auto& l : lignes) t.Creer(l);
+    benchmark::DoNotOptimize(t.NombreArticles());
+  }
+  s.SetItemsProcessed(s.iterations() * N);
+}
+
+// SQLite in memory: prepared statements, one transaction, an index on each key, the same collation for text.
+int ComparerFr(void*, int l1, const void* p1, int l2, const void* p2)
+{
+  return CollateurFrancais().compare(QString::fromUtf8(static_cast<const char*>(p1), l1),
+                                     QString::fromUtf8(static_cast<const char*>(p2), l2));
+}
+struct TBaseSqlite {
+  sqlite3* db = nullptr;
+  TBaseSqlite()
+  {
+    sqlite3_open(":memory:", &db);
+    sqlite3_create_collation(db, "FR", SQLITE_UTF8, nullptr, &ComparerFr);
+    sqlite3_exec(db,
+                 "CREATE TABLE t(num INTEGER PRIMARY KEY, nom TEXT COLLATE FR, prenom TEXT, cle INTEGER, "
+                 "groupe INTEGER, a1 INTEGER, a2 INTEGER, a3 INTEGER, a4 INTEGER, d1 REAL, d2 REAL, actif INTEGER);"
+                 "CREATE INDEX icle ON t(cle); CREATE INDEX igroupe ON t(groupe); CREATE INDEX inom ON t(nom);",
+                 nullptr, nullptr, nullptr);
+  }
+  ~TBaseSqlite() { sqlite3_close(db); }
+  sqlite3_stmt* Preparer(const char* ASql)
+  {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, ASql, -1, &st, nullptr);
+    return st;
+  }
+  void Inserer(const std::vector<TypeLigne>& ALignes, bool ANoms)
+  {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = Preparer("INSERT INTO t VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
+    int i = 0;
+    for (const auto& l : ALignes) {
+      const QByteArray nom = (ANoms ? NomEleve(i) : l.Nom).toUtf8(), prenom = l.Prenom.toUtf8();
+      sqlite3_bind_int(st, 1, ++i);
+      sqlite3_bind_text(st, 2, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, 3, prenom.constData(), int(prenom.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(st, 4, l.Cle);
+      sqlite3_bind_int(st, 5, l.Groupe);
+      sqlite3_bind_int(st, 6, l.A1);
+      for (int c = 7; c <= 9; ++c) sqlite3_bind_int(st, c, 0);
+      sqlite3_bind_double(st, 10, l.D1);
+      sqlite3_bind_double(st, 11, l.D2);
+      sqlite3_bind_int(st, 12, l.Actif);
+      sqlite3_step(st);
+      sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+};
+TBaseSqlite& BaseSqlite()
+{
+  static TBaseSqlite* b = [] {
+    auto* x = new TBaseSqlite;
+    x->Inserer(Lignes(N), true);
+    return x;
+  }();
+  return *b;
+}
+void BM_Sqlite_Inserer3(benchmark::State& s)
+{
+  const auto lignes = Lignes(N);
+  for (auto _ : s) {
+    TBaseSqlite b;
+    b.Inserer(lignes, false);
+  }
+  s.SetItemsProcessed(s.iterations() * N);
+}
+void BM_Sqlite_Chercher(benchmark::State& s)
+{
+  auto& b = BaseSqlite();
+  auto& f = Fixture();
+  sqlite3_stmt* st = b.Preparer("SELECT num FROM t WHERE cle = ?");
+  uint32_t i = 0;
+  for (auto _ : s) {
+    sqlite3_bind_int(st, 1, f.lignes[i++ % N].Cle);
+    if (sqlite3_step(st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  s.SetItemsProcessed(s.iterations());
+}
+void BM_Sqlite_ChercherTexte(benchmark::State& s)
+{
+  auto& b = BaseSqlite();
+  auto& t = TableNoms();
+  sqlite3_stmt* st = b.Preparer("SELECT num FROM t WHERE nom = ?");
+  uint32_t i = 0;
+  for (auto _ : s) {
+    const QByteArray nom = t.EnregistrementType(i++ % N + 1)->Nom.toUtf8();
+    sqlite3_bind_text(st, 1, nom.constData(), int(nom.size()), SQLITE_STATIC);
+    if (sqlite3_step(st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  s.SetItemsProcessed(s.iterations());
+}
+void BM_Sqlite_ParcoursOrdreCle(benchmark::State& s)
+{
+  auto& b = BaseSqlite();
+  sqlite3_stmt* st = b.Preparer("SELECT a1 FROM t ORDER BY cle");
+  for (auto _ : s) {
+    int64_t somme = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) somme += sqlite3_column_int(st, 0);
+    sqlite3_reset(st);
+    benchmark::DoNotOptimize(somme);
+  }
+  sqlite3_finalize(st);
+  s.SetItemsProcessed(s.iterations() * N);
+}
+
+// Heap bytes per article of a table with 3 indexes (after a read of each), beside a vector plus one hash map per
+// index holding the same, and the raw record.
+void BM_MemoireParArticle(benchmark::State& s)
+{
+  const auto lignes = Lignes(N);
+  double projet = 0, reference = 0;
+  for (auto _ : s) {
+    const size_t avant = mallinfo2().uordblks + mallinfo2().hblkhd;
+    {
+      TXiLignes3 t;
+      for (const auto& l : lignes) t.Creer(l);
+      for (THookXi* h : t.Hooks())
+        if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) i->NombreArticles();
+      projet = double(mallinfo2().uordblks + mallinfo2().hblkhd - avant) / N;
+    }
+    const size_t avantRef = mallinfo2().uordblks + mallinfo2().hblkhd;
+    {
+      std::vector<TypeLigne> v(lignes.begin(), lignes.end());
+      std::unordered_map<int32_t, uint32_t> cle, a1;
+      std::unordered_multimap<int32_t, uint32_t> groupe;
+      for (uint32_t n = 1; n <= N; ++n) {
+        cle.emplace(v[n - 1].Cle, n);
+        groupe.emplace(v[n - 1].Groupe, n);
+        a1.emplace(v[n - 1].A1, n);
+      }
+      reference = double(mallinfo2().uordblks + mallinfo2().hblkhd - avantRef) / N;
+    }
+  }
+  s.counters["octets_projet"] = projet;
+  s.counters["octets_reference"] = reference;
+  s.counters["octets_enregistrement"] = double(sizeof(TypeLigne));
+}
+
+#define KOL_BANC(f, nom) BENCHMARK(f)->Name(nom)
+BENCHMARK(BM_MemoireParArticle)->Iterations(1);
+KOL_BANC(BM_Xi_Creer, "Creer/projet");
+KOL_BANC(BM_Ref_Vecteur_Creer, "Creer/reference");
+KOL_BANC(BM_Ref_Map_Creer, "Creer/map");
+KOL_BANC(BM_Xi_Modifier, "Modifier/projet");
+KOL_BANC(BM_Ref_Vecteur_Modifier, "Modifier/reference");
+KOL_BANC(BM_Xi_CycleSupprimerCreer, "CycleSupprimerCreer/projet");
+KOL_BANC(BM_Ref_Vecteur_CycleSupprimerCreer, "CycleSupprimerCreer/reference");
+KOL_BANC(BM_Xi_IndexUnique_Inserer, "InsererIndexUnique/projet");
+KOL_BANC(BM_Ref_Set_Inserer, "InsererIndexUnique/set");
+KOL_BANC(BM_Xi_IndexNonUnique_InsererPuisLire, "InsererIndexNonUnique/projet");
+KOL_BANC(BM_Ref_Multiset_Inserer, "InsererIndexNonUnique/multiset");
+KOL_BANC(BM_Xi_Inserer3, "Inserer3Index/projet");
+KOL_BANC(BM_Ref_VecteurHash_Inserer3, "Inserer3Index/reference");
+KOL_BANC(BM_Sqlite_Inserer3, "Inserer3Index/sqlite");
+KOL_BANC(BM_Xi_Chercher, "ChercherCle/projet");
+KOL_BANC(BM_Ref_HashMap_Chercher, "ChercherCle/reference");
+KOL_BANC(BM_Ref_VecteurTrie_Chercher, "ChercherCle/vecteurtrie");
+KOL_BANC(BM_Sqlite_Chercher, "ChercherCle/sqlite");
+KOL_BANC(BM_Xi_RangCle, "RangCle/projet");
+KOL_BANC(BM_Ref_VecteurTrie_Chercher, "RangCle/reference");
+KOL_BANC(BM_Xi_ChercherTexte, "ChercherTexte/projet");
+KOL_BANC(BM_Ref_HashMapCleTri_Chercher, "ChercherTexte/reference");
+KOL_BANC(BM_Ref_VecteurCleTri_Chercher, "ChercherTexte/vecteurcletri");
+KOL_BANC(BM_Ref_SetTexte_Chercher, "ChercherTexte/setcollation");
+KOL_BANC(BM_Sqlite_ChercherTexte, "ChercherTexte/sqlite");
+KOL_BANC(BM_Xi_ParcoursOrdreCle, "ParcoursOrdreCle/projet");
+KOL_BANC(BM_Ref_VecteurTrie_ParcoursOrdreCle, "ParcoursOrdreCle/reference");
+KOL_BANC(BM_Ref_Set_ParcoursOrdreCle, "ParcoursOrdreCle/set");
+KOL_BANC(BM_Sqlite_ParcoursOrdreCle, "ParcoursOrdreCle/sqlite");
+KOL_BANC(BM_Xi_Courant_Acceder, "CourantAcceder/projet");
+KOL_BANC(BM_Xi_Courant_AvancerParRang, "CourantAvancer/projet");
+KOL_BANC(BM_Ref_CopieVecteur, "CourantAvancer/reference");
+KOL_BANC(BM_Xi_TransactionVide, "TransactionVide/projet");
+KOL_BANC(BM_Xi_TransactionModifier1PourcentRollback, "TransactionRollback1k/projet");
+KOL_BANC(BM_Ref_CopieTable1k, "TransactionRollback1k/reference");
 
 } // namespace kol::bench_articles
 

@@ -5,6 +5,8 @@
 #include "net/base/NetBaseMonoFichierTestFixture.h"
 #include "net/base/SqueletteEssai_test.h"
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <zlib.h>
 #include <memory>
 #include <vector>
 
@@ -111,7 +113,7 @@ void BM_BaseEntiereEcrite(benchmark::State& state)
   state.SetBytesProcessed(octets);
   state.SetItemsProcessed(state.iterations() * NombreDeTables * ArticlesParTable);
 }
-BENCHMARK(BM_BaseEntiereEcrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseEntiereEcrite)->Name("EcrireBase/projet")->Unit(benchmark::kMillisecond);
 
 void BM_BaseEntiereRelue(benchmark::State& state)
 {
@@ -134,7 +136,7 @@ void BM_BaseEntiereRelue(benchmark::State& state)
   state.SetBytesProcessed(state.iterations() * flux.size());
   state.SetItemsProcessed(state.iterations() * NombreDeTables * ArticlesParTable);
 }
-BENCHMARK(BM_BaseEntiereRelue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseEntiereRelue)->Name("LireBase/projet")->Unit(benchmark::kMillisecond);
 
 // The same fields written by hand into one stream and read back into a reserved vector.
 void BM_ReferenceEnregistrementsALaMain(benchmark::State& state)
@@ -168,7 +170,73 @@ void BM_ReferenceEnregistrementsALaMain(benchmark::State& state)
   }
   state.SetItemsProcessed(state.iterations() * NombreDeTables * ArticlesParTable);
 }
-BENCHMARK(BM_ReferenceEnregistrementsALaMain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceEnregistrementsALaMain)->Name("EcrireEtRelireEnregistrements/formatter")->Unit(benchmark::kMillisecond);
+
+QByteArray FluxBase()
+{
+  static const QByteArray flux = [] {
+    Demarrer();
+    Base source(true);
+    return Ecrire(source);
+  }();
+  return flux;
+}
+
+QByteArray Deflater(const QByteArray& AOctets)
+{
+  QByteArray r(int(compressBound(uLong(AOctets.size()))), Qt::Uninitialized);
+  uLongf taille = uLongf(r.size());
+  compress2(reinterpret_cast<Bytef*>(r.data()), &taille, reinterpret_cast<const Bytef*>(AOctets.constData()),
+            uLong(AOctets.size()), Z_DEFAULT_COMPRESSION);
+  r.resize(int(taille));
+  return r;
+}
+
+// Deflating the bytes of the whole base.
+void BM_DeflaterBase(benchmark::State& state)
+{
+  const QByteArray flux = FluxBase();
+  for (auto _ : state) benchmark::DoNotOptimize(Deflater(flux).size());
+  state.SetBytesProcessed(state.iterations() * flux.size());
+}
+BENCHMARK(BM_DeflaterBase)->Name("EcrireBase/zlib")->Unit(benchmark::kMillisecond);
+
+// Inflating the deflated bytes of the whole base, then parsing the same fields by hand (fixed-size integers, a
+// length-prefixed UTF-8 text) into a reserved vector.
+void BM_InflaterEtLireALaMain(benchmark::State& state)
+{
+  const QByteArray flux = FluxBase();
+  const QByteArray comprime = Deflater(flux);
+  QByteArray champs;
+  for (int t = 0; t < NombreDeTables; ++t)
+    for (int i = 1; i <= ArticlesParTable; ++i) {
+      const QByteArray nom = QStringLiteral("Élève %1").arg(i).toUtf8();
+      const uint32_t v[4] = {uint32_t(i), uint32_t(i), i > 1 ? uint32_t(i - 1) : 0, uint32_t(nom.size())};
+      champs.append(reinterpret_cast<const char*>(v), sizeof v);
+      champs.append(nom);
+    }
+  QByteArray tampon(flux.size(), Qt::Uninitialized);
+  std::vector<TypeFicheEssai> relus;
+  for (auto _ : state) {
+    uLongf taille = uLongf(tampon.size());
+    uncompress(reinterpret_cast<Bytef*>(tampon.data()), &taille, reinterpret_cast<const Bytef*>(comprime.constData()),
+               uLong(comprime.size()));
+    relus.clear();
+    relus.reserve(size_t(NombreDeTables) * ArticlesParTable);
+    const char* p = champs.constData();
+    const char* fin = p + champs.size();
+    while (p < fin) {
+      uint32_t v[4];
+      std::memcpy(v, p, sizeof v);
+      p += sizeof v;
+      relus.push_back({v[0], QString::fromUtf8(p, qsizetype(v[3])), int32_t(v[1]), v[2]});
+      p += v[3];
+    }
+    benchmark::DoNotOptimize(relus.back().Valeur);
+  }
+  state.SetBytesProcessed(state.iterations() * flux.size());
+}
+BENCHMARK(BM_InflaterEtLireALaMain)->Name("LireBase/reference")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

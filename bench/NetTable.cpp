@@ -132,9 +132,9 @@ void BM_TablesMemcpy(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EnregistrementType);
-BENCHMARK(BM_EnregistrementBrut);
-BENCHMARK(BM_EnregistrementALaMain);
-BENCHMARK(BM_TablesEcritesEtRelues)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TablesMemcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnregistrementType)->Name("EcrireEnregistrement/projet");
+BENCHMARK(BM_EnregistrementBrut)->Name("EcrireEnregistrementBrut/projet");
+BENCHMARK(BM_EnregistrementALaMain)->Name("EcrireEnregistrement/reference");
+BENCHMARK(BM_TablesEcritesEtRelues)->Name("TablesEcritesEtRelues/projet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesMemcpy)->Name("TablesEcritesEtRelues/memcpy")->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -13,12 +13,14 @@ constexpr uint32_t Arrondir(uint32_t AValeur, uint32_t AAlignement)
 }
 } // namespace
 
-TAllocateurParBloc::TAllocateurParBloc(uint32_t ATailleElement, uint32_t ANbElementsPremierBloc, uint32_t AAlignement)
+TAllocateurParBloc::TAllocateurParBloc(uint32_t ATailleElement, uint32_t ANbElementsPremierBloc, uint32_t AAlignement,
+                                       uint32_t AOffsetLien)
     : FTailleBloc(ATailleElement),
       // a block of no element would hand out the address past its end
       FNbElementsProchaineAlloc(ANbElementsPremierBloc ? ANbElementsPremierBloc : 1),
       FNbElementsPremierBloc(FNbElementsProchaineAlloc),
-      FAlignement(AAlignement < alignof(void*) ? uint32_t(alignof(void*)) : AAlignement)
+      FAlignement(AAlignement < alignof(void*) ? uint32_t(alignof(void*)) : AAlignement),
+      FOffsetLien(Arrondir(AOffsetLien, alignof(void*)))
 {
   CalculerPas();
 }
@@ -30,10 +32,11 @@ TAllocateurParBloc::~TAllocateurParBloc()
 
 void TAllocateurParBloc::CalculerPas()
 {
-  // the recycle list keeps the next element's address in the first word
-  uint32_t taille = FTailleBloc < sizeof(void*) ? uint32_t(sizeof(void*)) : FTailleBloc;
+  // the recycle list keeps the next element's address at the link offset
+  const uint32_t lien = FOffsetLien + uint32_t(sizeof(void*));
+  uint32_t taille = FTailleBloc < lien ? lien : FTailleBloc;
   if (FAvecProprietaire) {
-    FOffsetOwner = Arrondir(FTailleBloc ? FTailleBloc : 1, alignof(void*));
+    FOffsetOwner = Arrondir(taille, alignof(void*));
     taille = FOffsetOwner + uint32_t(sizeof(void*));
   }
   FPas = Arrondir(taille, FAlignement);
@@ -60,7 +63,7 @@ void* TAllocateurParBloc::Allouer()
   std::byte* e;
   if (FAddrRecyclage) {
     e = FAddrRecyclage;
-    FAddrRecyclage = *reinterpret_cast<std::byte**>(e);
+    FAddrRecyclage = Lien(e);
   } else {
     if (FNbElemsAvantNouvelleAlloc == 0) {
       const uint32_t n = FNbElementsProchaineAlloc;
@@ -84,7 +87,7 @@ void TAllocateurParBloc::Liberer(void* AElement)
 {
   auto* e = static_cast<std::byte*>(AElement);
   if (FOffsetOwner) MotProprietaire(e) = nullptr;
-  *reinterpret_cast<std::byte**>(e) = FAddrRecyclage;
+  Lien(e) = FAddrRecyclage;
   FAddrRecyclage = e;
   --FNbElemsAlloues;
 }
@@ -106,8 +109,9 @@ void TAllocateurParBloc::Clear()
   LibererBlocs();
 }
 
-TAllocateurRawObjects::TAllocateurRawObjects(const TDescriptionObjetsAlloues& AClasse, uint32_t ANbElementsPremierBloc)
-    : TAllocateurParBloc(AClasse.Taille, ANbElementsPremierBloc, AClasse.Alignement), FClass(AClasse)
+TAllocateurRawObjects::TAllocateurRawObjects(const TDescriptionObjetsAlloues& AClasse, uint32_t ANbElementsPremierBloc,
+                                             uint32_t AOffsetLien)
+    : TAllocateurParBloc(AClasse.Taille, ANbElementsPremierBloc, AClasse.Alignement, AOffsetLien), FClass(AClasse)
 {
   if (FClass.Detruire) AjouterMotProprietaire();
 }

@@ -12,8 +12,9 @@ namespace kol {
 class TAllocateurParBloc {
 public:
   // AAlignement: alignment of every element (a power of two, at least that of a pointer).
+  // AOffsetLien: where a given-back element keeps the recycle link (the bytes before it are left as they were).
   TAllocateurParBloc(uint32_t ATailleElement, uint32_t ANbElementsPremierBloc,
-                     uint32_t AAlignement = alignof(void*));
+                     uint32_t AAlignement = alignof(void*), uint32_t AOffsetLien = 0);
   TAllocateurParBloc(const TAllocateurParBloc&) = delete;
   TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
   virtual ~TAllocateurParBloc();
@@ -64,10 +65,12 @@ protected:
   std::byte* FAddrElementLibre = nullptr;
 
 private:
+  std::byte*& Lien(std::byte* AElement) const { return *reinterpret_cast<std::byte**>(AElement + FOffsetLien); }
   void CalculerPas();
   uint32_t FNbElementsPremierBloc;
   uint32_t FAlignement;
   uint32_t FPas = 0; // distance between two elements
+  uint32_t FOffsetLien;
   bool FAvecProprietaire = false;
 };
 
@@ -90,7 +93,8 @@ constexpr TDescriptionObjetsAlloues DescriptionObjetsAlloues()
 // Allocator of the instances of one class; destroys the live ones when cleared.
 class TAllocateurRawObjects : public TAllocateurParBloc {
 public:
-  TAllocateurRawObjects(const TDescriptionObjetsAlloues& AClasse, uint32_t ANbElementsPremierBloc);
+  TAllocateurRawObjects(const TDescriptionObjetsAlloues& AClasse, uint32_t ANbElementsPremierBloc,
+                        uint32_t AOffsetLien = 0);
   ~TAllocateurRawObjects() override;
 
   void Clear() override;
@@ -105,9 +109,14 @@ protected:
   TDescriptionObjetsAlloues FClass;
 };
 
+// The recycle link of an article goes after its header, so that a released article keeps its tag.
 class TAllocateurArticlesXi : public TAllocateurRawObjects {
 public:
-  using TAllocateurRawObjects::TAllocateurRawObjects;
+  TAllocateurArticlesXi(const TDescriptionObjetsAlloues& AClasse, uint32_t ANbElementsPremierBloc,
+                        uint32_t ATailleEntete = 0)
+      : TAllocateurRawObjects(AClasse, ANbElementsPremierBloc, ATailleEntete)
+  {
+  }
 };
 
 class TAllocateurBackups : public TAllocateurRawObjects {

@@ -265,7 +265,7 @@ void TListeTrieeParNumeros::Decaler(int32_t ADepuisBloc, int32_t ADelta)
   for (auto it = FStockage.Debuts.begin() + ADepuisBloc; it != FStockage.Debuts.end(); ++it) *it += ADelta;
 }
 
-void TListeTrieeParNumeros::Inserer(int32_t APos, uint32_t AVal)
+void TListeTrieeParNumeros::Inserer(int32_t APos, TypeEntreeTriee AVal)
 {
   auto& blocs = FStockage.Blocs;
   auto& debuts = FStockage.Debuts;
@@ -283,8 +283,8 @@ void TListeTrieeParNumeros::Inserer(int32_t APos, uint32_t AVal)
     o = 0;
   } else if (int32_t(blocs[size_t(b)].size()) >= taillePleine) {
     // split in halves, then insert into the half that holds the place
-    std::vector<uint32_t>& plein = blocs[size_t(b)];
-    std::vector<uint32_t> seconde(plein.begin() + FTailleBloc, plein.end());
+    std::vector<TypeEntreeTriee>& plein = blocs[size_t(b)];
+    std::vector<TypeEntreeTriee> seconde(plein.begin() + FTailleBloc, plein.end());
     seconde.reserve(size_t(taillePleine));
     plein.resize(size_t(FTailleBloc));
     blocs.insert(blocs.begin() + b + 1, std::move(seconde));
@@ -294,20 +294,20 @@ void TListeTrieeParNumeros::Inserer(int32_t APos, uint32_t AVal)
       o -= FTailleBloc;
     }
   }
-  std::vector<uint32_t>& bloc = blocs[size_t(b)];
+  std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
   bloc.insert(bloc.begin() + o, AVal);
   Decaler(b + 1, 1);
   ++FStockage.Count;
   FDernierBloc = b;
 }
 
-uint32_t TListeTrieeParNumeros::Retirer(int32_t APos)
+TypeEntreeTriee TListeTrieeParNumeros::Retirer(int32_t APos)
 {
   auto& blocs = FStockage.Blocs;
   auto& debuts = FStockage.Debuts;
   const auto [b, o] = Localiser(APos);
-  std::vector<uint32_t>& bloc = blocs[size_t(b)];
-  const uint32_t valeur = bloc[size_t(o)];
+  std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
+  const TypeEntreeTriee valeur = bloc[size_t(o)];
   bloc.erase(bloc.begin() + o);
   Decaler(b + 1, -1);
   --FStockage.Count;
@@ -317,7 +317,7 @@ uint32_t TListeTrieeParNumeros::Retirer(int32_t APos)
   } else if (int32_t(bloc.size()) < FTailleBloc / 4 && size_t(b) + 1 < blocs.size() &&
              int32_t(bloc.size() + blocs[size_t(b) + 1].size()) <= FTailleBloc) {
     // a nearly empty block joins the next one, so that deletions do not leave a dust of blocks
-    std::vector<uint32_t>& suivant = blocs[size_t(b) + 1];
+    std::vector<TypeEntreeTriee>& suivant = blocs[size_t(b) + 1];
     suivant.insert(suivant.begin(), bloc.begin(), bloc.end());
     debuts[size_t(b) + 1] = debuts[size_t(b)];
     blocs.erase(blocs.begin() + b);
@@ -327,7 +327,7 @@ uint32_t TListeTrieeParNumeros::Retirer(int32_t APos)
   return valeur;
 }
 
-void TListeTrieeParNumeros::Insert(int32_t APos, uint32_t AVal)
+void TListeTrieeParNumeros::Insert(int32_t APos, TypeEntreeTriee AVal)
 {
   VerifierPosition(APos, Count());
   Inserer(APos, AVal);
@@ -337,9 +337,9 @@ void TListeTrieeParNumeros::Insert(int32_t APos, uint32_t AVal)
 uint32_t TListeTrieeParNumeros::Delete(int32_t APos)
 {
   VerifierPosition(APos, Count() - 1);
-  const uint32_t valeur = Retirer(APos);
+  const TypeEntreeTriee valeur = Retirer(APos);
   if (Journaliser()) FJournal->AjouterOpPosVal(TypeGenreRollback::opInsert, APos, valeur);
-  return valeur;
+  return valeur.Numero;
 }
 
 void TListeTrieeParNumeros::MovePos(int32_t APos1, int32_t APos2)
@@ -364,22 +364,38 @@ void TListeTrieeParNumeros::Clear()
 
 void TListeTrieeParNumeros::Assign(std::span<const uint32_t> AValeurs)
 {
+  std::vector<TypeEntreeTriee> entrees(AValeurs.size());
+  for (size_t i = 0; i < AValeurs.size(); ++i) entrees[i] = TypeEntreeTriee::De(AValeurs[i]);
+  Assign(entrees);
+}
+
+void TListeTrieeParNumeros::Assign(std::span<const TypeEntreeTriee> AEntrees)
+{
   // after the clear nothing is logged: outside a transaction there is no journal, inside the clear is the backup
   Clear();
   const size_t parBloc = size_t(FTailleBloc) * 3 / 2;
-  for (size_t i = 0; i < AValeurs.size(); i += parBloc) {
-    const size_t fin = std::min(AValeurs.size(), i + parBloc);
-    std::vector<uint32_t>& bloc = FStockage.Blocs.emplace_back();
+  for (size_t i = 0; i < AEntrees.size(); i += parBloc) {
+    const size_t fin = std::min(AEntrees.size(), i + parBloc);
+    std::vector<TypeEntreeTriee>& bloc = FStockage.Blocs.emplace_back();
     bloc.reserve(size_t(2 * FTailleBloc));
-    bloc.assign(AValeurs.begin() + std::ptrdiff_t(i), AValeurs.begin() + std::ptrdiff_t(fin));
+    bloc.assign(AEntrees.begin() + std::ptrdiff_t(i), AEntrees.begin() + std::ptrdiff_t(fin));
     FStockage.Debuts.push_back(int32_t(i));
   }
-  FStockage.Count = int32_t(AValeurs.size());
+  FStockage.Count = int32_t(AEntrees.size());
 }
 
 std::vector<uint32_t> TListeTrieeParNumeros::Items() const
 {
   std::vector<uint32_t> r;
+  r.reserve(size_t(Count()));
+  for (const auto& bloc : FStockage.Blocs)
+    for (const TypeEntreeTriee& e : bloc) r.push_back(e.Numero);
+  return r;
+}
+
+std::vector<TypeEntreeTriee> TListeTrieeParNumeros::Entrees() const
+{
+  std::vector<TypeEntreeTriee> r;
   r.reserve(size_t(Count()));
   for (const auto& bloc : FStockage.Blocs) r.insert(r.end(), bloc.begin(), bloc.end());
   return r;
@@ -394,7 +410,7 @@ std::vector<uint32_t> TListeTrieeParNumeros::Plage(int32_t APos, int32_t ANombre
   while (int32_t(r.size()) < ANombre) {
     const auto& bloc = FStockage.Blocs[size_t(b)];
     const size_t n = std::min(bloc.size() - size_t(o), size_t(ANombre) - r.size());
-    r.insert(r.end(), bloc.begin() + o, bloc.begin() + o + std::ptrdiff_t(n));
+    for (size_t k = 0; k < n; ++k) r.push_back(bloc[size_t(o) + k].Numero);
     ++b;
     o = 0;
   }
@@ -406,7 +422,9 @@ bool TListeTrieeParNumeros::IsEqual(std::span<const uint32_t> AValeurs) const
   if (AValeurs.size() != size_t(Count())) return false;
   size_t i = 0;
   for (const auto& bloc : FStockage.Blocs) {
-    if (!std::equal(bloc.begin(), bloc.end(), AValeurs.begin() + std::ptrdiff_t(i))) return false;
+    if (!std::equal(bloc.begin(), bloc.end(), AValeurs.begin() + std::ptrdiff_t(i),
+                    [](const TypeEntreeTriee& e, uint32_t v) { return e.Numero == v; }))
+      return false;
     i += bloc.size();
   }
   return true;
@@ -414,7 +432,7 @@ bool TListeTrieeParNumeros::IsEqual(std::span<const uint32_t> AValeurs) const
 
 void TListeTrieeParNumeros::InitTrans()
 {
-  if (!FJournal) FJournal = std::make_unique<TJournalRollback<uint32_t, TypeBlocs>>();
+  if (!FJournal) FJournal = std::make_unique<TJournalRollback<TypeEntreeTriee, TypeBlocs>>();
   FJournal->InitNewTrans();
 }
 

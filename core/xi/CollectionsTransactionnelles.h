@@ -188,10 +188,24 @@ private:
   int32_t Bissection(uint32_t AVal) const;
 };
 
+// One place of a sorted list: an article number and, beside it, the sort key of its article as the index keeps it,
+// so that a bisection step reads one place. Plain data: the undo journal holds it whole.
+struct TypeEntreeTriee {
+  uint32_t Numero;
+  uint32_t CleBasse;
+  uint32_t CleHaute;
+  int64_t Cle() const { return int64_t(uint64_t(CleHaute) << 32 | CleBasse); }
+  static TypeEntreeTriee De(uint32_t ANumero, int64_t ACle = 0)
+  {
+    return {ANumero, uint32_t(uint64_t(ACle)), uint32_t(uint64_t(ACle) >> 32)};
+  }
+};
+
 // A list of cardinals held in blocks of a few hundred values, so that an insertion or a deletion anywhere moves one
 // block and the blocks' starts, never the whole list (the sorted numbers of an index arrive in any order); a rank is
-// found by a bisection over the blocks' starts. Transactional as the collections above, with the same undo journal:
-// a rollback replays the same operations at the same positions.
+// found by a bisection over the blocks' starts. Each value carries a key of its owner's (0 when given without).
+// Transactional as the collections above, with the same undo journal: a rollback replays the same operations at the
+// same positions, keys included.
 class TListeTrieeParNumeros {
 public:
   // ATailleBloc: the size of a block once split (tests use tiny ones)
@@ -207,25 +221,46 @@ public:
   uint32_t NbTransactions() const { return FJournal ? FJournal->NbTrans() : 0; }
 
   int32_t Count() const { return FStockage.Count; }
-  uint32_t operator[](int32_t APos) const
+  uint32_t operator[](int32_t APos) const { return Entree(APos).Numero; }
+  const TypeEntreeTriee& Entree(int32_t APos) const
   {
     const auto [b, o] = Localiser(APos);
     return FStockage.Blocs[size_t(b)][size_t(o)];
   }
   std::vector<uint32_t> Items() const;
+  std::vector<TypeEntreeTriee> Entrees() const;
   // ANombre values from APos.
   std::vector<uint32_t> Plage(int32_t APos, int32_t ANombre) const;
   bool IsEqual(std::span<const uint32_t> AValeurs) const;
+  // Calls AFaire (number) for each value from APos on, in order, while it answers True.
+  template <class FFaire>
+  void Parcourir(int32_t APos, FFaire&& AFaire) const
+  {
+    if (APos >= Count()) return;
+    auto [b, o] = Localiser(APos);
+    for (size_t i = size_t(b); i < FStockage.Blocs.size(); ++i, o = 0)
+      for (size_t j = size_t(o); j < FStockage.Blocs[i].size(); ++j)
+        if (!AFaire(FStockage.Blocs[i][j].Numero)) return;
+  }
 
   void Append(uint32_t AVal) { Insert(Count(), AVal); }
-  void Insert(int32_t APos, uint32_t AVal);
+  void Insert(int32_t APos, uint32_t AVal) { Insert(APos, TypeEntreeTriee::De(AVal)); }
+  void Insert(int32_t APos, TypeEntreeTriee AEntree);
   uint32_t Delete(int32_t APos);
   void MovePos(int32_t APos1, int32_t APos2);
   void Assign(std::span<const uint32_t> AValeurs);
+  void Assign(std::span<const TypeEntreeTriee> AEntrees);
+  // Not logged: for a key its owner changed where no rollback will give the old one back.
+  void FixerCle(int32_t APos, int64_t ACle)
+  {
+    const auto [b, o] = Localiser(APos);
+    TypeEntreeTriee& e = FStockage.Blocs[size_t(b)][size_t(o)];
+    e = TypeEntreeTriee::De(e.Numero, ACle);
+  }
   void Clear();
 
-  // The first position from ADebut whose value answers True, all those answering False coming first (a bisection
-  // over the blocks' last values, then inside one block).
+  // The first position from ADebut whose entry answers True, all those answering False coming first (a bisection
+  // over the blocks' last entries, then inside one block).
   template <class FApres>
   int32_t PremiereApres(int32_t ADebut, FApres&& AApres) const
   {
@@ -241,7 +276,7 @@ public:
         lo = m + 1;
     }
     if (lo == int32_t(blocs.size())) return Count();
-    const std::vector<uint32_t>& bloc = blocs[size_t(lo)];
+    const std::vector<TypeEntreeTriee>& bloc = blocs[size_t(lo)];
     int32_t l = lo == b0 ? o0 : 0, h = int32_t(bloc.size()) - 1; // the last one is known to answer True
     while (l < h) {
       const int32_t m = int32_t(uint32_t(l + h) >> 1);
@@ -255,8 +290,8 @@ public:
 
 private:
   struct TypeBlocs {
-    std::vector<std::vector<uint32_t>> Blocs; // never an empty one
-    std::vector<int32_t> Debuts;              // the position of each block's first value
+    std::vector<std::vector<TypeEntreeTriee>> Blocs; // never an empty one
+    std::vector<int32_t> Debuts;                     // the position of each block's first value
     int32_t Count = 0;
   };
   struct TypePlace {
@@ -268,14 +303,14 @@ private:
   void VerifierPosition(int32_t APos, int32_t AMax) const;
   // The block and the offset of a position below Count (Count itself: past the last block's end).
   TypePlace Localiser(int32_t APos) const;
-  void Inserer(int32_t APos, uint32_t AVal);
-  uint32_t Retirer(int32_t APos);
+  void Inserer(int32_t APos, TypeEntreeTriee AVal);
+  TypeEntreeTriee Retirer(int32_t APos);
   void Decaler(int32_t ADepuisBloc, int32_t ADelta);
 
   TypeBlocs FStockage;
   int32_t FTailleBloc;
   mutable int32_t FDernierBloc = 0; // where the last position was found: walks stay in one block
-  std::unique_ptr<TJournalRollback<uint32_t, TypeBlocs>> FJournal;
+  std::unique_ptr<TJournalRollback<TypeEntreeTriee, TypeBlocs>> FJournal;
 };
 
 // The slot array of a table: slot i holds the article numbered i + 1, or null.

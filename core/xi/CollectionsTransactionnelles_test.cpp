@@ -438,10 +438,18 @@ TEST(ListeTrieeParNumeros, AleatoireContreModele)
   }
 }
 
-// Kept sorted through PremiereApres, as an index keeps its numbers: places and ranks against a multiset, with
-// nested transactions rolled back or committed, for block sizes that split often and for the default one.
+// Kept sorted through PremiereApres on the keys beside the numbers, as an index keeps them: places and ranks against
+// a multiset, with nested transactions rolled back or committed (the keys come back with their numbers), for block
+// sizes that split often and for the default one.
 TEST(ListeTrieeParNumeros, TrieeContreMultiset)
 {
+  // both halves of the key matter, and its sign
+  const auto cleDe = [](uint32_t v) { return int64_t(v) * 0x100000001LL - (1LL << 42); };
+  const auto clesSuivies = [&](const TListeTrieeParNumeros& l) {
+    for (const TypeEntreeTriee& e : l.Entrees())
+      if (e.Cle() != cleDe(e.Numero)) return false;
+    return true;
+  };
   for (int32_t taille : {3, 512}) {
     std::mt19937 alea{uint32_t(taille)};
     TListeTrieeParNumeros liste(taille);
@@ -451,13 +459,14 @@ TEST(ListeTrieeParNumeros, TrieeContreMultiset)
       const uint32_t v = alea() % 3000;
       const uint32_t tirage = alea() % 100;
       const int32_t lb = int32_t(std::distance(modele.begin(), modele.lower_bound(v)));
-      ASSERT_EQ(liste.PremiereApres(0, [v](uint32_t x) { return x >= v; }), lb) << pas;
+      const int64_t k = cleDe(v);
+      ASSERT_EQ(liste.PremiereApres(0, [k](const TypeEntreeTriee& x) { return x.Cle() >= k; }), lb) << pas;
       if (tirage < 55) {
-        const int32_t place = liste.PremiereApres(0, [v](uint32_t x) { return x > v; });
+        const int32_t place = liste.PremiereApres(0, [k](const TypeEntreeTriee& x) { return x.Cle() > k; });
         ASSERT_EQ(place, int32_t(std::distance(modele.begin(), modele.upper_bound(v))));
         // a search from a later start stops at the same place
-        ASSERT_EQ(liste.PremiereApres(lb, [v](uint32_t x) { return x > v; }), place);
-        liste.Insert(place, v);
+        ASSERT_EQ(liste.PremiereApres(lb, [k](const TypeEntreeTriee& x) { return x.Cle() > k; }), place);
+        liste.Insert(place, TypeEntreeTriee::De(v, k));
         modele.insert(v);
       } else if (tirage < 85 && !modele.empty()) {
         const int32_t p = int32_t(alea() % modele.size());
@@ -475,6 +484,7 @@ TEST(ListeTrieeParNumeros, TrieeContreMultiset)
         modele = pile.back();
         pile.pop_back();
         ASSERT_TRUE(liste.IsEqual(std::vector<uint32_t>(modele.begin(), modele.end()))) << pas;
+        ASSERT_TRUE(clesSuivies(liste)) << pas;
       } else if (tirage == 99) {
         liste.Clear();
         modele.clear();
@@ -487,6 +497,7 @@ TEST(ListeTrieeParNumeros, TrieeContreMultiset)
     }
     EXPECT_FALSE(liste.EnTransaction());
     EXPECT_TRUE(liste.IsEqual(std::vector<uint32_t>(modele.begin(), modele.end())));
+    EXPECT_TRUE(clesSuivies(liste));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/object/Format.h"
 #include "core/xi/MergeSort.h"
 #include <algorithm>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -69,6 +70,14 @@ inline int32_t Signe64(int64_t a, int64_t b)
 inline TypeModeIndexation ModeDEtat(uint64_t AEtat)
 {
   return TypeModeIndexation(uint8_t(AEtat));
+}
+
+// The comparers under which equal values are equal keys, for a hash of values of at most 4 bytes.
+bool ComparateurHachable(TComparateur_ AComparateur)
+{
+  return AComparateur == &TBaseComparer::ComparerInteger || AComparateur == &TBaseComparer::ComparerLongInt ||
+         AComparateur == &TBaseComparer::ComparerCardinal || AComparateur == &TBaseComparer::ComparerWord ||
+         AComparateur == &TBaseComparer::ComparerByte;
 }
 
 } // namespace
@@ -168,6 +177,11 @@ void TIndexComparaison_::PreparerCache()
       }
   }
   if (genre == TypeCleCache::Aucune) return;
+  // keys beside the numbers stand for the mode too: every listed entry must have the same one
+  const TypeModeIndexation modeIndexe =
+      EstIndexDeclare() ? FFiltre(nullptr)
+                        : static_cast<const TFiltreChampBool*>(FFiltre.Data)->ModeIndexe();
+  if (genre != TypeCleCache::Texte && modeIndexe == TypeModeIndexation::modeNonIndexe) return;
 
   // Whether the first column is reversed: two records differing by it alone, compared by the field and by the key.
   void* a = FTable->AllouerEnregistrement(true);
@@ -197,66 +211,80 @@ void TIndexComparaison_::PreparerCache()
   FTailleChamp = champ->FTailleMemoire;
   FComparateurPremier = champ->FComparateur;
   FLecteur = lecteur;
+  FModeIndexe = modeIndexe;
+  if (genre == TypeCleCache::Entier && FUnSeulChamp && EstIndexUnique() && FTailleChamp <= 4 &&
+      ComparateurHachable(FComparateurPremier))
+    FHachage = std::make_unique<TypeHachage>();
+}
+
+// Values of at most 4 bytes, so their low 32 bits tell them apart. The journal logs each change while a level is
+// open, so that a rollback undoes them in reverse.
+struct TIndexComparaison_::TypeHachage {
+  struct TypeOp {
+    uint32_t Cle;
+    uint32_t Numero; // 0: the key was added (undo: remove it)
+  };
+  boost::unordered_flat_map<uint32_t, uint32_t> Table;
+  std::vector<TypeOp> Journal;
+  std::vector<size_t> Niveaux; // the journal's length when each open level began
+  bool Reconstruire = false;   // a change was not logged: a rollback rebuilds the table from the list
+};
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+void TIndexComparaison_::HacherAjout(int64_t ACle, uint32_t ANumero)
+{
+  FHachage->Table[uint32_t(ACle)] = ANumero;
+  if (!FHachage->Niveaux.empty()) FHachage->Journal.push_back({uint32_t(ACle), 0});
+}
+
+void TIndexComparaison_::HacherRetrait(int64_t ACle)
+{
+  const auto it = FHachage->Table.find(uint32_t(ACle));
+  if (it == FHachage->Table.end()) return;
+  if (!FHachage->Niveaux.empty()) FHachage->Journal.push_back({it->first, it->second});
+  FHachage->Table.erase(it);
+}
+
+uint32_t TIndexComparaison_::ChercherValeur(int64_t AValeur)
+{
+  const auto it = FHachage->Table.find(uint32_t(AValeur));
+  return it == FHachage->Table.end() ? 0 : it->second;
 }
 
 void TIndexComparaison_::AgrandirCache()
 {
   // ahead of need, doubling: a table filling up in number order (a whole-table read) comes here a few times only
-  const uint32_t ancienne = FTailleCache;
-  const uint32_t taille =
-      uint32_t(std::max<uint64_t>(FTable->NumeroMaximum(), std::min<uint64_t>(2 * uint64_t(ancienne) + 64, UINT32_MAX)));
-  if (FGenreCle == TypeCleCache::Texte) {
-    FTextes.resize(taille);
-  } else {
-    void* bloc = std::realloc(FCles.get(), size_t(taille) * sizeof(TypeEntreeCle));
-    if (!bloc) throw std::bad_alloc();
-    (void)FCles.release();
-    FCles.reset(static_cast<TypeEntreeCle*>(bloc));
-    // a zero state is stale for every generation
-    std::memset(static_cast<void*>(FCles.get() + ancienne), 0, size_t(taille - ancienne) * sizeof(TypeEntreeCle));
-  }
+  const uint32_t taille = uint32_t(
+      std::max<uint64_t>(FTable->NumeroMaximum(), std::min<uint64_t>(2 * uint64_t(FTailleCache) + 64, UINT32_MAX)));
+  FTextes.resize(taille);
   FTailleCache = taille;
 }
 
 void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
 {
-  if (ANumero == 0 || ANumero > FTailleCache) return;
-  if (FGenreCle == TypeCleCache::Texte) {
-    TypeEntreeTexte& e = FTextes[ANumero - 1];
-    e.Etat = 0;
-    e.Texte = QString();
-  } else if (FGenreCle != TypeCleCache::Aucune) {
-    FCles[ANumero - 1].Etat = 0;
-  }
+  if (FGenreCle != TypeCleCache::Texte || ANumero == 0 || ANumero > FTailleCache) return;
+  TypeEntreeTexte& e = FTextes[ANumero - 1];
+  e.Etat = 0;
+  e.Texte = QString();
 }
 
 void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
 {
   // read now, while the record just written is in the processor's cache
-  if (FGenreCle == TypeCleCache::Aucune) return;
+  if (FGenreCle != TypeCleCache::Texte) return;
   AssurerCache();
   InvaliderCle(ANumero);
-  if (FGenreCle == TypeCleCache::Texte)
-    EntreeTexte(ANumero);
-  else
-    EntreeCle(ANumero);
+  EntreeTexte(ANumero);
 }
 
-const TIndexComparaison_::TypeEntreeCle& TIndexComparaison_::EntreeCle(uint32_t ANumero)
+int64_t TIndexComparaison_::CleDe(const void* AEnregistrement) const
 {
-  TypeEntreeCle& e = FCles[ANumero - 1];
-  if ((e.Etat >> 8) != FGeneration) {
-    const void* r = Rec(ANumero);
-    const void* p = static_cast<const char*>(r) + FDecalage;
-    if (FLecteur) {
-      e.Valeur = FLecteur(p);
-    } else {
-      e.Valeur = 0;
-      std::memcpy(&e.Valeur, p, size_t(FTailleChamp));
-    }
-    e.Etat = FGeneration << 8 | uint8_t(FFiltre(r));
-  }
-  return e;
+  const void* p = static_cast<const char*>(AEnregistrement) + FDecalage;
+  if (FLecteur) return FLecteur(p);
+  int64_t v = 0;
+  std::memcpy(&v, p, size_t(FTailleChamp));
+  return v;
 }
 
 const TIndexComparaison_::TypeEntreeTexte& TIndexComparaison_::EntreeTexte(uint32_t ANumero)
@@ -276,31 +304,29 @@ TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void
   return {AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0};
 }
 
-int32_t TIndexComparaison_::ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps,
-                                            TypeModeIndexation& AMode)
+int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const TypeCleRecherche& AClef,
+                                           int32_t ANbChamps, TypeModeIndexation& AMode)
 {
   int32_t c;
   switch (FGenreCle) {
-  case TypeCleCache::Entier: {
-    const TypeEntreeCle& e = EntreeCle(ANumero);
-    AMode = ModeDEtat(e.Etat);
-    c = Signe64(e.Valeur, AClef.Valeur);
+  case TypeCleCache::Entier:
+    AMode = FModeIndexe;
+    c = Signe64(AEntree.Cle(), AClef.Valeur);
     break;
-  }
   case TypeCleCache::Octets: {
-    const TypeEntreeCle& e = EntreeCle(ANumero);
-    AMode = ModeDEtat(e.Etat);
-    c = FComparateurPremier(&e.Valeur, AClef.Adresse);
+    AMode = FModeIndexe;
+    const int64_t v = AEntree.Cle();
+    c = FComparateurPremier(&v, AClef.Adresse);
     break;
   }
   case TypeCleCache::Texte: {
-    const TypeEntreeTexte& e = EntreeTexte(ANumero);
+    const TypeEntreeTexte& e = EntreeTexte(AEntree.Numero);
     AMode = ModeDEtat(e.Etat);
     c = FComparateurPremier(&e.Texte, AClef.Adresse);
     break;
   }
   default: {
-    const void* r = Rec(ANumero);
+    const void* r = Rec(AEntree.Numero);
     c = Comparer(r, AClef.Clef, ANbChamps);
     if (c == 0) AMode = FFiltre(r);
     return c;
@@ -308,50 +334,46 @@ int32_t TIndexComparaison_::ComparerAuCache(uint32_t ANumero, const TypeCleReche
   }
   if (c != 0) return c * FSens;
   if (FUnSeulChamp || ANbChamps == 1) return 0;
-  return Comparer(Rec(ANumero), AClef.Clef, ANbChamps);
+  return Comparer(Rec(AEntree.Numero), AClef.Clef, ANbChamps);
 }
 
-int32_t TIndexComparaison_::OrdreAuCache(uint32_t A, uint32_t B)
+int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEntreeTriee& B)
 {
   int32_t c;
   TypeModeIndexation ma, mb;
   switch (FGenreCle) {
   case TypeCleCache::Entier:
   case TypeCleCache::Octets: {
-    const TypeEntreeCle& ea = EntreeCle(A);
-    const TypeEntreeCle& eb = EntreeCle(B);
-    c = FGenreCle == TypeCleCache::Entier ? Signe64(ea.Valeur, eb.Valeur) : FComparateurPremier(&ea.Valeur, &eb.Valeur);
-    ma = ModeDEtat(ea.Etat);
-    mb = ModeDEtat(eb.Etat);
+    const int64_t va = A.Cle(), vb = B.Cle();
+    c = FGenreCle == TypeCleCache::Entier ? Signe64(va, vb) : FComparateurPremier(&va, &vb);
+    ma = mb = FModeIndexe;
     break;
   }
   case TypeCleCache::Texte: {
-    const TypeEntreeTexte& ea = EntreeTexte(A);
-    const TypeEntreeTexte& eb = EntreeTexte(B);
+    const TypeEntreeTexte& ea = EntreeTexte(A.Numero);
+    const TypeEntreeTexte& eb = EntreeTexte(B.Numero);
     c = FComparateurPremier(&ea.Texte, &eb.Texte);
     ma = ModeDEtat(ea.Etat);
     mb = ModeDEtat(eb.Etat);
     break;
   }
   default: {
-    const void* ra = Rec(A);
-    const void* rb = Rec(B);
+    const void* ra = Rec(A.Numero);
+    const void* rb = Rec(B.Numero);
     c = Comparer(ra, rb, 0);
-    if (c == 0) {
-      ma = FFiltre(ra);
-      mb = FFiltre(rb);
-    }
     if (c != 0) return c;
+    ma = FFiltre(ra);
+    mb = FFiltre(rb);
     break;
   }
   }
   if (FGenreCle != TypeCleCache::Aucune) {
     c *= FSens;
-    if (c == 0 && !FUnSeulChamp) c = Comparer(Rec(A), Rec(B), 0);
+    if (c == 0 && !FUnSeulChamp) c = Comparer(Rec(A.Numero), Rec(B.Numero), 0);
     if (c != 0) return c;
   }
   if (ma != mb) return ma < mb ? -1 : 1;
-  return A < B ? -1 : (A > B ? 1 : 0);
+  return A.Numero < B.Numero ? -1 : (A.Numero > B.Numero ? 1 : 0);
 }
 
 TIndexComparaison_* TIndexComparaison_::CreateParChamps(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre,
@@ -382,11 +404,12 @@ uint32_t TIndexComparaison_::ChercherPlace(int32_t ADebut, const void* AClef, in
   const int32_t nb = FListeTriee.Count();
   if (nb > ADebut) {
     TypeModeIndexation mm;
-    if (ComparerAuCache(FListeTriee[nb - 1], clef, ANbChamps, mm) < 0) return uint32_t(nb) + 1;
+    if (ComparerEntree(FListeTriee.Entree(nb - 1), clef, ANbChamps, mm) < 0) return uint32_t(nb) + 1;
   }
-  const int32_t lo = FListeTriee.PremiereApres(ADebut, [&](uint32_t n) {
+  const int32_t lo = FListeTriee.PremiereApres(ADebut, [&](const TypeEntreeTriee& e) {
     TypeModeIndexation mm;
-    const int32_t c = ComparerAuCache(n, clef, ANbChamps, mm);
+    const int32_t c = ComparerEntree(e, clef, ANbChamps, mm);
+    const uint32_t n = e.Numero;
     derniereEgale = c == 0;
     if (c != 0) return c > 0;
     ATrouve = true;
@@ -433,32 +456,33 @@ void TIndexComparaison_::FusionnerAttente()
   VerifierSiDemande();
   AssurerCache();
   // order of the index: key, then mode, then number
-  auto ordre = [this](uint32_t a, uint32_t b) -> int32_t { return OrdreAuCache(a, b); };
-  std::vector<uint32_t> attente = FEnAttente.Items();
+  auto ordre = [this](const TypeEntreeTriee& a, const TypeEntreeTriee& b) -> int32_t { return OrdreEntrees(a, b); };
+  std::vector<TypeEntreeTriee> attente;
+  attente.reserve(size_t(FEnAttente.Count()));
+  for (uint32_t n : FEnAttente) {
+    const void* r = Rec(n);
+    const TypeModeIndexation mode = FGenreCle == TypeCleCache::Texte ? ModeDEtat(EntreeTexte(n).Etat) : FFiltre(r);
+    if (mode != TypeModeIndexation::modeNonIndexe) attente.push_back(EntreeDe(n, r));
+  }
   FEnAttente.Clear();
-  std::erase_if(attente, [this](uint32_t n) {
-    return (FGenreCle == TypeCleCache::Aucune       ? FFiltre(Rec(n))
-            : FGenreCle == TypeCleCache::Texte ? ModeDEtat(EntreeTexte(n).Etat)
-                                               : ModeDEtat(EntreeCle(n).Etat)) == TypeModeIndexation::modeNonIndexe;
-  });
-  if (attente.size() > 1) TMergeSort<uint32_t>::Sort(attente, ordre);
+  if (attente.size() > 1) TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
   const size_t nbTries = size_t(FListeTriee.Count());
   if (attente.size() * 16 <= nbTries) {
     // a few: each placed by a bisection over the rest of the list
     int32_t debut = 0;
-    for (uint32_t n : attente) {
+    for (const TypeEntreeTriee& e : attente) {
       bool trouve;
-      const void* r = Rec(n);
-      const uint32_t rang = ChercherPlace(debut, r, 0, FFiltre(r), n, trouve);
-      FListeTriee.Insert(int32_t(rang - 1), n);
+      const void* r = Rec(e.Numero);
+      const uint32_t rang = ChercherPlace(debut, r, 0, FFiltre(r), e.Numero, trouve);
+      FListeTriee.Insert(int32_t(rang - 1), e);
       debut = int32_t(rang);
     }
   } else {
     // many: one merge pass (inside a transaction the list's whole array becomes its undo record)
-    const std::vector<uint32_t> tries = FListeTriee.Items();
-    std::vector<uint32_t> fusion(nbTries + attente.size());
+    const std::vector<TypeEntreeTriee> tries = FListeTriee.Entrees();
+    std::vector<TypeEntreeTriee> fusion(nbTries + attente.size());
     std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(),
-               [&ordre](uint32_t a, uint32_t b) { return ordre(a, b) < 0; });
+               [&ordre](const TypeEntreeTriee& a, const TypeEntreeTriee& b) { return ordre(a, b) < 0; });
     FListeTriee.Assign(fusion);
   }
   VerifierSiDemande();
@@ -477,7 +501,9 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero)
 {
   RafraichirCle(ANumero);
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
-    FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
+    const TypeEntreeTriee e = EntreeDe(ANumero, Rec(ANumero));
+    FListeTriee.Insert(int32_t(FRangInsertion - 1), e);
+    if (FHachage) HacherAjout(e.Cle(), ANumero);
     VerifierSiDemande();
   } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
     FEnAttente.Add(ANumero);
@@ -506,6 +532,8 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien)
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau)
 {
   FEtatAncien = 0;
+  FSurPlace = AAncien == ANouveau;
+  if (FHachage) FCleAncienne = CleDe(AAncien);
   FModeNouveau = FFiltre(ANouveau);
   const TypeModeIndexation ancien = FFiltre(AAncien);
   if (ancien == FModeNouveau &&
@@ -524,8 +552,14 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
 {
   // also when nothing moves: the record may have been written in place
   RafraichirCle(ANumero);
+  if (FHachage && FEtatAncien == 3) {
+    HacherRetrait(FCleAncienne);
+    HacherAjout(CleDe(Rec(ANumero)), ANumero);
+  }
   switch (FEtatAncien) {
-  case 0: return;
+  case 0:
+    if (FSurPlace && CleDansListe()) RafraichirEntreeSurPlace(ANumero);
+    return;
   case 1:
     if (FModeNouveau == TypeModeIndexation::modeNonUnique) return;
     FEnAttente.Delete(FPositionAncienne);
@@ -535,7 +569,9 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
       const int32_t ancienne = FPositionAncienne - 1;
       int32_t cible = int32_t(FRangInsertion) - 1;
       if (ancienne < cible) --cible;
-      FListeTriee.MovePos(ancienne, cible);
+      // the entry takes the new key with it: out, then in (each logged with its key)
+      FListeTriee.Delete(ancienne);
+      FListeTriee.Insert(cible, EntreeDe(ANumero, Rec(ANumero)));
       VerifierSiDemande();
       return;
     }
@@ -544,17 +580,39 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
   default: break;
   }
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
-    FListeTriee.Insert(int32_t(FRangInsertion - 1), ANumero);
+    FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
     VerifierSiDemande();
   } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
     FEnAttente.Add(ANumero);
   }
 }
 
+void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
+{
+  // The record was written in place: its old key is unknown, so its entry is found by its number (a rare path). A
+  // rollback keeps such a write (the backup was taken after it), so nothing of this is logged; the hash is rebuilt
+  // from the list after a rollback instead of undone.
+  const TypeEntreeTriee neuve = EntreeDe(ANumero, Rec(ANumero));
+  int32_t position = -1, i = 0;
+  FListeTriee.Parcourir(0, [&](uint32_t n) {
+    if (n == ANumero) position = i;
+    ++i;
+    return position < 0;
+  });
+  if (position < 0 || FListeTriee.Entree(position).Cle() == neuve.Cle()) return;
+  if (FHachage) {
+    FHachage->Table.erase(uint32_t(FListeTriee.Entree(position).Cle()));
+    FHachage->Table[uint32_t(neuve.Cle())] = ANumero;
+    FHachage->Reconstruire = !FHachage->Niveaux.empty();
+  }
+  FListeTriee.FixerCle(position, neuve.Cle());
+}
+
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement)
 {
   FModeNouveau = FFiltre(AEnregistrement);
   LocaliserAncien(ANumero, AEnregistrement);
+  if (FHachage) FCleAncienne = CleDe(AEnregistrement);
   return true;
 }
 
@@ -563,8 +621,10 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero)
   InvaliderCle(ANumero);
   if (FEtatAncien == 1)
     FEnAttente.Delete(FPositionAncienne);
-  else if (FEtatAncien == 3 && FPositionAncienne > 0)
+  else if (FEtatAncien == 3 && FPositionAncienne > 0) {
     FListeTriee.Delete(FPositionAncienne - 1);
+    if (FHachage) HacherRetrait(FCleAncienne);
+  }
 }
 
 void TIndexComparaison_::ApresVidage()
@@ -574,12 +634,18 @@ void TIndexComparaison_::ApresVidage()
   FDernierRang = 0;
   ++FGeneration;
   for (TypeEntreeTexte& e : FTextes) e.Texte = QString();
+  if (FHachage) {
+    if (!FHachage->Niveaux.empty())
+      for (const auto& [cle, numero] : FHachage->Table) FHachage->Journal.push_back({cle, numero});
+    FHachage->Table.clear();
+  }
 }
 
 std::unique_ptr<TObject> TIndexComparaison_::InitTransaction()
 {
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
+  if (FHachage) FHachage->Niveaux.push_back(FHachage->Journal.size());
   return nullptr;
 }
 
@@ -588,6 +654,24 @@ void TIndexComparaison_::Rollback(TObject*)
   FEnAttente.Rollback();
   FListeTriee.Rollback();
   FDernierRang = 0;
+  if (FHachage) {
+    auto& h = *FHachage;
+    if (h.Reconstruire) {
+      h.Journal.resize(h.Niveaux.back());
+      h.Table.clear();
+      for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Table[uint32_t(e.Cle())] = e.Numero;
+    }
+    while (h.Journal.size() > h.Niveaux.back()) {
+      const TypeHachage::TypeOp op = h.Journal.back();
+      h.Journal.pop_back();
+      if (op.Numero == 0)
+        h.Table.erase(op.Cle);
+      else
+        h.Table[op.Cle] = op.Numero;
+    }
+    h.Niveaux.pop_back();
+    if (h.Niveaux.empty()) h.Reconstruire = false;
+  }
   // the records came back without the hooks being told
   ++FGeneration;
 }
@@ -596,6 +680,14 @@ void TIndexComparaison_::Commit(TObject*)
 {
   FEnAttente.Commit();
   FListeTriee.Commit();
+  if (FHachage) {
+    // the level's changes now belong to the enclosing one; none left to undo past the outermost
+    FHachage->Niveaux.pop_back();
+    if (FHachage->Niveaux.empty()) {
+      FHachage->Journal.clear();
+      FHachage->Reconstruire = false;
+    }
+  }
 }
 
 uint32_t TIndexComparaison_::NumeroDeRang(uint32_t ARang)
@@ -632,6 +724,27 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero)
   ANumero = rang != 0 && rang + 1 > ARang ? NumeroDeRang(rang + 1) : 0;
 }
 
+void TIndexComparaison_::SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero)
+{
+  // a walk in key order meets its articles in no memory order: the slot some ranks on and the article of a nearer
+  // one (whose slot an earlier step asked for) are asked ahead, so that their misses overlap
+  constexpr uint32_t cAvanceEmplacement = 16, cAvanceArticle = 8;
+  TIndexComparaison_::Suivant(ARang, ANumero);
+  const uint32_t nb = uint32_t(FListeTriee.Count());
+  if (ARang + cAvanceEmplacement <= nb) {
+    const uint32_t loin = FListeTriee[int32_t(ARang + cAvanceEmplacement - 1)];
+    if (loin <= FTable->NumeroMaximum()) __builtin_prefetch(FTable->AdresseEmplacement(loin));
+  }
+  if (ARang + cAvanceArticle <= nb) {
+    const uint32_t proche = FListeTriee[int32_t(ARang + cAvanceArticle - 1)];
+    if (proche <= FTable->NumeroMaximum())
+      if (const TArticleXi_* a = FTable->ArticleValide(proche)) {
+        __builtin_prefetch(a);
+        __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+      }
+  }
+}
+
 int32_t TIndexComparaison_::ComparerArticle(uint32_t ANumero, const void* AClef)
 {
   // the record is read anyway by the caller, so its first column is compared there rather than in the cache
@@ -664,6 +777,10 @@ uint32_t TIndexComparaison_::RangCle(const void* AClef, int32_t ANbChamps, bool&
 
 uint32_t TIndexComparaison_::Chercher(const void* AClef, int32_t ANbChamps)
 {
+  if (FHachage) {
+    const auto it = FHachage->Table.find(uint32_t(CleDe(AClef)));
+    return it == FHachage->Table.end() ? 0 : it->second;
+  }
   bool trouve;
   const uint32_t rang = RangCle(AClef, ANbChamps, trouve);
   return trouve ? FListeTriee[int32_t(rang - 1)] : 0;
@@ -703,7 +820,7 @@ uint32_t TIndexComparaison_::NombreArticlesCle(const void* AClef, int32_t ANbCha
 
 void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex)
 {
-  AParcours = {AIndex, 1, AIndex->NumeroDeRang(1), nullptr, 0};
+  AParcours = {AIndex, 1, AIndex->NumeroDeRang(1), nullptr, 0, dynamic_cast<TIndexComparaison_*>(AIndex)};
 }
 
 bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* AClef,
@@ -711,7 +828,7 @@ bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AI
 {
   bool trouve;
   const uint32_t rang = AIndex->RangCle(AClef, ANbChamps, trouve);
-  AParcours = {AIndex, rang, AIndex->NumeroDeRang(rang), nullptr, 0};
+  AParcours = {AIndex, rang, AIndex->NumeroDeRang(rang), nullptr, 0, AIndex};
   return trouve;
 }
 
@@ -721,6 +838,8 @@ bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
   TXi* table = AParcours.Index->Table();
   if (AParcours.Etat == 0) {
     AParcours.Etat = 1;
+  } else if (AParcours.Comparaison) {
+    AParcours.Comparaison->SuivantEnAvance(AParcours.Rang, AParcours.Numero);
   } else {
     AParcours.Index->Suivant(AParcours.Rang, AParcours.Numero);
   }

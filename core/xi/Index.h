@@ -4,7 +4,6 @@
 // in a pending set merged in one sorted pass before the next read.
 #include "core/xi/Xi.h"
 #include <QString>
-#include <cstdlib>
 #include <memory>
 
 namespace kol {
@@ -65,6 +64,7 @@ class TIndexComparaison_ : public TIndexXi {
   // Over a field comparer, which the index owns.
   TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre, TFiltreIndex AFiltre,
                      std::unique_ptr<TComparateurChamps> AComparateur);
+  ~TIndexComparaison_() override;
   static TIndexComparaison_* CreateParChamps(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre,
                                              TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur);
   // Takes the index out of its table's hooks; the caller owns it then.
@@ -82,6 +82,9 @@ class TIndexComparaison_ : public TIndexXi {
   // ---- key reads ----
   uint32_t RangCle(const void* AClef, int32_t ANbChamps, bool& ATrouve);
   uint32_t Chercher(const void* AClef, int32_t ANbChamps = 0);
+  // Whether a unique integer key is also hashed; then the number of the article of key AValeur (0 when none).
+  bool AvecHachage() const { return FHachage != nullptr; }
+  uint32_t ChercherValeur(int64_t AValeur);
   // The first matching rank (ARang) and the count of matching articles.
   uint32_t PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang);
   std::vector<uint32_t> ListeNumerosCle(const void* AClef, int32_t ANbChamps = 0);
@@ -105,6 +108,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangDeNumero(uint32_t ANumero) override;
   std::vector<uint32_t> ListeNumeros() override;
   int32_t NombreArticles() override;
+  // Suivant, and a request to the processor for the slots and the articles of the ranks a walk reaches next.
+  void SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero);
   // An integer first column compared here, without the field comparer.
   int32_t ComparerArticle(uint32_t ANumero, const void* AClef) override;
 
@@ -112,18 +117,15 @@ class TIndexComparaison_ : public TIndexXi {
   void VerifierTri() const;
 
 protected:
-  // The first key column of every article, kept per article number so that a bisection reads neither the slot
-  // array nor the records, and the article's mode. An entry is good while its generation is the index's: any
-  // change of the article marks it stale, a rollback or an emptying makes them all stale at once.
+  // The first key column of every article: an integer or a plain value of at most 8 bytes sits beside its number in
+  // the sorted list (the entries there all have the index's one mode), so that a bisection step reads one place; a
+  // text is kept per article number with a generation (any change of the article marks it stale, a rollback or an
+  // emptying makes them all stale at once).
   enum class TypeCleCache : uint8_t {
     Aucune, // the comparison reads the records
     Entier, // an integer, compared here
     Octets, // a plain value of at most 8 bytes, compared by the field's comparer on a copy
     Texte   // a string, compared by the field's comparer on a shared copy
-  };
-  struct TypeEntreeCle {
-    int64_t Valeur = 0;  // Entier: the value; Octets: the bytes
-    uint64_t Etat = 0;   // generation << 8 | mode
   };
   struct TypeEntreeTexte {
     QString Texte;
@@ -140,21 +142,33 @@ protected:
 
   void PreparerCache();
   TypeCleRecherche CleRecherche(const void* AClef) const;
+  bool CleDansListe() const { return FGenreCle == TypeCleCache::Entier || FGenreCle == TypeCleCache::Octets; }
+  // The key kept beside the number for a record (0 when the list keeps none).
+  int64_t CleDe(const void* AEnregistrement) const;
+  TypeEntreeTriee EntreeDe(uint32_t ANumero, const void* AEnregistrement) const
+  {
+    return TypeEntreeTriee::De(ANumero, CleDansListe() ? CleDe(AEnregistrement) : 0);
+  }
   void AssurerCache()
   {
-    if (FGenreCle != TypeCleCache::Aucune && FTailleCache < FTable->NumeroMaximum()) AgrandirCache();
+    if (FGenreCle == TypeCleCache::Texte && FTailleCache < FTable->NumeroMaximum()) AgrandirCache();
   }
   void AgrandirCache();
   void InvaliderCle(uint32_t ANumero);
   // The entry of an article that has just been written.
   void RafraichirCle(uint32_t ANumero);
-  const TypeEntreeCle& EntreeCle(uint32_t ANumero);
   const TypeEntreeTexte& EntreeTexte(uint32_t ANumero);
-  // Stored article ANumero against the key (as Comparer over ANbChamps fields), and the article's mode.
-  int32_t ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps,
-                          TypeModeIndexation& AMode);
-  // Two stored articles over every field, in the order of the index (key, mode, number).
-  int32_t OrdreAuCache(uint32_t A, uint32_t B);
+  // Stored entry AEntree against the key (as Comparer over ANbChamps fields), and the article's mode.
+  int32_t ComparerEntree(const TypeEntreeTriee& AEntree, const TypeCleRecherche& AClef, int32_t ANbChamps,
+                         TypeModeIndexation& AMode);
+  // The same for a live article, in or out of the list.
+  int32_t ComparerAuCache(uint32_t ANumero, const TypeCleRecherche& AClef, int32_t ANbChamps, TypeModeIndexation& AMode)
+  {
+    return ComparerEntree(EntreeDe(ANumero, Rec(ANumero)), AClef, ANbChamps, AMode);
+  }
+  // Two entries of indexed articles over every field, in the order of the index (key, mode, number).
+  int32_t OrdreEntrees(const TypeEntreeTriee& A, const TypeEntreeTriee& B);
+  int32_t OrdreAuCache(uint32_t A, uint32_t B) { return OrdreEntrees(EntreeDe(A, Rec(A)), EntreeDe(B, Rec(B))); }
 
   void Fusionner()
   {
@@ -166,6 +180,11 @@ protected:
                          uint32_t ANumero, bool& ATrouve);
   uint32_t RangExact(const void* AEnregistrement, TypeModeIndexation AMode, uint32_t ANumero);
   void LocaliserAncien(uint32_t ANumero, const void* AAncien);
+  // The hash of a unique integer key, kept beside the sorted list (which stays the truth for ranks and order).
+  struct TypeHachage;
+  void HacherAjout(int64_t ACle, uint32_t ANumero);
+  void HacherRetrait(int64_t ACle);
+  void RafraichirEntreeSurPlace(uint32_t ANumero);
   const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
   void VerifierSiDemande() const;
 
@@ -173,6 +192,7 @@ protected:
   std::vector<TInfoChamp*> FChamps;
   TypeModeIndexation FModeNouveau = TypeModeIndexation::modeNonIndexe;
   uint8_t FEtatAncien = 0; // 0 not located, 1 pending, 2 not indexed, 3 sorted list
+  bool FSurPlace = false;  // the record under modification is the stored one, written in place
   TFiltreIndex FFiltre;
   std::unique_ptr<TObject> FProprietaireFiltre;
   uint32_t FDernierRang = 0;
@@ -187,14 +207,12 @@ protected:
   int32_t FTailleChamp = 0;
   TypeComparateurChamp FComparateurPremier = nullptr;
   TypeLecteurEntier FLecteur = nullptr;
+  TypeModeIndexation FModeIndexe = TypeModeIndexation::modeNonIndexe; // of every listed entry, keys beside them
   uint64_t FGeneration = 1;
   uint32_t FTailleCache = 0;
-  struct TLibererBloc {
-    void operator()(void* p) const { std::free(p); }
-  };
-  // Plain entries in a block of our own: it grows by realloc, which moves a large block without copying it.
-  std::unique_ptr<TypeEntreeCle[], TLibererBloc> FCles;
   std::vector<TypeEntreeTexte> FTextes;
+  std::unique_ptr<TypeHachage> FHachage;
+  int64_t FCleAncienne = 0; // of the article under modification or deletion, for the hash
 };
 
 class TIndexComparaisonInterne_ : public TIndexComparaison_ {
@@ -210,6 +228,7 @@ struct TypeParcoursIndex {
   uint32_t Numero = 0;
   TArticleXi_* Article = nullptr;
   uint8_t Etat = 0; // 0 not started, 1 running, 2 ended
+  TIndexComparaison_* Comparaison = nullptr; // the index when it is one: stepped without a virtual call
 };
 
 void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex);

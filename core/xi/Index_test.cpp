@@ -427,6 +427,45 @@ TEST(IndexCache, ChaqueChangementRafraichitLaCle)
   }
 }
 
+// A unique integer key written in place then given back to Modifier: the key beside the number and the hash follow
+// it. The backup is taken after such a write, so a rollback keeps it; a normal change before it is undone.
+TEST(Index, CleEntiereEcriteSurPlace)
+{
+  auto ecrire = [](TXiFiche& t, uint32_t n, int32_t rang) {
+    const_cast<TypeFiche*>(t.EnregistrementType(n))->Rang = rang;
+    return t.Modifier(n, static_cast<const void*>(t.EnregistrementType(n)));
+  };
+  struct Cas {
+    const char* nom;
+    bool modifierAvant; // 20 -> 22 by Modifier first
+    int32_t rangFinal;  // of article 2 after the rollback
+  };
+  for (const Cas& c : {Cas{"seule", false, 25}, Cas{"après une modification", true, 20}}) {
+    SCOPED_TRACE(c.nom);
+    TXiFiche t;
+    for (int32_t r : {10, 20, 30}) t.Creer(Fiche(r, r));
+    t.InitTransaction();
+    if (c.modifierAvant) ASSERT_TRUE(t.Modifier(2, Fiche(22, 20)));
+    ASSERT_TRUE(ecrire(t, 2, 25));
+    EXPECT_EQ(t.FIndexRang->Chercher(Fiche(25)), 2u);
+    EXPECT_EQ(t.FIndexRang->Chercher(Fiche(20)), 0u);
+    const TypeFiche vingtCinq = Fiche(25);
+    bool trouve;
+    EXPECT_EQ(t.FIndexRang->RangCle(&vingtCinq, 0, trouve), 2u);
+    EXPECT_TRUE(trouve);
+    t.Rollback();
+    ASSERT_EQ(t.EnregistrementType(2)->Rang, c.rangFinal);
+    for (int32_t r : {20, 22, 25}) {
+      const TypeFiche clef = Fiche(r);
+      EXPECT_EQ(t.FIndexRang->Chercher(clef), r == c.rangFinal ? 2u : 0u) << r;
+      EXPECT_EQ(t.FIndexRang->RangCle(&clef, 0, trouve), r <= c.rangFinal ? 2u : 3u) << r;
+      EXPECT_EQ(trouve, r == c.rangFinal) << r;
+    }
+    EXPECT_EQ(t.FIndexRang->ListeNumeros(), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_NO_THROW(t.FIndexRang->VerifierTri());
+  }
+}
+
 // Random changes, transactions and rollbacks on text keys: after every step each index holds the order that the
 // records give directly, and every lookup agrees with a scan of the records.
 class IndexCacheAleatoire : public ::testing::TestWithParam<uint32_t> {};
@@ -530,6 +569,9 @@ TEST(Index, GrandeTableContreMultiset)
     };
     const std::vector<uint32_t> parRang = numeros(rangs);
     ASSERT_EQ(t.FIndexRang->ListeNumeros(), parRang);
+    // the hash beside the unique index answers as the sorted list does
+    ASSERT_TRUE(t.FIndexRang->AvecHachage());
+    for (const auto& [n, f] : articles) ASSERT_EQ(t.FIndexRang->Chercher(f), n);
     ASSERT_EQ(t.FIndexGroupe->ListeNumeros(), numeros(groupes));
     for (int k = 0; k < 50 && !parRang.empty(); ++k) {
       const uint32_t r = uint32_t(tirage(1, int(parRang.size())));
@@ -540,6 +582,7 @@ TEST(Index, GrandeTableContreMultiset)
       const auto lb = rangs.lower_bound({clef.Rang, 0});
       ASSERT_EQ(t.FIndexRang->RangCle(&clef, 0, trouve), uint32_t(std::distance(rangs.begin(), lb)) + 1);
       ASSERT_EQ(trouve, lb != rangs.end() && lb->first == clef.Rang);
+      ASSERT_EQ(t.FIndexRang->Chercher(clef), trouve ? lb->second : 0u);
       const TypeFiche groupe = Fiche(0, tirage(0, 30));
       ASSERT_EQ(t.FIndexGroupe->NombreArticlesCle(&groupe), uint32_t(std::count_if(groupes.begin(), groupes.end(),
                                                                    [&](const auto& e) { return e.first == groupe.Groupe; })));
@@ -578,6 +621,9 @@ TEST(Index, GrandeTableContreMultiset)
     } else if (op < 95 && !pile.empty()) {
       t.Commit();
       pile.pop_back();
+    } else if (op == 95 && !pile.empty()) {
+      t.Vider();
+      articles.clear();
     } else if (!pile.empty()) {
       t.Rollback();
       articles = pile.back();

@@ -92,7 +92,6 @@ void TImplReferencement::Chercher(const TXiClientServeur_* ATableDest, uint32_t 
 {
   const uint32_t exclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
   const uint32_t valeur = FParIdent ? ATableDest->IdentParNumero(ANumeroArticle) : ANumeroArticle;
-  if (valeur == 0) return;
   void* clef = FOwner->AllouerEnregistrement(true);
   EcrireGenre(clef, AGenre);
   FixerValeur(clef, valeur);

@@ -70,6 +70,19 @@ TEST_F(References, UneTablePartageeParDeuxGenres)
   EXPECT_FALSE(Declaration()->EstAutoReference());
 }
 
+// Searching for the value 0 finds the articles holding no reference in a genre of that table.
+TEST_F(References, ValeurZeroTrouveLesReferencesNulles)
+{
+  const uint32_t nul = liens.CreerArticle(Lien(TypeGenreLien::glSuppleant, 0));
+  liens.CreerArticle(Lien(TypeGenreLien::glTitulaire, 1));
+  liens.CreerArticle(Lien(TypeGenreLien::glSansTable, 0)); // its genre has no table
+  TypeListeCardinal r;
+  Declaration()->ListeNumerosReferencant(&personnes, 0, r, false);
+  EXPECT_EQ(r, TypeListeCardinal{nul});
+  Declaration()->ListeNumerosReferencant(&personnes, 1, r, false);
+  EXPECT_EQ(r.Count(), 1);
+}
+
 TEST_F(References, MemeReferenceEtRemplacement)
 {
   const TReferencement* d = Declaration();

@@ -53,7 +53,7 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, uint
 
 TXi::TXi(const TypeDescriptionArticle& ADescription)
     : FAllocateurSauvegardes(ADescription.Article, 5),
-      FAllocateurArticles(ADescription.Article, 10),
+      FAllocateurArticles(ADescription.Article, 10, uint32_t(sizeof(TArticleXi_))),
       FAllocateurTampons(ADescription.Enregistrement.Taille, 1, ADescription.Enregistrement.Alignement),
       FDescription(ADescription)
 {

@@ -80,6 +80,13 @@ class TFiltreChampBool : public TObject {
     return f->FModes[(*(static_cast<const uint8_t*>(AEnregistrement) + f->FOffset) & 0x7F) ? 1 : 0];
   }
   TFiltreIndex Filtre() const { return {&Filtrer, this}; }
+  // The one mode given to the records it indexes; modeNonIndexe when it gives two.
+  TypeModeIndexation ModeIndexe() const
+  {
+    if (FModes[0] == TypeModeIndexation::modeNonIndexe) return FModes[1];
+    if (FModes[1] == TypeModeIndexation::modeNonIndexe || FModes[1] == FModes[0]) return FModes[0];
+    return TypeModeIndexation::modeNonIndexe;
+  }
 
 private:
   std::ptrdiff_t FOffset;
@@ -89,7 +96,9 @@ private:
 // Header of every article object; the record follows at the description's offset.
 class TArticleXi_ {
 public:
-  // 0 untouched; level tag + 1 created in that level, + 2 backed up in it; -2 created then committed outermost.
+  static constexpr int32_t cTransactionArticleLibere = -1;
+  // 0 untouched; level tag + 1 created in that level, + 2 backed up in it; -2 created then committed outermost;
+  // -1 released.
   int32_t FTransaction = 0;
   uint32_t FNumero = 0; // 0 in the default article
 };
@@ -275,7 +284,12 @@ protected:
   // A fresh article object of the table's class (zero record, number 0).
   TArticleXi_* NouvelArticle();
   void ReleaserArticle(TArticleXi_* AArticle); // deletion step: destroy or keep for the level
-  void DetruireArticle(TArticleXi_* AArticle) { FAllocateurArticles.DetruireObjet(AArticle); }
+  // A released article keeps the -1 tag until its element is handed out again.
+  void DetruireArticle(TArticleXi_* AArticle)
+  {
+    AArticle->FTransaction = TArticleXi_::cTransactionArticleLibere;
+    FAllocateurArticles.DetruireObjet(AArticle);
+  }
   void OuvrirTransaction();
   void CommitEnregistrementsNiveau(TInfosTransaction& ANiveau);
   void RollbackEnregistrementsNiveau(TInfosTransaction& ANiveau);

@@ -180,6 +180,7 @@ void TXiClientServeur_::FixerIdentEnregistrement(void* ARecord, uint32_t AIdent)
 uint32_t TXiClientServeur_::NumeroParIdent(uint32_t AIdent) const
 {
   if (!FIndexIdent || AIdent == 0) return 0;
+  if (FIndexIdent->AvecHachage()) return FIndexIdent->ChercherValeur(AIdent);
   auto* self = const_cast<TXiClientServeur_*>(this);
   void* clef = self->AllouerEnregistrement(true);
   FixerIdentEnregistrement(clef, AIdent);
@@ -334,29 +335,21 @@ void TXiClientServeur_::AutoriserReferencesNulles(bool AValeur)
 
 // ---- guarded operations ----
 
-uint32_t TXiClientServeur_::CreerArticle(const void* ARecord)
+uint32_t TXiClientServeur_::CreerArticle(void* ARecord)
 {
   VerifierReferences(ARecord);
   if (FPersistance) return FPersistance->CreerArticle(ARecord);
-  if (!FIndexIdent) {
-    if (const uint32_t n = Creer(ARecord)) return n;
-  } else {
-    // the caller's record stays as given: the ident goes into a copy
-    void* copie = AllouerEnregistrement(false);
-    FDescription.Copier(ARecord, copie);
-    FixerIdentEnregistrement(copie, NouvelIdent());
-    uint32_t n = 0;
-    try {
-      n = Creer(copie);
-    } catch (...) {
-      LibererEnregistrement(copie);
-      --FCompteurIdent;
-      throw;
-    }
-    LibererEnregistrement(copie);
-    if (n != 0) return n;
-    --FCompteurIdent;
+  // the caller learns the new ident from its own record
+  if (FIndexIdent) FixerIdentEnregistrement(ARecord, NouvelIdent());
+  uint32_t n = 0;
+  try {
+    n = Creer(ARecord);
+  } catch (...) {
+    if (FIndexIdent) --FCompteurIdent;
+    throw;
   }
+  if (n != 0) return n;
+  if (FIndexIdent) --FCompteurIdent;
   throw EExceptionCreationImpossible(ChargerChaineRessource(XiCS_RS_ErreurCreation) + QStringLiteral("\n\r") +
                                      ClassName());
 }

@@ -174,7 +174,8 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   bool ReferencesNullesAutorisees() const { return FAutoriserReferencesNulles; }
 
   // ---- guarded operations ----
-  uint32_t CreerArticle(const void* ARecord);
+  // With an ident index, the new ident is written into ARecord.
+  uint32_t CreerArticle(void* ARecord);
   void ModifierArticle(uint32_t ANumero, const void* ARecord);
   void SupprimerArticle(uint32_t ANumero);
 
@@ -240,7 +241,8 @@ public:
 
   using TXiClientServeur_::CreerArticle;
   using TXiClientServeur_::ModifierArticle;
-  uint32_t CreerArticle(const T& ARecord) { return CreerArticle(static_cast<const void*>(&ARecord)); }
+  uint32_t CreerArticle(T& ARecord) { return CreerArticle(static_cast<void*>(&ARecord)); }
+  uint32_t CreerArticle(T&& ARecord) { return CreerArticle(static_cast<void*>(&ARecord)); }
   void ModifierArticle(uint32_t ANumero, const T& ARecord)
   {
     ModifierArticle(ANumero, static_cast<const void*>(&ARecord));

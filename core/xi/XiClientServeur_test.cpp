@@ -97,11 +97,13 @@ TEST_F(XiClientServeur, IdentsDonnesEtProteges)
   EXPECT_EQ(salles.NumeroParIdentVerifie(0), 0u);
   EXPECT_THROW(salles.NumeroParIdentVerifie(9), EExceptionArticleInexistant);
   EXPECT_THROW(salles.IdentParNumeroVerifie(9), EExceptionArticleInexistant);
-  // a caller's ident is replaced by the table's
+  // a caller's ident is replaced by the table's, in the caller's record itself
   TypeSalle s = Salle("C");
   s.Ident = 77;
   const uint32_t n = salles.CreerArticle(s);
   EXPECT_EQ(salles.IdentParNumero(n), 3u);
+  EXPECT_EQ(s.Ident, 3u);
+  EXPECT_EQ(salles.NumeroParIdent(s.Ident), n);
 
   TypeSalle modifiee = *salles.EnregistrementType(s1);
   modifiee.Ident = 5;

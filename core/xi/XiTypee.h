@@ -20,6 +20,8 @@ namespace kol {
 template <class T>
 class TArticle : public TArticleXi_ {
 public:
+  // The description of the record type, as a table of these articles takes it.
+  static void DecrireType(TypeDescriptionArticle& ADescription);
   T Enregistrement{};
 };
 
@@ -50,6 +52,12 @@ const TypeDescriptionArticle& DescriptionArticle()
     return x;
   }();
   return d;
+}
+
+template <class T>
+void TArticle<T>::DecrireType(TypeDescriptionArticle& ADescription)
+{
+  ADescription = DescriptionArticle<T>();
 }
 
 // The current-article manager of a typed table; its window is Contenu.

@@ -57,6 +57,50 @@ TEST(Xi, SupprimerLeSeulArticleVideLesNumerosLibres)
   EXPECT_EQ(t.Creer(Fiche(9)), 1u);
 }
 
+// A released article object carries the -1 tag, whichever way it was released; a reused one starts untouched.
+TEST(Xi, ArticleLibereMarqueMoinsUn)
+{
+  TXiFiche t;
+  for (int i = 1; i <= 3; ++i) t.Creer(Fiche(i));
+  TArticleXi_* supprime = t.ArticleParNumero(3, cAbsentNil);
+  t.Supprimer(3);
+  EXPECT_EQ(supprime->FTransaction, -1);
+
+  t.InitTransaction();
+  TArticleXi_* creeSupprime = t.ArticleParNumero(t.Creer(Fiche(7)), cAbsentNil);
+  TArticleXi_* creeAnnule = t.ArticleParNumero(t.Creer(Fiche(8)), cAbsentNil);
+  t.Supprimer(creeSupprime->FNumero);
+  EXPECT_EQ(creeSupprime->FTransaction, -1);
+  TArticleXi_* garde = t.ArticleParNumero(1, cAbsentNil);
+  t.Supprimer(1);
+  EXPECT_NE(garde->FTransaction, -1); // kept alive for a rollback
+  t.Rollback();
+  EXPECT_EQ(creeAnnule->FTransaction, -1);
+  EXPECT_EQ(t.ArticleParNumero(1, cAbsentNil), garde);
+  EXPECT_EQ(garde->FTransaction, 0);
+
+  const uint32_t n = t.Creer(Fiche(9));
+  EXPECT_EQ(t.ArticleParNumero(n, cAbsentNil)->FTransaction, 0);
+  EXPECT_EQ(t.EnregistrementType(n)->Rang, 9);
+}
+
+TEST(Xi, DecrireTypeDonneLaDescriptionDeLaTable)
+{
+  TypeDescriptionArticle d;
+  TArticle<TypeFiche>::DecrireType(d);
+  TXiFiche t;
+  EXPECT_EQ(d.TypeInfo, t.Description().TypeInfo);
+  EXPECT_TRUE(d.AvecFinalisation); // a string field
+  EXPECT_FALSE(d.DestructeurNecessaire);
+  EXPECT_EQ(d.Taille, int32_t(sizeof(TypeFiche)));
+  EXPECT_EQ(d.Decalage, t.Description().Decalage);
+  TypeFiche a = Fiche(4, 2, true, QStringLiteral("Élise")), b;
+  d.Copier(&a, &b);
+  EXPECT_EQ(a, b);
+  d.Finaliser(&b, true);
+  EXPECT_EQ(b, TypeFiche{});
+}
+
 TEST(Xi, ValiditeEtLecture)
 {
   TXiFiche t;
