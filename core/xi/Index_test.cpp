@@ -445,7 +445,9 @@ TEST(Index, CleEntiereEcriteSurPlace)
     TXiFiche t;
     for (int32_t r : {10, 20, 30}) t.Creer(Fiche(r, r));
     t.InitTransaction();
-    if (c.modifierAvant) ASSERT_TRUE(t.Modifier(2, Fiche(22, 20)));
+    if (c.modifierAvant) {
+      ASSERT_TRUE(t.Modifier(2, Fiche(22, 20)));
+    }
     ASSERT_TRUE(ecrire(t, 2, 25));
     EXPECT_EQ(t.FIndexRang->Chercher(Fiche(25)), 2u);
     EXPECT_EQ(t.FIndexRang->Chercher(Fiche(20)), 0u);
