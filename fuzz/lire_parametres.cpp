@@ -1,7 +1,7 @@
 // Parameter descriptions, parameter values and string arrays read from outside bytes.
 #include "core/serial/Description.h"
 #include "core/serial/FSComplet.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include "net/base/SerialisateurNumeroArticle.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/NetFormatter.h"
