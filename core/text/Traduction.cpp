@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <thread>
 #include <vector>
+#include <QScopeGuard>
 
 // Bounds of the section that holds every message of the program (see KOL_RS).
 extern "C" {
@@ -369,14 +370,13 @@ IPtr<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
     if (!e.PrincipalConnu || std::this_thread::get_id() != e.Principal || e.EnCreation) return {};
     e.EnCreation = true;
   }
-  IPtr<IDictionnaireTraductions> d;
-  try {
-    d = NouvelleInterface<IDictionnaireTraductions, TDictionnaireTraductions>(FichierListe());
-  } catch (...) {
+  auto echec = qScopeGuard([&e] {
     std::lock_guard v(e.Verrou);
     e.EnCreation = false;
-    throw;
-  }
+  });
+  IPtr<IDictionnaireTraductions> d =
+      NouvelleInterface<IDictionnaireTraductions, TDictionnaireTraductions>(FichierListe());
+  echec.dismiss();
   bool enregistrer = false;
   {
     std::lock_guard v(e.Verrou);
