@@ -22,7 +22,8 @@ KOL_RS(Kolvane_RS_PasDeReponseLogin, u"Le serveur n'a pas répondu à l'identifi
 KOL_RS(Kolvane_RS_TestConnexion_DDS, u"Test de connexion : %d octets envoyés, réponse en %d ms : %s");
 KOL_RS(Kolvane_RS_TestSansErreur, u"sans erreur");
 KOL_RS(Kolvane_RS_Connecte_SDS, u"Connecté à %s, connexion n° %d, version du serveur %s");
-KOL_RS(Kolvane_RS_ReponseIdentification_SDDD, u"Réponse à l'identification de %s : résultat %d, statut %d, utilisateur n° %d");
+KOL_RS(Kolvane_RS_ReponseIdentification_SDDD,
+       u"Réponse à l'identification de %s : résultat %d, statut %d, utilisateur n° %d");
 
 // Bytes carried by the connection test order.
 constexpr int32_t TailleTestConnexion = 4096;

@@ -43,7 +43,8 @@ public:
   }
   size_t Nombre(uint32_t code) const
   {
-    return size_t(std::count_if(Recus.begin(), Recus.end(), [code](const TOrdreRecuServeur& o) { return o.Code == code; }));
+    return size_t(
+        std::count_if(Recus.begin(), Recus.end(), [code](const TOrdreRecuServeur& o) { return o.Code == code; }));
   }
 
   TypeContexteCanal Contextes[2];
