@@ -21,6 +21,9 @@ KOL_RS(Kolvane_RS_ConnexionImpossible_S, u"Connexion impossible au serveur %s");
 KOL_RS(Kolvane_RS_PasDeReponseLogin, u"Le serveur n'a pas répondu à l'identification");
 KOL_RS(Kolvane_RS_TestConnexion_DDS, u"Test de connexion : %d octets envoyés, réponse en %d ms : %s");
 KOL_RS(Kolvane_RS_TestSansErreur, u"sans erreur");
+KOL_RS(Kolvane_RS_Connecte_SDS, u"Connecté à %s, connexion n° %d, version du serveur %s");
+KOL_RS(Kolvane_RS_ReponseIdentification_SDDD,
+       u"Réponse à l'identification de %s : résultat %d, statut %d, utilisateur n° %d");
 
 // Bytes carried by the connection test order.
 constexpr int32_t TailleTestConnexion = 4096;
@@ -76,15 +79,14 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
           [&] { return client.ConnecteEnTcp() && client.IdentConnexion() != 0 && !client.VersionServeur().Numeros.empty(); },
           10000))
     throw Exception(Format(Kolvane_RS_ConnexionImpossible_S, {serveur}));
-  out << "Connecté à " << serveur << ", connexion n° " << client.IdentConnexion() << ", version du serveur "
-      << client.VersionServeur().EnChaine() << "\n";
+  out << Format(Kolvane_RS_Connecte_SDS, {serveur, client.IdentConnexion(), client.VersionServeur().EnChaine()})
+      << "\n";
 
   client.StatutDemande = TypeStatutConnection::DemandeModif;
   client.Identifier(client.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, EcrireLoginCrypte(login),
                     EcrireMotDePasseCrypte(QString::fromUtf8(motDePasse)), EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
   if (!AttendreQue([&] { return repondu; }, 10000)) throw Exception(ChargerChaineRessource(Kolvane_RS_PasDeReponseLogin));
-  out << "Réponse à l'identification de " << login << " : résultat " << int(resultat) << ", statut " << int(statut)
-      << ", utilisateur n° " << utilisateur << "\n";
+  out << Format(Kolvane_RS_ReponseIdentification_SDDD, {login, int(resultat), int(statut), utilisateur}) << "\n";
   out.flush();
   bool accepte = resultat == TypeResultatReponseLogin::LoginOk;
   if (accepte) {

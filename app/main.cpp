@@ -40,6 +40,10 @@ KOL_RS(Kolvane_RS_EstUnDossier_S, u"%s est un dossier, pas un fichier");
 KOL_RS(Kolvane_RS_PasUnFichierOrdinaire_S, u"%s n'est pas un fichier ordinaire (périphérique, tube ou socket)");
 KOL_RS(Kolvane_RS_FichierVide_S, u"Le fichier %s est vide");
 KOL_RS(Kolvane_RS_ErreurLecture_SDS, u"Erreur de lecture dans %s à la position %d : %s");
+// The results of the example file.
+KOL_RS(Kolvane_RS_ExempleCreationImpossible, u"Création impossible");
+KOL_RS(Kolvane_RS_ExempleEleveInexistant, u"L'élève n'existe pas");
+KOL_RS(Kolvane_RS_ExempleOperationAnnulee, u"Opération annulée");
 
 } // namespace kol
 
@@ -68,10 +72,13 @@ void Afficher(QTextStream& out, IInterface* objet, int niveau)
 void EcrireExemple(QIODevice& f)
 {
   Possede<TBinaryFormatter> formatter(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &f, false));
-  IPtr<IResultat> racine = NouvelleInterface<IResultat, TErreur>(QStringLiteral("Création impossible"));
-  IPtr<IResultat> enfant = NouvelleInterface<IResultat, TErreur>(QStringLiteral("L'élève n'existe pas"));
+  IPtr<IResultat> racine =
+      NouvelleInterface<IResultat, TErreur>(ChargerChaineRessource(Kolvane_RS_ExempleCreationImpossible));
+  IPtr<IResultat> enfant =
+      NouvelleInterface<IResultat, TErreur>(ChargerChaineRessource(Kolvane_RS_ExempleEleveInexistant));
   enfant->AjouterSousResultat(
-      NouvelleInterface<IResultat, TErreurAnnulation>(QStringLiteral("Opération annulée")).identite());
+      NouvelleInterface<IResultat, TErreurAnnulation>(ChargerChaineRessource(Kolvane_RS_ExempleOperationAnnulee))
+          .identite());
   racine->AjouterSousResultat(enfant.identite());
   racine->AjouterSousResultat(NouvelleInterface<IResultat, TResultat>().identite());
   formatter->EcrireObjet(racine.identite(), TFSComplet::Classe());

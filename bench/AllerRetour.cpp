@@ -4,7 +4,7 @@
 #include "Demarrage.h"
 #include "core/object/Extensions.h"
 #include "core/object/Modules.h"
-#include "net/client/DoublesClientServeur_test.h"
+#include "net/testing/DoublesClientServeur.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/client/VhClient.h"
 #include "net/platform/Cryptage.h"

@@ -2,8 +2,8 @@
 // a base travels to a client; beside the same records' fields written by hand and read back into a reserved vector.
 #include "Demarrage.h"
 #include "core/values/InformationApplication.h"
-#include "net/base/NetBaseMonoFichierTestFixture.h"
-#include "net/base/SqueletteEssai_test.h"
+#include "net/testing/BaseMonoFichierEssai.h"
+#include "net/testing/SqueletteEssai.h"
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <zlib.h>

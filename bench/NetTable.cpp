@@ -2,7 +2,7 @@
 // writer of the same fields; and 50 tables of 10k articles written to memory and read back, beside a memcpy of the
 // same bytes.
 #include "Demarrage.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <memory>

@@ -1,6 +1,6 @@
 // kolvane-graines <corpus>: writes the seeds of the whole-base fuzz targets into <corpus>/<target>/.
 #include "core/object/Demarrage.h"
-#include "net/base/GrainesBaseFuzz.h"
+#include "net/testing/GrainesBaseFuzz.h"
 #include "fuzz/LectureBaseFuzz.h"
 #include "net/ModulesNet.h"
 #include <QDir>

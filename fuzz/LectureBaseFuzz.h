@@ -2,8 +2,8 @@
 // Driver of the fuzz targets that read a whole base from an aggregated stream: whatever the bytes, the read ends with
 // no read under way and the base's files given back their own, closed, objects.
 #include "core/object/Exception.h"
-#include "net/base/NetBaseTestFixture.h"
-#include "net/base/SqueletteEssai_test.h"
+#include "net/testing/BaseEssai.h"
+#include "net/testing/SqueletteEssai.h"
 #include <QBuffer>
 #include <cstddef>
 #include <cstdint>

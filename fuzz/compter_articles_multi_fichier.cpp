@@ -2,7 +2,7 @@
 // slots), read through its net base's file by a school table. Byte 0 chooses the base's version, hence raw or typed
 // records, tags and empty 0xFF slots; the counter layout's signature is put in front of the bytes.
 #include "core/object/Exception.h"
-#include "net/base/NetXiMultiFichierTestFixture.h"
+#include "net/testing/BaseMultiFichierEssai.h"
 #include <cstddef>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Fuzz target: the fingerprints a peer sends are read to a well-formed array or to nothing; every element read holds
 // blocks of the announced fingerprint size.
 #include "net/base/SqueletteNetFichier.h"
-#include "net/format/LectureFuzz.h"
+#include "net/testing/LectureFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {

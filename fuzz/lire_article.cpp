@@ -1,7 +1,7 @@
 // Fuzz target: one table's stream (last ident, count, tagged entries) read into a small table, typed or raw, with or
 // without tags and empty slots; then the table, as read, written again and read back.
 #include "core/object/Exception.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include <cstddef>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Fuzz target: modification commands read from a commands section (every form, objects named by alias, made only
 // when they are commands; "MA" and "MP" name the article and parameter commands), network commands (composites) read
 // as orders, and the version of a network file read through a list of formatter classes.
-#include "net/format/LectureFuzz.h"
+#include "net/testing/LectureFuzz.h"
 #include "net/format/CommandeModification.h"
 #include "net/format/CommandesComposites.h"
 #include "net/format/NetFormatter.h"

@@ -3,7 +3,7 @@
 #include "core/object/Exception.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/xi/BaseXi.h"
-#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/testing/BaseMonoFichierEssai.h"
 #include <cstddef>
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // the 316-byte header and its base identifier, then the slots. Byte 0: bit 0 gives the base an identifier, bit 1
 // puts the with-header signature in front so that the header reader runs on most inputs.
 #include "core/object/Exception.h"
-#include "net/base/NetXiMultiFichierTestFixture.h"
+#include "net/testing/BaseMultiFichierEssai.h"
 #include <cstddef>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Fuzz target: the user parameters carried in a stream (one sized stream value) read into a small net base; whatever
 // the bytes, the read ends with the parameters either read or set to their defaults, and the base told once.
 #include "core/object/Exception.h"
-#include "net/base/NetBaseCompagnonsTestFixture.h"
+#include "net/testing/BaseCompagnonsEssai.h"
 #include <QBuffer>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Fuzz target: see fuzz/LectureFuzz.h.
-#include "net/format/LectureFuzz.h"
+#include "net/testing/LectureFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {

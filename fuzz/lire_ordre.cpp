@@ -1,7 +1,7 @@
 // Fuzz target: a received order, read as the receiving transport does (request form, made by name only when the
 // class is an order), then an answer read into it. Every read ends with the order or a read error.
 #include "core/serial/OrdreReseau.h"
-#include "net/format/LectureFuzz.h"
+#include "net/testing/LectureFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
 {

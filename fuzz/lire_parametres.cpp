@@ -1,13 +1,14 @@
 // Parameter descriptions, parameter values and string arrays read from outside bytes.
 #include "core/serial/Description.h"
 #include "core/serial/FSComplet.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include "net/base/SerialisateurNumeroArticle.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/NetFormatter.h"
 #include "net/format/SerialisationParametres.h"
 #include "net/platform/Tableaux.h"
 #include <QBuffer>
+#include <QScopeGuard>
 
 using namespace kol;
 
@@ -46,26 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       auto contexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
       contexte->EnregistrerObjet(netXi->Nom(), netXi.get());
       f->SetContexte(contexte);
+      const auto sansContexte = qScopeGuard([&f] { f->SetContexte({}); });
       IPtr<IInterface> o;
-      try {
-        f->LireObjet(TFSComplet::Classe(), o, TSerialisateurParametre::Classe());
-        auto s = Supports<ISerialisateurParametre>(o);
-        if (s && s->TailleMemoire() > 0) {
-          TGestionnaireConteneurs g;
-          TConteneurParametre* c = s->CreerConteneur(&g, QStringLiteral("P"));
-          try {
-            s->LireValeur(c, f.get(), false);
-          } catch (...) {
-            s->LibererConteneur(c, true);
-            throw;
-          }
-          s->LibererConteneur(c, true);
-        }
-      } catch (...) {
-        f->SetContexte({});
-        throw;
+      f->LireObjet(TFSComplet::Classe(), o, TSerialisateurParametre::Classe());
+      auto s = Supports<ISerialisateurParametre>(o);
+      if (s && s->TailleMemoire() > 0) {
+        TGestionnaireConteneurs g;
+        TConteneurParametre* c = s->CreerConteneur(&g, QStringLiteral("P"));
+        const auto liberer = qScopeGuard([&] { s->LibererConteneur(c, true); });
+        s->LireValeur(c, f.get(), false);
       }
-      f->SetContexte({});
     } else {
       auto s = CreerSerialisateurAuto(QStringLiteral("P"), InfoTypeDe<essai_fuzz::TypeFuzz>());
       TInfoParametreServiceInvocable info;
@@ -73,13 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       info.Serialisateur = s;
       TGestionnaireConteneurs g;
       TConteneurParametre* c = g.GetOrCreate(&info);
-      try {
-        s->LireValeur(c, f.get(), false);
-      } catch (...) {
-        s->LibererConteneur(c, true);
-        throw;
-      }
-      s->LibererConteneur(c, true);
+      const auto liberer = qScopeGuard([&] { s->LibererConteneur(c, true); });
+      s->LireValeur(c, f.get(), false);
     }
   } catch (const Exception&) {
   }

@@ -1,6 +1,6 @@
 // Fuzz target: settings-block commands ("MP") read in every form against a base holding one block, applied when
 // read; and a block read back from a stream (name, canary, value, canary).
-#include "net/format/LectureFuzz.h"
+#include "net/testing/LectureFuzz.h"
 #include "core/serial/FSModeRequete.h"
 #include "net/format/NetFormatter.h"
 #include "net/base/NetParametresBase.h"

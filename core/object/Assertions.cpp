@@ -16,6 +16,19 @@ namespace kol {
 
 KOL_RS(SysConst_RS_AssertionFailed, u"Echec de l'assertion");
 KOL_RS(SysConst_RS_AssertError, u"%s (%s, ligne %d)");
+KOL_RS(Assertions_RS_BoutonArreter, u"Arrêter (INT3)");
+KOL_RS(Assertions_RS_BoutonContinuer, u"Continuer");
+KOL_RS(Assertions_RS_BoutonToujoursIgnorer, u"Tjs ignorer");
+KOL_RS(Assertions_RS_RetourEcranPrecedent, u"\r\n\r\n(Cliquez sur \"Non\" pour revenir à l'écran précédent)");
+KOL_RS(Assertions_RS_Confirmation, u"Confirmation");
+KOL_RS(Assertions_RS_OperationImpossible, u"Opération impossible");
+KOL_RS(Assertions_RS_AucunDebugger_SD,
+       u"Aucun débugger n'a été détecté.\r\nVeuiller attacher un debugger au processus actuel.\r\n\r\n%s (%d)");
+KOL_RS(Assertions_RS_Legende_SS, u"%s (ligne %s)");
+KOL_RS(Assertions_RS_AucunMessage, u"(Aucun message)");
+KOL_RS(Assertions_RS_AssertionNonValide_S, u"Assertion non valide : %s");
+KOL_RS(Assertions_RS_DesactiverAssertion_SS,
+       u"Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n%s\r\nLigne : %s");
 
 namespace {
 
@@ -128,21 +141,20 @@ int32_t MessageSimple(const QString& caption, const QString& texte, uint32_t sty
 int32_t DialogueAssertion(const QString& titre, const QString& texte, const QString& confirmation)
 {
   TypeNomsBoutons noms;
-  noms.Nom[IDYES] = QStringLiteral("Arrêter (INT3)");
-  noms.Nom[IDNO] = QStringLiteral("Continuer");
-  noms.Nom[IDCANCEL] = QStringLiteral("Tjs ignorer");
+  noms.Nom[IDYES] = ChargerChaineRessource(Assertions_RS_BoutonArreter);
+  noms.Nom[IDNO] = ChargerChaineRessource(Assertions_RS_BoutonContinuer);
+  noms.Nom[IDCANCEL] = ChargerChaineRessource(Assertions_RS_BoutonToujoursIgnorer);
   for (;;) {
     const int32_t r = MessageAvecBoutons(titre, texte, MB_YESNOCANCEL | MB_ICONHAND, noms);
     if (r == IDCANCEL) {
-      const QString question =
-          confirmation + QStringLiteral("\r\n\r\n(Cliquez sur \"Non\" pour revenir à l'écran précédent)");
-      if (MessageSimple(QStringLiteral("Confirmation"), question, MB_YESNO | MB_ICONQUESTION) == IDYES) return 2;
+      const QString question = confirmation + ChargerChaineRessource(Assertions_RS_RetourEcranPrecedent);
+      if (MessageSimple(ChargerChaineRessource(Assertions_RS_Confirmation), question, MB_YESNO | MB_ICONQUESTION) ==
+          IDYES)
+        return 2;
     } else if (r == IDYES) {
       if (DebuggerPresent()) return 1;
-      MessageSimple(QStringLiteral("Opération impossible"),
-                    QStringLiteral("Aucun débugger n'a été détecté.\r\nVeuiller attacher un debugger au processus "
-                                   "actuel.\r\n\r\n") +
-                        FichierProgramme() + QStringLiteral(" (") + QString::number(::getpid()) + u')',
+      MessageSimple(ChargerChaineRessource(Assertions_RS_OperationImpossible),
+                    Format(Assertions_RS_AucunDebugger_SD, {FichierProgramme(), int32_t(::getpid())}),
                     MB_OK | MB_ICONHAND);
     } else {
       return 0;
@@ -238,17 +250,15 @@ void RapporterAssertion(const QString& message, const QString& fichier, int32_t 
   const QString numero = QString::number(ligne);
   if (DebuggerPresent())
     SortieDebugger(QStringLiteral("Assertion non valide ") + fichier + u'(' + numero + QStringLiteral(") :") + message);
-  const QString caption = NomSansDossier(fichier) + QStringLiteral(" (ligne ") + numero + u')';
-  const QString texteMessage = VideApresTrim(message) ? QStringLiteral("(Aucun message)") : message;
+  const QString caption = Format(Assertions_RS_Legende_SS, {NomSansDossier(fichier), numero});
+  const QString texteMessage = VideApresTrim(message) ? ChargerChaineRessource(Assertions_RS_AucunMessage) : message;
   QString titre;
   if (message == ChargerChaineRessource(SysConst_RS_AssertionFailed))
     titre = message;
   else
-    titre = QStringLiteral("Assertion non valide : ") + (message.isEmpty() ? caption : message);
+    titre = Format(Assertions_RS_AssertionNonValide_S, {message.isEmpty() ? caption : message});
   const QString texte = caption + QStringLiteral("\r\n\r\n") + texteMessage;
-  const QString confirmation =
-      QStringLiteral("Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n") + fichier +
-      QStringLiteral("\r\nLigne : ") + numero;
+  const QString confirmation = Format(Assertions_RS_DesactiverAssertion_SS, {fichier, numero});
   switch (DialogueAssertion(titre, texte, confirmation)) {
   case 2: IgnorerAssertion(adresse); break;
   case 1:

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 
 namespace kol {
 
@@ -114,13 +115,10 @@ QString TracerParagrapheClasse(const QString& nomClasse, TCustomTraceur* traceur
   const QString classe = QStringLiteral("classe");
   QString r = traceur->TracerDebutParagraphe(classe, nomClasse);
   traceur->SetIndentation(traceur->Indentation() + 1);
-  try {
+  {
+    const auto retrait = qScopeGuard([traceur] { traceur->SetIndentation(traceur->Indentation() - 1); });
     r += corps(traceur);
-  } catch (...) {
-    traceur->SetIndentation(traceur->Indentation() - 1);
-    throw;
   }
-  traceur->SetIndentation(traceur->Indentation() - 1);
   r += traceur->TracerFinParagraphe(classe);
   return r;
 }

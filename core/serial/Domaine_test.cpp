@@ -1,5 +1,5 @@
 #include "core/serial/Domaine.h"
-#include "core/serial/FormatterJournal_test.h"
+#include "core/testing/FormatterJournal.h"
 #include "core/values/Calendrier.h"
 #include <QDate>
 #include <gtest/gtest.h>

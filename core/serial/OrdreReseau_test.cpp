@@ -1,5 +1,5 @@
 #include "core/object/Sources.h"
-#include "core/serial/FormatterJournal_test.h"
+#include "core/testing/FormatterJournal.h"
 #include "core/serial/OrdreReseau.h"
 #include "core/serial/Parametres.h"
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/serial/FormatterJournal_test.h"
+#include "core/testing/FormatterJournal.h"
 #include "core/testing/Essais.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/serial/ProxyServiceLocal.h"

@@ -3,6 +3,7 @@
 #include "core/object/Exception.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QThread>
 #include <functional>
@@ -31,6 +32,13 @@ inline std::string ClasseEtMessage(const std::function<void()>& f)
     return (e.ClassName() + u'|' + e.Message()).toStdString();
   }
   return {};
+}
+
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray Contenu(const QString& chemin)
+{
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Runs the event loop until the condition holds or the delay (ms) has passed; the condition's last answer.

@@ -1,8 +1,13 @@
 #include "core/text/FluxTexte.h"
 #include "core/object/Exception.h"
 #include "core/object/Format.h"
+#include "core/object/Ressources.h"
 
 namespace kol {
+
+KOL_RS(FluxTexte_RS_ContenuTropVolumineux_D, u"Contenu trop volumineux (%d octets)");
+KOL_RS(FluxTexte_RS_ErreurLectureFlux, u"Erreur de lecture du flux");
+KOL_RS(FluxTexte_RS_RessourceIntrouvable_S, u"Ressource %s introuvable");
 
 namespace {
 // More than a string can hold once decoded.
@@ -30,7 +35,7 @@ int64_t LireContenuFlux(QIODevice& flux, QString& contenu, TEncoding* parDefaut,
   if (!flux.isSequential()) flux.seek(0);
   const qint64 taille = flux.size();
   if (taille <= 0) return 0;
-  if (taille > kTailleMaximale) throw EReadError(Format(QStringLiteral("Contenu trop volumineux (%d octets)"), {taille}));
+  if (taille > kTailleMaximale) throw EReadError(Format(FluxTexte_RS_ContenuTropVolumineux_D, {taille}));
   QByteArray octets(taille, Qt::Uninitialized);
   qint64 lus = 0;
   while (lus < taille) {
@@ -38,7 +43,7 @@ int64_t LireContenuFlux(QIODevice& flux, QString& contenu, TEncoding* parDefaut,
     if (n <= 0) break;
     lus += n;
   }
-  if (lus != taille) throw EReadError(QStringLiteral("Erreur de lecture du flux"));
+  if (lus != taille) throw EReadError(FluxTexte_RS_ErreurLectureFlux);
   if (!TEncoding::IsStandardEncoding(effectif) && effectif != parDefaut) LibererEncodage(effectif);
   const int marque = DetecterEncodage(octets, effectif, parDefaut);
   contenu = effectif->GetString(QByteArrayView(octets).sliced(marque));
@@ -100,7 +105,7 @@ TRessourceTexte::TRessourceTexte(const QString& nom, const QString& type)
   : QFile(QStringLiteral(":/") + type + u'/' + nom)
 {
   if (!open(QIODevice::ReadOnly))
-    throw EFOpenError(Format(QStringLiteral("Ressource %s introuvable"), {nom}));
+    throw EFOpenError(Format(FluxTexte_RS_RessourceIntrouvable_S, {nom}));
 }
 int64_t TRessourceTexte::LireContenu(QString& AContenu, TEncoding* AEncodageParDefaut)
 {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <thread>
 #include <vector>
+#include <QScopeGuard>
 
 // Bounds of the section that holds every message of the program (see KOL_RS).
 extern "C" {
@@ -193,7 +194,7 @@ void LireListeChainesRessource(TTableTraductions& table, const QString& liste, H
       throw EConvertError(Format(Traduction_RS_EntierIncorrect_S, {chiffres}));
     pos = fin;
     if (TTraduction* t = table.ChercherTraduction(nom)) {
-      if (t->FIdRessource != 0) throw Exception(ChargerChaineRessource(Traduction_RS_ChaineRessourceDupliquee) + nom);
+      if (t->IdRessource() != 0) throw Exception(ChargerChaineRessource(Traduction_RS_ChaineRessourceDupliquee) + nom);
       table.ModifierTraduction(t, uint32_t(id), module);
     } else {
       const QString valeur = LireValeurDansListe(liste, nom, curseur);
@@ -289,7 +290,7 @@ QString TDictionnaireTraductions::TraductionParCle(const QString& cle)
 {
   std::lock_guard v(FSectionCritique);
   const TTraduction* t = FTableCourante->ChercherTraduction(cle);
-  return t ? t->FValeur : QString();
+  return t ? t->Valeur() : QString();
 }
 
 QString TDictionnaireTraductions::TraductionParIdRessource(uint32_t id, HModuleRessources module)
@@ -304,7 +305,7 @@ bool TDictionnaireTraductions::ChercherTraductionParIdRessource(uint32_t id, HMo
   std::lock_guard v(FSectionCritique);
   const TTraduction* t = FTableCourante->ChercherTraduction(id, module);
   if (!t) return false;
-  texte = t->FValeur;
+  texte = t->Valeur();
   return true;
 }
 
@@ -323,7 +324,7 @@ bool TDictionnaireTraductions::ModuleDeRessourcesValide()
       ChangementDeLangue_RS_LocaleModuleDeRessources.Identifiant, platform::HModuleProgramme);
   const TTraduction* parNom =
       FTableCourante->ChercherTraduction(QLatin1String(ChangementDeLangue_RS_LocaleModuleDeRessources.Nom));
-  return parId && !parId->FValeur.isEmpty() && parNom && !parNom->FValeur.isEmpty();
+  return parId && !parId->Valeur().isEmpty() && parNom && !parNom->Valeur().isEmpty();
 }
 
 // --- Singleton and the message source ---
@@ -369,14 +370,13 @@ IPtr<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
     if (!e.PrincipalConnu || std::this_thread::get_id() != e.Principal || e.EnCreation) return {};
     e.EnCreation = true;
   }
-  IPtr<IDictionnaireTraductions> d;
-  try {
-    d = NouvelleInterface<IDictionnaireTraductions, TDictionnaireTraductions>(FichierListe());
-  } catch (...) {
+  auto echec = qScopeGuard([&e] {
     std::lock_guard v(e.Verrou);
     e.EnCreation = false;
-    throw;
-  }
+  });
+  IPtr<IDictionnaireTraductions> d =
+      NouvelleInterface<IDictionnaireTraductions, TDictionnaireTraductions>(FichierListe());
+  echec.dismiss();
   bool enregistrer = false;
   {
     std::lock_guard v(e.Verrou);

@@ -58,7 +58,16 @@ protected:
   ~IDictionnaireTraductions() = default;
 };
 
-struct TTraduction {
+class TTraduction {
+public:
+  const QString& Cle() const { return FCle; }
+  uint32_t IdRessource() const { return FIdRessource; }
+  HModuleRessources Module() const { return FModule; }
+  const QString& Valeur() const { return FValeur; }
+
+private:
+  // The table keeps its index by identifier in step with these.
+  friend class TTableTraductions;
   QString FCle;
   uint32_t FIdRessource = 0;
   HModuleRessources FModule = 0;

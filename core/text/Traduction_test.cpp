@@ -146,9 +146,9 @@ TEST(ChargerChaines, Regles)
                           "<chaine cle=\"Coupee\">sans fin");
   EXPECT_EQ(t.NombreArticles(), 3);
   ASSERT_TRUE(t.ChercherTraduction(QStringLiteral("UNITE_RS_UN")));
-  EXPECT_EQ(t.ChercherTraduction(QStringLiteral("UNITE_RS_UN"))->FValeur, QStringLiteral("First"));
-  EXPECT_EQ(t.ChercherTraduction(QStringLiteral("a&b"))->FValeur, QStringLiteral("x < y\r\nz"));
-  EXPECT_EQ(t.ChercherTraduction(QStringLiteral("Accent"))->FValeur, QStringLiteral("été"));
+  EXPECT_EQ(t.ChercherTraduction(QStringLiteral("UNITE_RS_UN"))->Valeur(), QStringLiteral("First"));
+  EXPECT_EQ(t.ChercherTraduction(QStringLiteral("a&b"))->Valeur(), QStringLiteral("x < y\r\nz"));
+  EXPECT_EQ(t.ChercherTraduction(QStringLiteral("Accent"))->Valeur(), QStringLiteral("été"));
   EXPECT_EQ(t.ChercherTraduction(QStringLiteral("Mal")), nullptr);
   EXPECT_EQ(t.ChercherTraduction(0, 0), nullptr); // names alone have no identifier
 }
@@ -173,10 +173,10 @@ TEST(ListeChaines, ChainesNonTraduitesGardentLeFrancais)
   EXPECT_EQ(t.NombreArticles(), 2); // the empty text is not added
   const TTraduction* un = t.ChercherTraduction(12345, 1);
   ASSERT_TRUE(un);
-  EXPECT_EQ(un->FValeur, QStringLiteral("Un \"cité\"\r\nfin"));
+  EXPECT_EQ(un->Valeur(), QStringLiteral("Un \"cité\"\r\nfin"));
   const TTraduction* deux = t.ChercherTraduction(4000000000u, 1);
   ASSERT_TRUE(deux);
-  EXPECT_EQ(deux->FValeur, QStringLiteral("Two"));
+  EXPECT_EQ(deux->Valeur(), QStringLiteral("Two"));
   EXPECT_EQ(t.ChercherTraduction(12345, 2), nullptr);
   EXPECT_EQ(t.ChercherTraduction(7, 1), nullptr);
 }
@@ -185,7 +185,7 @@ TEST(ListeChaines, Echappements)
 {
   TTableTraductions t;
   LireListeChainesRessource(t, QString::fromUtf8(ListeEssai), 1);
-  EXPECT_EQ(t.ChercherTraduction(4000000000u, 1)->FValeur, QStringLiteral("Deux\\x\r\nsuite"));
+  EXPECT_EQ(t.ChercherTraduction(4000000000u, 1)->Valeur(), QStringLiteral("Deux\\x\r\nsuite"));
 }
 
 TEST(ListeChaines, Erreurs)
@@ -215,7 +215,7 @@ TEST(ListeChaines, ListeDuProgramme)
   for (const TChaineRessource* rs : {&Traduction_RS_InstallationIncorrecte, &Traduction_RS_ChaineRessourceDupliquee}) {
     const TTraduction* tr = t.ChercherTraduction(rs->Identifiant, platform::HModuleProgramme);
     ASSERT_TRUE(tr) << rs->Nom;
-    EXPECT_EQ(tr->FValeur, QString::fromUtf16(rs->Texte));
+    EXPECT_EQ(tr->Valeur(), QString::fromUtf16(rs->Texte));
   }
 }
 

@@ -76,7 +76,6 @@ private:
   static int32_t ComparerV(const V& a, const V& b) noexcept { return detail::ComparerAssociation(a, b); }
   bool EstDefaut(const V& v) const noexcept { return ComparerV(v, FDefaut) == 0; }
   bool ChercherClef(const K& clef, int32_t& position) const;
-  bool ChercherClefValeur(const K& clef, const V& valeur, int32_t& position) const;
   bool ChercherValeurClef(const V& valeur, const K& clef, int32_t& position) const;
   bool ChercherValeur(const V& valeur, int32_t& position) const;
   void Inserer(int32_t positionClef, const K& clef, const V& valeur);
@@ -123,19 +122,6 @@ bool TAssociationBase<K, V>::ChercherClef(const K& clef, int32_t& position) cons
 {
   return detail::PremierePositionNonInferieure(
       FNombrePaires, [&](int32_t i) { return ComparerK(clef, FSlots[FIndexClefs[i]].first); }, position);
-}
-
-template <class K, class V>
-bool TAssociationBase<K, V>::ChercherClefValeur(const K& clef, const V& valeur, int32_t& position) const
-{
-  return detail::PremierePositionNonInferieure(
-      FNombrePaires,
-      [&](int32_t i) {
-        const auto& paire = FSlots[FIndexClefs[i]];
-        const int32_t c = ComparerK(clef, paire.first);
-        return c != 0 ? c : ComparerV(valeur, paire.second);
-      },
-      position);
 }
 
 template <class K, class V>

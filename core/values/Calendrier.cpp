@@ -11,6 +11,7 @@
 namespace kol {
 
 KOL_RS(Calendrier_RS_ArgumentDateIncorrect, u"Argument de date incorrect");
+KOL_RS(Calendrier_RS_EntierIncorrect_S, u"'%s' n'est pas une valeur entière correcte");
 
 namespace {
 
@@ -176,7 +177,7 @@ void TMethodesCalendrier::ConvertirLeMoisEnFrancais(QString& chaineDate, bool av
   bool ok = false;
   const QString chiffres = chaineDate.mid(blanc + 1, 2);
   const int32_t mois = chiffres.trimmed().toInt(&ok);
-  if (!ok) throw EConvertError(Format(QStringLiteral("'%s' n'est pas une valeur entière correcte"), {chiffres}));
+  if (!ok) throw EConvertError(Format(Calendrier_RS_EntierIncorrect_S, {chiffres}));
   chaineDate.replace(blanc + 1, chiffres.size(), StrNumeroMoisEnFrancais(mois, avecMoisLong, premiereLettreMajuscule));
 }
 

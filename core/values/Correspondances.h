@@ -85,7 +85,6 @@ public:
     return ChercherCle(cle, pos);
   }
   int32_t NbAssocsIndexees() const { return FNbAssocsIndexees; }
-  bool AvecLookupInverseActif() const { return AvecLookupInverse; }
   // The keys, by key or (when the reverse index is kept) by value, forwards or backwards.
   std::unique_ptr<TIterateurMappingClef<V>> IterateurClefs(bool parValeur, bool inverse) const
   {

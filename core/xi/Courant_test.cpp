@@ -1,5 +1,5 @@
 #include "core/object/OptionsLibrairies.h"
-#include "core/xi/XiTestFixture.h"
+#include "core/testing/XiEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol::xi_test {

@@ -1,6 +1,6 @@
 #include "core/xi/ObjetTransactionnel.h"
 #include "core/xi/Transactions.h"
-#include "core/xi/XiTestFixture.h"
+#include "core/testing/XiEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol::xi_test {

@@ -3,7 +3,7 @@
 #include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/xi/Transactions.h"
-#include "core/xi/XiTestFixture.h"
+#include "core/testing/XiEssai.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include "core/object/OptionsLibrairies.h"
 #include "core/xi/Transactions.h"
-#include "core/xi/XiTestFixture.h"
+#include "core/testing/XiEssai.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <random>

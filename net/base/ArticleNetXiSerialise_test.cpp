@@ -3,7 +3,7 @@
 #include "net/base/ArticleNetXiSerialise.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/xi/BaseXi.h"
-#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/testing/BaseMonoFichierEssai.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "net/base/GestionCacheNetBase.h"
-#include "net/base/SqueletteEssai_test.h"
+#include "net/testing/SqueletteEssai.h"
 #include "net/format/NetFormatter.h"
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The seeds of the whole-base fuzz targets are streams that a base reads to the end: fuzzing starts past the header.
-#include "net/base/GrainesBaseFuzz.h"
+#include "net/testing/GrainesBaseFuzz.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 // Companion files of a base: their names, the list that travels with the base, copies written elsewhere, the move of
 // a base to new files, deletion, zips, and the user parameter files and streams.
 #include "net/base/NetBase.h"
-#include "net/base/NetBaseCompagnonsTestFixture.h"
+#include "net/testing/BaseCompagnonsEssai.h"
 #include "net/format/BinaryFormatter.h"
+#include "core/testing/Essais.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::Contenu;
 using namespace kol::compagnons_test;
 
 namespace {
@@ -55,12 +57,6 @@ public:
   QStringList Titres;
   int Fins = 0;
 };
-
-QByteArray Contenu(const QString& chemin)
-{
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void Ecrire(const QString& chemin, const QByteArray& octets)
 {

@@ -3,8 +3,9 @@
 #include "net/base/NetBaseMonoFichier.h"
 #include "core/values/InformationApplication.h"
 #include "core/xi/BaseXi.h"
-#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/testing/BaseMonoFichierEssai.h"
 #include "net/files/NetFichier.h"
+#include "core/testing/Essais.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,24 +14,10 @@
 #include <sys/resource.h>
 
 using namespace kol;
+using kol::essai::Contenu;
 using namespace kol::monofichier_test;
 
 namespace {
-
-QByteArray Contenu(const QString& chemin)
-{
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur)
-{
-  TypeFicheEssai f;
-  f.Ident = ident;
-  f.Nom = nom;
-  f.Valeur = valeur;
-  return f;
-}
 
 QStringList Noms(TXi* table)
 {

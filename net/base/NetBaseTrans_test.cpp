@@ -5,7 +5,7 @@
 #include "core/object/Journaux.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/serial/ExceptionsReseau.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include "net/platform/ObjRegistre.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -14,16 +14,7 @@ namespace kol::netbasetrans_test {
 
 using netxi_test::TXiFicheEssai;
 using netxi_test::TypeFicheEssai;
-
-class TBaseFiches : public TBaseXi {
-  KOL_CLASSE(TBaseFiches, TBaseXi)
-  void CreerTables() override { Fiches = AjouterTable(new TXiFicheEssai); }
-  TXiFicheEssai* Fiches = nullptr;
-
-protected:
-  friend class TBaseXi;
-  TBaseFiches() : TBaseXi(0) {}
-};
+using TBaseFiches = netxi_test::TBaseXiFiches;
 
 Possede<TNetBaseTrans> NetBase(TBaseXi* ABaseXi, int32_t ANumero = 0, uint32_t AEtats = 0)
 {

@@ -5,8 +5,9 @@
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/object/Ressources.h"
 #include "core/xi/BaseXi.h"
-#include "net/base/NetBaseTestFixture.h"
+#include "net/testing/BaseEssai.h"
 #include "platform/files/FichierPartage.h"
+#include "core/testing/Essais.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace kol;
+using kol::essai::Contenu;
 using namespace kol::netxi_test;
 using namespace kol::netbase_test;
 
@@ -55,21 +57,6 @@ public:
   void GererArticlesFixes(bool) override { ++Appels; }
   int Appels = 0;
 };
-
-QByteArray Contenu(const QString& chemin)
-{
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur)
-{
-  TypeFicheEssai f;
-  f.Ident = ident;
-  f.Nom = nom;
-  f.Valeur = valeur;
-  return f;
-}
 
 std::vector<QString> Noms(TXi* table)
 {

@@ -1,8 +1,9 @@
 #include "net/base/NetDatabaseFormatter.h"
 #include "core/serial/ExceptionsReseau.h"
-#include "net/base/NetBaseTestFixture.h"
-#include "net/base/SqueletteEssai_test.h"
-#include "net/files/NetFichierEssai_test.h"
+#include "net/testing/BaseEssai.h"
+#include "net/testing/SqueletteEssai.h"
+#include "net/testing/Fichiers.h"
+#include "core/testing/Essais.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -43,11 +44,7 @@ struct Monde {
     fichier->AjouterNetDonnee(&eleves);
     fichier->AjouterNetDonnee(&classes);
   }
-  QByteArray Contenu() const
-  {
-    QFile f(fichier->GetNomFichier());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray Contenu() const { return essai::Contenu(fichier->GetNomFichier()); }
   void Remplacer(const QByteArray& octets)
   {
     fichier->Fermer();

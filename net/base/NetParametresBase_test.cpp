@@ -6,22 +6,14 @@
 #include "core/serial/Parametres.h"
 #include "core/serial/ExceptionsReseau.h"
 #include "net/base/NetBaseTrans.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace kol::netparametresbase_test {
 
 using netxi_test::TXiFicheEssai;
-
-class TBaseFiches : public TBaseXi {
-  KOL_CLASSE(TBaseFiches, TBaseXi)
-  void CreerTables() override { AjouterTable(new TXiFicheEssai); }
-
-protected:
-  friend class TBaseXi;
-  TBaseFiches() : TBaseXi(0) {}
-};
+using TBaseFiches = netxi_test::TBaseXiFiches;
 
 // A block with one setting, changed as every parameter object changes its settings.
 class TParametresAnnee : public TParametresBase {

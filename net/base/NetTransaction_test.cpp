@@ -5,7 +5,7 @@
 #include "core/object/Journaux.h"
 #include "core/object/Extensions.h"
 #include "core/serial/ExceptionsReseau.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include "net/remote/NetNotifiantReseau.h"
 #include <gtest/gtest.h>
 #include <deque>
@@ -15,16 +15,7 @@ namespace kol::nettransaction_test {
 
 using netxi_test::TXiFicheEssai;
 using netxi_test::TypeFicheEssai;
-
-class TBaseFiches : public TBaseXi {
-  KOL_CLASSE(TBaseFiches, TBaseXi)
-  void CreerTables() override { Fiches = AjouterTable(new TXiFicheEssai); }
-  TXiFicheEssai* Fiches = nullptr;
-
-protected:
-  friend class TBaseXi;
-  TBaseFiches() : TBaseXi(0) {}
-};
+using TBaseFiches = netxi_test::TBaseXiFiches;
 
 int CommandesLiberees = 0;
 

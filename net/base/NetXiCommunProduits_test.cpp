@@ -2,7 +2,7 @@
 // school table from a single-file header or from the marks product's older formatter.
 #include "net/base/NetXiCommunProduits.h"
 #include "net/base/NetDatabaseFormatter.h"
-#include "net/base/NetXiMultiFichierTestFixture.h"
+#include "net/testing/BaseMultiFichierEssai.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 

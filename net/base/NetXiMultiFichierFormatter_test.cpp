@@ -1,7 +1,7 @@
 // Older one-file-per-table layouts read back through a net base's file: the three layouts, the slot that is not an
 // article, 0xFF slots, a foreign base identifier, files shorter than a slot, and which formatter recognises a file.
 #include "net/base/NetXiMultiFichierFormatter.h"
-#include "net/base/NetXiMultiFichierTestFixture.h"
+#include "net/testing/BaseMultiFichierEssai.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // commands.
 #include "net/base/NetXiTrans.h"
 #include "core/xi/BaseXi.h"
-#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/testing/BaseMonoFichierEssai.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 
@@ -10,15 +10,6 @@ using namespace kol;
 using namespace kol::monofichier_test;
 
 namespace {
-
-TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur)
-{
-  TypeFicheEssai f;
-  f.Ident = ident;
-  f.Nom = nom;
-  f.Valeur = valeur;
-  return f;
-}
 
 QByteArray Octets(std::initializer_list<uint8_t> o)
 {

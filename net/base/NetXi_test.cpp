@@ -5,7 +5,7 @@
 #include "core/xi/ArticlesInitiaux.h"
 #include "core/xi/BaseXi.h"
 #include "core/xi/Courant.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include "net/files/NetResultat.h"
 #include <gtest/gtest.h>
 
@@ -50,16 +50,6 @@ struct Flux {
 };
 
 uint32_t Creer(TXi& table, const TypeFicheEssai& f) { return table.Creer(&f); }
-
-TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur, uint32_t parent = 0)
-{
-  TypeFicheEssai f;
-  f.Ident = ident;
-  f.Nom = nom;
-  f.Valeur = valeur;
-  f.Parent = parent;
-  return f;
-}
 
 std::vector<TypeFicheEssai> Contenu(const TXiFicheEssai& table)
 {

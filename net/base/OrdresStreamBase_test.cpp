@@ -2,15 +2,15 @@
 // the empty base made by request, through the in-process channel.
 #include "net/base/OrdresStreamBase.h"
 #include "core/object/ListeNetBases.h"
-#include "net/base/NetBaseMonoFichierTestFixture.h"
-#include "net/base/NetBaseTestFixture.h"
-#include "net/base/SqueletteEssai_test.h"
+#include "net/testing/BaseMonoFichierEssai.h"
+#include "net/testing/BaseEssai.h"
+#include "net/testing/SqueletteEssai.h"
 #include "net/base/UtilisateurConnecte.h"
 #include "core/serial/FSComplet.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/object/OptionsLibrairies.h"
 #include "net/format/BinaryFormatter.h"
-#include "net/remote/CanalEssai_test.h"
+#include "net/testing/CanalEssai.h"
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>

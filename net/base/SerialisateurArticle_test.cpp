@@ -1,7 +1,7 @@
 // Whole article records as service parameters: they travel in their network table's wire layout, references as
 // idents.
 #include "net/base/SerialisateurArticle.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include <gtest/gtest.h>
 
 using namespace kol;

@@ -1,12 +1,12 @@
 // Article numbers as service parameters: idents travel, each end sees the numbers of its own base.
 #include "net/base/SerialisateurNumeroArticle.h"
 #include "core/serial/FSComplet.h"
-#include "core/serial/FormatterJournal_test.h"
+#include "core/testing/FormatterJournal.h"
 #include "core/testing/Essais.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include "net/base/SerialisateurArticle.h"
 #include "net/remote/NetInvocateurService.h"
-#include "net/remote/ServiceEssai_test.h"
+#include "net/testing/ServiceEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol::numeros_essai {

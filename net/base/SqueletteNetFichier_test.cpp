@@ -1,6 +1,6 @@
 #include "net/base/SqueletteNetFichier.h"
 #include "core/object/OptionsLibrairies.h"
-#include "net/base/SqueletteEssai_test.h"
+#include "net/testing/SqueletteEssai.h"
 #include "net/platform/Hachage.h"
 #include <QBuffer>
 #include <gtest/gtest.h>

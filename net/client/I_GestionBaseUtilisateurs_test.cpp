@@ -1,7 +1,7 @@
 // The client link's server profile, looked up by the ident the server gave in the users base's profiles table.
 #include "net/client/I_GestionBaseUtilisateurs.h"
 #include "core/object/Extensions.h"
-#include "net/client/DoublesClientServeur_test.h"
+#include "net/testing/DoublesClientServeur.h"
 #include "net/client/VhClient.h"
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "net/client/ModuleConnexionClient.h"
-#include "net/client/ServeurEssai_test.h"
+#include "net/testing/ServeurEssai.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/remote/InterlocuteurServeur.h"
 #include <gtest/gtest.h>

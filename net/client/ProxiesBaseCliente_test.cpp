@@ -1,5 +1,5 @@
 #include "net/client/ProxiesBaseCliente.h"
-#include "net/remote/ServiceEssai_test.h"
+#include "net/testing/ServiceEssai.h"
 #include <gtest/gtest.h>
 
 using namespace kol;

@@ -1,6 +1,7 @@
 #include "net/files/NetFichier.h"
 #include "core/serial/ExceptionsReseau.h"
-#include "net/files/NetFichierEssai_test.h"
+#include "net/testing/Fichiers.h"
+#include "core/testing/Essais.h"
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,11 +51,7 @@ struct Monde {
     fichier->AjouterNetDonnee(&eleves);
     fichier->AjouterNetDonnee(&classes);
   }
-  QByteArray Contenu() const
-  {
-    QFile f(fichier->GetNomFichier());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray Contenu() const { return essai::Contenu(fichier->GetNomFichier()); }
   void Ecrire(const QByteArray& octets) const
   {
     QFile f(fichier->GetNomFichier());

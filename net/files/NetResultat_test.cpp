@@ -1,6 +1,6 @@
 // Base results: their messages, the exception Lever raises, and what survives a trip over the wire.
 #include "net/files/NetResultat.h"
-#include "core/xi/XiTestFixture.h"
+#include "core/testing/XiEssai.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/NetDonnee.h"
 #include <QBuffer>

@@ -1,10 +1,12 @@
 #include "core/object/Sources.h"
+#include "core/testing/Essais.h"
 #include "net/files/TraceSimple.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::Contenu;
 
 namespace {
 class TraceSimple : public ::testing::Test {
@@ -15,11 +17,6 @@ protected:
     DefinirSourceHorloge([fixe] { return fixe; });
   }
   void TearDown() override { DefinirSourceHorloge({}); }
-  QByteArray Contenu(const QString& chemin)
-  {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
   QTemporaryDir m_dossier;
 };
 } // namespace

@@ -2,7 +2,7 @@
 #include "core/serial/FSModeRequete.h"
 #include "core/serial/FSTraceInfoInvocation.h"
 #include "net/format/BinaryFormatter.h"
-#include "net/format/LectureFuzz.h"
+#include "net/testing/LectureFuzz.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>

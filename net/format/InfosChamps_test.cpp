@@ -1,11 +1,12 @@
 // Field serialisers and duration errors written and read with the plain binary formatter.
 #include "core/serial/InfosChamps.h"
 #include "core/serial/Duree.h"
-#include "net/format/BinaryFormatter.h"
+#include "net/testing/Binaire.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::Binaire;
 
 namespace {
 
@@ -18,13 +19,6 @@ struct TypeFiche {
   TypeDuree Duree;
 };
 KOL_DECRIRE_ENREGISTREMENT(TypeFiche, (Niveau)(Voisin)(Ecart)(Nom)(Note)(Duree))
-
-struct Binaire {
-  Possede<TBinaryFormatter> f{Nouveau<TBinaryFormatter>(TEncodage::UTF8, true)};
-  IFormatter* get() { return f.get(); }
-  QByteArray Octets() { return qobject_cast<QBuffer*>(f->Flux())->data(); }
-  void Relire() { f->Flux()->seek(0); }
-};
 
 // Every field that has a serialiser, in order.
 void Serialiser(bool lecture, TypeFiche& fiche, IFormatter* f)

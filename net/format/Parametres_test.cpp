@@ -1,22 +1,14 @@
 // Typed parameters written and read with the plain binary formatter.
 #include "core/serial/Parametres.h"
-#include "net/format/BinaryFormatter.h"
+#include "net/testing/Binaire.h"
 #include <QBuffer>
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::Binaire;
 
 namespace {
-
-struct Binaire {
-  Possede<TBinaryFormatter> f{Nouveau<TBinaryFormatter>(TEncodage::UTF8, true)};
-  IFormatter* operator->() { return f.get(); }
-  IFormatter* get() { return f.get(); }
-  QByteArray Octets() { return qobject_cast<QBuffer*>(f->Flux())->data(); }
-  void Relire() { f->Flux()->seek(0); }
-  bool Fini() { return f->OctetsRestants() == 0; }
-};
 
 template <class P>
 IPtr<P> Relu(Binaire& b)

@@ -2,23 +2,15 @@
 #include "core/serial/Parametres.h"
 #include "core/serial/Resultat.h"
 #include "core/serial/ExceptionsReseau.h"
-#include "net/format/BinaryFormatter.h"
+#include "net/testing/Binaire.h"
 #include <QBuffer>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::Binaire;
 
 namespace {
-
-struct Binaire {
-  Possede<TBinaryFormatter> f{Nouveau<TBinaryFormatter>(TEncodage::UTF8, true)};
-  IFormatter* operator->() { return f.get(); }
-  IFormatter* get() { return f.get(); }
-  QByteArray Octets() { return qobject_cast<QBuffer*>(f->Flux())->data(); }
-  void Relire() { f->Flux()->seek(0); }
-  bool Fini() { return f->OctetsRestants() == 0; }
-};
 
 // The shape of a result tree: class, message and children, recursively.
 QString Forme(const IPtr<IResultat>& r)

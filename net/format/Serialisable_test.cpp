@@ -1,22 +1,14 @@
 // Serialisable objects and TSerializable written and read with the plain binary formatter.
 #include "core/serial/Parametres.h"
 #include "core/serial/Serialisable.h"
-#include "net/format/BinaryFormatter.h"
+#include "net/testing/Binaire.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace kol;
+using kol::essai::Binaire;
 
 namespace {
-
-struct Binaire {
-  Possede<TBinaryFormatter> f{Nouveau<TBinaryFormatter>(TEncodage::UTF8, true)};
-  IFormatter* operator->() { return f.get(); }
-  IFormatter* get() { return f.get(); }
-  QByteArray Octets() { return qobject_cast<QBuffer*>(f->Flux())->data(); }
-  void Relire() { f->Flux()->seek(0); }
-  bool Fini() { return f->OctetsRestants() == 0; }
-};
 
 class TOrdreEssai : public TSerializable {
   KOL_SERIALISABLE(TOrdreEssai, TSerializable)

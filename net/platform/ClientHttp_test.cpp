@@ -1,5 +1,5 @@
 #include "net/platform/ClientHttp.h"
-#include "net/platform/ServeurHttpEssai_test.h"
+#include "net/testing/ServeurHttpEssai.h"
 #include <arpa/inet.h>
 #include <atomic>
 #include <gtest/gtest.h>

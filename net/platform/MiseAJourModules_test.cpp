@@ -1,5 +1,5 @@
 #include "net/platform/MiseAJourModules.h"
-#include "net/platform/ServeurHttpEssai_test.h"
+#include "net/testing/ServeurHttpEssai.h"
 #include "core/object/Exception.h"
 #include "core/object/Traceur.h"
 #include "net/platform/Hachage.h"

@@ -1,7 +1,7 @@
 #include "net/remote/InterlocuteurReseau.h"
 #include "core/testing/Essais.h"
 #include "core/object/Extensions.h"
-#include "net/remote/CanalEssai_test.h"
+#include "net/testing/CanalEssai.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

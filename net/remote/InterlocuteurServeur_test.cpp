@@ -2,7 +2,7 @@
 #include "core/testing/Essais.h"
 #include "net/remote/NetInvocateurService.h"
 #include "net/remote/OrdreInvocationService.h"
-#include "net/remote/ServiceEssai_test.h"
+#include "net/testing/ServiceEssai.h"
 #include <QtEndian>
 #include <gtest/gtest.h>
 

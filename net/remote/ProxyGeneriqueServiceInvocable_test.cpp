@@ -1,7 +1,7 @@
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"
 #include "core/testing/Essais.h"
 #include "core/serial/FSTraceInfoInvocation.h"
-#include "net/remote/ServiceEssai_test.h"
+#include "net/testing/ServiceEssai.h"
 #include <QtEndian>
 #include <gtest/gtest.h>
 

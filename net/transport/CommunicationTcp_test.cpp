@@ -6,6 +6,7 @@
 #include "net/platform/Type_MotDePasseCrypte.h"
 #include "net/transport/Chiffreur.h"
 #include "net/transport/MessagesAvecDelai.h"
+#include "net/testing/ServeurTcpEssai.h"
 #include <QCoreApplication>
 #include <cerrno>
 #include <QElapsedTimer>
@@ -24,21 +25,12 @@ using kol::essai::Pomper;
 
 namespace {
 
-struct OrdreRecu {
-  uint32_t Code;
-  TypeInfosEchange Infos;
-  QByteArray Parametre;
-};
+using OrdreRecu = essai::TOrdreRecuServeur;
 
-// The server's side of one connection, written apart from the client's component: it frames, enciphers and reads
-// with the shared frame code only.
-class TPairServeur : public TCommunicationIp {
+class TPairServeur : public essai::TServeurTcpEssai {
 public:
   TPairServeur()
   {
-    Protocole = TypeDefinitionProtocole::TCP;
-    Actif = true;
-    InitialiserContextesCanal(Contextes);
     for (uint32_t code : {CM_DEMANDER_LOGIN, CM_DEMANDER_DECONNEXION, CM_DEMANDER_IDENTIFICATION,
                           CM_DEMANDER_AUTHENTIFICATION, CM_DEMANDER_MODE_EXCLUSIF, CM_LIBERER_MODE_EXCLUSIF,
                           CM_SIGNALER_TRAITEMENT_LONG, CM_ENVOYER_MESSAGE})
@@ -46,18 +38,7 @@ public:
                    uint32_t(-1), 0);
     SurMauvaisFormatEchangeDonnees = TSurMauvaisFormat::Fonction(
         [this](const TypeAdresseDistant&, const QString&, const QString& r) { Rapports.push_back(r); });
-    EXPECT_TRUE(Ecoute.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&Ecoute, &QTcpServer::newConnection, &Ecoute, [this] {
-      Socket = Ecoute.nextPendingConnection();
-      QObject::connect(Socket, &QTcpSocket::readyRead, &Ecoute, [this] {
-        const QByteArray o = Socket->readAll();
-        Reception.Put(o.constData(), int32_t(o.size()));
-        TraiterTrames(Reception, {}, QStringLiteral("client"), Contextes[1]);
-      });
-    });
   }
-  QString PortServeurEffectif() const override { return PortServeur; }
-  QString Port() const { return QString::number(Ecoute.serverPort()); }
 
   void EnvoyerTrame(const TypeInfosEchange&, const uint8_t* trame, uint32_t taille) override
   {
@@ -89,16 +70,7 @@ public:
       Envoyer(CM_REPONDRE_TRAITEMENT_LONG, QByteArray(1, char(RepondreTraitementLong)));
     return true;
   }
-  size_t Nombre(uint32_t code) const
-  {
-    return size_t(std::count_if(Recus.begin(), Recus.end(), [code](const OrdreRecu& o) { return o.Code == code; }));
-  }
 
-  QTcpServer Ecoute;
-  QTcpSocket* Socket = nullptr;
-  TBufferDynamique Reception;
-  TypeContexteCanal Contextes[2];
-  std::vector<OrdreRecu> Recus;
   std::vector<uint32_t> Codes;
   std::vector<QString> Rapports;
   int RepondreTraitementLong = -1;

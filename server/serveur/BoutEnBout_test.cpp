@@ -3,9 +3,9 @@
 #include "core/values/InformationApplication.h"
 #include "core/object/ListeNetBases.h"
 #include "core/xi/BaseXi.h"
-#include "net/base/NetBaseMonoFichierTestFixture.h"
+#include "net/testing/BaseMonoFichierEssai.h"
 #include "net/base/OrdresStreamBase.h"
-#include "net/client/DoublesClientServeur_test.h"
+#include "net/testing/DoublesClientServeur.h"
 #include "net/client/ModuleConnexionClient.h"
 #include "core/testing/Essais.h"
 #include "net/client/UtilisateurConnecte.h"
@@ -13,7 +13,7 @@
 #include "net/format/CommandeModification.h"
 #include "net/platform/Cryptage.h"
 #include "net/remote/InterlocuteurServeur.h"
-#include "net/remote/ServiceEssai_test.h"
+#include "net/testing/ServiceEssai.h"
 #include "server/serveur/ServeurKolvane.h"
 #include <QBuffer>
 #include <QCoreApplication>

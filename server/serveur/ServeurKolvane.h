@@ -99,7 +99,6 @@ public:
   std::vector<int32_t> Connexions() const;
   const TConnexionServeur* Connexion(int32_t aIdent) const;
   int32_t DetenteurModeExclusif() const { return FDetenteurExclusif; }
-  int32_t DetenteurTraitementLong() const { return FDetenteurTraitementLong; }
 
   // Asks a client to run the login exchange again.
   void DemanderReconnexion(int32_t aIdent);

@@ -7,7 +7,7 @@
 #include "net/platform/Type_MotDePasseCrypte.h"
 #include "net/remote/NetInvocateurService.h"
 #include "net/remote/OrdreInvocationService.h"
-#include "net/remote/ServiceEssai_test.h"
+#include "net/testing/ServiceEssai.h"
 #include "net/transport/Chiffreur.h"
 #include "net/transport/CommunicationTcpClient.h"
 #include <QCoreApplication>

@@ -1,7 +1,11 @@
 #include "server/serveur/ServeurUdp.h"
 #include "server/serveur/ServeurKolvane.h"
+#include "core/object/Format.h"
+#include "core/object/Ressources.h"
 
 namespace kol::serveur {
+
+KOL_RS(ServeurUdp_RS_MauvaisFormat_S, u"UDP : %s");
 
 TServeurUdp::TServeurUdp(TServeurKolvane& aServeur, bool aLoopbackSeul) : FServeur(aServeur), FLoopbackSeul(aLoopbackSeul)
 {
@@ -51,7 +55,7 @@ void TServeurUdp::EnvoyerTrame(const TypeInfosEchange& aInfos, const uint8_t* aT
 void TServeurUdp::SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
                                         const QString& aRaison)
 {
-  FServeur.Rapporter(QStringLiteral("UDP : ") + aRaison);
+  FServeur.Rapporter(Format(ServeurUdp_RS_MauvaisFormat_S, {aRaison}));
   TCommunicationUdp::SignalerMauvaisFormat(aAdresseDistant, aMachine, aRaison);
 }
 

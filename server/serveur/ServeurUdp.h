@@ -20,7 +20,6 @@ public:
   void EnvoyerTrame(const TypeInfosEchange& aInfos, const uint8_t* aTrame, uint32_t aTaille) override;
   void SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
                              const QString& aRaison) override;
-  size_t NombrePairs() const { return FPairs.size(); }
 
   // A peer keeps a queue; beyond this many, one is forgotten for each new one.
   static constexpr size_t NombreMaxPairs = 256;

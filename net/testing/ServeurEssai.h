@@ -1,7 +1,7 @@
 #pragma once
-// The server's side for the client tests, on 127.0.0.1: one connection, framed, enciphered and read with the shared
-// frame code only. It knows one user by clear credentials and builds its login replies from them with the key texts,
-// processes the network orders it receives and answers them (or holds them), and can push orders and raw frames.
+// The server's side for the client tests. It knows one user by clear credentials and builds its login replies from
+// them with the key texts, processes the network orders it receives and answers them (or holds them), and can push
+// orders and raw frames.
 #include "core/serial/FSModeReponse.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/testing/Essais.h"
@@ -10,21 +10,14 @@
 #include "net/remote/InterlocuteurReseau.h"
 #include "net/transport/Chiffreur.h"
 #include "net/transport/CommunicationTcpClient.h"
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "net/testing/ServeurTcpEssai.h"
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace kol::essai {
 
-struct TOrdreRecuServeur {
-  uint32_t Code;
-  TypeInfosEchange Infos;
-  QByteArray Parametre;
-};
-
-class TServeurEssai : public TCommunicationIp {
+class TServeurEssai : public TServeurTcpEssai {
 public:
   // Identification answer (offset 80) and authentication answer (offset 0) results.
   uint8_t ResultatIdentification = 0;
@@ -40,32 +33,17 @@ public:
   // Orders received are answered at once unless held here.
   bool RetenirReponses = false;
   std::vector<TypeReponseOrdreReseau> ReponsesRetenues;
-  std::vector<TOrdreRecuServeur> Recus;
   std::vector<QString> ClassesRecues;
   std::array<uint8_t, 16> Secret{};
-  TypeContexteCanal Contextes[2];
 
   TServeurEssai()
   {
-    Protocole = TypeDefinitionProtocole::TCP;
-    Actif = true;
-    InitialiserContextesCanal(Contextes);
     for (uint32_t code : {CM_DEMANDER_LOGIN, CM_DEMANDER_DECONNEXION, CM_DEMANDER_IDENTIFICATION,
                           CM_DEMANDER_AUTHENTIFICATION, CM_DEMANDER_MODE_EXCLUSIF, CM_LIBERER_MODE_EXCLUSIF,
                           CM_ENVOYER_MESSAGE, CM_ENVOYER_OrdreReseau, CM_REPONDRE_OrdreReseau})
       AjouterOrdre(code, QStringLiteral("CM_%1").arg(code, 0, 16), TypeTraitementOrdre(this, &TServeurEssai::Recevoir),
                    uint32_t(-1), 0);
-    EXPECT_TRUE(Ecoute.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&Ecoute, &QTcpServer::newConnection, &Ecoute, [this] {
-      Socket = Ecoute.nextPendingConnection();
-      QObject::connect(Socket, &QTcpSocket::readyRead, &Ecoute, [this] {
-        const QByteArray o = Socket->readAll();
-        Reception.Put(o.constData(), int32_t(o.size()));
-        TraiterTrames(Reception, {}, QStringLiteral("client"), Contextes[1]);
-      });
-    });
   }
-  QString PortServeurEffectif() const override { return PortServeur; }
   bool ReceptionHostServeur(const TypeAdresseDistant& a, const TypeInfosEchange& i, uint32_t c, const uint8_t* p,
                             uint32_t t) override
   {
@@ -76,7 +54,6 @@ public:
   {
     return Recevoir(a, i, c, p, t);
   }
-  QString Port() const { return QString::number(Ecoute.serverPort()); }
   // The credentials of the user the server knows, as the client stores them.
   static TypeLoginCrypte BlocLogin(const QString& texte)
   {
@@ -91,12 +68,6 @@ public:
     return b;
   }
 
-  void EnvoyerTrame(const TypeInfosEchange&, const uint8_t* trame, uint32_t taille) override
-  {
-    if (!Socket) return;
-    Socket->write(ChiffrerTrame(QByteArray(reinterpret_cast<const char*>(trame), qsizetype(taille)), Contextes[0]));
-    Socket->flush();
-  }
   void Envoyer(uint32_t code, const QByteArray& parametre, TypeInfosEchange infos = {})
   {
     if (infos.IdentConnexion == 0) infos = {Ident, TypeGenreEchange::GE_Unique};
@@ -108,10 +79,6 @@ public:
     QByteArray p(8, '\0');
     qToLittleEndian<int32_t>(Ident, p.data() + 4);
     Envoyer(CM_ENVOYER_IDENT_CONNEXION, p);
-  }
-  size_t Nombre(uint32_t code) const
-  {
-    return size_t(std::count_if(Recus.begin(), Recus.end(), [code](const TOrdreRecuServeur& o) { return o.Code == code; }));
   }
   // An order pushed to the client as the server's interlocutor would send it.
   void Pousser(TOrdreReseau* ordre, uint32_t interlocuteur, TypeInfosEchange infos = {})
@@ -134,9 +101,6 @@ public:
     ReponsesRetenues.clear();
   }
 
-  QTcpServer Ecoute;
-  QTcpSocket* Socket = nullptr;
-  TBufferDynamique Reception{512};
 
 private:
   bool Recevoir(const TypeAdresseDistant&, const TypeInfosEchange& i, uint32_t c, const uint8_t* p, uint32_t t)

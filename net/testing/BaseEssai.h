@@ -4,8 +4,8 @@
 // in a file of its own; the second table exists from version 11.
 #include "core/values/InformationApplication.h"
 #include "net/base/NetBase.h"
-#include "net/base/NetXiTestFixture.h"
-#include "net/files/NetFichierEssai_test.h"
+#include "net/testing/NetXiEssai.h"
+#include "net/testing/Fichiers.h"
 
 namespace kol::netbase_test {
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small table and its network form, shared by the network-table tests and the fuzz target: the in-memory record
 // holds its parent by number, the wire records by ident; the typed wire record carries a name, the raw one does not.
+#include "core/xi/BaseXi.h"
 #include "net/base/NetXi.h"
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
@@ -31,6 +32,16 @@ struct TypeNetFicheBrute {
 };
 KOL_DECRIRE_ENREGISTREMENT(TypeNetFicheBrute, (Ident)(Valeur)(Parent))
 
+inline TypeFicheEssai Fiche(uint32_t ident, const QString& nom, int32_t valeur, uint32_t parent = 0)
+{
+  TypeFicheEssai f;
+  f.Ident = ident;
+  f.Nom = nom;
+  f.Valeur = valeur;
+  f.Parent = parent;
+  return f;
+}
+
 // The plain conversions, for fixtures whose records carry no parent.
 inline void FicheVersMemoire(const TypeNetFicheEssai& r, TypeFicheEssai& m)
 {
@@ -55,6 +66,17 @@ class TXiFicheEssai : public TXiClientServeur<TypeFicheEssai> {
 public:
   TXiFicheEssai() { FIndexValeur = DeclarerIndex(true, {"Valeur"}); }
   TIndexComparaison<TypeFicheEssai>* FIndexValeur;
+};
+
+// A base of that one table.
+class TBaseXiFiches : public TBaseXi {
+  KOL_CLASSE(TBaseXiFiches, TBaseXi)
+  void CreerTables() override { Fiches = AjouterTable(new TXiFicheEssai); }
+  TXiFicheEssai* Fiches = nullptr;
+
+protected:
+  friend class TBaseXi;
+  TBaseXiFiches() : TBaseXi(0) {}
 };
 
 // The owner net base as far as a network table sees it.

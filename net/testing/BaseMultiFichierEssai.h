@@ -6,7 +6,7 @@
 #include "net/base/NetBase.h"
 #include "net/base/NetXiCommunProduits.h"
 #include "net/base/NetXiMultiFichierFormatter.h"
-#include "net/base/NetXiTestFixture.h"
+#include "net/testing/NetXiEssai.h"
 #include "net/base/SqueletteNetFichier.h"
 #include "net/format/ChaineCourte.h"
 #include <QBuffer>

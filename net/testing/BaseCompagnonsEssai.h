@@ -2,7 +2,7 @@
 // A small net base that keeps each user's parameters (a theme and a zoom), answers the save-as dialog from a list of
 // names and records the calls the companion operations make; shared by the companion tests and the fuzz target of
 // the user-parameter stream.
-#include "net/base/NetBaseTestFixture.h"
+#include "net/testing/BaseEssai.h"
 #include <deque>
 
 namespace kol::compagnons_test {

@@ -2,7 +2,7 @@
 // Seeds of the fuzz targets that read a whole base: valid aggregated streams of the small net base, so that fuzzing
 // starts past the header. Written by the seed program before a run; a test reads them back.
 #include "core/object/Exception.h"
-#include "net/base/NetBaseTestFixture.h"
+#include "net/testing/BaseEssai.h"
 #include "net/format/BinaryFormatter.h"
 #include <QTemporaryDir>
 

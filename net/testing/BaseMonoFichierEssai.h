@@ -3,7 +3,7 @@
 // base, whose layout also carries modification commands (byte 2, then the command object).
 #include "net/base/ArticleNetXiSerialise.h"
 #include "net/base/NetBaseMonoFichier.h"
-#include "net/base/NetBaseTestFixture.h"
+#include "net/testing/BaseEssai.h"
 #include "net/base/NetXiTrans.h"
 
 namespace kol::monofichier_test {

@@ -4,7 +4,7 @@
 // test channel.
 #include "core/serial/Description.h"
 #include "net/format/NetFormatter.h"
-#include "net/remote/CanalEssai_test.h"
+#include "net/testing/CanalEssai.h"
 #include "net/remote/GestionDonneesAnnexesBaseXi.h"
 #include "net/remote/InterlocuteurServeur.h"
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"
