@@ -38,13 +38,6 @@ bool EntierNomFichier(const QString& texte, int32_t& valeur)
   return ok;
 }
 
-// A file, or a link of any kind in its place (removed as a link).
-void SupprimerFichierOuLien(const QString& chemin)
-{
-  const QFileInfo f(chemin);
-  if (f.isSymLink() || f.isFile()) QFile::remove(chemin);
-}
-
 } // namespace
 
 IPtr<IPersistanceParametresApplicatif> GetPersistanceParametresApplicatif()

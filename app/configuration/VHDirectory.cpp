@@ -128,6 +128,13 @@ int32_t TDirectory::AllFilesCount(const QString& chemin, const QString& filtre, 
   return n;
 }
 
+bool SupprimerFichierOuLien(const QString& chemin)
+{
+  const QFileInfo f(chemin);
+  if (f.isSymLink() || f.isFile()) return QFile::remove(chemin);
+  return !f.exists();
+}
+
 void TDirectory::SpecialFolder(int32_t csidl, uintptr_t, QString& chemin)
 {
   switch (csidl) {

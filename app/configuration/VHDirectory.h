@@ -39,4 +39,7 @@ public:
   static void SpecialFolder(int32_t csidl, uintptr_t fenetre, QString& chemin);
 };
 
+// Deletes a file, or a link of any kind in its place as a link; a real folder stays. False when something stays.
+bool SupprimerFichierOuLien(const QString& chemin);
+
 } // namespace kol
