@@ -293,15 +293,15 @@ TEventLogger::~TEventLogger()
 
 void TEventLogger::AjouterClesDeRegistre(const QString& fichierMessages)
 {
-  // Once per writer: the values never change, and each write of a hive goes to disk.
+  // Once per writer, whatever came of it: the values never change, and each write of a hive goes to disk.
   if (FClesEcrites) return;
+  FClesEcrites = true;
   VhRegistre::TRegistre r(CleJournalApplication + u'\\' + FNomSource);
   r.EcrireMachineClefStr(QStringLiteral("EventMessageFile"),
                          fichierMessages.isEmpty() ? QCoreApplication::applicationFilePath() : fichierMessages,
                          TypeRegistreAlternatif::RA_Registre64);
   if (r.FWasError) return;
   r.EcrireMachineClefInt(QStringLiteral("TypesSupported"), 7, TypeRegistreAlternatif::RA_Registre64);
-  FClesEcrites = !r.FWasError;
 }
 
 void TEventLogger::SupprimerClesDeRegistre()

@@ -4,6 +4,7 @@
 #include "core/object/Format.h"
 #include "core/values/InformationApplication.h"
 #include "net/platform/ObjRegistre.h"
+#include "platform/codepage/PageDeCode.h"
 #include "platform/files/FichierPartage.h"
 #include "platform/paths/Chemins.h"
 #include <QCoreApplication>
@@ -422,7 +423,9 @@ bool ImporterParamConnex(const TEmplacementsParametresClient& e)
   bool ajoute = false;
   try {
     if (f.size() > TailleMaxParamConnex) throw Exception(QStringLiteral("ParamConnex.ini"));
-    QString texte = QString::fromLocal8Bit(f.readAll());
+    // Text in the system's ANSI code page, unless it starts with the UTF-8 byte-order mark.
+    const QByteArray octets = f.readAll();
+    QString texte = octets.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(octets.mid(3)) : platform::DecoderAnsi(octets);
     f.close();
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
     for (const QString& ligne : texte.split(u'\r')) {

@@ -282,7 +282,8 @@ TEST_F(ParametresClient, ServeursDuRegistre)
 TEST_F(ParametresClient, ImportDeParamConnex)
 {
   const QString ini = programme.filePath(QStringLiteral("ParamConnex.ini"));
-  EcrireFichier(ini, "Serveur=Lycée/Nord\x01:10.1.1.1:49200\r\nAutre=x:y:z\nServeur=Deux:10.1.1.2:49201\n");
+  // Windows-1252 text, as the system writes it.
+  EcrireFichier(ini, "Serveur=Lyc\xE9" "e/Nord\x01:10.1.1.1:49200\r\nAutre=x:y:z\nServeur=Deux:10.1.1.2:49201\n");
   TypeParametresLien lien;
   ChargerParametresConnexion(e, lien);
   EXPECT_FALSE(QFile::exists(ini));
