@@ -165,6 +165,16 @@ TEST_F(ParametresClient, DispositionAncienneConvertie)
   EXPECT_EQ(l.PortTcp, QStringLiteral("49210"));
   EXPECT_EQ(l.ModeAcces, 1);
   EXPECT_EQ(Contenu(t), QStringList{QStringLiteral("serveur.lycee:49200:Collège:T0")}) << "emptied, then read";
+  // Written back in the current layout, it reads the same.
+  TXiServeursIP relue;
+  TypeParametresLien l2;
+  uint8_t choix2 = 0;
+  ASSERT_EQ(ClientCfg::Lire(ClientCfg::Ecrire(l, choix, t), l2, choix2, relue), TypeResultatLectureClientCfg::Lu);
+  EXPECT_EQ(Contenu(relue), Contenu(t));
+  EXPECT_EQ(l2.PortUdp, l.PortUdp);
+  EXPECT_EQ(l2.PortTcp, l.PortTcp);
+  EXPECT_EQ(l2.ModeAcces, l.ModeAcces);
+  EXPECT_EQ(choix2, choix);
 }
 
 TEST_F(ParametresClient, FichiersCorrompus)

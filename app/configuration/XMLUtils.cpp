@@ -177,31 +177,34 @@ void TXMLFormateur::AjouterXML(NoeudXml parent, const QString& xml)
 
 void TXMLFormateur::SupprimerElement(NoeudXml noeud)
 {
-  if (!noeud) return;
-  NoeudXml parent = noeud.Parent();
-  NoeudXml precedent = noeud.Precedent(), suivant = noeud.Suivant();
-  if (precedent && !suivant && EstTexte(precedent)) {
-    precedent.DefinirValeur(SautDeLigne + Tabulations(Indentation(parent)));
-    noeud.Retirer();
-    return;
+  // A comment that goes with the node goes the same way, and so on along a run of comments: walked in a loop, the
+  // nodes taken out once the walk ends, the last reached first.
+  std::vector<NoeudXml> aRetirer;
+  for (NoeudXml n = noeud; n;) {
+    NoeudXml parent = n.Parent();
+    NoeudXml precedent = n.Precedent(), suivant = n.Suivant();
+    aRetirer.push_back(n);
+    if (precedent && !suivant && EstTexte(precedent)) {
+      precedent.DefinirValeur(SautDeLigne + Tabulations(Indentation(parent)));
+      break;
+    }
+    NoeudXml avant = precedent, apres = suivant;
+    while (EstTexte(avant)) avant = avant.Precedent();
+    while (EstTexte(apres)) apres = apres.Suivant();
+    if (EstCommentaire(apres) && (EstCommentaire(avant) || !precedent)) {
+      while (EstTexte(n.Suivant())) n.Suivant().Retirer();
+      n = apres;
+      continue;
+    }
+    if (EstCommentaire(avant) && !suivant) {
+      while (EstTexte(n.Precedent())) n.Precedent().Retirer();
+      n = avant;
+      continue;
+    }
+    if (EstTexte(precedent) && EstTexte(suivant)) precedent.Retirer();
+    break;
   }
-  NoeudXml avant = precedent, apres = suivant;
-  while (EstTexte(avant)) avant = avant.Precedent();
-  while (EstTexte(apres)) apres = apres.Suivant();
-  if (EstCommentaire(apres) && (EstCommentaire(avant) || !precedent)) {
-    while (EstTexte(noeud.Suivant())) noeud.Suivant().Retirer();
-    SupprimerElement(apres);
-    noeud.Retirer();
-    return;
-  }
-  if (EstCommentaire(avant) && !suivant) {
-    while (EstTexte(noeud.Precedent())) noeud.Precedent().Retirer();
-    SupprimerElement(avant);
-    noeud.Retirer();
-    return;
-  }
-  if (EstTexte(precedent) && EstTexte(suivant)) precedent.Retirer();
-  noeud.Retirer();
+  for (auto it = aRetirer.rbegin(); it != aRetirer.rend(); ++it) it->Retirer();
 }
 
 void TXMLFormateur::DeplacerElement(NoeudXml noeud, int32_t position)

@@ -59,6 +59,11 @@ TEST(XMLFormateur, GardeLIndentation)
       {"suppression_derniere", [&](DocumentXml& d) { TXMLFormateur::SupprimerElement(Vide(d)); }},
       {"suppression_milieu", [&](DocumentXml& d) { TXMLFormateur::SupprimerElement(Groupe(d, "c")); }},
       {"suppression_avec_commentaire", [&](DocumentXml& d) { TXMLFormateur::SupprimerElement(Groupe(d, "A")); }},
+      {"suppression_avec_commentaire_colle",
+       [&](DocumentXml& d) {
+         TXMLFormateur::AjouterXML(Vide(d), QStringLiteral("<!--a--><X/><!--b--><!--c-->"));
+         TXMLFormateur::SupprimerElement(Vide(d).SelectionnerPremier(QStringLiteral("X")));
+       }},
       {"ajout_xml",
        [&](DocumentXml& d) { TXMLFormateur::AjouterXML(Vide(d), QStringLiteral("<X a=\"1\"/>texte<!--c--><Y/>")); }},
   };
