@@ -73,9 +73,17 @@ void TJournaux::GetJournal(TypeGenreJournalEvenement genre, IPtr<IJournalEveneme
   journal = FJournaux[int(genre) & 1];
 }
 
-void TJournaux::GetNomFichierJournal(TypeGenreJournalEvenement, QString& nom) { nom.clear(); }
+void TJournaux::GetNomFichierJournal(TypeGenreJournalEvenement genre, QString& nom)
+{
+  nom.clear();
+  if (auto fichier = Supports<IJournalEvenementsFichier>(FJournaux[int(genre) & 1])) fichier->GetNomFichier(nom);
+}
 
-QIODevice* TJournaux::GetFluxJournal(TypeGenreJournalEvenement) { return nullptr; }
+QIODevice* TJournaux::GetFluxJournal(TypeGenreJournalEvenement genre)
+{
+  auto fichier = Supports<IJournalEvenementsFichier>(FJournaux[int(genre) & 1]);
+  return fichier ? fichier->GetFlux() : nullptr;
+}
 
 void TJournaux::AfficherJournal(TypeGenreJournalEvenement genre)
 {

@@ -36,6 +36,19 @@ protected:
   ~IJournalEvenements() = default;
 };
 
+// A journal kept in a file.
+struct IJournalEvenementsFichier : virtual IJournalEvenements {
+  KOL_IID("{5D7E0B3A-2C64-4E18-9F35-B6A1D4C8E072}");
+  virtual void GetNomFichier(QString& nom) = 0;
+  // The open stream, or nil.
+  virtual QIODevice* GetFlux() = 0;
+  virtual int32_t GetNombreSauvegardesMax() = 0;
+  virtual void SetNombreSauvegardesMax(int32_t nombre) = 0;
+
+protected:
+  ~IJournalEvenementsFichier() = default;
+};
+
 struct IJournauxEvenements : virtual IInterface {
   KOL_IID("{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}");
   virtual void OuvrirJournaux() = 0;
@@ -100,6 +113,7 @@ class TJournaux : public TObjetInterfacable, public virtual IJournauxEvenements 
   void SetNiveauActivation(const QString& ident, uint32_t niveau) override;
   void SetJournalActif(TypeGenreJournalEvenement genre, bool actif) override;
   void GetJournal(TypeGenreJournalEvenement genre, IPtr<IJournalEvenements>& journal) override;
+  // The file's name and stream when that journal is kept in a file; empty and nil otherwise.
   void GetNomFichierJournal(TypeGenreJournalEvenement genre, QString& nom) override;
   QIODevice* GetFluxJournal(TypeGenreJournalEvenement genre) override;
   void AfficherJournal(TypeGenreJournalEvenement genre) override;
