@@ -35,6 +35,10 @@ KOL_RS(NetBase_RS_FichierNonVerrouille, u"Fichier %s non verrouillé");
 KOL_RS(NetBase_RS_ErreurEcritureFichierFermeture, u"Erreur écriture fichier : fermeture base");
 KOL_RS(NetBase_RS_FlushEnErreur, u"Flush en erreur");
 KOL_RS(NetBase_RS_ErreurEcritureFichierFlush, u"Erreur écriture fichier : Flush");
+KOL_RS(NetBase_RS_FinDeFichierCoupee, u"Fin de fichier coupée");
+KOL_RS(NetBase_RS_OctetsCoupesConserves_S_D_D_S,
+       u"Fichier %s : %d octets coupés à partir de la position %d, conservés dans %s");
+KOL_RS(NetBase_RS_OctetsCoupesNonConserves_S_S, u"Les octets coupés du fichier %s ne peuvent être conservés : %s");
 
 namespace {
 

@@ -52,6 +52,9 @@ KOL_RS_DECLARER(NetBase_RS_CopieSurLaBaseSource);
 KOL_RS_DECLARER(NetBase_RS_SuppressionHomonymesImpossible);
 KOL_RS_DECLARER(NetBase_RS_ExceptionLectureParametresUtilisateurs);
 KOL_RS_DECLARER(NetBase_RS_ExceptionLectureFluxParametresUtilisateurs);
+KOL_RS_DECLARER(NetBase_RS_FinDeFichierCoupee);
+KOL_RS_DECLARER(NetBase_RS_OctetsCoupesConserves_S_D_D_S);
+KOL_RS_DECLARER(NetBase_RS_OctetsCoupesNonConserves_S_S);
 
 // Identification by the formatter classes of one list.
 class TIdentificateurFichiers : public TObjetInterfacable, public virtual IIdentificateurFichiers {
@@ -256,6 +259,8 @@ class TNetBase : public TObjetInterfacable,
   int32_t NombreFichiers() override { return int32_t(FFichiers.size()); }
   int32_t NombreTablesEnregistrees() override { return int32_t(FTables.size()); }
   IPtr<IContexteSerialisation> ContexteSerialisation() override;
+  // Beside the file, under the first free name of the rule; the event journals are told where.
+  QString ConserverOctetsCoupes(const QString& ANomFichier, int64_t APosition, const QByteArray& AOctets) override;
 
   // ---- versions and states ----
   void SetVersion(const TypeVersion& AVersion, bool AVersionOrigine);
