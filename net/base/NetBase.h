@@ -231,11 +231,11 @@ class TNetBase : public TObjetInterfacable,
   virtual void EnregistrerParametresUtilisateurDe(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
                                                   IProgressionNetBase* AProgression);
   // A new base of this class (CreerCopie).
-  virtual TNetBase* NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
-                                 TypeClasseNetFichier AClassePremierFichier,
-                                 TMulticastEventsManager* AGestionnaireEvenementsApplication,
-                                 const IPtr<IPersonnalisationNetBase>& APersonnalisation,
-                                 TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi);
+  virtual Possede<TNetBase> NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
+                                         TypeClasseNetFichier AClassePremierFichier,
+                                         TMulticastEventsManager* AGestionnaireEvenementsApplication,
+                                         const IPtr<IPersonnalisationNetBase>& APersonnalisation,
+                                         TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi);
 
   // ---- IInfosNetBase, IEtatsNetBase ----
   TypeVersion GetVersionOrigine() override { return FVersionOrigine; }
@@ -274,7 +274,7 @@ class TNetBase : public TObjetInterfacable,
   // ---- whole base ----
   void SetBaseSource(TNetBase* ABase);
   // Owned by the caller.
-  TNetBase* CreerCopie();
+  Possede<TNetBase> CreerCopie();
   void IdentifierFichier(const QString& ANomFichier, TypeClasseNetFormatter& AClasse, TypeProduitVarnholt& AProduit,
                          TypeVersion& AVersion);
   void LeverErreurIdentification(int32_t ACode, TypeClasseNetFormatter AClasse, const TypeVersion& AVersion);

@@ -3,6 +3,7 @@
 #include "core/serial/ExceptionsReseau.h"
 #include "net/platform/ObjRegistre.h"
 #include "net/remote/NetNotifiantReseau.h"
+#include <QScopeGuard>
 
 namespace kol {
 
@@ -87,12 +88,15 @@ void TTransactionBaseMemoire::Commit()
 {
   GestionOubliFinTransaction();
   IPtr<ITransactionBase> garde(this);
-  try {
-    TravailCommit();
-  } catch (...) {
-    EtapeFin();
-    throw;
-  }
+  // The failure of the work is the one that goes on.
+  auto fin = qScopeGuard([&] {
+    try {
+      EtapeFin();
+    } catch (const Exception&) {
+    }
+  });
+  TravailCommit();
+  fin.dismiss();
   EtapeFin();
 }
 
@@ -100,12 +104,15 @@ void TTransactionBaseMemoire::Rollback()
 {
   GestionOubliFinTransaction();
   IPtr<ITransactionBase> garde(this);
-  try {
-    TravailRollback();
-  } catch (...) {
-    EtapeFin();
-    throw;
-  }
+  // The failure of the work is the one that goes on.
+  auto fin = qScopeGuard([&] {
+    try {
+      EtapeFin();
+    } catch (const Exception&) {
+    }
+  });
+  TravailRollback();
+  fin.dismiss();
   EtapeFin();
 }
 

@@ -10,6 +10,7 @@
 #include "net/remote/InterlocuteurReseau.h"
 #include "net/transport/MessagesAvecDelai.h"
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtEndian>
 #include <cstring>
@@ -245,18 +246,18 @@ bool TVhClientServeur::Activer(uint8_t aTransports)
   if (udp && SurRequeteActivationUdp) accepte = SurRequeteActivationUdp(this);
   if (accepte && tcp && SurRequeteActivationTcp) accepte = SurRequeteActivationTcp(this);
   if (!accepte) return false;
-  try {
-    if (udp && !FUdp->Activer(true)) return false;
-    if (tcp && !FTcp->Activer(true)) {
-      FUdp->Desactiver(0, true);
-      return false;
-    }
-  } catch (...) {
+  // An exception leaves both components stopped.
+  auto echec = qScopeGuard([&] {
     FUdp->Desactiver(0, true);
     FTcp->Desactiver(0, true);
-    throw;
+  });
+  bool actif = !udp || FUdp->Activer(true);
+  if (actif && tcp && !FTcp->Activer(true)) {
+    FUdp->Desactiver(0, true);
+    actif = false;
   }
-  return true;
+  echec.dismiss();
+  return actif;
 }
 
 void TVhClientServeur::Desactiver(uint8_t aMode, uint8_t aTransports, bool aForcer)
@@ -474,12 +475,11 @@ void TVhClientServeur::RepondreOrdre(uint8_t aTransport, TOrdreReseau* aOrdre, i
 bool TVhClientServeur::ExecuterOrdre(TOrdreReseau* aOrdre, uint8_t aTransport)
 {
   AvantTraitementOrdre(aOrdre);
-  try {
+  {
+    auto apres = qScopeGuard([&] { ApresTraitementOrdre(aOrdre); });
     IPtr<IResultat> resultat;
     aOrdre->TraiterLocalement(resultat);
-  } catch (...) {
-    ApresTraitementOrdre(aOrdre);
-    throw;
+    apres.dismiss();
   }
   ApresTraitementOrdre(aOrdre);
   if (aOrdre->AttendReponse()) RepondreOrdre(aTransport, aOrdre, aOrdre->IdentConnexionEmetteur());
