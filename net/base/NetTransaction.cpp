@@ -8,6 +8,9 @@
 namespace kol {
 
 KOL_RS(NetBaseTrans_RS_EvtEcritureArticle, u"Erreur écriture article mode client/serveur");
+KOL_RS(NetBaseTrans_RS_ArretEcritureCommande, u"EExceptionEcritureCommande");
+KOL_RS(NetBaseTrans_RS_ArretReconnexionEnEchec, u"TentativeReconnexion en échec");
+KOL_RS(NetBaseTrans_RS_ArretExceptionInattendue, u"Exception inattendue sur CommitCommandes");
 
 namespace {
 
@@ -217,7 +220,7 @@ void CommitCommandesSur(IDestinationCommandes& ADestination, TListeCommandesModi
   try {
     ADestination.EcrireSurCanalCommandes(vue);
   } catch (const EExceptionEcritureCommande&) {
-    LeverArretServeur(QStringLiteral("EExceptionEcritureCommande"));
+    LeverArretServeur(ChargerChaineRessource(NetBaseTrans_RS_ArretEcritureCommande));
   } catch (EExceptionEcritureFichier& e) {
     IPtr<IResultat> resultat = e.GetResultat();
     JournaliserEchecEcriture(resultat ? resultat->Message()
@@ -228,11 +231,11 @@ void CommitCommandesSur(IDestinationCommandes& ADestination, TListeCommandesModi
       CommitCommandesSur(ADestination, ACommandes, false, false);
       ACommandes.clear();
     } catch (...) {
-      LeverArretServeur(QStringLiteral("TentativeReconnexion en échec"));
+      LeverArretServeur(ChargerChaineRessource(NetBaseTrans_RS_ArretReconnexionEnEchec));
     }
     return;
   } catch (...) {
-    LeverArretServeur(QStringLiteral("Exception inattendue sur CommitCommandes"));
+    LeverArretServeur(ChargerChaineRessource(NetBaseTrans_RS_ArretExceptionInattendue));
   }
 
   if (abandonner) {
