@@ -190,7 +190,12 @@ class TInfosFichierEnregistrerSous : public TObject {
 public:
   void InitChoixImpose(const QString& nomFichierControle, bool suppressionFichiersResiduels);
   void InitChoixUtilisateur(const QString& initialDir);
+  bool ChoixUtilisateur() const { return FChoixUtilisateur; }
+  const QString& InitialDir() const { return FInitialDir; }
+  const QString& NomFichierControle() const { return FNomFichierControle; }
+  bool SuppressionFichiersResiduels() const { return FSuppressionFichiersResiduels; }
 
+private:
   bool FChoixUtilisateur = false;
   QString FInitialDir;
   QString FNomFichierControle;
