@@ -35,6 +35,10 @@ KOL_RS(NetBase_RS_FichierNonVerrouille, u"Fichier %s non verrouillé");
 KOL_RS(NetBase_RS_ErreurEcritureFichierFermeture, u"Erreur écriture fichier : fermeture base");
 KOL_RS(NetBase_RS_FlushEnErreur, u"Flush en erreur");
 KOL_RS(NetBase_RS_ErreurEcritureFichierFlush, u"Erreur écriture fichier : Flush");
+KOL_RS(NetBase_RS_FinDeFichierCoupee, u"Fin de fichier coupée");
+KOL_RS(NetBase_RS_OctetsCoupesConserves_S_D_D_S,
+       u"Fichier %s : %d octets coupés à partir de la position %d, conservés dans %s");
+KOL_RS(NetBase_RS_OctetsCoupesNonConserves_S_S, u"Les octets coupés du fichier %s ne peuvent être conservés : %s");
 
 namespace {
 
@@ -330,14 +334,15 @@ void TNetBase::RafraichirProxies()
     TSetupBaseXi::FixerServices(FBaseXi, FCompteurSimulation > 0 ? FProxiesLocaux.get() : FProxiesCourants);
 }
 
-TNetBase* TNetBase::NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
-                                 TypeClasseNetFichier AClassePremierFichier,
-                                 TMulticastEventsManager* AGestionnaireEvenementsApplication,
-                                 const IPtr<IPersonnalisationNetBase>& APersonnalisation,
-                                 TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi)
+Possede<TNetBase> TNetBase::NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
+                                         TypeClasseNetFichier AClassePremierFichier,
+                                         TMulticastEventsManager* AGestionnaireEvenementsApplication,
+                                         const IPtr<IPersonnalisationNetBase>& APersonnalisation,
+                                         TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi)
 {
-  return Nouveau<TNetBase>(ANumeroBase, AClasseSessionDeTravail, AClassePremierFichier,
-                           AGestionnaireEvenementsApplication, APersonnalisation, AClasseFormatter, AEtats, ABaseXi);
+  return Possede<TNetBase>(Nouveau<TNetBase>(ANumeroBase, AClasseSessionDeTravail, AClassePremierFichier,
+                                             AGestionnaireEvenementsApplication, APersonnalisation,
+                                             AClasseFormatter, AEtats, ABaseXi));
 }
 
 IPtr<ISessionDeTravail> TNetBase::GetSessionDeTravail()
@@ -431,19 +436,15 @@ void TNetBase::SetBaseSource(TNetBase* ABase)
   if (ABase) SetVersion(ABase->FVersion, false);
 }
 
-TNetBase* TNetBase::CreerCopie()
+Possede<TNetBase> TNetBase::CreerCopie()
 {
-  TNetBase* copie = NouvelleBase(FNumeroBase, nullptr, FClassePremierFichier, FGestionnaireEvenementsApplication, {},
-                                 FClasseFormatter, 1u << cEtatNetBaseCopie, FBaseXi);
-  try {
-    IdentifiantPourCopie(copie->FIdentifiantBase);
-    copie->FGestionnaireResultatVerrouillage = FGestionnaireResultatVerrouillage;
-    copie->SetIdentificateurFichiers(FIdentificateurFichiers);
-    copie->SetBaseSource(this);
-  } catch (...) {
-    Liberateur()(copie);
-    throw;
-  }
+  Possede<TNetBase> copie = NouvelleBase(FNumeroBase, nullptr, FClassePremierFichier,
+                                         FGestionnaireEvenementsApplication, {}, FClasseFormatter,
+                                         1u << cEtatNetBaseCopie, FBaseXi);
+  IdentifiantPourCopie(copie->FIdentifiantBase);
+  copie->FGestionnaireResultatVerrouillage = FGestionnaireResultatVerrouillage;
+  copie->SetIdentificateurFichiers(FIdentificateurFichiers);
+  copie->SetBaseSource(this);
   return copie;
 }
 

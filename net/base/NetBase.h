@@ -52,6 +52,9 @@ KOL_RS_DECLARER(NetBase_RS_CopieSurLaBaseSource);
 KOL_RS_DECLARER(NetBase_RS_SuppressionHomonymesImpossible);
 KOL_RS_DECLARER(NetBase_RS_ExceptionLectureParametresUtilisateurs);
 KOL_RS_DECLARER(NetBase_RS_ExceptionLectureFluxParametresUtilisateurs);
+KOL_RS_DECLARER(NetBase_RS_FinDeFichierCoupee);
+KOL_RS_DECLARER(NetBase_RS_OctetsCoupesConserves_S_D_D_S);
+KOL_RS_DECLARER(NetBase_RS_OctetsCoupesNonConserves_S_S);
 
 // Identification by the formatter classes of one list.
 class TIdentificateurFichiers : public TObjetInterfacable, public virtual IIdentificateurFichiers {
@@ -228,11 +231,11 @@ class TNetBase : public TObjetInterfacable,
   virtual void EnregistrerParametresUtilisateurDe(int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
                                                   IProgressionNetBase* AProgression);
   // A new base of this class (CreerCopie).
-  virtual TNetBase* NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
-                                 TypeClasseNetFichier AClassePremierFichier,
-                                 TMulticastEventsManager* AGestionnaireEvenementsApplication,
-                                 const IPtr<IPersonnalisationNetBase>& APersonnalisation,
-                                 TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi);
+  virtual Possede<TNetBase> NouvelleBase(int32_t ANumeroBase, TypeClasseSessionDeTravail AClasseSessionDeTravail,
+                                         TypeClasseNetFichier AClassePremierFichier,
+                                         TMulticastEventsManager* AGestionnaireEvenementsApplication,
+                                         const IPtr<IPersonnalisationNetBase>& APersonnalisation,
+                                         TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi);
 
   // ---- IInfosNetBase, IEtatsNetBase ----
   TypeVersion GetVersionOrigine() override { return FVersionOrigine; }
@@ -256,6 +259,8 @@ class TNetBase : public TObjetInterfacable,
   int32_t NombreFichiers() override { return int32_t(FFichiers.size()); }
   int32_t NombreTablesEnregistrees() override { return int32_t(FTables.size()); }
   IPtr<IContexteSerialisation> ContexteSerialisation() override;
+  // Beside the file, under the first free name of the rule; the event journals are told where.
+  QString ConserverOctetsCoupes(const QString& ANomFichier, int64_t APosition, const QByteArray& AOctets) override;
 
   // ---- versions and states ----
   void SetVersion(const TypeVersion& AVersion, bool AVersionOrigine);
@@ -269,7 +274,7 @@ class TNetBase : public TObjetInterfacable,
   // ---- whole base ----
   void SetBaseSource(TNetBase* ABase);
   // Owned by the caller.
-  TNetBase* CreerCopie();
+  Possede<TNetBase> CreerCopie();
   void IdentifierFichier(const QString& ANomFichier, TypeClasseNetFormatter& AClasse, TypeProduitVarnholt& AProduit,
                          TypeVersion& AVersion);
   void LeverErreurIdentification(int32_t ACode, TypeClasseNetFormatter AClasse, const TypeVersion& AVersion);

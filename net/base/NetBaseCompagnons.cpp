@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace kol {
 
@@ -379,7 +380,8 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNet
     }
   }
 
-  try {
+  {
+    auto fin = qScopeGuard([&] { DesactiverEtat(cEtatNetBaseDeplacement); });
     if (differe) {
       ActiverEtat(cEtatNetBaseDeplacement);
       if (extensionSeule && FFichiersAvantConversion) FFichiersAvantConversion->append(ancien);
@@ -408,9 +410,7 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgressionNet
     if (differe) ApresEnregistrerSous(ancien, AProgression);
     if (AProgression) AProgression->Terminer();
     if (differe) MemoriserBaseRecente();
-  } catch (...) {
-    DesactiverEtat(cEtatNetBaseDeplacement);
-    throw;
+    fin.dismiss();
   }
   DesactiverEtat(cEtatNetBaseDeplacement);
 }

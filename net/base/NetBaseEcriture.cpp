@@ -73,14 +73,21 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
     if (modes.empty()) ModesOuvertureParDefaut(modes);
     OuvrirFichiers(modes, 0, AReceveur);
     if (AProgression) AProgression->SetTitre(Format(NetBase_RS_CreationBase, {ANomFichier}));
-    Enregistrer(AGenreUtilisateur, AIdentUtilisateur, AErreur, AReceveur, 1, AProgression);
+    // The new base is read back before it is kept: the read brings each table's ident counter up to the idents
+    // stored, and the customisation may complete the base once it is open. The first pass goes through memory, so
+    // that the files are written once, as they stand after it.
+    Possede<TBinaryFormatter> premierePasse(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
+    if (AProgression) AProgression->SetTitre(ChargerChaineRessource(NetBase_RS_Enregistrement));
+    Ecrire(premierePasse.get(), AProgression, AErreur, AReceveur);
+    EnregistrerParametresUtilisateurSelonMode(1, AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    premierePasse->Flux()->seek(0);
     if (AProgression) PreparerProgression(AProgression);
     if (FPersonnalisation) FPersonnalisation->BaseLiberee(this);
     CreerTables();
     AvantLectureFichiers(0);
-    // The new files are read back.
-    IPtr<IFournisseurFluxLecture> fournisseur =
-        NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFichiersVerrouilles>();
+    IPtr<IFournisseurFluxLecture> fournisseur = NouvelleInterface<IFournisseurFluxLecture,
+                                                                  TFournisseurFluxLectureFluxAgglomere>(
+        IPtr<IBinaryFormatter>(premierePasse.get()));
     LireBase(fournisseur.get(), AProgression, AErreur);
     if (GereParametresUtilisateur(true))
       ChargerParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, AProgression);

@@ -160,6 +160,22 @@ void TNetBase::FichierDetruit(TNetFichier* AFichier)
   if (AFichier == FFichierPrincipal) FFichierPrincipal = nullptr;
 }
 
+QString TNetBase::ConserverOctetsCoupes(const QString& ANomFichier, int64_t APosition, const QByteArray& AOctets)
+{
+  int code = 0;
+  const QString copie = kol::ConserverOctetsCoupes(ANomFichier, AOctets, &code);
+  if (copie.isEmpty())
+    throw EExceptionEcritureFichier(
+        NouvelleErreur(Format(NetBase_RS_OctetsCoupesNonConserves_S_S, {ANomFichier, qt_error_string(code)})));
+  if (auto journaux = GetJournauxEvenements())
+    journaux->EcrireEvenement(QStringLiteral("Base"), PrioriteJournal::Anomalie(),
+                              ChargerChaineRessource(NetBase_RS_FinDeFichierCoupee),
+                              Format(NetBase_RS_OctetsCoupesConserves_S_D_D_S,
+                                     {ANomFichier, int64_t(AOctets.size()), APosition, copie}),
+                              1);
+  return copie;
+}
+
 void TNetBase::TerminerTraitementReseau()
 {
   FTraitementReseauEnCours = false;

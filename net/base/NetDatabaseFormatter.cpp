@@ -129,7 +129,14 @@ bool TNetDatabaseFormatter::DonneeSuivante()
   return false;
 }
 
-bool TNetDatabaseFormatter::CommandeSuivante() { return EtiquetteSuivante(EtiquetteCommande); }
+bool TNetDatabaseFormatter::CommandeSuivante()
+{
+  if (EtiquetteSuivante(EtiquetteCommande)) return true;
+  // Bytes that do not open a command are the tail of a cut or damaged append, not the end of the file; a skeleton
+  // keeps them as they are.
+  if (!FConstructeur && OctetsRestants() > 0) LeverLecture(NetDatabaseFormatter_RS_ErreurLireCommande_S, NomFichier());
+  return false;
+}
 
 void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IResultat>& erreur)
 {

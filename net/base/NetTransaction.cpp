@@ -3,10 +3,14 @@
 #include "core/serial/ExceptionsReseau.h"
 #include "net/platform/ObjRegistre.h"
 #include "net/remote/NetNotifiantReseau.h"
+#include <QScopeGuard>
 
 namespace kol {
 
 KOL_RS(NetBaseTrans_RS_EvtEcritureArticle, u"Erreur écriture article mode client/serveur");
+KOL_RS(NetBaseTrans_RS_ArretEcritureCommande, u"EExceptionEcritureCommande");
+KOL_RS(NetBaseTrans_RS_ArretReconnexionEnEchec, u"TentativeReconnexion en échec");
+KOL_RS(NetBaseTrans_RS_ArretExceptionInattendue, u"Exception inattendue sur CommitCommandes");
 
 namespace {
 
@@ -87,12 +91,15 @@ void TTransactionBaseMemoire::Commit()
 {
   GestionOubliFinTransaction();
   IPtr<ITransactionBase> garde(this);
-  try {
-    TravailCommit();
-  } catch (...) {
-    EtapeFin();
-    throw;
-  }
+  // The failure of the work is the one that goes on.
+  auto fin = qScopeGuard([&] {
+    try {
+      EtapeFin();
+    } catch (const Exception&) {
+    }
+  });
+  TravailCommit();
+  fin.dismiss();
   EtapeFin();
 }
 
@@ -100,12 +107,15 @@ void TTransactionBaseMemoire::Rollback()
 {
   GestionOubliFinTransaction();
   IPtr<ITransactionBase> garde(this);
-  try {
-    TravailRollback();
-  } catch (...) {
-    EtapeFin();
-    throw;
-  }
+  // The failure of the work is the one that goes on.
+  auto fin = qScopeGuard([&] {
+    try {
+      EtapeFin();
+    } catch (const Exception&) {
+    }
+  });
+  TravailRollback();
+  fin.dismiss();
   EtapeFin();
 }
 
@@ -210,7 +220,7 @@ void CommitCommandesSur(IDestinationCommandes& ADestination, TListeCommandesModi
   try {
     ADestination.EcrireSurCanalCommandes(vue);
   } catch (const EExceptionEcritureCommande&) {
-    LeverArretServeur(QStringLiteral("EExceptionEcritureCommande"));
+    LeverArretServeur(ChargerChaineRessource(NetBaseTrans_RS_ArretEcritureCommande));
   } catch (EExceptionEcritureFichier& e) {
     IPtr<IResultat> resultat = e.GetResultat();
     JournaliserEchecEcriture(resultat ? resultat->Message()
@@ -221,11 +231,11 @@ void CommitCommandesSur(IDestinationCommandes& ADestination, TListeCommandesModi
       CommitCommandesSur(ADestination, ACommandes, false, false);
       ACommandes.clear();
     } catch (...) {
-      LeverArretServeur(QStringLiteral("TentativeReconnexion en échec"));
+      LeverArretServeur(ChargerChaineRessource(NetBaseTrans_RS_ArretReconnexionEnEchec));
     }
     return;
   } catch (...) {
-    LeverArretServeur(QStringLiteral("Exception inattendue sur CommitCommandes"));
+    LeverArretServeur(ChargerChaineRessource(NetBaseTrans_RS_ArretExceptionInattendue));
   }
 
   if (abandonner) {

@@ -12,6 +12,9 @@ namespace kol {
 class TNetNotifiantReseau;
 
 KOL_RS_DECLARER(NetBaseTrans_RS_EvtEcritureArticle);
+KOL_RS_DECLARER(NetBaseTrans_RS_ArretEcritureCommande);
+KOL_RS_DECLARER(NetBaseTrans_RS_ArretReconnexionEnEchec);
+KOL_RS_DECLARER(NetBaseTrans_RS_ArretExceptionInattendue);
 
 // Modification commands owned by whoever holds the list.
 using TListeCommandesModif = std::vector<Possede<TCommandeModification>>;

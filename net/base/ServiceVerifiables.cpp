@@ -1,6 +1,7 @@
 #include "net/base/ServiceVerifiables.h"
 #include "net/format/NetDonnee.h"
 #include <atomic>
+#include <memory>
 
 namespace kol {
 
@@ -14,7 +15,7 @@ struct TCacheListe {
 };
 thread_local TCacheListe t_cache;
 
-TServiceVerifiables* g_service = nullptr;
+std::unique_ptr<TServiceVerifiables> g_service;
 
 } // namespace
 
@@ -71,11 +72,11 @@ void TServiceVerifiables::Executer()
 TServiceVerifiables* TSingletonVerifiables::GetService()
 {
   if (!g_service) {
-    g_service = new TServiceVerifiables(QStringLiteral("TSingletonVerifiables"));
+    g_service = std::make_unique<TServiceVerifiables>(QStringLiteral("TSingletonVerifiables"));
     g_service->SetActif(false);
-    TServicesApplication::Instance().Ajouter(g_service, TypeService::S_Defaut, 0, TypePrioriteService::PS_1);
+    TServicesApplication::Instance().Ajouter(g_service.get(), TypeService::S_Defaut, 0, TypePrioriteService::PS_1);
   }
-  return g_service;
+  return g_service.get();
 }
 
 bool TSingletonVerifiables::ServiceCree()
@@ -86,8 +87,8 @@ bool TSingletonVerifiables::ServiceCree()
 void FinaliserServiceVerifiables()
 {
   if (!g_service) return;
-  TServicesApplication::Instance().Enlever(g_service);
-  delete std::exchange(g_service, nullptr);
+  TServicesApplication::Instance().Enlever(g_service.get());
+  g_service.reset();
 }
 
 } // namespace kol

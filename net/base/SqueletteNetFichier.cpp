@@ -10,6 +10,7 @@
 namespace kol {
 
 KOL_RS(SqueletteNetFichier_RS_ProblemeIntegriteFlux, u"Problème d'intégrité du flux reconstitué");
+KOL_RS(SqueletteNetFichier_RS_ElementHorsFlux, u"TElementSquelette : élément hors du flux");
 
 namespace {
 
@@ -40,15 +41,15 @@ public:
   TOctetsFlux(QIODevice* flux, int64_t debut, int64_t n)
   {
     if (debut < 0 || n < 0 || debut > flux->size() || n > flux->size() - debut)
-      throw EReadError(QStringLiteral("TElementSquelette : élément hors du flux"));
+      throw EReadError(ChargerChaineRessource(SqueletteNetFichier_RS_ElementHorsFlux));
     if (auto* tampon = qobject_cast<QBuffer*>(flux); tampon && tampon->buffer().size() == flux->size()) {
       FVue = QByteArrayView(tampon->buffer()).sliced(qsizetype(debut), qsizetype(n));
       return;
     }
     TPositionRestauree garde(flux);
-    if (!flux->seek(debut)) throw EReadError(QStringLiteral("TElementSquelette : élément hors du flux"));
+    if (!flux->seek(debut)) throw EReadError(ChargerChaineRessource(SqueletteNetFichier_RS_ElementHorsFlux));
     FCopie = flux->read(n);
-    if (FCopie.size() != n) throw EReadError(QStringLiteral("TElementSquelette : élément hors du flux"));
+    if (FCopie.size() != n) throw EReadError(ChargerChaineRessource(SqueletteNetFichier_RS_ElementHorsFlux));
     FVue = FCopie;
   }
   QByteArrayView Vue() const { return FVue; }

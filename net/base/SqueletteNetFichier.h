@@ -15,6 +15,7 @@
 namespace kol {
 
 KOL_RS_DECLARER(SqueletteNetFichier_RS_ProblemeIntegriteFlux);
+KOL_RS_DECLARER(SqueletteNetFichier_RS_ElementHorsFlux);
 
 KOL_ENUMERATION(TypeGenreElementSquelette, uint8_t,
                 (GES_EnteteNetFichier)(GES_EnteteNetBase)(GES_ParametresBase)(GES_NetDonnee)(GES_Commandes))

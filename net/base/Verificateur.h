@@ -8,6 +8,7 @@
 #include "core/object/Traceur.h"
 #include "core/serial/Resultat.h"
 #include "core/object/Ressources.h"
+#include <QScopeGuard>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -212,13 +213,12 @@ class TVerificateurTable : public TObject {
   static void CorrigerUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi, IPtr<IErreur>& AErreur,
                                const std::vector<TVerificationUnitaire*>& AVerifications = {})
   {
-    Possede<TVerificateurTable> v;
-    try {
-      v = Creer<T>(ABaseXi, AVerifications.empty(), AXi);
-    } catch (...) {
+    // The checks are the checker's once it is made; until then they are still ours to free.
+    auto liberer = qScopeGuard([&] {
       for (TVerificationUnitaire* x : AVerifications) x->Free();
-      throw;
-    }
+    });
+    Possede<TVerificateurTable> v = Creer<T>(ABaseXi, AVerifications.empty(), AXi);
+    liberer.dismiss();
     v->CorrigerAvecVerifications(AErreur, AVerifications);
   }
 

@@ -6,6 +6,7 @@
 #include "net/format/BinaryFormatter.h"
 #include "net/remote/InterlocuteurServeur.h"
 #include <QBuffer>
+#include <QScopeGuard>
 
 namespace kol {
 
@@ -50,13 +51,12 @@ TGestionnaireInterlocuteurs* CreerInterlocuteursClient(TVhClientServeur* aClient
 void TelechargerBaseEnRequete(TVhClient& aClient, ITelechargementBaseClient& aTelechargement)
 {
   aClient.DebuterRequete();
-  try {
-    aTelechargement.TelechargerBase();
-  } catch (...) {
-    // Ended without its normal end: the held commands are dropped, not applied to a base that did not come.
+  // Ended without its normal end: the held commands are dropped, not applied to a base that did not come.
+  auto interrompue = qScopeGuard([&] {
     if (aClient.RequeteEnCours()) aClient.Tcp()->FinRequete();
-    throw;
-  }
+  });
+  aTelechargement.TelechargerBase();
+  interrompue.dismiss();
   if (aClient.RequeteEnCours()) aClient.TerminerRequete();
 }
 

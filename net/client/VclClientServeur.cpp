@@ -10,6 +10,7 @@
 #include "net/remote/InterlocuteurReseau.h"
 #include "net/transport/MessagesAvecDelai.h"
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtEndian>
 #include <cstring>
@@ -159,6 +160,12 @@ void TVhClientServeur::TransportsUdp()
   FUdp->SurDesactivation = TCommunicationIp::TSurNotification::Fonction([this](TObject* s) {
     if (SurDesactivationUdp) SurDesactivationUdp(s);
   });
+  FUdp->SurRequeteConnexion = TCommunicationIp::TSurRequeteConnexion(this, &TVhClientServeur::ConnexionServeurAcceptee);
+}
+
+bool TVhClientServeur::ConnexionServeurAcceptee(TObject* Sender, const TypeAdresseDistant& aAdresse)
+{
+  return !SurRequeteConnexionServeur || SurRequeteConnexionServeur(Sender, aAdresse);
 }
 
 void TVhClientServeur::TransportsTcp()
@@ -172,6 +179,7 @@ void TVhClientServeur::TransportsTcp()
     if (SurActivationTcp) SurActivationTcp(s);
   });
   t.SurDesactivation = TCommunicationIp::TSurNotification(this, &TVhClientServeur::DesactivationTcp);
+  t.SurRequeteConnexion = TCommunicationIp::TSurRequeteConnexion(this, &TVhClientServeur::ConnexionServeurAcceptee);
   t.SurConnexion = TCommunicationTcp::TSurConnexionSocket(this, &TVhClientServeur::ConnexionServeur);
   t.SurDeconnexionSocket = TCommunicationTcp::TSurConnexionSocket(this, &TVhClientServeur::DeconnexionServeur);
   t.SurIdentConnexion = TCommunicationTcp::TSurIdentConnexion(this, &TVhClientServeur::CommunicationPrete);
@@ -238,18 +246,18 @@ bool TVhClientServeur::Activer(uint8_t aTransports)
   if (udp && SurRequeteActivationUdp) accepte = SurRequeteActivationUdp(this);
   if (accepte && tcp && SurRequeteActivationTcp) accepte = SurRequeteActivationTcp(this);
   if (!accepte) return false;
-  try {
-    if (udp && !FUdp->Activer(true)) return false;
-    if (tcp && !FTcp->Activer(true)) {
-      FUdp->Desactiver(0, true);
-      return false;
-    }
-  } catch (...) {
+  // An exception leaves both components stopped.
+  auto echec = qScopeGuard([&] {
     FUdp->Desactiver(0, true);
     FTcp->Desactiver(0, true);
-    throw;
+  });
+  bool actif = !udp || FUdp->Activer(true);
+  if (actif && tcp && !FTcp->Activer(true)) {
+    FUdp->Desactiver(0, true);
+    actif = false;
   }
-  return true;
+  echec.dismiss();
+  return actif;
 }
 
 void TVhClientServeur::Desactiver(uint8_t aMode, uint8_t aTransports, bool aForcer)
@@ -467,12 +475,11 @@ void TVhClientServeur::RepondreOrdre(uint8_t aTransport, TOrdreReseau* aOrdre, i
 bool TVhClientServeur::ExecuterOrdre(TOrdreReseau* aOrdre, uint8_t aTransport)
 {
   AvantTraitementOrdre(aOrdre);
-  try {
+  {
+    auto apres = qScopeGuard([&] { ApresTraitementOrdre(aOrdre); });
     IPtr<IResultat> resultat;
     aOrdre->TraiterLocalement(resultat);
-  } catch (...) {
-    ApresTraitementOrdre(aOrdre);
-    throw;
+    apres.dismiss();
   }
   ApresTraitementOrdre(aOrdre);
   if (aOrdre->AttendReponse()) RepondreOrdre(aTransport, aOrdre, aOrdre->IdentConnexionEmetteur());
@@ -515,6 +522,10 @@ bool TVhClientServeur::OrdreRecuTcp(const TypeAdresseDistant& aAdresse, uint32_t
                                     const QString& aNomClasse, const TypeInfosEchange& aInfos,
                                     bool aConsulterTraitementSpecial)
 {
+  // Asked once, when the order arrives: an order held during a request is not asked again when it is replayed.
+  if (aConsulterTraitementSpecial &&
+      !TraitementOrdreAutorise(aInfos.IdentConnexion, aNomClasse, aAutorisationsSpeciales, aInterlocuteur))
+    return true;
   if (aConsulterTraitementSpecial && TraiterOrdreSpecial(ClasseParNom(aNomClasse), aAdresse, aTaille, aOctets,
                                                          aInterlocuteur, aAutorisationsSpeciales, aNomClasse, aInfos))
     return true;
@@ -522,9 +533,19 @@ bool TVhClientServeur::OrdreRecuTcp(const TypeAdresseDistant& aAdresse, uint32_t
 }
 
 bool TVhClientServeur::OrdreRecuUdp(const TypeAdresseDistant&, uint32_t aTaille, const uint8_t* aOctets,
-                                    uint32_t aInterlocuteur, uint32_t, const QString&, const TypeInfosEchange& aInfos)
+                                    uint32_t aInterlocuteur, uint32_t aAutorisationsSpeciales,
+                                    const QString& aNomClasse, const TypeInfosEchange& aInfos)
 {
+  if (!TraitementOrdreAutorise(aInfos.IdentConnexion, aNomClasse, aAutorisationsSpeciales, aInterlocuteur))
+    return true;
   return OrdreRecu(0, aTaille, aOctets, aInterlocuteur, aInfos);
+}
+
+bool TVhClientServeur::TraitementOrdreAutorise(int32_t aIdentConnexion, const QString& aNomClasse,
+                                               uint32_t aAutorisationsSpeciales, uint32_t aInterlocuteur)
+{
+  return !SurTraitementOrdreReseauAutorise ||
+         SurTraitementOrdreReseauAutorise(aIdentConnexion, aNomClasse, aAutorisationsSpeciales, aInterlocuteur);
 }
 
 bool TVhClientServeur::EnvoyerMessageServeur(const TypeInfosEchange& aInfos, const TypeMessageStr& aMessage)

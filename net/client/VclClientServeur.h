@@ -164,7 +164,10 @@ public:
   TCommunicationTcp::TOnChangementVerrouModeExclusif SurChangementVerrouModeExclusif;
   TCommunicationTcp::TSurDeconnexionApplicatif DeconnexionApplicatif;
   TSurReceptionMessage SurReceptionMessage;
+  // Asked for every order the server pushes, before anything else is done with it; a refused order is dropped.
   TSurTraitementOrdreReseauAutorise SurTraitementOrdreReseauAutorise;
+  // Asked for every server that answers the discovery, before it joins the present servers, and for a server whose
+  // connection the TCP component accepts; a refused server is left alone.
   TCommunicationIp::TSurRequeteConnexion SurRequeteConnexionServeur;
   TCommunicationIp::TSurRequeteConnexion SurRequeteDeconnexionServeur;
 
@@ -226,6 +229,9 @@ protected:
   QString FPortsSauves[2];
 
 private:
+  bool ConnexionServeurAcceptee(TObject* Sender, const TypeAdresseDistant& aAdresse);
+  bool TraitementOrdreAutorise(int32_t aIdentConnexion, const QString& aNomClasse, uint32_t aAutorisationsSpeciales,
+                               uint32_t aInterlocuteur);
   void AttendreReponse();
   TCommunicationIp* Transport(uint8_t aTransport) const;
   void Envoyer(uint8_t aTransport, const TypeInfosEchange& aInfos, uint32_t aAutorisationsSpeciales,

@@ -624,3 +624,78 @@ TEST(VhClient, NotificationsDeLaBaseUtilisateurs)
 }
 
 } // namespace
+
+// Every order the server pushes is put to the client's authorisation first, with the connection, the class name,
+// the special authorisations and the interlocutor of its frame; a refused order is neither processed nor answered.
+TEST_F(ClientServeur, OrdresPoussesSoumisALAutorisation)
+{
+  Connecter();
+  struct Appel {
+    int32_t connexion;
+    QString nom;
+    uint32_t autorisations, interlocuteur;
+    bool operator==(const Appel&) const = default;
+  };
+  std::vector<Appel> appels;
+  bool autoriser = false;
+  FClient->SurTraitementOrdreReseauAutorise = TVhClientServeur::TSurTraitementOrdreReseauAutorise::Fonction(
+      [&](int32_t c, const QString& n, uint32_t a, uint32_t i) {
+        appels.push_back({c, n, a, i});
+        return autoriser;
+      });
+  for (const bool autorise : {false, true}) {
+    autoriser = autorise;
+    appels.clear();
+    TOrdreCalcul::Journal().clear();
+    const size_t reponses = FServeur->Nombre(CM_REPONDRE_OrdreReseau);
+    TOrdreCalcul ordre(nullptr);
+    ordre.SetParametreCardinal(1, 4);
+    ordre.SetAttendReponse(true);
+    auto f = FormatterMemoire();
+    f->EcrireObjet(static_cast<TObject*>(&ordre), TFSModeRequete::Classe());
+    TypeEnvoiOrdreReseau envoi;
+    envoi.Infos = {FServeur->Ident, TypeGenreEchange::GE_Unique};
+    envoi.NomClasse = ordre.ClassName();
+    envoi.AutorisationsSpeciales = 0x2A;
+    envoi.Interlocuteur = 1;
+    envoi.Ordre = OctetsMemoire(*f);
+    FServeur->EnvoyerOrdreReseau(envoi.Infos, envoi);
+    if (autorise) {
+      ASSERT_TRUE(Attendre([&] { return FServeur->Nombre(CM_REPONDRE_OrdreReseau) == reponses + 1; }));
+      EXPECT_EQ(TOrdreCalcul::Journal(), std::vector<uint32_t>{4});
+    } else {
+      ASSERT_TRUE(Attendre([&] { return !appels.empty(); }));
+      Pomper(60);
+      EXPECT_EQ(FServeur->Nombre(CM_REPONDRE_OrdreReseau), reponses);
+      EXPECT_TRUE(TOrdreCalcul::Journal().empty());
+    }
+    EXPECT_EQ(appels, (std::vector<Appel>{{FServeur->Ident, QStringLiteral("TOrdreCalcul"), 0x2A, 1}})) << autorise;
+  }
+}
+
+// A server that answers the discovery is listed, and a server's connection is accepted, only when the client's
+// request event allows it; without a handler both are allowed.
+TEST(VhClient, ConnexionDesServeursDemandee)
+{
+  TVhClientDonnees client;
+  std::vector<std::pair<TObject*, TypeAdresseDistant>> demandes;
+  bool accepter = false;
+  client.SurRequeteConnexionServeur =
+      TCommunicationIp::TSurRequeteConnexion::Fonction([&](TObject* s, const TypeAdresseDistant& a) {
+        demandes.push_back({s, a});
+        return accepter;
+      });
+  const TypeAdresseDistant premier = AdresseDistantIPv4(QHostAddress(0x0A000001u), 5000);
+  const TypeAdresseDistant second = AdresseDistantIPv4(QHostAddress(0x0A000002u), 5000);
+  std::shared_ptr<TBufferDynamique> buffer;
+  TypeContexteCanal* contexte = nullptr;
+  EXPECT_FALSE(client.Udp()->DonneesConnexion(premier, 1, buffer, contexte));
+  EXPECT_FALSE(client.Tcp()->AccepterConnexion(premier));
+  accepter = true;
+  EXPECT_TRUE(client.Udp()->DonneesConnexion(second, 1, buffer, contexte));
+  using Demande = std::pair<TObject*, TypeAdresseDistant>;
+  EXPECT_EQ(demandes, (std::vector<Demande>{{client.Udp(), premier}, {client.Tcp(), premier}, {client.Udp(), second}}));
+  client.SurRequeteConnexionServeur = nullptr;
+  EXPECT_TRUE(client.Udp()->DonneesConnexion(premier, 1, buffer, contexte));
+  EXPECT_TRUE(client.Tcp()->AccepterConnexion(second));
+}

@@ -35,6 +35,8 @@ KOL_RS(NetFichier_RS_ErreurEcritureCommandesCause_S_S,
        u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s : %s");
 KOL_RS(NetFichier_RS_CommandeIncomplete_S_D_D,
        u"Commande incomplète en fin du fichier %s : %d octets ignorés à partir de la position %d");
+KOL_RS(NetFichier_RS_OctetsCoupesNonConserves_S,
+       u"TNetFichier.EcrireCommandes : Les octets de fin du fichier %s ne peuvent être conservés, rien n'est écrit");
 
 namespace {
 
@@ -577,6 +579,7 @@ void TNetFichier::AjouterEnFin(const QByteArray& octets, const QString& message)
   QIODevice* flux = FFichierReseau->Formatter()->Flux();
   // Commands are never written after the incomplete one that the last read reported.
   if (FDebutCommandeIncomplete >= 0 && FDebutCommandeIncomplete < flux->size()) {
+    ConserverAvantCoupe(FDebutCommandeIncomplete);
     errno = 0;
     if (!Couper(FDebutCommandeIncomplete)) throw echec(errno);
   }
@@ -602,6 +605,20 @@ void TNetFichier::AjouterEnFin(const QByteArray& octets, const QString& message)
   if (EstFichierDisque(FFichierReseau.get()))
     if (const int code = SynchroniserSurDisque(FNomFichier)) throw echec(code);
   retour.dismiss();
+}
+
+void TNetFichier::ConserverAvantCoupe(int64_t debut)
+{
+  QIODevice* flux = FFichierReseau->Formatter()->Flux();
+  const qint64 position = flux->pos();
+  const qint64 taille = flux->size() - debut;
+  QByteArray octets;
+  if (flux->seek(debut)) octets = flux->read(taille);
+  flux->seek(position);
+  // What does not read whole may be a damaged command followed by good ones: nothing is cut that is not kept.
+  if (!FNetBase || octets.size() != taille)
+    throw EExceptionEcritureFichier(NouvelleErreur(Format(NetFichier_RS_OctetsCoupesNonConserves_S, {FNomFichier})));
+  FNetBase->ConserverOctetsCoupes(FNomFichier, debut, octets);
 }
 
 bool TNetFichier::Couper(int64_t taille)

@@ -28,6 +28,7 @@ KOL_RS_DECLARER(NetFichier_RS_ImpossibleCopier_S_S);
 KOL_RS_DECLARER(NetFichier_RS_ErreurSurEcritureCause_S_S);
 KOL_RS_DECLARER(NetFichier_RS_ErreurEcritureCommandesCause_S_S);
 KOL_RS_DECLARER(NetFichier_RS_CommandeIncomplete_S_D_D);
+KOL_RS_DECLARER(NetFichier_RS_OctetsCoupesNonConserves_S);
 
 class TNetFichier;
 class TMulticastEventsManager;
@@ -49,6 +50,9 @@ public:
   virtual int32_t NombreTablesEnregistrees() = 0;
   virtual IPtr<IContexteSerialisation> ContexteSerialisation() = 0;
   virtual void FichierDetruit(TNetFichier* fichier) = 0;
+  // Keeps the bytes that begin at `position` in the file and are about to be cut from its end, beside the file, and
+  // gives where; raises when they cannot be kept.
+  virtual QString ConserverOctetsCoupes(const QString& nomFichier, int64_t position, const QByteArray& octets) = 0;
 
 protected:
   ~INetBaseDuFichier() = default;
@@ -111,7 +115,7 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   void AjouterNetDonnee(TCustomNetDonnee* donnee);
   void RetirerNetDonnee(TCustomNetDonnee* donnee);
   // Appended at the end of the open file and flushed to disk, all or nothing: a failed append leaves the file as it
-  // was. An incomplete last command found by the last read is cut off first.
+  // was. An incomplete last command found by the last read is cut off first, once the owner has kept its bytes.
   virtual void EcrireCommandes(const std::vector<TCommandeModification*>& commandes, IPtr<IResultat>& erreur);
   bool GetEcrit() const { return FEcrit; }
   // Where the incomplete last command found by the last read begins; -1 when there was none.
@@ -144,6 +148,8 @@ private:
   void AjouterEnFin(const QByteArray& octets, const QString& message);
   // Cuts the open stream back to `taille` bytes; false when the system refuses.
   bool Couper(int64_t taille);
+  // The bytes from `debut` to the end go to the owner's keeping before they are cut; raises when they cannot.
+  void ConserverAvantCoupe(int64_t debut);
   // A command that cannot be read whole ends the commands: it is the tail of an append cut short.
   void SignalerCommandeIncomplete(int64_t debut, IPtr<IResultat>& erreur, const QString& entete);
   Possede<TNetFormatter> NouveauFormatter(TypeClasseNetFormatter classe);
@@ -184,7 +190,12 @@ class TInfosFichierEnregistrerSous : public TObject {
 public:
   void InitChoixImpose(const QString& nomFichierControle, bool suppressionFichiersResiduels);
   void InitChoixUtilisateur(const QString& initialDir);
+  bool ChoixUtilisateur() const { return FChoixUtilisateur; }
+  const QString& InitialDir() const { return FInitialDir; }
+  const QString& NomFichierControle() const { return FNomFichierControle; }
+  bool SuppressionFichiersResiduels() const { return FSuppressionFichiersResiduels; }
 
+private:
   bool FChoixUtilisateur = false;
   QString FInitialDir;
   QString FNomFichierControle;

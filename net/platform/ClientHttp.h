@@ -79,7 +79,7 @@ class TRequeteHttp : public TObject {
   TRequeteHttp(const TClientHttp& client, bool https, const QString& chemin, const QString& verbe);
   ~TRequeteHttp() override;
 
-  // Headers: lines separated by CR LF. The body is in FReponse afterwards.
+  // Headers: lines separated by CR LF. The body is in Reponse afterwards.
   void Executer(const QByteArray& corps, const QString& entetes);
   // Client certificate and key (PEM files); its result is ignored, as the system's option is.
   void AjouterCertificatClient(const QString& certificat, const QString& cle = {});
@@ -88,10 +88,11 @@ class TRequeteHttp : public TObject {
   void DefinirTailleMaxReponse(qint64 taille);
   // A response header by level; empty when there is no answer (or it passes 500 characters).
   QString LireEntete(uint32_t niveau) const;
-
-  QByteArray FReponse;
+  // The body of the last answer.
+  const QByteArray& Reponse() const { return FReponse; }
 
 private:
+  QByteArray FReponse;
   IPtr<IAttenteRetourAsynchrone> FAttente;
   std::unique_ptr<TRequeteCurl> FRequete;
   std::mutex FSectionCritique;

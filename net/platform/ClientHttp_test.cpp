@@ -24,7 +24,7 @@ TEST(ClientHttp, RequeteSynchroneEtEntetes)
   {
     TRequeteHttp r(client, false, url.ParamUrl + url.ExtraInfo, QStringLiteral("GET"));
     r.Executer({}, EnteteAutorisation(url));
-    EXPECT_EQ(r.FReponse, QByteArray("bonjour"));
+    EXPECT_EQ(r.Reponse(), QByteArray("bonjour"));
     EXPECT_EQ(r.LireEntete(WINHTTP_QUERY_STATUS_CODE), QStringLiteral("200"));
     EXPECT_EQ(r.LireEntete(WINHTTP_QUERY_STATUS_TEXT), QStringLiteral("OK"));
     EXPECT_TRUE(r.LireEntete(99).isEmpty());
@@ -37,7 +37,7 @@ TEST(ClientHttp, RequeteSynchroneEtEntetes)
   {
     TRequeteHttp r(client, false, QStringLiteral("/vide"), QStringLiteral("GET"));
     r.Executer({}, {});
-    EXPECT_TRUE(r.FReponse.isEmpty());
+    EXPECT_TRUE(r.Reponse().isEmpty());
   }
   ASSERT_EQ(serveur.Requetes.size(), 3u);
   EXPECT_TRUE(serveur.Requetes[0].startsWith("GET /maj/Module.dat?v=1 HTTP/1.1\r\n"));
@@ -172,7 +172,7 @@ TEST(ClientHttp, RequeteAsynchrone)
   TClientHttp client(attente, serveur.Port(), QStringLiteral("127.0.0.1"));
   TRequeteHttp r(client, false, QStringLiteral("/a"), QStringLiteral("GET"));
   r.Executer({}, {});
-  EXPECT_EQ(r.FReponse, QByteArray("asynchrone"));
+  EXPECT_EQ(r.Reponse(), QByteArray("asynchrone"));
   EXPECT_EQ(attente->Signaux.load(), 1);
   TRequeteHttp erreur(client, false, QStringLiteral("/b"), QStringLiteral("GET"));
   EXPECT_THROW(erreur.Executer({}, QStringLiteral("Mauvais")), EExceptionWinhttp);

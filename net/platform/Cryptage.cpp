@@ -11,6 +11,9 @@ namespace kol {
 
 KOL_RS(Cryptage_RS_ValeurHexaIncorrecte, u"Valeur héxadécimale incorrecte");
 KOL_RS(Cryptage_RS_TamponTailleImpaire, u"La mémoire tampon de cryptage doit être de taille paire");
+KOL_RS(Cryptage_RS_LongueurTableHorsLimites, u"Longueur de table de cryptage hors limites");
+KOL_RS(Cryptage_RS_CleTropLongue, u"Clé de cryptage plus longue que la mémoire tampon");
+KOL_RS(Cryptage_RS_BlocTropCourt, u"Bloc crypté trop court");
 
 namespace {
 constexpr char kChiffres[] = "0123456789ABCDEF";
@@ -84,7 +87,7 @@ const TParametresCryptage& ParametresCryptage()
 void DefinirParametresCryptage(const TParametresCryptage& p)
 {
   if (p.LongueurTable < 1 || p.LongueurTable > 65536)
-    throw ERangeError(QStringLiteral("Longueur de table de cryptage hors limites"));
+    throw ERangeError(ChargerChaineRessource(Cryptage_RS_LongueurTableHorsLimites));
   Parametres() = p;
 }
 
@@ -131,7 +134,7 @@ uint32_t SelAleatoire()
 void CrypterTampon(uint8_t* tampon, int longueurTotale, int longueurCle, bool impairAutorise)
 {
   if (longueurCle < 0 || longueurCle > longueurTotale)
-    throw ERangeError(QStringLiteral("Clé de cryptage plus longue que la mémoire tampon"));
+    throw ERangeError(ChargerChaineRessource(Cryptage_RS_CleTropLongue));
   const int partie = longueurTotale - longueurCle;
   if (!impairAutorise && (partie & 1)) throw ERangeError(Cryptage_RS_TamponTailleImpaire);
   TEtatCryptage e;
@@ -146,7 +149,7 @@ void CrypterTampon(uint8_t* tampon, int longueurTotale, int longueurCle, bool im
 
 void CrypterBloc(const void* donnees, int longueurDonnees, uint8_t* bloc, bool impairAutorise, int tailleBloc)
 {
-  if (tailleBloc < 4) throw ERangeError(QStringLiteral("Bloc crypté trop court"));
+  if (tailleBloc < 4) throw ERangeError(ChargerChaineRessource(Cryptage_RS_BlocTropCourt));
   const int n = std::clamp(longueurDonnees, 0, tailleBloc - 4);
   std::memset(bloc, 0, size_t(tailleBloc));
   const uint32_t sel = SelAleatoire();

@@ -14,6 +14,9 @@ namespace kol {
 
 KOL_RS_DECLARER(Cryptage_RS_ValeurHexaIncorrecte);
 KOL_RS_DECLARER(Cryptage_RS_TamponTailleImpaire);
+KOL_RS_DECLARER(Cryptage_RS_LongueurTableHorsLimites);
+KOL_RS_DECLARER(Cryptage_RS_CleTropLongue);
+KOL_RS_DECLARER(Cryptage_RS_BlocTropCourt);
 
 // Two upper-case digits per byte, high nibble first.
 QString OctetsEnHexa(const void* adresse, size_t longueur);

@@ -12,6 +12,7 @@ namespace kol {
 
 KOL_RS(Hachage_RS_MauvaiseTaille, u"La valeur de hachage n'a pas la taille attendue");
 KOL_RS(Hachage_RS_EchecHachage_DS, u"Échec de l'opération de hachage (0x%0:.8x) : %1:s");
+KOL_RS(Hachage_RS_AlgorithmeNonValide, u"Algorithme non valide");
 
 namespace {
 constexpr qint64 kBlocFlux = 16384;
@@ -28,7 +29,7 @@ platform::AlgoHachage Algorithme(TAlgId algo)
   case CALG_SHA1: return platform::AlgoHachage::SHA1;
   case CALG_SHA_256: return platform::AlgoHachage::SHA256;
   }
-  EchecHachage(0x80090008u, QStringLiteral("Algorithme non valide")); // NTE_BAD_ALGID
+  EchecHachage(0x80090008u, ChargerChaineRessource(Hachage_RS_AlgorithmeNonValide)); // NTE_BAD_ALGID
 }
 
 // Creates the hash object, lets 'nourrir' feed it, then checks and writes the value.

@@ -13,6 +13,7 @@ namespace kol {
 
 KOL_RS_DECLARER(Hachage_RS_MauvaiseTaille);
 KOL_RS_DECLARER(Hachage_RS_EchecHachage_DS);
+KOL_RS_DECLARER(Hachage_RS_AlgorithmeNonValide);
 
 // Algorithm identifiers, as the system names them.
 using TAlgId = uint32_t;

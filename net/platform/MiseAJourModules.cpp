@@ -62,7 +62,7 @@ bool MettreAJourModuleDeRessources(const QString& fichier, const QString& chemin
     requete.DefinirTailleMaxReponse(4096);
     requete.Executer({}, entetes);
     if (StatutOK(requete)) {
-      const QString corps = platform::DecoderAnsi(requete.FReponse);
+      const QString corps = platform::DecoderAnsi(requete.Reponse());
       aJour = !locale.isEmpty() && corps.compare(locale, Qt::CaseInsensitive) == 0;
       if (EstEmpreinteMD5(corps.trimmed())) empreinteAttendue = corps.trimmed();
       Tracer(traceur, fichier + (aJour ? QStringLiteral(" MD5 OK, pas de MAJ")
@@ -75,12 +75,12 @@ bool MettreAJourModuleDeRessources(const QString& fichier, const QString& chemin
     requete.Executer({}, entetes);
     if (StatutOK(requete)) {
       const bool conforme = empreinteAttendue.isEmpty() ||
-                            MD5EnHexa(CalculerMD5Octets(requete.FReponse))
+                            MD5EnHexa(CalculerMD5Octets(requete.Reponse()))
                                     .compare(empreinteAttendue, Qt::CaseInsensitive) == 0;
       if (conforme) {
         // Written beside the module, then renamed over it: a failed download never leaves half a module.
         QSaveFile f(fichier);
-        aJour = f.open(QIODevice::WriteOnly) && f.write(requete.FReponse) == requete.FReponse.size() && f.commit();
+        aJour = f.open(QIODevice::WriteOnly) && f.write(requete.Reponse()) == requete.Reponse().size() && f.commit();
       }
     }
   }

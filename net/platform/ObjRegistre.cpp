@@ -4,8 +4,12 @@
 #include "platform/registry/RegistreFichiers.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace kol {
 
@@ -403,6 +407,39 @@ QString FichierUtilisateurBase(const QString& fichierBase, uint8_t genre, uint32
 QString FichierImpressionBase(const QString& fichierBase, uint8_t genre, uint32_t utilisateur)
 {
   return FichierParUtilisateur(fichierBase, genre, utilisateur, QStringLiteral("imp"));
+}
+
+QString FichierOctetsCoupes(const QString& fichier, int32_t rang)
+{
+  return fichier + QStringLiteral(".~coupe-") + QString::number(rang);
+}
+
+QString ConserverOctetsCoupes(const QString& fichier, const QByteArray& octets, int* erreur)
+{
+  int code = EEXIST;
+  for (int32_t rang = 1; code == EEXIST && rang < 100000; ++rang) {
+    const QString nom = FichierOctetsCoupes(fichier, rang);
+    const QByteArray natif = QFile::encodeName(nom);
+    // Created here or not at all: a name already taken, even by a link, is left alone.
+    const int fd = ::open(natif.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      code = errno;
+      continue;
+    }
+    code = 0;
+    for (qsizetype fait = 0; code == 0 && fait < octets.size();) {
+      const ssize_t n = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
+      if (n > 0) fait += n;
+      else if (n < 0 && errno == EINTR) continue;
+      else code = n < 0 ? errno : EIO;
+    }
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0) return nom;
+    ::unlink(natif.constData());
+  }
+  if (erreur) *erreur = code ? code : EEXIST;
+  return {};
 }
 
 IPtr<IJournauxEvenements> GetJournauxEvenements() { return GetExtensionDe<IJournauxEvenements>(); }

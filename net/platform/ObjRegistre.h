@@ -121,6 +121,11 @@ QString SoucheBase(const QString& fichierBase);
 QString DossierUtilisateursBase(const QString& fichierBase);
 QString FichierUtilisateurBase(const QString& fichierBase, uint8_t genre, uint32_t utilisateur);
 QString FichierImpressionBase(const QString& fichierBase, uint8_t genre, uint32_t utilisateur);
+// Where bytes cut from the end of a base's file are kept: the file's name followed by ".~coupe-" and a rank from 1.
+QString FichierOctetsCoupes(const QString& fichier, int32_t rang);
+// Writes the bytes to the first such name that does not exist yet (an existing one is never replaced), flushed to
+// disk, readable by the owner only; gives that name, or an empty text and the system's error in `erreur`.
+QString ConserverOctetsCoupes(const QString& fichier, const QByteArray& octets, int* erreur = nullptr);
 
 // Nil when no journals are registered.
 IPtr<IJournauxEvenements> GetJournauxEvenements();

@@ -56,11 +56,12 @@ class TNetBaseCompagnons : public TNetBaseEssai {
   }
   void MemoriserBaseRecente() override { ++Memorisations; }
   void ApresEnregistrerSous(const QString& AAncien, IProgressionNetBase*) override { Anciens.append(AAncien); }
-  TNetBase* NouvelleBase(int32_t ANumero, TypeClasseSessionDeTravail ASession, TypeClasseNetFichier APremier,
-                         TMulticastEventsManager* AGestionnaire, const IPtr<IPersonnalisationNetBase>& APerso,
-                         TypeClasseFormatter AFormatter, uint32_t AEtats, TBaseXi* ABaseXi) override
+  Possede<TNetBase> NouvelleBase(int32_t ANumero, TypeClasseSessionDeTravail ASession, TypeClasseNetFichier APremier,
+                                 TMulticastEventsManager* AGestionnaire, const IPtr<IPersonnalisationNetBase>& APerso,
+                                 TypeClasseFormatter AFormatter, uint32_t AEtats, TBaseXi* ABaseXi) override
   {
-    return Nouveau<TNetBaseCompagnons>(ANumero, ASession, APremier, AGestionnaire, APerso, AFormatter, AEtats, ABaseXi);
+    return Possede<TNetBase>(
+        Nouveau<TNetBaseCompagnons>(ANumero, ASession, APremier, AGestionnaire, APerso, AFormatter, AEtats, ABaseXi));
   }
   // A copy writes the settings of the base it copies.
   void InstancierDonnees() override

@@ -1,6 +1,7 @@
 #pragma once
 // Test stand-ins around a network file: a data object holding one text, a formatter that writes each data object as the
 // byte 1, its name and its form, and an owner that stands for the net base.
+#include "core/serial/ExceptionsReseau.h"
 #include "core/serial/Resultat.h"
 #include "net/files/NetFichier.h"
 
@@ -93,6 +94,11 @@ public:
   int32_t NombreTablesEnregistrees() override { return 0; }
   IPtr<IContexteSerialisation> ContexteSerialisation() override { return {}; }
   void FichierDetruit(TNetFichier*) override { ++Detruits; }
+  // Nothing is kept: no cut is made.
+  QString ConserverOctetsCoupes(const QString& nom, int64_t, const QByteArray&) override
+  {
+    throw EExceptionEcritureFichier(NouvelleErreur(nom));
+  }
   TNetFormatter* Courant = nullptr;
   int Detruits = 0;
 };
