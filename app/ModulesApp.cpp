@@ -1,4 +1,5 @@
 #include "app/ModulesApp.h"
+#include "app/application/PublisherListeBases.h"
 #include "core/object/ApplicationVarnholt.h"
 #include "net/ModulesNet.h"
 
@@ -9,6 +10,7 @@ const std::vector<TModule>& ModulesApp()
 {
   static const std::vector<TModule> modules = {
       {"ApplicationVarnholt", nullptr, &LibererInstanceApplication},
+      {"ListeNetBases", &InitialiserListeNetBasesApplication, nullptr},
   };
   return modules;
 }

@@ -2,6 +2,7 @@
 // back at shutdown, and the main loop with its idle services.
 #include "app/application/ApplicationClient.h"
 #include "app/application/FenetresMessages.h"
+#include "app/application/GestionCacheImages.h"
 #include "core/object/Assertions.h"
 #include "core/object/Exception.h"
 #include "core/object/Extensions.h"
@@ -91,7 +92,7 @@ TEST_F(ApplicationClient, ChaqueNiveauPrendPuisRendSesServices)
 {
   const std::vector<TGUID> communs = {IGestionnaireInterlocuteurs::IID, IModeCommit::IID};
   const std::vector<TGUID> note = {IJournauxEvenements::IID};
-  const std::vector<TGUID> noteBase = {IMonsieurFiche::IID};
+  const std::vector<TGUID> noteBase = {IMonsieurFiche::IID, IGestionCacheImages::IID};
   const struct {
     const char* niveau;
     std::function<std::unique_ptr<TApplicationVarnholt>(QStringList&)> creer;
@@ -99,7 +100,8 @@ TEST_F(ApplicationClient, ChaqueNiveauPrendPuisRendSesServices)
   } cas[] = {
       {"commune", [](QStringList& j) { return std::make_unique<TEnregistreurCommune>(j); }, communs,
        {IJournauxEvenements::IID, IMonsieurFiche::IID}},
-      {"note", [](QStringList& j) { return std::make_unique<TEnregistreurNote>(j); }, note, {IMonsieurFiche::IID}},
+      {"note", [](QStringList& j) { return std::make_unique<TEnregistreurNote>(j); }, note,
+       {IMonsieurFiche::IID, IGestionCacheImages::IID}},
       {"notebase", [](QStringList& j) { return std::make_unique<TEnregistreurNoteBase>(j); }, noteBase, {}},
       {"client", [](QStringList& j) { return std::make_unique<TEnregistreurClient>(j); }, noteBase, {}},
   };

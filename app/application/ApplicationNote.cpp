@@ -1,5 +1,7 @@
 #include "app/application/ApplicationNote.h"
 #include "app/application/FenetresMessages.h"
+#include "app/application/GestionCacheImages.h"
+#include "core/object/ListeNetBases.h"
 #include "core/object/Extensions.h"
 #include "core/object/Journaux.h"
 
@@ -43,12 +45,17 @@ void TApplicationNote::Finaliser()
 
 // ---- TApplicationNoteBase ----
 
+IPtr<IMajGlobalesTablesXi> TApplicationNoteBase::CreerMajGlobalesTablesXi() { return {}; }
+
 void TApplicationNoteBase::InitialiserServices()
 {
   TApplicationNote::InitialiserServices();
+  ListeNetBases()->SetMajGlobalesTablesXi(CreerMajGlobalesTablesXi());
   InitialiserConfiguration();
   TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID,
                                                      NouvelleInterface<IMonsieurFiche, TMonsieurFiche>(true).identite());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionCacheImages::IID, NouvelleInterface<IGestionCacheImages, TGestionCacheImages>(true).identite());
 }
 
 void TApplicationNoteBase::InitialiserIHM()
@@ -59,7 +66,9 @@ void TApplicationNoteBase::InitialiserIHM()
 
 void TApplicationNoteBase::Finaliser()
 {
+  ListeNetBases()->SetMajGlobalesTablesXi({});
   TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
   FinaliserConfiguration();
   TApplicationNote::Finaliser();
 }

@@ -5,6 +5,7 @@
 namespace kol {
 
 struct IJournauxEvenements;
+struct IMajGlobalesTablesXi;
 
 class TApplicationNote : public TApplicationCommuneVarnholt {
   KOL_CLASSE(TApplicationNote, TApplicationCommuneVarnholt)
@@ -30,6 +31,8 @@ class TApplicationNoteBase : public TApplicationNote {
   virtual void DeclarerImages() {}
 
 protected:
+  // The product's updater of the globals that point at the bases; none until the school base declares them.
+  virtual IPtr<IMajGlobalesTablesXi> CreerMajGlobalesTablesXi();
   // Configuration retrieval and the persistence of the application's parameters: nothing here until the
   // configuration files are built.
   virtual void InitialiserConfiguration() {}
