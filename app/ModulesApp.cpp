@@ -1,5 +1,6 @@
 #include "app/ModulesApp.h"
 #include "app/application/PublisherListeBases.h"
+#include "app/application/ServiceNT.h"
 #include "core/object/ApplicationVarnholt.h"
 #include "net/ModulesNet.h"
 
@@ -11,6 +12,7 @@ const std::vector<TModule>& ModulesApp()
   static const std::vector<TModule> modules = {
       {"ApplicationVarnholt", nullptr, &LibererInstanceApplication},
       {"ListeNetBases", &InitialiserListeNetBasesApplication, nullptr},
+      {"ServiceNT", &InitialiserServiceNT, &FinaliserServiceNT},
   };
   return modules;
 }

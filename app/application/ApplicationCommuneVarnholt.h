@@ -30,9 +30,22 @@ class TApplicationCommuneVarnholt : public TApplicationDBVarnholt {
   void AfficherErreur(const QString& ATitre, const QString& AMessage) override;
   // A waiting window captioned with the application's name: the message, "Fin de traitement", and "&Fermer".
   void AfficherInformation(const QString& ATitre, const QString& AMessage) override;
+  // A service switch ("InstallerServiceNT", "DesinstallerServiceNT", "DesinstallerServicesNTVarnholt") is carried
+  // out and ends the run; its error is shown and sets a non-zero exit code. So does an unknown switch, or a named
+  // value that is missing or malformed, on such a line.
+  bool ExecuterCommandesService() override;
   void InitialiserServices() override;
   void InitialiserIHM() override;
   void Finaliser() override;
+  // Directly through the service manager: nothing asks for elevation here.
+  bool InstallerServiceNT() override;
+  bool DesinstallerServiceNT() override;
+  // Only when started as the service.
+  void DemarrerServiceNT() override;
+  void ArreterServiceNT() override;
+  void ArreterThreadServiceNT() override;
+  // 0 unless a service command failed.
+  int CodeSortie() const { return FCodeSortie; }
   // Shown through AfficherInformation under "Erreur Base de données".
   void SurErreurVerification(const IPtr<IErreur>& AErreur) override;
 
@@ -48,6 +61,10 @@ class TApplicationCommuneVarnholt : public TApplicationDBVarnholt {
   virtual bool ChangerUsageExclusif(bool AExclusif, int32_t AValeur, bool ATroisieme, int32_t AQuatrieme,
                                     bool ASansConfirmation);
   virtual void SuspendreEcouteFenetrePrincipale(bool) {}
+
+private:
+  void ExecuterCommandeService(int AAction);
+  int FCodeSortie = 0;
 };
 
 // The application instance as this level; EInvalidCast when it is not one.
