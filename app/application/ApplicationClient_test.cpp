@@ -180,6 +180,30 @@ TEST_F(ApplicationClient, PremierMessageUneSeuleFoisMemeSiSonGestionnaireEchoue)
   EXPECT_TRUE(journal.contains(QStringLiteral("erreur::gestionnaire")));
 }
 
+TEST_F(ApplicationClient, UneExceptionDUnEvenementNeTraversePasLaBoucle)
+{
+  QStringList journal;
+  TEnregistreurClient application(journal);
+  QObject contexte;
+  bool apres = false;
+  QTimer::singleShot(0, &contexte, [] { throw Exception(QStringLiteral("minuterie")); });
+  QTimer::singleShot(5, &contexte, [&] {
+    apres = true;
+    application.Terminer();
+  });
+  application.InitialiserServices();
+  application.TApplicationClient::BouclePrincipale();
+  application.Finaliser();
+  EXPECT_TRUE(journal.contains(QStringLiteral("erreur::minuterie")));
+  EXPECT_TRUE(apres); // the loop went on
+  // outside the loop, an event's exception passes through as before
+  QTimer::singleShot(0, &contexte, [] { throw Exception(QStringLiteral("dehors")); });
+  EXPECT_EQ(essai::MessageDe([] {
+              for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+            }),
+            QStringLiteral("dehors"));
+}
+
 class TServiceCompteur : public TServiceApplication {
   KOL_CLASSE(TServiceCompteur, TServiceApplication)
   using TServiceApplication::TServiceApplication;

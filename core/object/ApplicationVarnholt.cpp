@@ -1,5 +1,6 @@
 #include "core/object/ApplicationVarnholt.h"
 #include "core/object/Assertions.h"
+#include "core/object/Demarrage.h"
 #include "core/object/Exception.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/object/ServicesApplication.h"
@@ -19,6 +20,12 @@ KOL_RS(ApplicationVarnholt_RS_ApplicationNonInitialisee, u"Varnholt : Applicatio
 namespace {
 
 std::unique_ptr<TApplicationVarnholt> g_instance;
+TApplicationVarnholt* g_enBoucle = nullptr;
+
+void ExceptionDUnEvenement(const std::exception& AException)
+{
+  if (g_enBoucle) g_enBoucle->GererException(AException);
+}
 
 QString AvecSeparateur(QString dossier)
 {
@@ -246,7 +253,14 @@ void TApplicationVarnholt::SurPremierMessage()
 void TApplicationVarnholt::BouclePrincipale()
 {
   FEnBoucle = true;
-  const auto fin = qScopeGuard([this] { FEnBoucle = false; });
+  // what an event raises is handled like an exception of the loop's own pass
+  TApplicationVarnholt* const boucleAvant = std::exchange(g_enBoucle, this);
+  const TGestionnaireExceptionEvenement avant = DefinirGestionnaireExceptionEvenement(&ExceptionDUnEvenement);
+  const auto fin = qScopeGuard([this, boucleAvant, avant] {
+    FEnBoucle = false;
+    g_enBoucle = boucleAvant;
+    DefinirGestionnaireExceptionEvenement(avant);
+  });
   while (!FTermine) {
     try {
       GererMessage();
