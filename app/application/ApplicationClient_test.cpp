@@ -9,6 +9,7 @@
 #include "core/object/Journaux.h"
 #include "core/testing/Essais.h"
 #include "core/object/ServicesApplication.h"
+#include "net/base/ServiceVerifiables.h"
 #include "net/remote/InterlocuteurReseau.h"
 #include <QTimer>
 #include <functional>
@@ -329,6 +330,16 @@ TEST_F(ApplicationClient, FenetresDuNiveauCommun)
   EXPECT_EQ(patience.Titre, QStringLiteral("Sauvegarde"));
   EXPECT_EQ(patience.Texte, QStringLiteral("Terminée\nFin de traitement\n"));
   EXPECT_EQ(patience.Bouton, QStringLiteral("&Fermer"));
+
+  // what the checks find is shown with the texts of its results
+  ViderFenetresAffichees();
+  IPtr<IErreur> erreur = NouvelleInterface<IErreur, TErreur>(QStringLiteral("TServiceVerifiables.Verifier"));
+  erreur->AjouterSousResultat(NouvelleInterface<IResultat, TErreur>(QStringLiteral("Élève 12 sans classe")).identite());
+  MulticastEventsManager()->Event<TErreurVerificationEvent>()(erreur);
+  ASSERT_EQ(FenetresAffichees().size(), 1u);
+  EXPECT_EQ(FenetresAffichees()[0].Titre, QStringLiteral("Erreur Base de données"));
+  EXPECT_EQ(FenetresAffichees()[0].Texte,
+            QStringLiteral("TServiceVerifiables.Verifier\r\nÉlève 12 sans classe\nFin de traitement\n"));
 }
 
 } // namespace kol::application_client_test

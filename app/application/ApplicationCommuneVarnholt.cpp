@@ -3,6 +3,7 @@
 #include "app/application/InformationApplicationKV.h"
 #include "app/application/LigneDeCommande.h"
 #include "app/application/ServiceNT.h"
+#include "app/application/TexteErreur.h"
 #include "core/text/Programme.h"
 #include "core/object/Exception.h"
 #include "core/object/Extensions.h"
@@ -240,7 +241,9 @@ void TApplicationCommuneVarnholt::Finaliser()
 void TApplicationCommuneVarnholt::SurErreurVerification(const IPtr<IErreur>& AErreur)
 {
   if (!AErreur) return;
-  AfficherInformation(ChargerChaineRessource(ApplicationCommuneVarnholt_RS_ErreurBaseDeDonnees), AErreur->Message());
+  QString texte;
+  TexteErreur(AErreur, true, QStringLiteral("\r\n"), texte);
+  AfficherInformation(ChargerChaineRessource(ApplicationCommuneVarnholt_RS_ErreurBaseDeDonnees), texte);
 }
 
 bool TApplicationCommuneVarnholt::EtatApplication(uint8_t) { return false; }
