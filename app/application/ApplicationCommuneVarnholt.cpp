@@ -213,6 +213,27 @@ void TApplicationCommuneVarnholt::ArreterServiceNT()
   if (TServiceNTVarnholt::Instance().EstLance()) TServiceNTVarnholt::Instance().Arreter();
 }
 
+QString TApplicationCommuneVarnholt::IdentifiantServiceNT() const { return TServiceNTVarnholt::Instance().Identifiant(); }
+void TApplicationCommuneVarnholt::SetIdentifiantServiceNT(const QString& AValeur)
+{
+  TServiceNTVarnholt::Instance().SetIdentifiant(AValeur);
+}
+QString TApplicationCommuneVarnholt::TitreServiceNT() const { return TServiceNTVarnholt::Instance().Titre(); }
+void TApplicationCommuneVarnholt::SetTitreServiceNT(const QString& AValeur) { TServiceNTVarnholt::Instance().SetTitre(AValeur); }
+QString TApplicationCommuneVarnholt::DescriptifServiceNT() const { return TServiceNTVarnholt::Instance().Description(); }
+void TApplicationCommuneVarnholt::SetDescriptifServiceNT(const QString& AValeur)
+{
+  TServiceNTVarnholt::Instance().SetDescription(AValeur);
+}
+QString TApplicationCommuneVarnholt::GroupeServiceNT() const { return TServiceNTVarnholt::Instance().Groupe(); }
+void TApplicationCommuneVarnholt::SetGroupeServiceNT(const QString& AValeur) { TServiceNTVarnholt::Instance().SetGroupe(AValeur); }
+QStringList TApplicationCommuneVarnholt::ParametresServiceNT() const { return TServiceNTVarnholt::Instance().Parametres(); }
+void TApplicationCommuneVarnholt::SetParametresServiceNT(const QStringList& AValeur)
+{
+  TServiceNTVarnholt::Instance().SetParametres(AValeur);
+}
+bool TApplicationCommuneVarnholt::EstLanceCommeService() const { return TServiceNTVarnholt::Instance().EstLance(); }
+
 void TApplicationCommuneVarnholt::ArreterThreadServiceNT() { TServiceNTVarnholt::Instance().ArreterThreadService(); }
 
 void TApplicationCommuneVarnholt::InitialiserServices()

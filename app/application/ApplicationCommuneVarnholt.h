@@ -2,6 +2,7 @@
 // The application levels common to the maker's programs: system checks, the interlocutors manager, the commit mode,
 // the service command line and the message windows.
 #include "net/base/ApplicationDBVarnholt.h"
+#include <QStringList>
 
 namespace kol {
 
@@ -44,6 +45,19 @@ class TApplicationCommuneVarnholt : public TApplicationDBVarnholt {
   void DemarrerServiceNT() override;
   void ArreterServiceNT() override;
   void ArreterThreadServiceNT() override;
+  // The description of the program's service, kept by the process-wide service object.
+  QString IdentifiantServiceNT() const;
+  void SetIdentifiantServiceNT(const QString& AValeur);
+  QString TitreServiceNT() const;
+  void SetTitreServiceNT(const QString& AValeur);
+  QString DescriptifServiceNT() const;
+  void SetDescriptifServiceNT(const QString& AValeur);
+  QString GroupeServiceNT() const;
+  void SetGroupeServiceNT(const QString& AValeur);
+  QStringList ParametresServiceNT() const;
+  void SetParametresServiceNT(const QStringList& AValeur);
+  // Started by the service manager.
+  bool EstLanceCommeService() const;
   // 0 unless a service command failed.
   int CodeSortie() const { return FCodeSortie; }
   // Shown through AfficherInformation under "Erreur Base de données".

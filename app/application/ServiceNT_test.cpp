@@ -126,6 +126,13 @@ TEST_F(CommandesService, InstallationPuisDesinstallation)
   // each extra argument quoted on its own, with what the manager would expand escaped
   EXPECT_TRUE(unite.contains(QStringLiteral(" \"10.0.0.1\" \"4 9\\\"%%$$\" -svc\n"))) << unite.toStdString();
   EXPECT_EQ(TServiceNTVarnholt::Instance().ParametresEnTexte(), QStringLiteral(" \"10.0.0.1\" \"4 9\"%$\""));
+  {
+    TApplicationClient application; // the application reads the same description
+    EXPECT_EQ(application.IdentifiantServiceNT(), QStringLiteral("kolvane-vs"));
+    EXPECT_EQ(application.TitreServiceNT(), QStringLiteral("Vie scolaire"));
+    EXPECT_EQ(application.ParametresServiceNT(), (QStringList{"10.0.0.1", "4 9\"%$"}));
+    EXPECT_FALSE(application.EstLanceCommeService());
+  }
 
   QStringList identifiants, titres;
   EXPECT_TRUE(TServiceControlManager::ChercherServicesVarnholt(identifiants, titres, QStringLiteral("scolaire"), {}));
