@@ -1,5 +1,8 @@
 // kolvane: the client program. For now it logs in to a server without a screen (--serveur), or reads files written by
 // the binary formatters and prints their objects as a tree; without a file it writes an example and reads it.
+#include "app/ModulesApp.h"
+#include "app/application/ApplicationClient.h"
+#include "app/application/ServiceNT.h"
 #include "core/object/Demarrage.h"
 #include "core/object/Exception.h"
 #include "core/serial/FSComplet.h"
@@ -7,7 +10,6 @@
 #include "core/object/Format.h"
 #include "core/text/Programme.h"
 #include "core/object/Ressources.h"
-#include "net/ModulesNet.h"
 #include "net/format/BinaryFormatter.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -174,7 +176,16 @@ int Executer(const QStringList& arguments)
 int main(int argc, char** argv)
 {
   return ExecuterProgramme([&] {
-    const TDemarrage demarrage(argc, argv, ModulesCoreEtNet());
+    const TDemarrage demarrage(argc, argv, ModulesClient());
+    // The service commands, and the run as the service, go through the application object; the client's own
+    // set-up is not on it yet, so the rest of the program runs as before.
+    EnregistrerInstanceApplication(std::make_unique<TApplicationClient>());
+    TApplicationCommuneVarnholt* application = GetApplicationCommune();
+    if (application->ExecuterCommandesService()) return application->CodeSortie();
+    if (TServiceNTVarnholt::Instance().EstLance()) {
+      application->Executer();
+      return application->CodeSortie();
+    }
     return Executer(demarrage.Application().arguments());
   });
 }

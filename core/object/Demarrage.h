@@ -3,6 +3,7 @@
 // application object, the user's locale with numbers in the C form, the French formats, then the units' start-up,
 // finalised in reverse when it goes.
 #include "core/object/Modules.h"
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
 private:
   std::unique_ptr<QCoreApplication> FApplication;
 };
+
+// While a handler is given (the application object's loop gives its own), an exception raised by what an event runs
+// goes to it instead of crossing the Qt event loop; without one it passes through as before. Answers the former.
+using TGestionnaireExceptionEvenement = void (*)(const std::exception& AException);
+TGestionnaireExceptionEvenement DefinirGestionnaireExceptionEvenement(TGestionnaireExceptionEvenement AGestionnaire);
 
 // For what has no main of its own (benchmarks, fuzz targets): started on the first call, never finalised.
 void DemarrerUneFois(const std::vector<TModule>& modules);

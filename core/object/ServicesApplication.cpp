@@ -1,4 +1,7 @@
 #include "core/object/ServicesApplication.h"
+#include "core/object/ApplicationVarnholt.h"
+#include "core/object/Singleton.h"
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 
@@ -18,40 +21,103 @@ void SetSaisieEnAttente(bool AValeur)
   g_saisieEnAttente.store(AValeur, std::memory_order_relaxed);
 }
 
-// ---- TServicesApplication ----
+// ---- TServiceApplication ----
 
-void TServicesApplication::Ajouter(TServiceApplication* AService, TypeService AGenre, int32_t /*AReserve*/,
-                                   TypePrioriteService APriorite)
+TServiceApplication::~TServiceApplication()
 {
-  if (!AService || Contient(AService)) return;
-  FServices.push_back({AService, AGenre, APriorite});
+  SetActif(false);
+  if (FListe) FListe->Enlever(this);
 }
 
-void TServicesApplication::Enlever(TServiceApplication* AService)
+void TServiceApplication::SetActif(bool AValeur)
 {
-  std::erase_if(FServices, [AService](const TEntree& e) { return e.Service == AService; });
+  if (AValeur == FActif) return;
+  FActif = AValeur;
+  if (TMulticastEventsManager* m = MulticastEventsManager()) m->Event<TActivationServiceEvent>()(this, AValeur);
+}
+
+void TServiceApplication::Invoquer(IPtr<IInterface>& AErreur)
+{
+  if (FEnCours) return;
+  FEnCours = true;
+  const auto fin = qScopeGuard([this] {
+    FEnCours = false;
+    if (FUneSeuleFois) SetActif(false);
+  });
+  ExecuterService(AErreur);
+  if (AErreur)
+    if (TMulticastEventsManager* m = MulticastEventsManager()) m->Event<TErreurServiceEvent>()(this, AErreur);
+}
+
+void TServiceApplication::ExecuterService(IPtr<IInterface>&)
+{
+  Executer();
+}
+
+// ---- TServicesApplication ----
+
+TServicesApplication::~TServicesApplication()
+{
+  for (auto& genre : FListes)
+    for (auto& liste : genre)
+      for (TServiceApplication* s : liste) s->FListe = nullptr;
+}
+
+bool TServicesApplication::Ajouter(TServiceApplication* AService, TypeService AGenre, bool AActiver,
+                                   TypePrioriteService APriorite)
+{
+  if (!AService) return false;
+  const bool nouveau = !Enlever(AService);
+  FListes[size_t(AGenre)][size_t(APriorite)].push_back(AService);
+  AService->FListe = this;
+  if (AActiver) AService->SetActif(true);
+  return nouveau;
+}
+
+bool TServicesApplication::Enlever(TServiceApplication* AService)
+{
+  for (auto& genre : FListes)
+    for (auto& liste : genre) {
+      const auto it = std::find(liste.begin(), liste.end(), AService);
+      if (it == liste.end()) continue;
+      liste.erase(it);
+      AService->FListe = nullptr;
+      return true;
+    }
+  return false;
 }
 
 bool TServicesApplication::Contient(const TServiceApplication* AService) const
 {
-  return std::any_of(FServices.begin(), FServices.end(),
-                     [AService](const TEntree& e) { return e.Service == AService; });
+  for (const auto& genre : FListes)
+    for (const auto& liste : genre)
+      if (std::find(liste.begin(), liste.end(), AService) != liste.end()) return true;
+  return false;
 }
 
-void TServicesApplication::Invoquer()
+void TServicesApplication::Invoquer(TypeService AGenre)
 {
-  // a service may remove itself or another one while it runs
-  std::vector<TEntree> liste = FServices;
-  std::stable_sort(liste.begin(), liste.end(),
-                   [](const TEntree& a, const TEntree& b) { return a.Priorite < b.Priorite; });
-  for (const TEntree& e : liste)
-    if (Contient(e.Service) && e.Service->Actif()) e.Service->Executer();
+  for (const auto& liste : FListes[size_t(AGenre)]) {
+    // a service may add or remove services while it runs
+    const std::vector<TServiceApplication*> services = liste;
+    for (TServiceApplication* s : services) {
+      if (!Contient(s) || !s->Actif()) continue;
+      IPtr<IInterface> erreur;
+      s->Invoquer(erreur);
+    }
+  }
+}
+
+void TServicesApplication::Arreter()
+{
+  for (auto& genre : FListes)
+    for (auto& liste : genre)
+      for (TServiceApplication* s : std::vector<TServiceApplication*>(liste)) s->SetActif(false);
 }
 
 TServicesApplication& TServicesApplication::Instance()
 {
-  static TServicesApplication instance;
-  return instance;
+  return TSingleton<TServicesApplication>::Instance();
 }
 
 // ---- TStockageInterfacesParThread ----

@@ -1,6 +1,7 @@
 #pragma once
 // What the programs share around their work: the command line read with its refusals in clear, and the one handler
 // that turns whatever the work raises into a message and a non-zero exit.
+#include "core/object/Ressources.h"
 #include <QCommandLineOption>
 #include <QList>
 #include <QStringList>
@@ -9,6 +10,9 @@
 class QCommandLineParser;
 
 namespace kol {
+
+KOL_RS_DECLARER(Programme_RS_OptionInconnue_S);
+KOL_RS_DECLARER(Programme_RS_ValeurAttendue_S);
 
 // Adds the options and reads the arguments (the program's name first); an unknown option or an option without its
 // value raises Exception with a clear message. Help is the caller's (isSet).

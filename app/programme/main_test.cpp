@@ -10,7 +10,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +133,13 @@ TEST_F(ProgrammeClient, LigneDeCommandeRefuseeEnClair)
       {{QStringLiteral("-z")}, "Option inconnue : -z"},
       {{QStringLiteral("--serveur")}, "Valeur attendue après l'option --serveur"},
       {{QStringLiteral("--serveur"), QStringLiteral("127.0.0.1:1")}, "L'option --serveur demande l'option --utilisateur"},
+      // service lines, refused before anything reaches the service manager
+      {{QStringLiteral("-InstallerServiceNT")}, "Paramètre \"Identifiant\" manquant"},
+      {{QStringLiteral("-DesinstallerServiceNT"), QStringLiteral("-Identifiant"), QStringLiteral("x"),
+        QStringLiteral("-NomApplication"), QStringLiteral("A"), QStringLiteral("-Z")},
+       "Option inconnue : -Z"},
+      {{QStringLiteral("-DesinstallerServiceNT"), QStringLiteral("-Identifiant")},
+       "Valeur attendue après l'option -Identifiant"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -137,6 +148,39 @@ TEST_F(ProgrammeClient, LigneDeCommandeRefuseeEnClair)
     EXPECT_EQ(r.Erreurs, QString::fromUtf8(c.message));
     EXPECT_TRUE(r.Sortie.isEmpty());
   }
+}
+
+// Run as the service: ready told to the service manager, then a stop signal ends the run cleanly.
+TEST_F(ProgrammeClient, CommeServiceDitPretEtSArreteSurSigterm)
+{
+  const QByteArray chemin = QFile::encodeName(Chemin("notify"));
+  const int gestionnaire = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(gestionnaire, 0);
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  std::memcpy(a.sun_path, chemin.constData(), size_t(chemin.size()));
+  ASSERT_EQ(::bind(gestionnaire, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+  timeval delai{20, 0};
+  ::setsockopt(gestionnaire, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof(delai));
+  auto recevoir = [&] {
+    char tampon[256];
+    const ssize_t n = ::recv(gestionnaire, tampon, sizeof(tampon), 0);
+    return n > 0 ? QString::fromUtf8(tampon, int(n)) : QString();
+  };
+
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("NOTIFY_SOCKET"), QString::fromUtf8(chemin));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(KOL_PROGRAMME_CLIENT), {QStringLiteral("-svc")});
+  ASSERT_TRUE(p.waitForStarted(20000));
+  EXPECT_EQ(recevoir(), QStringLiteral("READY=1"));
+  ::kill(pid_t(p.processId()), SIGTERM);
+  EXPECT_EQ(recevoir(), QStringLiteral("STOPPING=1"));
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  ::close(gestionnaire);
 }
 
 } // namespace
