@@ -52,6 +52,7 @@ TypeEnvoiHostClient TypeEnvoiHostClient::DepuisOctets(QByteArrayView octets)
   const QByteArray o = TailleFixe(octets, TailleOctets);
   const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
   TypeEnvoiHostClient r;
+  if (p[0] > uint8_t(TypeGenreProcess::GP_ServiceWeb)) throw TCustomFormatter::ErreurLecture();
   r.Genre = TypeGenreProcess(p[0]);
   r.Host.LireOctets(p + 1);
   r.Version.LireOctets(p + 33);
@@ -165,7 +166,7 @@ bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEn
   TypeEnvoiOrdreReseau e;
   if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre, ASansCopie)) return false;
   e.Version = aOctets[0];
-  if (e.Version > 1) return false;
+  if (e.Version > 1 || !GenreEchangeValide(aOctets[6])) return false;
   e.Infos.IdentConnexion = qFromLittleEndian<int32_t>(aOctets + 2);
   e.Infos.Genre = TypeGenreEchange(aOctets[6]);
   e.AutorisationsSpeciales = qFromLittleEndian<uint32_t>(aOctets + 265);

@@ -1,6 +1,7 @@
 #include "net/transport/CommunicationIpTrames.h"
 #include "core/object/Format.h"
 #include "core/object/Ressources.h"
+#include "core/serial/Formatter.h"
 #include "net/transport/BufferDynamique.h"
 #include "net/transport/Chiffreur.h"
 #include "net/transport/CommunicationIp.h"
@@ -254,6 +255,8 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
     if (r != Z_STREAM_END)
       throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
   }
+  if (!GenreEchangeValide(uint8_t(entete[10])))
+    throw EDecodageTrame(ChargerChaineRessource(Serialisation_RS_ErreurLectureFlux));
   aOrdreId = LireU32(entete + 2);
   aInfos.IdentConnexion = qFromLittleEndian<int32_t>(entete + 6);
   aInfos.Genre = TypeGenreEchange(uint8_t(entete[10]));
