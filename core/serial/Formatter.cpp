@@ -35,26 +35,25 @@ TCustomFormatter::TCustomFormatter(TEncodage encodage, bool leverExceptions, QIO
 {
   if (flux) {
     FFlux = flux;
-    FFluxPossede = fluxPossede;
+    if (fluxPossede) FFluxPossede.reset(flux);
   } else {
-    auto* b = new QBuffer();
-    b->open(QIODevice::ReadWrite);
-    FFlux = b;
-    FFluxPossede = true;
+    FluxMemoire();
   }
 }
 
 TCustomFormatter::TCustomFormatter(bool liberationAutomatique) : TObjetInterfacable(liberationAutomatique)
 {
-  auto* b = new QBuffer();
-  b->open(QIODevice::ReadWrite);
-  FFlux = b;
-  FFluxPossede = true;
+  FluxMemoire();
 }
 
-TCustomFormatter::~TCustomFormatter()
+TCustomFormatter::~TCustomFormatter() = default;
+
+void TCustomFormatter::FluxMemoire()
 {
-  if (FFluxPossede) delete FFlux;
+  auto b = std::make_unique<QBuffer>();
+  b->open(QIODevice::ReadWrite);
+  FFlux = b.get();
+  FFluxPossede = std::move(b);
 }
 
 EReadError TCustomFormatter::ErreurLecture()

@@ -8,10 +8,11 @@
 #include "core/object/Ressources.h"
 #include "core/object/DateTime.h"
 #include "core/values/Extended.h"
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
-class QIODevice;
 
 namespace kol {
 
@@ -181,8 +182,14 @@ protected:
   // Raises EReadError when its class does not derive from `attendue`, before anything is made when the class is known.
   TObject* InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TClasse attendue);
 
+private:
+  // Makes the in-memory stream (QBuffer, open read-write) the formatter owns.
+  void FluxMemoire();
+
+protected:
+
   QIODevice* FFlux = nullptr;
-  bool FFluxPossede = false;
+  std::unique_ptr<QIODevice> FFluxPossede; // the stream, when the formatter frees it with itself
   bool FLeverExceptions = true;
   TEncodage FEncodage = TEncodage::UTF8;
   IPtr<IContexteSerialisation> FContexte;
