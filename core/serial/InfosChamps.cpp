@@ -11,6 +11,8 @@
 
 namespace kol {
 
+KOL_RS(InfosChamps_RS_ChampHorsOrdre_SS, u"Description de %s : le champ %s n'est pas dans l'ordre de déclaration");
+
 KOL_RS(InfosChamps_RS_ChampInexistant_S,
        u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
 KOL_RS(InfosChamps_RS_PasDeComparateur_S,
@@ -267,7 +269,7 @@ void TInfosChamps::Decrire(const TInfoType* type, TInfoChamp* parent, int32_t of
     const TDescriptionChamp& d = x->Champs[i];
     // The description must follow the declaration order: the original layout is computed from it.
     if (d.Offset <= precedent)
-      throw Exception(Format(QStringLiteral("Description de %s : le champ %s n'est pas dans l'ordre de déclaration"),
+      throw Exception(Format(InfosChamps_RS_ChampHorsOrdre_SS,
                              {type->Nom, d.Nom}));
     precedent = d.Offset;
     const int32_t orig = (offsetOriginal < 0 || offsets[i] < 0) ? -1 : offsetOriginal + offsets[i];
