@@ -180,7 +180,7 @@ protected:
   int32_t ReadTypeBase(void* adresse, const TInfoType& info);
   // Makes the object named by the meta-information (without automatic release); nil without an instanciator.
   // Raises EReadError when its class does not derive from `attendue`, before anything is made when the class is known.
-  TObject* InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TClasse attendue);
+  Possede<TObject> InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TClasse attendue);
 
 private:
   // Makes the in-memory stream (QBuffer, open read-write) the formatter owns.
