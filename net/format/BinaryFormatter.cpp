@@ -39,7 +39,7 @@ public:
   qint64 Restants() const { return std::max<qint64>(FOctets.size() - FPos, 0); }
 
   // The next n bytes, or null when fewer remain (those are taken all the same).
-  const char* Prendre(qint64 n)
+  Q_ALWAYS_INLINE const char* Prendre(qint64 n)
   {
     if (Restants() < n) {
       FPos = std::max<qint64>(FPos, FOctets.size());
@@ -50,7 +50,7 @@ public:
     return p;
   }
   // Room for n bytes at the cursor; Avancer then says how many were written.
-  char* Place(qint64 n)
+  Q_ALWAYS_INLINE char* Place(qint64 n)
   {
     FTailleAvant = FOctets.size();
     if (FPos + n > FTailleAvant) FOctets.resize(FPos + n);
@@ -63,10 +63,21 @@ public:
     const qint64 fin = std::max(FTailleAvant, FPos);
     if (FOctets.size() > fin) FOctets.resize(fin);
   }
-  void Ecrire(const void* o, qint64 n)
+  Q_ALWAYS_INLINE void Ecrire(const void* o, qint64 n)
   {
-    std::memcpy(Place(n), o, size_t(n));
+    Copier(Place(n), o, n);
     FPos += n;
+  }
+  // The sizes of single values copied inline, the others by memcpy.
+  static Q_ALWAYS_INLINE void Copier(void* d, const void* o, qint64 n)
+  {
+    switch (n) {
+    case 1: std::memcpy(d, o, 1); break;
+    case 2: std::memcpy(d, o, 2); break;
+    case 4: std::memcpy(d, o, 4); break;
+    case 8: std::memcpy(d, o, 8); break;
+    default: std::memcpy(d, o, size_t(n)); break;
+    }
   }
 
 private:
@@ -223,7 +234,7 @@ int32_t TBinaryFormatter::LireOctets(void* octets, int32_t n)
     if (c.Lisible()) {
       const char* p = c.Prendre(n);
       if (!p) return EchecLecture();
-      std::memcpy(octets, p, size_t(n));
+      TCurseurMemoire::Copier(octets, p, n);
       return n;
     }
   }
