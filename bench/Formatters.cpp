@@ -157,12 +157,15 @@ void BM_Memcpy(benchmark::State& etat)
 
 } // namespace
 
-BENCHMARK(BM_EcrireFormatter<TBinaryFormatter>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LireFormatter<TBinaryFormatter>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcrireFormatter<TBinaryFormatterWithSize>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LireFormatter<TBinaryFormatterWithSize>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcrireQDataStream)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LireQDataStream)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+// Each formatter beside QDataStream on the same values (scripts/bench pairs them by operation).
+BENCHMARK(BM_EcrireFormatter<TBinaryFormatter>)->Name("Ecrire/projet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireQDataStream)->Name("Ecrire/qdatastream")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LireFormatter<TBinaryFormatter>)->Name("Lire/projet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LireQDataStream)->Name("Lire/qdatastream")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireFormatter<TBinaryFormatterWithSize>)->Name("EcrireAvecTaille/projet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireQDataStream)->Name("EcrireAvecTaille/qdatastream")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LireFormatter<TBinaryFormatterWithSize>)->Name("LireAvecTaille/projet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LireQDataStream)->Name("LireAvecTaille/qdatastream")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->Name("Plancher/memcpy")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -41,9 +41,9 @@ public:
   int64_t Recu = 0;
 };
 
-void BM_TrameChiffreeAllerRetour(benchmark::State& state)
+void BM_TrameChiffreeAllerRetour(benchmark::State& state, int64_t taille)
 {
-  const QByteArray parametre = Parametre(state.range(0));
+  const QByteArray parametre = Parametre(taille);
   TypeContexteCanal contexte;
   contexte.Format = 2;
   contexte.Cle = QStringLiteral("clé de session");
@@ -59,16 +59,16 @@ void BM_TrameChiffreeAllerRetour(benchmark::State& state)
     buffer.Put(envoyee.constData(), int32_t(envoyee.size()));
     comm.TraiterTrames(buffer, {}, QString(), contexte);
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
-  if (comm.Recu != int64_t(state.iterations()) * state.range(0)) state.SkipWithError("parametre perdu");
+  state.SetBytesProcessed(int64_t(state.iterations()) * taille);
+  if (comm.Recu != int64_t(state.iterations()) * taille) state.SkipWithError("parametre perdu");
 }
 
 // The same steps with the libraries alone: deflate, MD5 and AES-128-CBC out, then back in. The zlib streams are
 // made once and reset, as a frame does: compress2 would make and free the compressor's state every time, and the
 // cost of that (page faults after the heap is trimmed) swings from run to run.
-void BM_ReferenceZlibAesMd5(benchmark::State& state)
+void BM_ReferenceZlibAesMd5(benchmark::State& state, int64_t taille)
 {
-  const QByteArray parametre = Parametre(state.range(0));
+  const QByteArray parametre = Parametre(taille);
   unsigned char cle[16], vecteur[16];
   RAND_bytes(cle, 16);
   RAND_bytes(vecteur, 16);
@@ -112,11 +112,17 @@ void BM_ReferenceZlibAesMd5(benchmark::State& state)
   deflateEnd(&deflation);
   inflateEnd(&inflation);
   EVP_CIPHER_CTX_free(ctx);
-  state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+  state.SetBytesProcessed(int64_t(state.iterations()) * taille);
 }
 
-BENCHMARK(BM_TrameChiffreeAllerRetour)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20);
-BENCHMARK(BM_ReferenceZlibAesMd5)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20);
+// One operation per size, the frame beside the libraries (scripts/bench pairs them by operation).
+#define KOL_TAILLE(nom, taille)                                                                                       \
+  BENCHMARK_CAPTURE(BM_TrameChiffreeAllerRetour, projet, taille)->Name("AllerRetour" nom "/projet");                \
+  BENCHMARK_CAPTURE(BM_ReferenceZlibAesMd5, reference, taille)->Name("AllerRetour" nom "/zlibaesmd5")
+KOL_TAILLE("1K", 1 << 10);
+KOL_TAILLE("64K", 64 << 10);
+KOL_TAILLE("1M", 1 << 20);
+KOL_TAILLE("16M", 16 << 20);
 
 } // namespace
 

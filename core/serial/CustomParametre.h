@@ -168,10 +168,10 @@ public:
   }
   ~TParametreDe() override { M::Vider(FValeur, Proprietaire()); }
 
-  // Create (name, value): a self-releasing parameter.
-  static Derived* Creer(const QString& nom, const T& valeur)
+  // Create (name, value): a self-releasing parameter, held by the reference answered.
+  static IPtr<Derived> Creer(const QString& nom, const T& valeur)
   {
-    Derived* p = Nouveau<Derived>(nom, true);
+    IPtr<Derived> p(Nouveau<Derived>(nom, true));
     p->FValeur = valeur;
     return p;
   }

@@ -35,26 +35,25 @@ TCustomFormatter::TCustomFormatter(TEncodage encodage, bool leverExceptions, QIO
 {
   if (flux) {
     FFlux = flux;
-    FFluxPossede = fluxPossede;
+    if (fluxPossede) FFluxPossede.reset(flux);
   } else {
-    auto* b = new QBuffer();
-    b->open(QIODevice::ReadWrite);
-    FFlux = b;
-    FFluxPossede = true;
+    FluxMemoire();
   }
 }
 
 TCustomFormatter::TCustomFormatter(bool liberationAutomatique) : TObjetInterfacable(liberationAutomatique)
 {
-  auto* b = new QBuffer();
-  b->open(QIODevice::ReadWrite);
-  FFlux = b;
-  FFluxPossede = true;
+  FluxMemoire();
 }
 
-TCustomFormatter::~TCustomFormatter()
+TCustomFormatter::~TCustomFormatter() = default;
+
+void TCustomFormatter::FluxMemoire()
 {
-  if (FFluxPossede) delete FFlux;
+  auto b = std::make_unique<QBuffer>();
+  b->open(QIODevice::ReadWrite);
+  FFlux = b.get();
+  FFluxPossede = std::move(b);
 }
 
 EReadError TCustomFormatter::ErreurLecture()
@@ -240,10 +239,10 @@ void TCustomFormatter::EcrireObjet(TObject* objet, TypeClasseFormatSerialisation
   if (auto* i = dynamic_cast<IInterface*>(objet)) EcrireObjet(i, format);
 }
 
-TObject* TCustomFormatter::InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TClasse attendue)
+Possede<TObject> TCustomFormatter::InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TClasse attendue)
 {
   IPtr<IInstanciateur> inst = Supports<IInstanciateur>(metaInfo);
-  if (!inst) return nullptr;
+  if (!inst) return {};
   if (!attendue) attendue = TObject::Classe();
   auto refuser = [&] {
     return EReadError(Format(Serialisation_RS_ClasseInattendue_SS,
@@ -253,11 +252,8 @@ TObject* TCustomFormatter::InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TC
   // any object will do.
   IPtr<IMetaInfoClasse> mc = Supports<IMetaInfoClasse>(metaInfo);
   if (mc ? !(mc->GetClasse() && mc->GetClasse()->HeriteDe(attendue)) : attendue != TObject::Classe()) throw refuser();
-  TObject* o = inst->Instancier();
-  if (o && !o->InheritsFrom(attendue)) {
-    o->Free();
-    throw refuser();
-  }
+  Possede<TObject> o(inst->Instancier());
+  if (o && !o->InheritsFrom(attendue)) throw refuser();
   return o;
 }
 
@@ -269,22 +265,18 @@ void TCustomFormatter::LireObjet(TypeClasseFormatSerialisation format, IPtr<IInt
     return;
   }
   TNiveauObjet niveau(FProfondeurObjets);
-  TObject* o = nullptr;
+  Possede<TObject> o;
   {
     TVerrouMetaInfo verrou;
     IPtr<IMetaInfo> mi;
     LireMetaInfo(mi);
     if (mi) o = InstancierVerifie(mi, attendue);
   }
-  if (!o) return;
-  auto* i = dynamic_cast<IInterface*>(o);
-  if (!i) {
-    o->Free();
-    return;
-  }
+  auto* i = dynamic_cast<IInterface*>(o.get());
+  if (!i) return;
   IPtr<IInterface> r(i);
   // Held only by the answer from now on: it goes when the last reference does.
-  if (auto* oi = dynamic_cast<TObjetInterfacable*>(o)) oi->Liberer();
+  if (auto* oi = dynamic_cast<TObjetInterfacable*>(o.release())) oi->Liberer();
   if (format) format->Deserialiser(r.get(), this);
   objet = std::move(r);
 }
@@ -296,7 +288,7 @@ TObject* TCustomFormatter::LireObjet(TypeClasseFormatSerialisation format, TClas
     return nullptr;
   }
   TNiveauObjet niveau(FProfondeurObjets);
-  TObject* o = nullptr;
+  Possede<TObject> o;
   {
     TVerrouMetaInfo verrou;
     IPtr<IMetaInfo> mi;
@@ -304,9 +296,8 @@ TObject* TCustomFormatter::LireObjet(TypeClasseFormatSerialisation format, TClas
     if (mi) o = InstancierVerifie(mi, attendue);
   }
   if (!o) return nullptr;
-  Possede<TObject> garde(o);
-  if (auto* i = dynamic_cast<IInterface*>(o); i && format) format->Deserialiser(i, this);
-  return garde.release();
+  if (auto* i = dynamic_cast<IInterface*>(o.get()); i && format) format->Deserialiser(i, this);
+  return o.release();
 }
 
 void TCustomFormatSerialisation::SerialiserObjet(TypeClasseFormatSerialisation format, TObject* objet,

@@ -8,10 +8,11 @@
 #include "core/object/Ressources.h"
 #include "core/object/DateTime.h"
 #include "core/values/Extended.h"
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
-class QIODevice;
 
 namespace kol {
 
@@ -179,10 +180,16 @@ protected:
   int32_t ReadTypeBase(void* adresse, const TInfoType& info);
   // Makes the object named by the meta-information (without automatic release); nil without an instanciator.
   // Raises EReadError when its class does not derive from `attendue`, before anything is made when the class is known.
-  TObject* InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TClasse attendue);
+  Possede<TObject> InstancierVerifie(const IPtr<IMetaInfo>& metaInfo, TClasse attendue);
+
+private:
+  // Makes the in-memory stream (QBuffer, open read-write) the formatter owns.
+  void FluxMemoire();
+
+protected:
 
   QIODevice* FFlux = nullptr;
-  bool FFluxPossede = false;
+  std::unique_ptr<QIODevice> FFluxPossede; // the stream, when the formatter frees it with itself
   bool FLeverExceptions = true;
   TEncodage FEncodage = TEncodage::UTF8;
   IPtr<IContexteSerialisation> FContexte;

@@ -1,4 +1,5 @@
 #include "core/serial/InfosChamps.h"
+#include "core/serial/InfosChampsInterne.h"
 #include "core/serial/Formatter.h"
 #include "core/object/Format.h"
 #include "core/values/Comparateurs.h"
@@ -10,298 +11,25 @@
 
 namespace kol {
 
+KOL_RS(InfosChamps_RS_ChampHorsOrdre_SS, u"Description de %s : le champ %s n'est pas dans l'ordre de déclaration");
+
 KOL_RS(InfosChamps_RS_ChampInexistant_S,
        u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
 KOL_RS(InfosChamps_RS_PasDeComparateur_S,
        u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
 
-namespace {
 
-template <class T>
-T Lire(const void* p)
-{
-  T v;
-  std::memcpy(&v, p, sizeof(T));
-  return v;
-}
-
-template <class T>
-int32_t Signe(T a, T b)
-{
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int32_t SigneReel(long double a, long double b, bool memesBits)
-{
-  if (memesBits) return 0;
-  if (ReelsEgauxAvecTolerance(a, b)) return 0;
-  return a < b ? -1 : 1;
-}
-
-QString ShortStringEnChaine(const void* p, int capacite = 255)
-{
-  const auto* o = static_cast<const uint8_t*>(p);
-  return platform::DecoderAnsi(reinterpret_cast<const char*>(o + 1), std::min<int>(o[0], capacite));
-}
-
-} // namespace
-
-// ---- comparers ----
-
-int32_t TBaseComparer::ComparerAnsiChar(const void* a, const void* b) { return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b)); }
-int32_t TBaseComparer::ComparerBoolean(const void* a, const void* b) { return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b)); }
-int32_t TBaseComparer::ComparerByte(const void* a, const void* b) { return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b)); }
-int32_t TBaseComparer::ComparerChar(const void* a, const void* b) { return Signe(Lire<uint16_t>(a), Lire<uint16_t>(b)); }
-int32_t TBaseComparer::ComparerWord(const void* a, const void* b) { return Signe(Lire<uint16_t>(a), Lire<uint16_t>(b)); }
-int32_t TBaseComparer::ComparerInteger(const void* a, const void* b) { return Signe(Lire<int32_t>(a), Lire<int32_t>(b)); }
-int32_t TBaseComparer::ComparerLongInt(const void* a, const void* b) { return Signe(Lire<int32_t>(a), Lire<int32_t>(b)); }
-int32_t TBaseComparer::ComparerCardinal(const void* a, const void* b)
-{
-  return Signe(Lire<uint32_t>(a), Lire<uint32_t>(b));
-}
-int32_t TBaseComparer::ComparerInt64(const void* a, const void* b) { return Signe(Lire<int64_t>(a), Lire<int64_t>(b)); }
-int32_t TBaseComparer::ComparerDate(const void* a, const void* b) { return Signe(Lire<double>(a), Lire<double>(b)); }
-int32_t TBaseComparer::ComparerDouble(const void* a, const void* b) { return Signe(Lire<double>(a), Lire<double>(b)); }
-
-int32_t TBaseComparer::ComparerReal(const void* a, const void* b)
-{
-  return SigneReel(Lire<double>(a), Lire<double>(b), std::memcmp(a, b, 8) == 0);
-}
-int32_t TBaseComparer::ComparerSingle(const void* a, const void* b)
-{
-  return SigneReel(Lire<float>(a), Lire<float>(b), std::memcmp(a, b, 4) == 0);
-}
-int32_t TBaseComparer::ComparerExtended(const void* a, const void* b)
-{
-  return SigneReel(static_cast<const TExtended*>(a)->Valeur(), static_cast<const TExtended*>(b)->Valeur(),
-                   std::memcmp(a, b, 10) == 0);
-}
-
-int32_t TBaseComparer::ComparerMois(const void* a, const void* b)
-{
-  int32_t r = 0;
-  kol::ComparerMois(Lire<TDateTime>(a), Lire<TDateTime>(b), r);
-  return r;
-}
-
-int32_t TBaseComparer::ComparerShortString(const void* a, const void* b)
-{
-  int32_t r = 0;
-  ComparerChainesSensiblesCasse(ShortStringEnChaine(a), ShortStringEnChaine(b), r);
-  return r;
-}
-int32_t TBaseComparer::ComparerShortTexte(const void* a, const void* b)
-{
-  int32_t r = 0;
-  ComparerTextes(ShortStringEnChaine(a), ShortStringEnChaine(b), r);
-  return r;
-}
-int32_t TBaseComparer::ComparerString(const void* a, const void* b)
-{
-  int32_t r = 0;
-  ComparerChainesSensiblesCasse(*static_cast<const QString*>(a), *static_cast<const QString*>(b), r);
-  return r;
-}
-int32_t TBaseComparer::ComparerTexte(const void* a, const void* b)
-{
-  int32_t r = 0;
-  ComparerTextes(*static_cast<const QString*>(a), *static_cast<const QString*>(b), r);
-  return r;
-}
-int32_t TBaseComparer::ComparerTObject(const void* a, const void* b)
-{
-  return Signe(reinterpret_cast<uintptr_t>(Lire<const void*>(a)), reinterpret_cast<uintptr_t>(Lire<const void*>(b)));
-}
-int32_t TBaseComparer::ComparerTGUID(const void* a, const void* b)
-{
-  // The memory order of the original's GUID record: Data1, Data2, Data3 little-endian, then Data4.
-  auto octets = [](const void* p) {
-    const auto& g = *static_cast<const TGUID*>(p);
-    std::array<uint8_t, 16> o{};
-    qToLittleEndian<uint32_t>(g.data1, o.data());
-    qToLittleEndian<uint16_t>(g.data2, o.data() + 4);
-    qToLittleEndian<uint16_t>(g.data3, o.data() + 6);
-    std::memcpy(o.data() + 8, g.data4, 8);
-    return o;
-  };
-  const auto oa = octets(a), ob = octets(b);
-  for (int i = 0; i < 16; ++i)
-    if (oa[i] != ob[i]) return oa[i] < ob[i] ? -1 : 1;
-  return 0;
-}
-
-// ---- serialisers ----
-
-namespace {
-template <class T>
-int32_t Serialiser(bool lecture, void* v, IFormatterTypesSimples* f)
-{
-  if (lecture) return f->Read(*static_cast<T*>(v));
-  return f->Write(*static_cast<const T*>(v));
-}
-
-// A narrower integer through the 4-byte form.
-template <class T>
-int32_t SerialiserElargi(bool lecture, void* v, IFormatterTypesSimples* f)
-{
-  if (lecture) {
-    int32_t lu = 0;
-    const int32_t r = f->Read(lu);
-    if (r >= 0) {
-      const T t = T(lu);
-      std::memcpy(v, &t, sizeof(T));
-    }
-    return r;
-  }
-  return f->Write(int32_t(Lire<T>(v)));
-}
-} // namespace
-
-int32_t TBaseSerialiseur::SerialiserBool(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<bool>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserChar(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<QChar>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserShortInt(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<int8_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserSmallInt(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<int16_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserLongInt(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<int32_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserInt64(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<int64_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserInteger(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<int32_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserByte(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<uint8_t>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserWord(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<uint16_t>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserLongWord(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<uint32_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserCardinal(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<uint32_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserSingle(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<float>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserDouble(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<double>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserExtended(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<TExtended>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserReal(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<double>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserTDateTime(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<TDateTime>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserString(bool l, void* v, IFormatterTypesSimples* f)
-{
-  if (l) static_cast<QString*>(v)->clear();
-  return Serialiser<QString>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserShortString(bool l, void* v, IFormatterTypesSimples* f)
-{
-  auto* o = static_cast<uint8_t*>(v);
-  if (!l) return f->Write(ShortStringEnChaine(v));
-  QString s;
-  const int32_t r = f->Read(s);
-  if (r >= 0) {
-    const QByteArray a = platform::EncoderAnsi(QStringView(s).left(255));
-    o[0] = uint8_t(a.size());
-    std::memcpy(o + 1, a.constData(), size_t(a.size()));
-  }
-  return r;
-}
-int32_t TBaseSerialiseur::SerialiserTClass(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return Serialiser<TClasse>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserGUID(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<TGUID>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserIntegerSur1(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return SerialiserElargi<uint8_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserIntegerSur1Signe(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return SerialiserElargi<int8_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserIntegerSur2(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return SerialiserElargi<uint16_t>(l, v, f);
-}
-int32_t TBaseSerialiseur::SerialiserIntegerSur2Signe(bool l, void* v, IFormatterTypesSimples* f)
-{
-  return SerialiserElargi<int16_t>(l, v, f);
-}
+using infos_champs::Lire;
+using infos_champs::ShortStringEnChaine;
+using infos_champs::CalculerComparateur;
+using infos_champs::CalculerSerialiseur;
+using infos_champs::DispositionEnregistrement;
 
 // ---- behaviours by type ----
 
 namespace {
 
 using TK = TGenreType;
-
-TComparateur_ CalculerComparateur(const TInfoType* type, int32_t taille)
-{
-  if (!type) return nullptr;
-  if (const auto* x = ExtensionDe(type); x && x->Comparateur) return x->Comparateur;
-  switch (type->Genre) {
-    case TK::tkInteger:
-      switch (taille) {
-        case 1: return &TBaseComparer::ComparerByte;
-        case 2: return &TBaseComparer::ComparerWord;
-        case 4: return &TBaseComparer::ComparerInteger;
-        default: return nullptr;
-      }
-    case TK::tkWChar: return &TBaseComparer::ComparerChar;
-    case TK::tkChar: return &TBaseComparer::ComparerAnsiChar;
-    case TK::tkEnumeration:
-    case TK::tkSet: return taille == 1 ? &TBaseComparer::ComparerByte : nullptr;
-    case TK::tkFloat:
-      switch (type->Flottant) {
-        case TTypeFlottant::ftDouble: return &TBaseComparer::ComparerReal;
-        case TTypeFlottant::ftSingle: return &TBaseComparer::ComparerSingle;
-        case TTypeFlottant::ftExtended: return &TBaseComparer::ComparerExtended;
-        default: return nullptr;
-      }
-    case TK::tkString: return &TBaseComparer::ComparerShortTexte;
-    case TK::tkClass: return &TBaseComparer::ComparerTObject;
-    case TK::tkUString: return &TBaseComparer::ComparerTexte;
-    default: return nullptr;
-  }
-}
-
-TSerialiseur_ CalculerSerialiseur(const TInfoType* type, int32_t taille)
-{
-  if (!type) return nullptr;
-  if (const auto* x = ExtensionDe(type); x && x->Serialiseur) return x->Serialiseur;
-  const bool signe = type->Ordinal == TTypeOrdinal::otSByte || type->Ordinal == TTypeOrdinal::otSWord;
-  switch (type->Genre) {
-    case TK::tkInteger:
-      switch (taille) {
-        case 1: return signe ? &TBaseSerialiseur::SerialiserIntegerSur1Signe : &TBaseSerialiseur::SerialiserIntegerSur1;
-        case 2: return signe ? &TBaseSerialiseur::SerialiserIntegerSur2Signe : &TBaseSerialiseur::SerialiserIntegerSur2;
-        case 4: return &TBaseSerialiseur::SerialiserInteger;
-        default: return nullptr;
-      }
-    case TK::tkWChar: return &TBaseSerialiseur::SerialiserChar;
-    case TK::tkFloat:
-      switch (type->Flottant) {
-        case TTypeFlottant::ftDouble: return &TBaseSerialiseur::SerialiserReal;
-        case TTypeFlottant::ftSingle: return &TBaseSerialiseur::SerialiserSingle;
-        case TTypeFlottant::ftExtended: return &TBaseSerialiseur::SerialiserExtended;
-        default: return nullptr;
-      }
-    case TK::tkString: return taille == 256 ? &TBaseSerialiseur::SerialiserShortString : nullptr;
-    case TK::tkUString: return &TBaseSerialiseur::SerialiserString;
-    default: return nullptr;
-  }
-}
 
 TClassStringReprDecl CalculerStringRepr(const TInfoType* type, int32_t)
 {
@@ -340,70 +68,6 @@ void FinaliserInfosChamps()
   g_stringRepr.reset();
   g_serialiseurs.reset();
   g_comparateurs.reset();
-}
-
-// ---- original layout ----
-
-namespace {
-
-int32_t Aligner(int32_t offset, int32_t alignement) { return (offset + alignement - 1) / alignement * alignement; }
-
-// Field offsets of a record in the original layout (-1 after a field of unknown size), and the record's layout.
-TDispositionOriginale DispositionEnregistrement(const TExtensionInfoType& x, std::vector<int32_t>* offsets)
-{
-  int32_t offset = 0, alignement = 1;
-  bool connu = true;
-  for (const auto& c : x.Champs) {
-    const TDispositionOriginale d = DispositionOriginale(c.Type);
-    if (connu && d.Taille < 0) connu = false;
-    if (!connu) {
-      if (offsets) offsets->push_back(-1);
-      continue;
-    }
-    const int32_t a = x.Compacte ? 1 : std::min(d.Alignement, 8);
-    offset = Aligner(offset, a);
-    alignement = std::max(alignement, a);
-    if (offsets) offsets->push_back(offset);
-    offset += d.Taille;
-  }
-  if (!connu) return {-1, alignement};
-  return {Aligner(offset, alignement), alignement};
-}
-
-} // namespace
-
-TDispositionOriginale DispositionOriginale(const TInfoType* type)
-{
-  if (!type) return {};
-  const auto* x = ExtensionDe(type);
-  if (x && x->TailleOriginale > 0) return {x->TailleOriginale, std::max(x->AlignementOriginal, 1)};
-  const int32_t t = int32_t(type->Taille);
-  switch (type->Genre) {
-    case TK::tkInteger:
-    case TK::tkChar:
-    case TK::tkWChar:
-    case TK::tkEnumeration: return {t, t};
-    case TK::tkInt64: return {8, 8};
-    case TK::tkFloat:
-      switch (type->Flottant) {
-        case TTypeFlottant::ftSingle: return {4, 4};
-        case TTypeFlottant::ftExtended: return {10, 8};
-        default: return {8, 8};
-      }
-    case TK::tkSet: return {t, (t == 1 || t == 2 || t == 4) ? t : 1};
-    case TK::tkString: return {t, 1};
-    case TK::tkRecord: return x ? DispositionEnregistrement(*x, nullptr) : TDispositionOriginale{};
-    case TK::tkArray: {
-      if (!x) return {};
-      const TDispositionOriginale e = DispositionOriginale(type->Element);
-      if (e.Taille < 0) return {};
-      return {e.Taille * x->NombreElements, e.Alignement};
-    }
-    case TK::tkMethod: return {8, 4};
-    case TK::tkVariant: return {16, 8};
-    case TK::tkUnknown: return {};
-    default: return {4, 4}; // references: strings, objects, interfaces, dynamic arrays, pointers
-  }
 }
 
 // ---- debugging stream ----
@@ -605,7 +269,7 @@ void TInfosChamps::Decrire(const TInfoType* type, TInfoChamp* parent, int32_t of
     const TDescriptionChamp& d = x->Champs[i];
     // The description must follow the declaration order: the original layout is computed from it.
     if (d.Offset <= precedent)
-      throw Exception(Format(QStringLiteral("Description de %s : le champ %s n'est pas dans l'ordre de déclaration"),
+      throw Exception(Format(InfosChamps_RS_ChampHorsOrdre_SS,
                              {type->Nom, d.Nom}));
     precedent = d.Offset;
     const int32_t orig = (offsetOriginal < 0 || offsets[i] < 0) ? -1 : offsetOriginal + offsets[i];

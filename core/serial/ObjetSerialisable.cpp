@@ -1,4 +1,5 @@
 #include "core/serial/ObjetSerialisable.h"
+#include <QScopeGuard>
 
 namespace kol {
 
@@ -39,12 +40,9 @@ TObject* InstancierClasse(TClasse c, bool liberationAutomatique)
   TObject* o = c->Creer(liberationAutomatique);
   if (auto* i = dynamic_cast<TObjetInterfacable*>(o)) i->ApresConstruction();
   if (auto* s = dynamic_cast<TObjetSerialisable*>(o)) {
-    try {
-      s->ApresInstanciation();
-    } catch (...) {
-      o->Free();
-      throw;
-    }
+    auto liberer = qScopeGuard([o] { o->Free(); });
+    s->ApresInstanciation();
+    liberer.dismiss();
   }
   return o;
 }

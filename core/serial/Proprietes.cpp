@@ -1,10 +1,14 @@
 #include "core/serial/Proprietes.h"
+#include "core/object/Ressources.h"
+#include "core/object/Format.h"
 #include "core/object/Exception.h"
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
 namespace kol {
+
+KOL_RS(Proprietes_RS_ClasseElementsIncorrecte_S, u"Classe d'éléments incorrecte : %s");
 // The serialisation unit has a TProprietePubliee of its own.
 namespace Proprietes {
 
@@ -118,7 +122,7 @@ TListeProprietesPubliees::TListeProprietesPubliees(TClasse classeParente, TClass
     : FClasseParente(classeParente), FClasseElements(classeElements ? classeElements : TProprietePubliee::Classe())
 {
   if (!FClasseElements->HeriteDe(TProprietePubliee::Classe()) || !FClasseElements->Creer)
-    throw EArgumentException(QStringLiteral("Classe d'éléments incorrecte : ") + FClasseElements->NomClasse());
+    throw EArgumentException(Format(Proprietes_RS_ClasseElementsIncorrecte_S, {FClasseElements->NomClasse()}));
   if (!classeParente) return;
   int32_t compteur = 0;
   for (const TInfoProprietePubliee& info : ProprietesPubliees(classeParente)) {

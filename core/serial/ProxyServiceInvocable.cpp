@@ -1,4 +1,5 @@
 #include "core/serial/ProxyServiceInvocable.h"
+#include <QScopeGuard>
 #include "core/object/Sources.h"
 #include "core/object/Format.h"
 
@@ -104,17 +105,22 @@ void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& service, int
   IPtr<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
   IPtr<IInterface> contexteAnnexe;
   if (gestion) gestion->DebuterInvocation(donneesAnnexes, contexteAnnexe);
-  bool succes = false;
-  try {
+  {
+    // A call that fails ends its annex context as failed; what the ending raises then gives way to the call's own
+    // exception.
+    auto echec = qScopeGuard([&] {
+      if (!gestion) return;
+      try {
+        gestion->TerminerInvocation(contexteAnnexe.get(), false);
+      } catch (const std::exception&) {
+      }
+    });
     QByteArray octets;
     proxy->Invoquer(methode, contexte, octets, parametres);
     resultat = std::move(octets);
-    succes = true;
-  } catch (...) {
-    if (gestion) gestion->TerminerInvocation(contexteAnnexe.get(), false);
-    throw;
+    echec.dismiss();
   }
-  if (gestion) gestion->TerminerInvocation(contexteAnnexe.get(), succes);
+  if (gestion) gestion->TerminerInvocation(contexteAnnexe.get(), true);
 }
 
 void RecenserProxy(TListeProxiesServicesInvocables& liste, const TGUID& service, IProxyServiceInvocable* proxy,

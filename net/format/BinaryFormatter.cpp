@@ -1,7 +1,9 @@
 #include "net/format/BinaryFormatter.h"
 #include "core/object/Format.h"
 #include "platform/codepage/PageDeCode.h"
+#include <QScopeGuard>
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -12,21 +14,187 @@ KOL_RS(BinaryFormatter_RS_TypeElementsInconnu_S,
 
 namespace {
 
-QByteArray Encoder(const QString& s, TEncodage e)
-{
-  return e == TEncodage::Ansi ? platform::EncoderAnsi(s) : s.toUtf8();
-}
-
-QString Decoder(const QByteArray& b, TEncodage e)
-{
-  return e == TEncodage::Ansi ? platform::DecoderAnsi(b) : QString::fromUtf8(b);
-}
-
 constexpr qint64 TailleMorceau = 64 * 1024;
+
+// One operation's moves over the bytes of a memory stream. Reads and writes behave as the stream's own (a short read
+// takes what is left, a write past the end grows the buffer), and the stream is put where the cursor ends when the
+// operation ends, however it ends: callers and other formatters over the same stream see it exactly in step.
+class TCurseurMemoire {
+public:
+  explicit TCurseurMemoire(QBuffer& flux)
+      : FFlux(flux), FMode(flux.openMode()), FOctets(flux.buffer()), FDebut(flux.pos()), FPos(FDebut)
+  {
+  }
+  ~TCurseurMemoire()
+  {
+    // QBuffer's own seek only adds the growth of a seek past the end, which never happens here.
+    if (FPos != FDebut) FFlux.QIODevice::seek(FPos);
+  }
+  TCurseurMemoire(const TCurseurMemoire&) = delete;
+  TCurseurMemoire& operator=(const TCurseurMemoire&) = delete;
+
+  // A text-mode stream drops carriage returns on reading: left to the stream.
+  bool Lisible() const { return (FMode & (QIODevice::ReadOnly | QIODevice::Text)) == QIODevice::ReadOnly; }
+  bool Inscriptible() const { return (FMode & QIODevice::WriteOnly) != 0; }
+  qint64 Restants() const { return std::max<qint64>(FOctets.size() - FPos, 0); }
+
+  // The next n bytes, or null when fewer remain (those are taken all the same).
+  Q_ALWAYS_INLINE const char* Prendre(qint64 n)
+  {
+    if (Restants() < n) {
+      FPos = std::max<qint64>(FPos, FOctets.size());
+      return nullptr;
+    }
+    const char* p = FOctets.constData() + FPos;
+    FPos += n;
+    return p;
+  }
+  // Room for n bytes at the cursor; Avancer then says how many were written.
+  Q_ALWAYS_INLINE char* Place(qint64 n)
+  {
+    FTailleAvant = FOctets.size();
+    if (FPos + n > FTailleAvant) FOctets.resize(FPos + n);
+    return FOctets.data() + FPos;
+  }
+  void Avancer(qint64 n)
+  {
+    FPos += n;
+    // Room taken beyond what was written goes back: the stream ends where it would have.
+    const qint64 fin = std::max(FTailleAvant, FPos);
+    if (FOctets.size() > fin) FOctets.resize(fin);
+  }
+  Q_ALWAYS_INLINE void Ecrire(const void* o, qint64 n)
+  {
+    Copier(Place(n), o, n);
+    FPos += n;
+  }
+  // The sizes of single values copied inline, the others by memcpy.
+  static Q_ALWAYS_INLINE void Copier(void* d, const void* o, qint64 n)
+  {
+    switch (n) {
+    case 1: std::memcpy(d, o, 1); break;
+    case 2: std::memcpy(d, o, 2); break;
+    case 4: std::memcpy(d, o, 4); break;
+    case 8: std::memcpy(d, o, 8); break;
+    default: std::memcpy(d, o, size_t(n)); break;
+    }
+  }
+
+private:
+  QBuffer& FFlux;
+  const QIODevice::OpenMode FMode;
+  QByteArray& FOctets;
+  const qint64 FDebut;
+  qint64 FPos;
+  qint64 FTailleAvant = 0;
+};
+
+// ---- text: the bytes of QString::toUtf8 and platform::EncoderAnsi, without their temporary
+
+qsizetype TailleMaxEncodee(qsizetype n, TEncodage e) { return e == TEncodage::Ansi ? n : n * 3; }
+
+// At most TailleMaxEncodee bytes at d; answers where they end. A surrogate that is not half of a pair becomes '?'.
+char* Encoder(QStringView s, TEncodage e, char* d)
+{
+  const char16_t* p = s.utf16();
+  const char16_t* const fin = p + s.size();
+  if (e == TEncodage::Ansi) {
+    for (; p < fin; ++p) {
+      uint8_t o;
+      *d++ = platform::OctetAnsi(*p, o) ? char(o) : '?';
+    }
+    return d;
+  }
+  while (p < fin) {
+    const char16_t u = *p++;
+    if (u < 0x80) {
+      *d++ = char(u);
+    } else if (u < 0x800) {
+      *d++ = char(0xC0 | (u >> 6));
+      *d++ = char(0x80 | (u & 0x3F));
+    } else if (!QChar::isSurrogate(u)) {
+      *d++ = char(0xE0 | (u >> 12));
+      *d++ = char(0x80 | ((u >> 6) & 0x3F));
+      *d++ = char(0x80 | (u & 0x3F));
+    } else if (QChar::isHighSurrogate(u) && p < fin && QChar::isLowSurrogate(*p)) {
+      const char32_t c = QChar::surrogateToUcs4(u, *p++);
+      *d++ = char(0xF0 | (c >> 18));
+      *d++ = char(0x80 | ((c >> 12) & 0x3F));
+      *d++ = char(0x80 | ((c >> 6) & 0x3F));
+      *d++ = char(0x80 | (c & 0x3F));
+    } else {
+      *d++ = '?';
+    }
+  }
+  return d;
+}
+
+bool Suite(uint8_t o) { return (o & 0xC0) == 0x80; }
+
+// Well-formed UTF-8 decoded at d (one unit per byte at most); null on anything Qt's decoder replaces or drops
+// (malformed or overlong sequences, encoded surrogates, a byte-order mark, noncharacters), which goes to Qt instead.
+char16_t* DecoderUtf8Strict(const uint8_t* p, const uint8_t* fin, char16_t* d)
+{
+  while (p < fin) {
+    const uint8_t b = *p;
+    if (b < 0x80) {
+      *d++ = b;
+      ++p;
+    } else if (b < 0xC2) {
+      return nullptr;
+    } else if (b < 0xE0) {
+      if (fin - p < 2 || !Suite(p[1])) return nullptr;
+      *d++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+      p += 2;
+    } else if (b < 0xF0) {
+      if (fin - p < 3 || !Suite(p[1]) || !Suite(p[2])) return nullptr;
+      const char32_t c = char32_t((b & 0x0F) << 12) | char32_t((p[1] & 0x3F) << 6) | char32_t(p[2] & 0x3F);
+      if (c < 0x800 || QChar::isSurrogate(c) || (c >= 0xFDD0 && c <= 0xFDEF) || c >= 0xFFFE || c == 0xFEFF)
+        return nullptr;
+      *d++ = char16_t(c);
+      p += 3;
+    } else if (b < 0xF5) {
+      if (fin - p < 4 || !Suite(p[1]) || !Suite(p[2]) || !Suite(p[3])) return nullptr;
+      const char32_t c = char32_t((b & 0x07) << 18) | char32_t((p[1] & 0x3F) << 12) | char32_t((p[2] & 0x3F) << 6) |
+                         char32_t(p[3] & 0x3F);
+      if (c < 0x10000 || c > 0x10FFFF || (c & 0xFFFE) == 0xFFFE) return nullptr;
+      *d++ = QChar::highSurrogate(c);
+      *d++ = QChar::lowSurrogate(c);
+      p += 4;
+    } else {
+      return nullptr;
+    }
+  }
+  return d;
+}
+
+// The text of n bytes in the encoding, into v (whose storage is reused).
+void Decoder(const char* o, qsizetype n, TEncodage e, QString& v)
+{
+  v.resize(n);
+  auto* d = reinterpret_cast<char16_t*>(v.data());
+  if (e == TEncodage::Ansi) {
+    for (qsizetype i = 0; i < n; ++i) d[i] = platform::CaractereAnsi(uint8_t(o[i]));
+    return;
+  }
+  const auto* p = reinterpret_cast<const uint8_t*>(o);
+  if (char16_t* f = DecoderUtf8Strict(p, p + n, d))
+    v.truncate(f - d);
+  else
+    v = QString::fromUtf8(o, n);
+}
 
 } // namespace
 
 // ---- checked moves
+
+QBuffer* TBinaryFormatter::ReconnaitreMemoire(QIODevice* flux)
+{
+  FFluxReconnu = flux;
+  // QBuffer itself, not a class of its own that could move its bytes otherwise.
+  FMemoireReconnue = flux && flux->metaObject() == &QBuffer::staticMetaObject ? static_cast<QBuffer*>(flux) : nullptr;
+  return FMemoireReconnue;
+}
 
 int32_t TBinaryFormatter::EchecLecture()
 {
@@ -44,7 +212,15 @@ int32_t TBinaryFormatter::EcrireOctets(const void* octets, int32_t n)
 {
   if (n < 0) return EchecEcriture();
   if (n == 0) return 0;
-  if (Flux()->write(static_cast<const char*>(octets), n) != n) return EchecEcriture();
+  QIODevice* flux = Flux();
+  if (QBuffer* m = Memoire(flux)) {
+    TCurseurMemoire c(*m);
+    if (c.Inscriptible()) {
+      c.Ecrire(octets, n);
+      return n;
+    }
+  }
+  if (flux->write(static_cast<const char*>(octets), n) != n) return EchecEcriture();
   return n;
 }
 
@@ -52,7 +228,17 @@ int32_t TBinaryFormatter::LireOctets(void* octets, int32_t n)
 {
   if (n < 0) return EchecLecture();
   if (n == 0) return 0;
-  if (Flux()->read(static_cast<char*>(octets), n) != n) return EchecLecture();
+  QIODevice* flux = Flux();
+  if (QBuffer* m = Memoire(flux)) {
+    TCurseurMemoire c(*m);
+    if (c.Lisible()) {
+      const char* p = c.Prendre(n);
+      if (!p) return EchecLecture();
+      TCurseurMemoire::Copier(octets, p, n);
+      return n;
+    }
+  }
+  if (flux->read(static_cast<char*>(octets), n) != n) return EchecLecture();
   return n;
 }
 
@@ -150,26 +336,66 @@ int32_t TBinaryFormatter::Read(TGUID& v)
   return r;
 }
 
+void TBinaryFormatter::RendreTexte()
+{
+  // A long text's room is not kept for the formatter's whole life.
+  if (FTexte.capacity() > TailleMorceau) FTexte = QByteArray();
+}
+
 int32_t TBinaryFormatter::Write(const QString& v)
 {
-  const QByteArray b = Encoder(v, FEncodage);
-  uchar n[4];
-  qToLittleEndian(uint32_t(b.size()), n);
-  int32_t r = EcrireOctets(n, 4);
-  if (r >= 0) CumulerResultat(r, EcrireOctets(b.constData(), int32_t(b.size())));
+  const qsizetype maxi = TailleMaxEncodee(v.size(), FEncodage);
+  if (maxi > INT32_MAX - 4) return EchecEcriture();
+  QIODevice* flux = Flux();
+  if (QBuffer* m = Memoire(flux)) {
+    TCurseurMemoire c(*m);
+    if (c.Inscriptible()) {
+      char* p = c.Place(4 + maxi);
+      const auto n = uint32_t(Encoder(v, FEncodage, p + 4) - (p + 4));
+      qToLittleEndian(n, p);
+      c.Avancer(4 + qint64(n));
+      return int32_t(4 + n);
+    }
+  }
+  FTexte.resize(4 + maxi);
+  char* p = FTexte.data();
+  const auto n = uint32_t(Encoder(v, FEncodage, p + 4) - (p + 4));
+  qToLittleEndian(n, p);
+  const auto rendre = qScopeGuard([this] { RendreTexte(); });
+  int32_t r = EcrireOctets(p, 4);
+  if (r >= 0) CumulerResultat(r, EcrireOctets(p + 4, int32_t(n)));
   return r;
 }
 
 int32_t TBinaryFormatter::Read(QString& v)
 {
+  QIODevice* flux = Flux();
+  if (QBuffer* m = Memoire(flux)) {
+    TCurseurMemoire c(*m);
+    if (c.Lisible()) {
+      const char* n = c.Prendre(4);
+      if (!n) {
+        v.clear();
+        return EchecLecture();
+      }
+      const uint32_t taille = qFromLittleEndian<uint32_t>(n);
+      if (taille > uint64_t(c.Restants()) || taille > uint32_t(INT32_MAX - 4)) {
+        v.clear();
+        return EchecLecture();
+      }
+      Decoder(c.Prendre(taille), qsizetype(taille), FEncodage, v);
+      return int32_t(4 + taille);
+    }
+  }
   v.clear();
   uchar n[4];
   if (LireOctets(n, 4) < 0) return -1;
   const uint32_t taille = qFromLittleEndian<uint32_t>(n);
   if (taille > uint64_t(OctetsRestants()) || taille > uint32_t(INT32_MAX - 4)) return EchecLecture();
-  QByteArray b(qsizetype(taille), Qt::Uninitialized);
-  if (LireOctets(b.data(), int32_t(taille)) < 0) return -1;
-  v = Decoder(b, FEncodage);
+  FTexte.resize(qsizetype(taille));
+  const auto rendre = qScopeGuard([this] { RendreTexte(); });
+  if (LireOctets(FTexte.data(), int32_t(taille)) < 0) return -1;
+  Decoder(FTexte.constData(), FTexte.size(), FEncodage, v);
   return int32_t(4 + taille);
 }
 
@@ -356,6 +582,18 @@ int32_t TBinaryFormatterWithSize::Write(const void* buffer, int32_t n)
 {
   uchar t[4];
   qToLittleEndian(uint32_t(n), t);
+  if (n >= 0 && n <= INT32_MAX - 4) {
+    if (QBuffer* m = Memoire(Flux())) {
+      TCurseurMemoire c(*m);
+      if (c.Inscriptible()) {
+        char* p = c.Place(4 + qint64(n));
+        std::memcpy(p, t, 4);
+        if (n > 0) std::memcpy(p + 4, buffer, size_t(n));
+        c.Avancer(4 + qint64(n));
+        return 4 + n;
+      }
+    }
+  }
   if (EcrireOctets(t, 4) < 0) return -1;
   if (EcrireOctets(buffer, n) < 0) return -1;
   return 4 + n;
@@ -363,9 +601,28 @@ int32_t TBinaryFormatterWithSize::Write(const void* buffer, int32_t n)
 
 int32_t TBinaryFormatterWithSize::Read(void* buffer, int32_t n)
 {
+  uint32_t s = 0;
+  if (QBuffer* m = n >= 0 ? Memoire(Flux()) : nullptr) {
+    TCurseurMemoire c(*m);
+    if (c.Lisible()) {
+      const char* t = c.Prendre(4);
+      if (!t) return EchecLecture();
+      s = qFromLittleEndian<uint32_t>(t);
+      if (s == uint32_t(n)) {
+        const char* p = c.Prendre(n);
+        if (!p) return EchecLecture();
+        if (n > 0) std::memcpy(buffer, p, size_t(n));
+        return 4 + n;
+      }
+      if (FLeverExceptions) throw ErreurLecture();
+      // Skip the stored value so that the next read starts at the next one.
+      if (s <= uint64_t(c.Restants())) c.Prendre(s);
+      return -1;
+    }
+  }
   uchar t[4];
   if (LireOctets(t, 4) < 0) return -1;
-  const uint32_t s = qFromLittleEndian<uint32_t>(t);
+  s = qFromLittleEndian<uint32_t>(t);
   if (s == uint32_t(n)) {
     if (LireOctets(buffer, n) < 0) return -1;
     return 4 + n;

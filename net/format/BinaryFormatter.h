@@ -92,12 +92,21 @@ protected:
   // A read error: raised with LeverExceptions, else -1.
   int32_t EchecLecture();
   int32_t EchecEcriture();
+  // The stream as a plain memory stream, whose bytes the formatter may move itself; null for any other stream.
+  QBuffer* Memoire(QIODevice* flux) { return flux == FFluxReconnu ? FMemoireReconnue : ReconnaitreMemoire(flux); }
 
 private:
   template <class T>
   int32_t EcrireLE(T v);
   template <class T>
   int32_t LireLE(T& v);
+  void RendreTexte();
+  QBuffer* ReconnaitreMemoire(QIODevice* flux);
+
+  QIODevice* FFluxReconnu = nullptr;
+  QBuffer* FMemoireReconnue = nullptr;
+  // Encoded text on its way to or from a stream that is not in memory, kept for the next string.
+  QByteArray FTexte;
 };
 
 template <class T>

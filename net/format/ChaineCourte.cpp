@@ -10,6 +10,8 @@
 
 namespace kol {
 
+KOL_RS(ChaineCourte_RS_TailleEnregistrement_DD, u"Enregistrement de %d octets attendu, %d reçus");
+
 KOL_RS(ChaineCourte_RS_MauvaiseTailleChaineCourte_DD,
        u"Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d");
 KOL_RS(ChaineCourte_RS_MauvaiseTailleChaineCourteAnsi_DD,
@@ -111,7 +113,7 @@ void Lire(uint16_t& longueur, char16_t* caracteres, int32_t capacite, const uint
 void VerifierTaille(QByteArrayView octets, int32_t taille)
 {
   if (octets.size() < taille)
-    throw EReadError(Format(QStringLiteral("Enregistrement de %d octets attendu, %d reçus"),
+    throw EReadError(Format(ChaineCourte_RS_TailleEnregistrement_DD,
                             {taille, qint64(octets.size())}));
 }
 

@@ -1,4 +1,5 @@
 #include "net/format/NetFichierObjet.h"
+#include <QScopeGuard>
 #include "core/object/Format.h"
 #include "net/files/VHFile.h"
 #include "net/format/VHFactoryGUID.h"
@@ -182,20 +183,18 @@ TFichierReseau::TFichierReseau(TFichierReseau* source, TypeClasseFormatter class
   Ouvrir(nomFichier, reessayer, remplacer, creer, typeOuverture);
   QIODevice* origine = source && source->FFormatter ? source->FFormatter->Flux() : nullptr;
   if (!origine || origine->size() <= 0) return;
-  try {
-    if (!origine->seek(0)) throw TCustomFormatter::ErreurLecture();
-    QIODevice* cible = FFormatter->Flux();
-    char tampon[65536];
-    for (;;) {
-      const qint64 n = origine->read(tampon, sizeof tampon);
-      if (n < 0) throw TCustomFormatter::ErreurLecture();
-      if (n == 0) break;
-      if (cible->write(tampon, n) != n) throw TCustomFormatter::ErreurEcriture();
-    }
-  } catch (...) {
-    FFormatter.reset();
-    throw;
+  // A copy that fails leaves the file closed.
+  auto fermer = qScopeGuard([this] { FFormatter.reset(); });
+  if (!origine->seek(0)) throw TCustomFormatter::ErreurLecture();
+  QIODevice* cible = FFormatter->Flux();
+  char tampon[65536];
+  for (;;) {
+    const qint64 n = origine->read(tampon, sizeof tampon);
+    if (n < 0) throw TCustomFormatter::ErreurLecture();
+    if (n == 0) break;
+    if (cible->write(tampon, n) != n) throw TCustomFormatter::ErreurEcriture();
   }
+  fermer.dismiss();
 }
 
 TFichierReseau::~TFichierReseau() { FFormatter.reset(); }
@@ -241,17 +240,11 @@ void TFichierReseau::OuvrirUneFois(const QString& chemin, const QString& tempora
   platform::AccesFichier acces;
   platform::PartageFichier partage;
   ModeOuverture(typeOuverture, acces, partage);
-  auto* flux = new TFluxFichier;
-  if (!flux->Ouvrir(chemin, acces, partage)) {
-    delete flux;
-    throw ErreurCreation(chemin);
-  }
-  try {
-    FFormatter.reset(FClasse->Creer(TEncodage::UTF8, true, flux, true, AsIInterface()));
-  } catch (...) {
-    delete flux; // and with it the file's locks
-    throw;
-  }
+  // Freed, and with it the file's locks, until the formatter owns it.
+  auto flux = std::make_unique<TFluxFichier>();
+  if (!flux->Ouvrir(chemin, acces, partage)) throw ErreurCreation(chemin);
+  FFormatter.reset(FClasse->Creer(TEncodage::UTF8, true, flux.get(), true, AsIInterface()));
+  flux.release();
   if (!temporaire.isEmpty() && QFileInfo::exists(temporaire) && !Supprimer(temporaire)) {
     FFormatter.reset();
     Supprimer(chemin);

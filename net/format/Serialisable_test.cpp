@@ -158,8 +158,8 @@ TEST(Serializable, AllerRetourEtClasseEcrite)
   o->SetParametreBooleen(4, true);
   auto* objet = dynamic_cast<TParametreObject*>(o->Parametre(5));
   objet->SetProprietaire(true);
-  auto* entier = TParametreInteger::Creer(QStringLiteral("E"), -3);
-  entier->SansLiberationAutomatique();
+  auto* entier = Nouveau<TParametreInteger>(QStringLiteral("E"), false);
+  entier->SetValeur(-3);
   objet->SetValeur(entier);
   dynamic_cast<TParametreDateTime*>(o->Parametre(6))->SetValeur(TDateTime(45001.5));
 

@@ -317,9 +317,14 @@ void TSerialisateurParametre::TracerInfoInvocation(IFormatter* formatter, TypeCl
 
 // raw
 
-TSerialisateurParametreRaw::TSerialisateurParametreRaw(int32_t taille, int32_t tailleMemoire)
+TSerialisateurParametreRaw::TSerialisateurParametreRaw(int32_t taille, int32_t tailleMemoire,
+                                                       const TInfoType* enumeration)
     : TSerialisateurParametre(true), FTaille(taille), FTailleMemoire(tailleMemoire < 0 ? taille : tailleMemoire)
 {
+  if (enumeration && enumeration->Genre == TGenreType::tkEnumeration &&
+      (enumeration->Taille == 1 || enumeration->Taille == 2 || enumeration->Taille == 4) &&
+      int32_t(enumeration->Taille) == FTaille && FTaille == FTailleMemoire)
+    FEnumeration = enumeration;
 }
 
 void TSerialisateurParametreRaw::CopierValeur(const void* source, void* destination, bool)
@@ -351,6 +356,16 @@ void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* conteneur, IFor
     octets = tas.data();
   }
   if (formatter->Read(static_cast<void*>(octets), FTaille) < 0) return;
+  if (FEnumeration) {
+    // Bytes from a peer or a file: a Boolean other than 0 or 1, or an ordinal no enumerated value has, never
+    // reaches memory.
+    uint32_t ordinal = 0;
+    std::memcpy(&ordinal, octets, std::size_t(FTaille)); // little-endian, as stored
+    if (FEnumeration == TraitsInfoType<bool>::Info())
+      octets[0] = ordinal != 0 ? 1 : 0;
+    else if (ordinal < uint32_t(FEnumeration->Min) || ordinal > uint32_t(FEnumeration->Max))
+      throw TCustomFormatter::ErreurLecture();
+  }
   std::memcpy(conteneur->FAdresseValeur, octets, std::size_t(std::min(FTaille, FTailleMemoire)));
 }
 
@@ -880,7 +895,9 @@ IPtr<ISerialisateurParametre> CreerSerialisateurAuto(const QString& chemin, cons
     case TK::tkEnumeration:
     case TK::tkFloat:
     case TK::tkInt64:
-    case TK::tkSet: return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(TailleRawDe(type), int32_t(type->Taille)));
+    case TK::tkSet:
+      return IPtr<ISerialisateurParametre>(
+          Nouveau<TSerialisateurParametreRaw>(TailleRawDe(type), int32_t(type->Taille), type));
     case TK::tkClass: {
       TClasse c = type->Classe ? type->Classe : TObject::Classe();
       if (declarateur) declarateur(c);
@@ -956,7 +973,8 @@ IPtr<ISerialisateurParametre> CreerSerialisateurTableauOuvert(const QString& che
 IPtr<ISerialisateurParametre> CreerSerialisateurParType(const TInfoType* type, int32_t taille, const uint8_t options[4])
 {
   if (options[2] != 0) return CreerSerialisateurAuto(type ? type->NomType() : QString(), type);
-  return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(taille, type ? int32_t(type->Taille) : taille));
+  return IPtr<ISerialisateurParametre>(
+      Nouveau<TSerialisateurParametreRaw>(taille, type ? int32_t(type->Taille) : taille, type));
 }
 
 void InitialiserSerialisationParametres()

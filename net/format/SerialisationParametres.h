@@ -209,8 +209,10 @@ protected:
 class TSerialisateurParametreRaw : public TSerialisateurParametre {
   KOL_SERIALISABLE(TSerialisateurParametreRaw, TSerialisateurParametre)
   explicit TSerialisateurParametreRaw(bool liberationAutomatique = false) : TSerialisateurParametre(liberationAutomatique) {}
-  // n bytes travel; the value takes tailleMemoire bytes here (n when not given).
-  TSerialisateurParametreRaw(int32_t taille, int32_t tailleMemoire = -1);
+  // n bytes travel; the value takes tailleMemoire bytes here (n when not given). With an enumeration's type, the
+  // bytes read are its ordinal: a Boolean is normalised (any non-zero is true), another enumeration out of its range
+  // is a read error.
+  TSerialisateurParametreRaw(int32_t taille, int32_t tailleMemoire = -1, const TInfoType* enumeration = nullptr);
   void CopierValeur(const void* source, void* destination, bool liberer) override;
   void LibererValeur(void* adresse, bool liberer) override;
   void EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) override;
@@ -225,6 +227,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
 private:
   int32_t FTaille = 0;
   int32_t FTailleMemoire = 0;
+  const TInfoType* FEnumeration = nullptr;
 };
 
 class TSerialisateurParametreString : public TSerialisateurParametre {

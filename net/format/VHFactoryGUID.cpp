@@ -1,14 +1,17 @@
 #include "net/format/VHFactoryGUID.h"
+#include "core/object/Ressources.h"
 #include "core/object/Exception.h"
 #include "core/object/Sources.h"
 #include "net/platform/Cryptage.h"
 
 namespace kol {
 
+KOL_RS(VHFactoryGUID_RS_EchecGenerateur, u"Le générateur de GUID a échoué");
+
 TGUID TVHFactoryGUID::CreateTGUID()
 {
   const TGUID g = NouveauGuid();
-  if (g.isNull()) throw EOSError(QStringLiteral("Le générateur de GUID a échoué"));
+  if (g.isNull()) throw EOSError(ChargerChaineRessource(VHFactoryGUID_RS_EchecGenerateur));
   return g;
 }
 

@@ -42,10 +42,6 @@ QString MessageChiffrement(uint32_t code, const QString& texte)
   throw EExceptionChiffrement(0);
 }
 
-struct LibererContexte {
-  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-
 // Work buffers that may hold clear text are wiped before they are freed. Left uninitialised: every byte read from
 // one was written by the cipher first.
 struct TTampon {
@@ -116,22 +112,37 @@ TVecteurAES128 TChiffreurAES128::GenererVecteurInitialisation()
   return v;
 }
 
+void TChiffreurAES128::TLibererContexte::operator()(evp_cipher_ctx_st* c) const { EVP_CIPHER_CTX_free(c); }
+
+EVP_CIPHER_CTX* TChiffreurAES128::Contexte(bool chiffrer)
+{
+  TContexte& c = chiffrer ? FChiffrement : FDechiffrement;
+  if (!c) {
+    TContexte nouveau(EVP_CIPHER_CTX_new());
+    if (!nouveau) EchecBibliotheque();
+    if (EVP_CipherInit_ex(nouveau.get(), Algorithme(FMode == CRYPT_MODE_CBC), nullptr, FCle.data(), nullptr,
+                          chiffrer ? 1 : 0) != 1)
+      EchecBibliotheque();
+    c = std::move(nouveau);
+  }
+  return c.get();
+}
+
 int32_t TChiffreurAES128::Operer(bool chiffrer, bool final, const uint8_t* entree, int32_t taille, uint8_t* sortie)
 {
-  const std::unique_ptr<EVP_CIPHER_CTX, LibererContexte> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx) EchecBibliotheque();
   const bool cbc = FMode == CRYPT_MODE_CBC;
-  if (EVP_CipherInit_ex(ctx.get(), Algorithme(cbc), nullptr, FCle.data(),
-                        cbc ? FRegistre.data() : nullptr, chiffrer ? 1 : 0) != 1)
+  EVP_CIPHER_CTX* ctx = Contexte(chiffrer);
+  // The key stays; the vector and any state of the previous operation are reset.
+  if (EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, cbc ? FRegistre.data() : nullptr, chiffrer ? 1 : 0) != 1)
     EchecBibliotheque();
-  EVP_CIPHER_CTX_set_padding(ctx.get(), final ? 1 : 0);
+  EVP_CIPHER_CTX_set_padding(ctx, final ? 1 : 0);
   // The next chaining state: the last cipher block of this call (read before an in-place call overwrites it).
   TVecteurAES128 suivant = final ? FVecteur : FRegistre;
   if (!final && cbc && !chiffrer && taille >= 16) std::memcpy(suivant.data(), entree + taille - 16, 16);
   static const uint8_t vide = 0;
   int n1 = 0, n2 = 0;
-  if (EVP_CipherUpdate(ctx.get(), sortie, &n1, taille ? entree : &vide, taille) != 1) EchecBibliotheque();
-  if (EVP_CipherFinal_ex(ctx.get(), sortie + n1, &n2) != 1) {
+  if (EVP_CipherUpdate(ctx, sortie, &n1, taille ? entree : &vide, taille) != 1) EchecBibliotheque();
+  if (EVP_CipherFinal_ex(ctx, sortie + n1, &n2) != 1) {
     FRegistre = FVecteur;
     if (chiffrer) EchecBibliotheque();
     ERR_clear_error();

@@ -13,6 +13,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
+
+struct evp_cipher_ctx_st;
 
 namespace kol {
 
@@ -82,13 +85,20 @@ public:
 
 private:
   friend class TChiffreurClientServeur;
+  struct TLibererContexte {
+    void operator()(evp_cipher_ctx_st* c) const;
+  };
+  using TContexte = std::unique_ptr<evp_cipher_ctx_st, TLibererContexte>;
   // Answers the output size, or -1 when the library refuses the data (bad padding, size).
   int32_t Operer(bool chiffrer, bool final, const uint8_t* entree, int32_t taille, uint8_t* sortie);
+  // The library's context of one direction, keyed once; each operation only restarts it from its vector.
+  evp_cipher_ctx_st* Contexte(bool chiffrer);
 
   TCleAES128 FCle{};
   uint32_t FMode = CRYPT_MODE_CBC;
   TVecteurAES128 FVecteur{};
   TVecteurAES128 FRegistre{}; // chaining state between non-final calls
+  TContexte FChiffrement, FDechiffrement;
 };
 
 class TChiffreurClientServeur {

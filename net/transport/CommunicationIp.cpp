@@ -11,39 +11,19 @@
 #include <chrono>
 #include <cstring>
 #include <initializer_list>
-#include <new>
 #include <thread>
 #include <vector>
 #include <netdb.h>
-#include <openssl/crypto.h>
-#include <zlib.h>
 
 namespace kol {
 
-KOL_RS(CommunicationIp_RS_VersionNonSupportee, u"Version %d non supportée");
-KOL_RS(CommunicationIp_RS_FormatInconnu, u"Format %d inconnu");
-KOL_RS(CommunicationIp_RS_TailleErronee, u"Taille erronée !");
-KOL_RS(CommunicationIp_RS_ExceptionDecodage, u"Exception (%s) pendant le décodége de l'ordre");
 KOL_RS(CommunicationIp_RS_OrdreNulNonTrouve, u"Ordre réseau (%d) non trouvé");
 KOL_RS(CommunicationIp_RS_OrdreNonTrouve, u"Ordre réseau (0x%x) non trouvé");
 KOL_RS(CommunicationIp_RS_TailleHorsBornes, u"Taille erronée (%d hors de [%d,%d])pour ordre %s (0x%x)");
-KOL_RS(CommunicationIp_RS_TrameEnClair, u"Trame en clair refusée sur un canal chiffré");
 KOL_RS(CommunicationIp_RS_ClasseOrdreInattendue, u"Classe d'ordre réseau inattendue (%s)");
-KOL_RS(CommunicationIp_RS_ErreurDecompression, u"Erreur de décompression (%d)");
 KOL_RS(CommunicationIp_RS_OrdreDejaDeclare, u"Ordre réseau (0x%x) déjà déclaré");
 
 namespace {
-
-uint32_t LireU32(const char* p) { return qFromLittleEndian<uint32_t>(p); }
-
-[[noreturn]] void TailleErronee() { throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_TailleErronee)); }
-
-// A length read from a peer, taken as signed, must lie in [0, limit].
-uint32_t VerifierTaille(uint32_t taille)
-{
-  if (int32_t(taille) < 0 || taille > TailleMaxTrame) TailleErronee();
-  return taille;
-}
 
 QByteArray TailleFixe(QByteArrayView octets, int32_t taille)
 {
@@ -56,14 +36,6 @@ QByteArray TailleFixe(QByteArrayView octets, int32_t taille)
 // ---- records ----
 
 TXiOrdreReseau::TXiOrdreReseau() { FIndexOrdre = DeclarerIndex(true, {"OrdreID"}); }
-
-void InitialiserContextesCanal(TypeContexteCanal (&aContextes)[2])
-{
-  for (auto& c : aContextes) {
-    c.Format = 1;
-    c.Cle = QString();
-  }
-}
 
 QByteArray TypeEnvoiHostClient::EnOctets() const
 {
@@ -80,6 +52,7 @@ TypeEnvoiHostClient TypeEnvoiHostClient::DepuisOctets(QByteArrayView octets)
   const QByteArray o = TailleFixe(octets, TailleOctets);
   const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
   TypeEnvoiHostClient r;
+  if (p[0] > uint8_t(TypeGenreProcess::GP_ServiceWeb)) throw TCustomFormatter::ErreurLecture();
   r.Genre = TypeGenreProcess(p[0]);
   r.Host.LireOctets(p + 1);
   r.Version.LireOctets(p + 33);
@@ -193,7 +166,7 @@ bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEn
   TypeEnvoiOrdreReseau e;
   if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre, ASansCopie)) return false;
   e.Version = aOctets[0];
-  if (e.Version > 1) return false;
+  if (e.Version > 1 || !GenreEchangeValide(aOctets[6])) return false;
   e.Infos.IdentConnexion = qFromLittleEndian<int32_t>(aOctets + 2);
   e.Infos.Genre = TypeGenreEchange(aOctets[6]);
   e.AutorisationsSpeciales = qFromLittleEndian<uint32_t>(aOctets + 265);
@@ -219,194 +192,6 @@ bool TypeReponseOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, Type
   if (!LireNomEtOrdre(aOctets, aTaille, 0, TailleEntete, r.NomClasse, r.Ordre, ASansCopie)) return false;
   aReponse = std::move(r);
   return true;
-}
-
-// ---- frames ----
-
-namespace {
-
-// The 15-byte header of an order record announcing aTaille bytes of parameter.
-void EcrireEnteteOrdre(char* p, const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion, uint32_t aTaille)
-{
-  std::memset(p, 0, TailleEnteteOrdre);
-  p[0] = char(aVersion);
-  qToLittleEndian<uint32_t>(aOrdreId, p + 2);
-  qToLittleEndian<int32_t>(aInfos.IdentConnexion, p + 6);
-  p[10] = char(aInfos.Genre);
-  qToLittleEndian<uint32_t>(aTaille, p + 11);
-}
-
-} // namespace
-
-QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
-                                         const void* aParametre, uint32_t aTaille)
-{
-  QByteArray r(qsizetype(TailleEnteteOrdre) + qsizetype(aTaille), Qt::Uninitialized);
-  char* p = r.data();
-  EcrireEnteteOrdre(p, aInfos, aOrdreId, aVersion, aTaille);
-  if (aTaille > 0) {
-    if (aParametre)
-      std::memcpy(p + TailleEnteteOrdre, aParametre, aTaille);
-    else
-      std::memset(p + TailleEnteteOrdre, 0, aTaille);
-  }
-  return r;
-}
-
-namespace {
-
-// One zlib stream of each direction per thread, reset for every frame: making and freeing the compressor's
-// quarter-megabyte state for each frame costs more than compressing a small one.
-struct TFluxDeflate {
-  z_stream z{};
-  bool Pret = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK;
-  ~TFluxDeflate()
-  {
-    if (Pret) deflateEnd(&z);
-  }
-};
-
-struct TFluxInflate {
-  z_stream z{};
-  bool Pret = inflateInit(&z) == Z_OK;
-  ~TFluxInflate()
-  {
-    if (Pret) inflateEnd(&z);
-  }
-};
-
-} // namespace
-
-namespace {
-
-// Above this, the compression work buffer is given back after the frame.
-constexpr size_t cTravailGarde = 4 << 20;
-
-// The plain frame of the record made of these chunks end to end. zlib's output does not depend on where its input
-// is cut, so the frame is the one of their concatenation, which is never built.
-bool ConstruireTrameMorceaux(std::initializer_list<QByteArrayView> aMorceaux, QByteArray& aTrame)
-{
-  aTrame.clear();
-  try {
-    uint64_t total = 0;
-    for (QByteArrayView m : aMorceaux) total += uint64_t(m.size());
-    if (total > uint64_t(TailleMaxTrame) + TailleEnteteOrdre) return false;
-    uLongf taille = compressBound(uLong(total));
-    // Compressed into a work buffer kept by the thread, then copied at its size: a frame-sized block taken and
-    // given back at every frame makes the allocator trim the heap and fault its pages in again, which costs more
-    // than the copy.
-    thread_local TFluxDeflate flux;
-    if (!flux.Pret || deflateReset(&flux.z) != Z_OK) return false;
-    thread_local std::vector<char> travail;
-    if (travail.size() < size_t(taille)) travail.resize(size_t(taille));
-    // Whatever the outcome, the kept buffer does not keep the clear text of an enciphered channel.
-    struct TRendre {
-      std::vector<char>& v;
-      const z_stream& z;
-      ~TRendre()
-      {
-        OPENSSL_cleanse(v.data(), std::min<size_t>(v.size(), size_t(z.total_out)));
-        if (v.size() > cTravailGarde) std::vector<char>().swap(v);
-      }
-    } rendre{travail, flux.z};
-    flux.z.next_out = reinterpret_cast<Bytef*>(travail.data());
-    flux.z.avail_out = uInt(taille);
-    for (QByteArrayView m : aMorceaux) {
-      flux.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m.data()));
-      flux.z.avail_in = uInt(m.size());
-      // the output has room for everything, so each chunk is taken whole (an empty one makes no progress)
-      const int r = deflate(&flux.z, Z_NO_FLUSH);
-      if ((r != Z_OK && r != Z_BUF_ERROR) || flux.z.avail_in != 0) return false;
-    }
-    if (deflate(&flux.z, Z_FINISH) != Z_STREAM_END) return false;
-    taille = flux.z.total_out;
-    if (taille > TailleMaxTrame) return false;
-    QByteArray trame(qsizetype(TailleEnteteTrame + taille), Qt::Uninitialized);
-    std::memcpy(trame.data() + TailleEnteteTrame, travail.data(), size_t(taille));
-    trame[0] = 1;
-    trame[1] = 1;
-    qToLittleEndian<uint32_t>(uint32_t(taille), trame.data() + 2);
-    aTrame = std::move(trame);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
-} // namespace
-
-bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame)
-{
-  return ConstruireTrameMorceaux({QByteArrayView(static_cast<const char*>(aEnregistrement), qsizetype(aTaille))},
-                                 aTrame);
-}
-
-QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal& aContexte)
-{
-  if (aContexte.Format != 2) return aTramePlaine;
-  // The peer refuses an envelope above the frame limit: better not to send it.
-  if (aTramePlaine.size() > qsizetype(TailleMaxTrame) ||
-      uint32_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(aTramePlaine.size()))) > TailleMaxTrame)
-    throw EExceptionChiffrement(0);
-  TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
-  // The envelope is written in place behind the header: no second copy of the frame.
-  const int32_t taille = TChiffreurClientServeur::TailleApresChiffrement(int32_t(aTramePlaine.size()));
-  QByteArray trame(qsizetype(TailleEnteteTrame) + taille, Qt::Uninitialized);
-  trame[0] = 1;
-  trame[1] = 2;
-  qToLittleEndian<uint32_t>(uint32_t(taille), trame.data() + 2);
-  chiffreur.Chiffrer(aTramePlaine.constData(), int32_t(aTramePlaine.size()), taille, trame.data() + TailleEnteteTrame);
-  return trame;
-}
-
-void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
-                                QByteArray& aParametre)
-{
-  thread_local TFluxInflate flux;
-  if (!flux.Pret || inflateReset(&flux.z) != Z_OK)
-    throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {Z_MEM_ERROR}));
-  z_stream& z = flux.z;
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aPayload));
-  z.avail_in = aTaille;
-  // The header first, then exactly the parameter it declares: nothing is allocated beyond what the record says,
-  // what it says is bounded, and the stream must end there.
-  char entete[TailleEnteteOrdre];
-  auto Inflater = [&](char* destination, uint32_t taille) -> bool {
-    z.next_out = reinterpret_cast<Bytef*>(destination);
-    z.avail_out = taille;
-    int r = Z_OK;
-    while (z.avail_out > 0 && r != Z_STREAM_END) {
-      r = inflate(&z, Z_NO_FLUSH);
-      if (r == Z_BUF_ERROR && z.avail_in == 0) break;
-      if (r != Z_OK && r != Z_STREAM_END)
-        throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
-    }
-    if (z.avail_out > 0) TailleErronee();
-    return r == Z_STREAM_END;
-  };
-  bool fini = Inflater(entete, TailleEnteteOrdre);
-  const uint32_t n = VerifierTaille(LireU32(entete + 11));
-  // A stream cannot inflate past about 1032 times its size: a larger claim is a lie, refused before allocating.
-  if (uint64_t(n) > uint64_t(aTaille) * 1032 + 64) TailleErronee();
-  QByteArray parametre(qsizetype(n), Qt::Uninitialized);
-  if (n > 0) {
-    if (fini) TailleErronee();
-    fini = Inflater(parametre.data(), n);
-  }
-  if (!fini) {
-    // One byte more must not come out: the record is exactly as long as it says.
-    char reste;
-    z.next_out = reinterpret_cast<Bytef*>(&reste);
-    z.avail_out = 1;
-    const int r = inflate(&z, Z_NO_FLUSH);
-    if (z.avail_out == 0) TailleErronee();
-    if (r != Z_STREAM_END)
-      throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
-  }
-  aOrdreId = LireU32(entete + 2);
-  aInfos.IdentConnexion = qFromLittleEndian<int32_t>(entete + 6);
-  aInfos.Genre = TypeGenreEchange(uint8_t(entete[10]));
-  aParametre = std::move(parametre);
 }
 
 int32_t ResoudrePort(const QString& aPort, const char* aProtocole)
@@ -630,101 +415,6 @@ void TCommunicationIp::EnvoyerDeconnexion(const TypeInfosEchange& aInfos, TypeMo
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-void TCommunicationIp::PrendreOrdre(const QByteArray& aTrame, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
-                                    QByteArray& aParametre)
-{
-  DecoderEnregistrementOrdre(aTrame.constData() + TailleEnteteTrame, uint32_t(aTrame.size() - TailleEnteteTrame),
-                             aOrdreId, aInfos, aParametre);
-}
-
-bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDistant& aAdresseDistant,
-                                 const QString& aMachine, const TypeContexteCanal& aContexte, uint32_t& aOrdreId,
-                                 TypeInfosEchange& aInfos, QByteArray& aParametre)
-{
-  aOrdreId = 0;
-  aInfos = TypeInfosEchange{};
-  aParametre.clear();
-  aBuffer.Sauver();
-  bool restaurer = true;
-  bool resultat = false;
-  try {
-    uint8_t version = 0, format = 0;
-    char longueur[4];
-    if (!aBuffer.Get(&version, 1)) {
-    } else if (version != 1) {
-      restaurer = false;
-      aBuffer.Clear();
-      SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(CommunicationIp_RS_VersionNonSupportee, {version}));
-    } else if (!aBuffer.Get(&format, 1)) {
-    } else if (format > 2) {
-      restaurer = false;
-      aBuffer.Clear();
-      SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(CommunicationIp_RS_FormatInconnu, {format}));
-    } else if (aBuffer.Get(longueur, 4)) {
-      const uint32_t l = VerifierTaille(LireU32(longueur));
-      if (aBuffer.GetSize() >= int64_t(l)) {
-        QByteArray trame(qsizetype(TailleEnteteTrame) + qsizetype(l), Qt::Uninitialized);
-        trame[0] = char(version);
-        trame[1] = char(format);
-        std::memcpy(trame.data() + 2, longueur, 4);
-        aBuffer.Get(trame.data() + TailleEnteteTrame, int32_t(l));
-        aBuffer.ReInitSauvegarde();
-        restaurer = false;
-        resultat = true;
-        if (format != 2 && aContexte.Format == 2) {
-          // Once the channel is enciphered, a clear frame can only be forged: refused like a malformed one.
-          aBuffer.Clear();
-          SignalerMauvaisFormat(aAdresseDistant, aMachine, ChargerChaineRessource(CommunicationIp_RS_TrameEnClair));
-          return false;
-        } else if (format != 2) {
-          PrendreOrdre(trame, aOrdreId, aInfos, aParametre);
-        } else if (aContexte.Format == 2) {
-          const char* enveloppe = trame.constData() + TailleEnteteTrame;
-          const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(enveloppe, int32_t(l));
-          QByteArray clair(TChiffreurClientServeur::TailleTampon(int32_t(l)), Qt::Uninitialized);
-          TChiffreurClientServeur chiffreur(aContexte.Cle.VersChaine());
-          if (chiffreur.TryDechiffrerDansTampon(enveloppe, int32_t(l), n, clair.data())) {
-            clair.truncate(n);
-            // The clear text is a whole plain frame: its header must agree with its size.
-            if (n < TailleEnteteTrame || uint8_t(clair[1]) > 1 ||
-                VerifierTaille(LireU32(clair.constData() + 2)) != uint32_t(n - TailleEnteteTrame))
-              TailleErronee();
-            PrendreOrdre(clair, aOrdreId, aInfos, aParametre);
-          }
-        }
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    aBuffer.Clear();
-    throw;
-  } catch (const Exception& e) {
-    aOrdreId = 0;
-    aInfos = TypeInfosEchange{};
-    aParametre.clear();
-    aBuffer.Clear();
-    SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                          Format(CommunicationIp_RS_ExceptionDecodage, {e.Message()}));
-    return false;
-  }
-  if (restaurer) aBuffer.Restaurer();
-  return resultat;
-}
-
-void TCommunicationIp::TraiterTrames(TBufferDynamique& aBuffer, const TypeAdresseDistant& aAdresseDistant,
-                                     const QString& aMachine, const TypeContexteCanal& aContexte)
-{
-  while (Actif) {
-    uint32_t code = 0;
-    TypeInfosEchange infos;
-    QByteArray parametre;
-    if (!LireTrame(aBuffer, aAdresseDistant, aMachine, aContexte, code, infos, parametre)) break;
-    if (!TraiterOrdreReseau(aAdresseDistant, aMachine, uint32_t(parametre.size()),
-                            reinterpret_cast<const uint8_t*>(parametre.constData()), code, infos))
-      break;
-  }
-}
 
 bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
                                           uint32_t aTaille, const uint8_t* aParametre, uint32_t aOrdreId,
@@ -743,8 +433,10 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDist
                           Format(CommunicationIp_RS_OrdreNonTrouve, {aOrdreId}));
     return true;
   }
-  Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !"),
-         {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, ordre.Nom, aOrdreId});
+  // Every frame passes here: the trace's arguments are made only for a trace.
+  if (Trace)
+    Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !"),
+           {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, ordre.Nom, aOrdreId});
   if (aTaille < ordre.TailleMin || aTaille > ordre.TailleMax) {
     SignalerMauvaisFormat(aAdresseDistant, aMachine,
                           Format(CommunicationIp_RS_TailleHorsBornes,

@@ -1,16 +1,13 @@
 #pragma once
-// The transport-independent base of the network components: the registry of accepted orders, the wire frame (order
-// record, zlib, optional envelope, 6-byte header) and the dispatch of received orders. TCP and UDP derive from it.
-//
-// Frame: u8 version 1, u8 format (0 or 1 plain, 2 enciphered), u32 length L, then L bytes: the zlib stream of the
-// order record (plain), or the envelope of the whole plain frame (enciphered).
-// Order record: u8 version, u8 0, u32 code, i32 connection, u8 kind of exchange, u32 size N, then N bytes.
+// The transport-independent base of the network components: the registry of accepted orders, the wire frame
+// (CommunicationIpTrames.h) and the dispatch of received orders. TCP and UDP derive from it.
 #include "core/object/Evenements.h"
 #include "core/object/Objet.h"
 #include "core/object/Format.h"
 #include "core/serial/OrdreReseau.h"
 #include "core/xi/XiTypee.h"
 #include "net/format/ChaineCourte.h"
+#include "net/transport/CommunicationIpTrames.h"
 #include "net/transport/Type_CommIp.h"
 #include <QByteArray>
 #include <QString>
@@ -24,32 +21,11 @@ namespace kol {
 class TBufferDynamique;
 class TTraceSimple;
 
-// Every length read from a peer, and every bound of the registry, stays below this.
-constexpr uint32_t TailleMaxTrame = 0x0C800000;
-constexpr int32_t TailleEnteteTrame = 6;
-constexpr int32_t TailleEnteteOrdre = 15;
-
 constexpr uint32_t CM_DEMANDER_HOST = 3;
 constexpr uint32_t CM_ENVOYER_HOST = 6;
 constexpr uint32_t CM_DECONNEXION = 0x0A0001;
 constexpr uint32_t CM_ENVOYER_OrdreReseau = 0x70003;
 constexpr uint32_t CM_REPONDRE_OrdreReseau = 0x70004;
-
-enum class TypeGenreEchange : uint8_t {
-  GE_TousConnectes = 0,
-  GE_TousLogues = 1,
-  GE_Unique = 2,
-  GE_TousConnectesSauf = 3,
-  GE_TousLoguesSauf = 4,
-  GE_Diffusion = 5,
-  GE_TousLoguesAvecBasePublieeDemandee = 6,
-};
-
-struct TypeInfosEchange {
-  int32_t IdentConnexion = 0;
-  TypeGenreEchange Genre = TypeGenreEchange::GE_TousConnectes;
-  friend bool operator==(const TypeInfosEchange&, const TypeInfosEchange&) = default;
-};
 
 // The peer's IPv4 socket address as the socket layer gives it (family, port, address, zeros).
 using TypeAdresseDistant = std::array<uint8_t, 16>;
@@ -72,13 +48,6 @@ public:
   TXiOrdreReseau();
   TIndexComparaison<TypeOrdreReseau>* FIndexOrdre;
 };
-
-// One direction of one connection.
-struct TypeContexteCanal {
-  uint8_t Format = 1; // 1 plain, 2 enciphered
-  TypeChaineCourte60 Cle;
-};
-void InitialiserContextesCanal(TypeContexteCanal (&aContextes)[2]);
 
 struct TypeEnvoiHostClient {
   static constexpr int32_t TailleOctets = 305;
@@ -143,26 +112,6 @@ struct TypeReponseOrdreReseau {
   static bool Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse,
                    bool ASansCopie = false);
 };
-
-// Raised while decoding a received frame; never leaves LireTrame.
-class EDecodageTrame : public Exception {
-  KOL_EXCEPTION_CORPS(EDecodageTrame, Exception)
-  explicit EDecodageTrame(const QString& message) : Exception(message) {}
-};
-
-// Builds the order record (15 + N bytes).
-QByteArray ConstruireEnregistrementOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreId, uint8_t aVersion,
-                                         const void* aParametre, uint32_t aTaille);
-// The plain frame of a record; false, with no frame, when compression fails or the payload exceeds the limit.
-bool ConstruireTrame(const void* aEnregistrement, uint32_t aTaille, QByteArray& aTrame);
-// The frame to send in a context: the plain frame itself (format 1), or its envelope behind a format 2 header.
-// Raises EExceptionChiffrement when enciphering fails.
-QByteArray ChiffrerTrame(const QByteArray& aTramePlaine, const TypeContexteCanal& aContexte);
-// Inflates a zlib payload into an order record and takes its fields. Raises EDecodageTrame on a zlib error, on a
-// size above the limit, or when the inflated record is not exactly 15 + its declared parameter size; inflation
-// never goes past that size.
-void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t& aOrdreId, TypeInfosEchange& aInfos,
-                                QByteArray& aParametre);
 
 // A port text is a number or a service name of the protocol ("tcp", "udp"); -1 when it is neither.
 int32_t ResoudrePort(const QString& aPort, const char* aProtocole);
@@ -300,8 +249,6 @@ private:
   // EnvoyerOrdre of a parameter made of a header and a body, put together in the record itself.
   bool EnvoyerOrdreEnDeuxParties(const TypeInfosEchange& aInfos, uint32_t aOrdreId, const QByteArray& aEntete,
                                  const QByteArray& aCorps);
-  // Inflates the payload of a plain frame held from offset 6 of aTrame.
-  void PrendreOrdre(const QByteArray& aTrame, uint32_t& aOrdreId, TypeInfosEchange& aInfos, QByteArray& aParametre);
 
   std::unique_ptr<TXiOrdreReseau> FOrdres;
 };

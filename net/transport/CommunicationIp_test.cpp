@@ -769,3 +769,39 @@ TEST(ClasseOrdreReseau, SeulsLesOrdresSontLivres)
 }
 
 } // namespace
+
+// The channel keeps its cipher from frame to frame and follows its key text: every frame is the one a fresh channel
+// would send, and a copied channel works on its own.
+TEST_F(CommunicationIp, CanalGardeSonChiffrementEtSuitSaCle)
+{
+  TypeContexteCanal canal;
+  canal.Format = 2;
+  const QString autre = QStringLiteral("une autre clé");
+  for (const QString& cle : {kCleCanal, kCleCanal, autre, kCleCanal}) {
+    canal.Cle = cle;
+    TypeContexteCanal neuf;
+    neuf.Format = 2;
+    neuf.Cle = cle;
+    const QByteArray trame = ChiffrerTrame(Hex(kTramePlaineHex), canal);
+    EXPECT_EQ(trame, ChiffrerTrame(Hex(kTramePlaineHex), neuf));
+    if (cle == kCleCanal) {
+      EXPECT_EQ(trame.toHex(), QByteArray(kTrameChiffreeHex));
+    }
+    FContexte = canal;
+    Recevoir(trame);
+    OrdreRecu o;
+    ASSERT_TRUE(Lire(o));
+    EXPECT_EQ(o.Code, CM_DEMANDER_HOST);
+  }
+  TypeContexteCanal copie = canal;
+  copie.Cle = autre;
+  Recevoir(ChiffrerTrame(Hex(kTramePlaineHex), canal));
+  OrdreRecu o;
+  ASSERT_TRUE(Lire(o));
+  EXPECT_EQ(o.Code, CM_DEMANDER_HOST);
+  FContexte = copie;
+  Recevoir(ChiffrerTrame(Hex(kTramePlaineHex), canal));
+  ASSERT_TRUE(Lire(o));
+  EXPECT_EQ(o.Code, 0u); // enciphered under the other key
+  EXPECT_TRUE(FComm.Rapports.empty());
+}

@@ -84,10 +84,15 @@ bool TCommunicationTcp::ReceptionReponseOrdreReseau(const TypeAdresseDistant& aA
   return DelivrerReponseOrdreReseau(aAdresseDistant, aInfos, aParametre, aTaille);
 }
 
-bool TCommunicationTcp::ReceptionDeconnexion(const TypeAdresseDistant&, const TypeInfosEchange& aInfos, uint32_t,
+bool TCommunicationTcp::ReceptionDeconnexion(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange& aInfos, uint32_t,
                                              const uint8_t* aParametre, uint32_t aTaille)
 {
   if (aTaille < uint32_t(TailleParametreDeconnexion)) return false;
+  // A cause no disconnection mode has is refused like any malformed parameter.
+  if (aParametre[0] > uint8_t(TypeModeDeconnexionApplicatif::MDA_DeconnexionParAdministrateurAvantRedemarrage)) {
+    SignalerMauvaisFormat(aAdresseDistant, QString(), ChargerChaineRessource(Serialisation_RS_ErreurLectureFlux));
+    return true;
+  }
   if (OnDeconnexionApplicatif)
     OnDeconnexionApplicatif(this, aInfos.IdentConnexion, TypeModeDeconnexionApplicatif(aParametre[0]),
                             qFromLittleEndian<double>(aParametre + 8));

@@ -1,4 +1,5 @@
 #include "net/transport/TraceRoute.h"
+#include "core/object/Ressources.h"
 #include "core/object/Exception.h"
 #include "core/object/Sources.h"
 #include "core/object/Format.h"
@@ -14,6 +15,29 @@
 #include <unistd.h>
 
 namespace kol {
+
+KOL_RS(TraceRoute_RS_SocketIcmp_SS, u"Impossible d'ouvrir un socket ICMP : %s (socket brut : %s).");
+KOL_RS(TraceRoute_RS_ResolutionImpossible_S, u"Résolution de %s impossible");
+KOL_RS(TraceRoute_RS_ErreurIp_D, u"Erreur IP %d.");
+KOL_RS(TraceRoute_RS_TamponTropPetit, u"Mémoire tampon trop petite.");
+KOL_RS(TraceRoute_RS_ReseauInaccessible, u"Réseau de destination inaccessible.");
+KOL_RS(TraceRoute_RS_HoteInaccessible, u"Hôte de destination inaccessible.");
+KOL_RS(TraceRoute_RS_ProtocoleInaccessible, u"Protocole de destination inaccessible.");
+KOL_RS(TraceRoute_RS_PortInaccessible, u"Port de destination inaccessible.");
+KOL_RS(TraceRoute_RS_RessourcesInsuffisantes, u"Ressources insuffisantes.");
+KOL_RS(TraceRoute_RS_OptionIncorrecte, u"Option incorrecte.");
+KOL_RS(TraceRoute_RS_ErreurMaterielle, u"Erreur matérielle.");
+KOL_RS(TraceRoute_RS_PaquetTropGrand, u"Paquet trop grand.");
+KOL_RS(TraceRoute_RS_DelaiDepasse, u"Délai d'attente de la demande dépassé.");
+KOL_RS(TraceRoute_RS_DemandeIncorrecte, u"Demande incorrecte.");
+KOL_RS(TraceRoute_RS_ItineraireIncorrect, u"Itinéraire incorrect.");
+KOL_RS(TraceRoute_RS_TtlExpireTransit, u"Durée de vie (TTL) expirée pendant le transit.");
+KOL_RS(TraceRoute_RS_TtlExpireReassemblage, u"Durée de vie (TTL) expirée pendant le réassemblage.");
+KOL_RS(TraceRoute_RS_ProblemeParametre, u"Problème de paramètre.");
+KOL_RS(TraceRoute_RS_EpuisementSource, u"Épuisement de la source.");
+KOL_RS(TraceRoute_RS_OptionTropGrande, u"Option trop grande.");
+KOL_RS(TraceRoute_RS_DestinationIncorrecte, u"Destination incorrecte.");
+KOL_RS(TraceRoute_RS_EchecGeneral, u"Échec général.");
 
 namespace {
 
@@ -180,7 +204,7 @@ int TIcmp::OuvrirSocketIcmp(bool& brut, QString& raison)
     ::setsockopt(h, IPPROTO_IP, IP_RECVTTL, &un, sizeof un);
     return h;
   }
-  raison = Format(QStringLiteral("Impossible d'ouvrir un socket ICMP : %s (socket brut : %s)."),
+  raison = Format(TraceRoute_RS_SocketIcmp_SS,
                   {QString::fromLocal8Bit(std::strerror(errno)), QString::fromLocal8Bit(std::strerror(erreurBrut))});
   return -1;
 }
@@ -219,7 +243,7 @@ bool TIcmp::ResoudreDestinataire()
 
 int32_t TIcmp::EnvoyerEcho(int32_t delai)
 {
-  if (!ResoudreDestinataire()) throw Exception(Format(QStringLiteral("Résolution de %s impossible"), {FDestinataire}));
+  if (!ResoudreDestinataire()) throw Exception(Format(TraceRoute_RS_ResolutionImpossible_S, {FDestinataire}));
   FBufferRequete.resize(FNbOctetsAEnvoyer);
   if (FNbOctetsAEnvoyer > 0) OctetsAleatoires(FBufferRequete.data(), size_t(FNbOctetsAEnvoyer));
   FReponse = TReponseEcho{};
@@ -389,26 +413,26 @@ QString TIcmp::MessageDErreur(uint32_t aCodeErreur)
 {
   switch (aCodeErreur) {
   case StatutIcmp::Succes: return QString();
-  case StatutIcmp::TamponTropPetit: return QStringLiteral("Mémoire tampon trop petite.");
-  case StatutIcmp::ReseauInaccessible: return QStringLiteral("Réseau de destination inaccessible.");
-  case StatutIcmp::HoteInaccessible: return QStringLiteral("Hôte de destination inaccessible.");
-  case StatutIcmp::ProtocoleInaccessible: return QStringLiteral("Protocole de destination inaccessible.");
-  case StatutIcmp::PortInaccessible: return QStringLiteral("Port de destination inaccessible.");
-  case StatutIcmp::RessourcesInsuffisantes: return QStringLiteral("Ressources insuffisantes.");
-  case StatutIcmp::OptionIncorrecte: return QStringLiteral("Option incorrecte.");
-  case StatutIcmp::ErreurMaterielle: return QStringLiteral("Erreur matérielle.");
-  case StatutIcmp::PaquetTropGrand: return QStringLiteral("Paquet trop grand.");
-  case StatutIcmp::DelaiDepasse: return QStringLiteral("Délai d'attente de la demande dépassé.");
-  case StatutIcmp::DemandeIncorrecte: return QStringLiteral("Demande incorrecte.");
-  case StatutIcmp::ItineraireIncorrect: return QStringLiteral("Itinéraire incorrect.");
-  case StatutIcmp::TtlExpireTransit: return QStringLiteral("Durée de vie (TTL) expirée pendant le transit.");
-  case StatutIcmp::TtlExpireReassemblage: return QStringLiteral("Durée de vie (TTL) expirée pendant le réassemblage.");
-  case StatutIcmp::ProblemeParametre: return QStringLiteral("Problème de paramètre.");
-  case StatutIcmp::EpuisementSource: return QStringLiteral("Épuisement de la source.");
-  case StatutIcmp::OptionTropGrande: return QStringLiteral("Option trop grande.");
-  case StatutIcmp::DestinationIncorrecte: return QStringLiteral("Destination incorrecte.");
-  case StatutIcmp::EchecGeneral: return QStringLiteral("Échec général.");
-  default: return Format(QStringLiteral("Erreur IP %d."), {int64_t(aCodeErreur)});
+  case StatutIcmp::TamponTropPetit: return ChargerChaineRessource(TraceRoute_RS_TamponTropPetit);
+  case StatutIcmp::ReseauInaccessible: return ChargerChaineRessource(TraceRoute_RS_ReseauInaccessible);
+  case StatutIcmp::HoteInaccessible: return ChargerChaineRessource(TraceRoute_RS_HoteInaccessible);
+  case StatutIcmp::ProtocoleInaccessible: return ChargerChaineRessource(TraceRoute_RS_ProtocoleInaccessible);
+  case StatutIcmp::PortInaccessible: return ChargerChaineRessource(TraceRoute_RS_PortInaccessible);
+  case StatutIcmp::RessourcesInsuffisantes: return ChargerChaineRessource(TraceRoute_RS_RessourcesInsuffisantes);
+  case StatutIcmp::OptionIncorrecte: return ChargerChaineRessource(TraceRoute_RS_OptionIncorrecte);
+  case StatutIcmp::ErreurMaterielle: return ChargerChaineRessource(TraceRoute_RS_ErreurMaterielle);
+  case StatutIcmp::PaquetTropGrand: return ChargerChaineRessource(TraceRoute_RS_PaquetTropGrand);
+  case StatutIcmp::DelaiDepasse: return ChargerChaineRessource(TraceRoute_RS_DelaiDepasse);
+  case StatutIcmp::DemandeIncorrecte: return ChargerChaineRessource(TraceRoute_RS_DemandeIncorrecte);
+  case StatutIcmp::ItineraireIncorrect: return ChargerChaineRessource(TraceRoute_RS_ItineraireIncorrect);
+  case StatutIcmp::TtlExpireTransit: return ChargerChaineRessource(TraceRoute_RS_TtlExpireTransit);
+  case StatutIcmp::TtlExpireReassemblage: return ChargerChaineRessource(TraceRoute_RS_TtlExpireReassemblage);
+  case StatutIcmp::ProblemeParametre: return ChargerChaineRessource(TraceRoute_RS_ProblemeParametre);
+  case StatutIcmp::EpuisementSource: return ChargerChaineRessource(TraceRoute_RS_EpuisementSource);
+  case StatutIcmp::OptionTropGrande: return ChargerChaineRessource(TraceRoute_RS_OptionTropGrande);
+  case StatutIcmp::DestinationIncorrecte: return ChargerChaineRessource(TraceRoute_RS_DestinationIncorrecte);
+  case StatutIcmp::EchecGeneral: return ChargerChaineRessource(TraceRoute_RS_EchecGeneral);
+  default: return Format(TraceRoute_RS_ErreurIp_D, {int64_t(aCodeErreur)});
   }
 }
 

@@ -1,0 +1,263 @@
+// The memory path of the binary formatters (their own moves over a QBuffer's bytes) against the stream path (a file):
+// the same bytes, the same values, the same errors, and the stream left exactly where the formatter ends.
+#include "net/format/BinaryFormatter.h"
+#include <QBuffer>
+#include <QTemporaryFile>
+#include <QtEndian>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace kol;
+
+namespace {
+
+struct Valeur {
+  QString nom;
+  std::function<int32_t(TBinaryFormatter&)> ecrire;
+  // The value read, as text; "" when the read failed.
+  std::function<int32_t(TBinaryFormatter&, QString&)> lire;
+};
+
+QString Texte(const QString& s)
+{
+  QString t;
+  for (QChar c : s) t += QString::number(c.unicode(), 16) + u' ';
+  return t;
+}
+QString Texte(QChar v) { return QString::number(v.unicode()); }
+QString Texte(const TGUID& v) { return v.toString(); }
+template <class T>
+QString Texte(const T& v)
+{
+  return QString::number(v);
+}
+QString Texte(const TExtended& v) { return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(v.Octets.data()), 10).toHex()); }
+
+template <class T>
+Valeur V(const QString& nom, T v)
+{
+  return {nom, [v](TBinaryFormatter& f) { return f.Write(v); },
+          [](TBinaryFormatter& f, QString& lu) {
+            T x{};
+            const int32_t r = f.Read(x);
+            lu = r < 0 ? QString() : Texte(x);
+            return r;
+          }};
+}
+
+Valeur Brut(const QString& nom, QByteArray octets)
+{
+  return {nom, [octets](TBinaryFormatter& f) { return f.Write(static_cast<const void*>(octets.constData()), int32_t(octets.size())); },
+          [n = octets.size()](TBinaryFormatter& f, QString& lu) {
+            QByteArray x(n, '\0');
+            const int32_t r = f.Read(static_cast<void*>(x.data()), int32_t(n));
+            lu = r < 0 ? QString() : QString::fromLatin1(x.toHex());
+            return r;
+          }};
+}
+
+std::vector<Valeur> Valeurs()
+{
+  QString paire;
+  paire += QChar(0xD83D);
+  paire += QChar(0xDE00);
+  QString seuls = QStringLiteral("a");
+  seuls += QChar(0xDC00);
+  seuls += QChar(0xD800);
+  seuls += u'b';
+  seuls += QChar(0xD83D); // a high half at the very end
+  QString grande;
+  for (int i = 0; i < 30000; ++i) grande += QChar(u"aé€"[i % 3]);
+  QByteArray gros(70000, '\0');
+  for (int i = 0; i < gros.size(); ++i) gros[i] = char(i * 7);
+  return {V(QStringLiteral("vrai"), true),
+          V(QStringLiteral("faux"), false),
+          V(QStringLiteral("car"), QChar(0x20AC)),
+          V(QStringLiteral("i8"), int8_t(-5)),
+          V(QStringLiteral("i16"), int16_t(-300)),
+          V(QStringLiteral("i32"), int32_t(-70000)),
+          V(QStringLiteral("i64"), int64_t(-1) << 40),
+          V(QStringLiteral("u8"), uint8_t(200)),
+          V(QStringLiteral("u16"), uint16_t(60000)),
+          V(QStringLiteral("u32"), uint32_t(4000000000u)),
+          V(QStringLiteral("simple"), 1.5f),
+          V(QStringLiteral("double"), -2.25),
+          V(QStringLiteral("etendu"), TExtended(3.0L)),
+          V(QStringLiteral("guid"), TGUID(QStringLiteral("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}"))),
+          V(QStringLiteral("vide"), QString()),
+          V(QStringLiteral("videNonNul"), QStringLiteral("")),
+          V(QStringLiteral("ascii"), QStringLiteral("Dupont")),
+          V(QStringLiteral("accents"), QStringLiteral("Élodie 6ème ß €")),
+          V(QStringLiteral("paire"), paire),
+          V(QStringLiteral("demiPaires"), seuls),
+          V(QStringLiteral("bom"), QString(QChar(0xFEFF)) + QLatin1Char('x')),
+          V(QStringLiteral("grande"), grande),
+          Brut(QStringLiteral("brutVide"), QByteArray()),
+          Brut(QStringLiteral("brutGros"), gros)};
+}
+
+// A formatter of either kind over a stream of either kind.
+struct Banc {
+  Banc(bool avecTaille, bool memoire, TEncodage encodage, bool lever = true)
+  {
+    if (memoire) {
+      flux = std::make_unique<QBuffer>();
+    } else {
+      auto fichier = std::make_unique<QTemporaryFile>();
+      EXPECT_TRUE(fichier->open());
+      flux = std::move(fichier);
+    }
+    if (memoire) flux->open(QIODevice::ReadWrite);
+    f.reset(avecTaille ? Nouveau<TBinaryFormatterWithSize>(encodage, lever, flux.get(), false)
+                       : Nouveau<TBinaryFormatter>(encodage, lever, flux.get(), false));
+  }
+  void Remplacer(const QByteArray& octets)
+  {
+    flux->seek(0);
+    if (auto* b = dynamic_cast<QBuffer*>(flux.get()))
+      b->buffer() = octets;
+    else
+      static_cast<QFile*>(flux.get())->resize(0), flux->write(octets);
+    flux->seek(0);
+  }
+  QByteArray Octets()
+  {
+    const qint64 p = flux->pos();
+    flux->seek(0);
+    const QByteArray o = flux->readAll();
+    flux->seek(p);
+    return o;
+  }
+  std::unique_ptr<QIODevice> flux;
+  Possede<TBinaryFormatter> f;
+};
+
+struct Config {
+  bool avecTaille;
+  TEncodage encodage;
+};
+const Config Configs[] = {{false, TEncodage::UTF8}, {true, TEncodage::UTF8}, {false, TEncodage::Ansi}};
+
+TEST(BinaryFormatterMemoire, MemesOctetsMemesValeursMemesPositions)
+{
+  for (const Config& c : Configs) {
+    SCOPED_TRACE(c.avecTaille ? "avec taille" : "simple");
+    Banc memoire(c.avecTaille, true, c.encodage), fichier(c.avecTaille, false, c.encodage);
+    for (const Valeur& v : Valeurs()) {
+      SCOPED_TRACE(v.nom.toStdString());
+      EXPECT_EQ(v.ecrire(*memoire.f), v.ecrire(*fichier.f));
+      EXPECT_EQ(memoire.flux->pos(), fichier.flux->pos());
+    }
+    const QByteArray octets = fichier.Octets();
+    EXPECT_EQ(memoire.Octets(), octets);
+    EXPECT_EQ(memoire.flux->size(), octets.size()); // room taken for a text's widest form goes back
+    memoire.flux->seek(0);
+    fichier.flux->seek(0);
+    for (const Valeur& v : Valeurs()) {
+      SCOPED_TRACE(v.nom.toStdString());
+      QString a, b;
+      EXPECT_EQ(v.lire(*memoire.f, a), v.lire(*fichier.f, b));
+      EXPECT_EQ(a, b);
+      EXPECT_EQ(memoire.flux->pos(), fichier.flux->pos());
+    }
+  }
+}
+
+// Every cut of the stream: the read that fails, how it fails and where it leaves the stream are the same.
+TEST(BinaryFormatterMemoire, EntreeTronqueeMemeErreurMemePosition)
+{
+  std::vector<Valeur> valeurs = Valeurs();
+  valeurs.erase(valeurs.end() - 3, valeurs.end()); // the big ones: each cut below is a whole read
+  for (const Config& c : Configs) {
+    Banc source(c.avecTaille, true, c.encodage);
+    for (const Valeur& v : valeurs) v.ecrire(*source.f);
+    const QByteArray tout = source.Octets();
+    for (bool lever : {true, false}) {
+      for (qsizetype coupe = 0; coupe < tout.size(); ++coupe) {
+        SCOPED_TRACE(testing::Message() << "coupe " << coupe << (lever ? " lever" : " -1"));
+        Banc memoire(c.avecTaille, true, c.encodage, lever), fichier(c.avecTaille, false, c.encodage, lever);
+        memoire.Remplacer(tout.left(coupe));
+        fichier.Remplacer(tout.left(coupe));
+        for (const Valeur& v : valeurs) {
+          QString a, b;
+          int32_t ra = 0, rb = 0;
+          bool ea = false, eb = false;
+          try {
+            ra = v.lire(*memoire.f, a);
+          } catch (const EReadError&) {
+            ea = true;
+          }
+          try {
+            rb = v.lire(*fichier.f, b);
+          } catch (const EReadError&) {
+            eb = true;
+          }
+          ASSERT_EQ(ea, eb) << v.nom.toStdString();
+          ASSERT_EQ(ra, rb) << v.nom.toStdString();
+          ASSERT_EQ(a, b) << v.nom.toStdString();
+          ASSERT_EQ(memoire.flux->pos(), fichier.flux->pos()) << v.nom.toStdString();
+          if (ea) break;
+        }
+      }
+    }
+  }
+}
+
+// Text read from a peer is decoded as QString::fromUtf8 decodes it, malformed or not.
+TEST(BinaryFormatterMemoire, TexteMalFormeDecodeCommeQt)
+{
+  const QByteArray cas[] = {"\xC3\xA9t\xC3\xA9",       "\xEF\xBB\xBF" "a",      "a\xEF\xBB\xBF",   "\xC0\x80",
+                            "\xE0\x80\xAF",             "\xED\xA0\x80",           "\xF4\x90\x80\x80", "\xF0\x9F\x98\x80",
+                            "\xEF\xBF\xBE",             "\xEF\xB7\x90",           "\xC3",             "a\x80z",
+                            "\xF8\x88\x80\x80\x80",     QByteArray("a\0b", 3),    "\xE2\x82",         "\xE2\x82\xAC"};
+  for (bool memoire : {true, false}) {
+    for (const QByteArray& octets : cas) {
+      SCOPED_TRACE(octets.toHex().toStdString());
+      Banc b(false, memoire, TEncodage::UTF8);
+      QByteArray flux(4, '\0');
+      qToLittleEndian(uint32_t(octets.size()), flux.data());
+      b.Remplacer(flux + octets);
+      QString lu = QStringLiteral("ancien contenu");
+      EXPECT_EQ(b.f->Read(lu), 4 + octets.size());
+      EXPECT_EQ(lu, QString::fromUtf8(octets));
+      EXPECT_EQ(lu.isNull(), QString::fromUtf8(octets).isNull());
+    }
+  }
+}
+
+// Callers and other formatters holding the stream see it in step after every operation, and move it themselves.
+TEST(BinaryFormatterMemoire, FluxPartageToujoursAJour)
+{
+  QBuffer flux;
+  flux.open(QIODevice::ReadWrite);
+  Possede<TBinaryFormatter> a(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
+  Possede<TBinaryFormatter> b(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &flux, false));
+  a->Write(int32_t(7));
+  EXPECT_EQ(flux.pos(), 4);
+  b->Write(QStringLiteral("é"));
+  EXPECT_EQ(flux.pos(), 10);
+  flux.write("!", 1);
+  a->Write(uint16_t(0x4142));
+  EXPECT_EQ(flux.data(), QByteArray::fromHex("07000000 02000000 c3a9 21 4241"));
+  flux.seek(4);
+  QString s;
+  EXPECT_EQ(b->Read(s), 6);
+  EXPECT_EQ(s, QStringLiteral("é"));
+  EXPECT_EQ(flux.pos(), 10);
+  // Overwriting inside the stream keeps its end.
+  flux.seek(0);
+  a->Write(QString());
+  EXPECT_EQ(flux.pos(), 4);
+  EXPECT_EQ(flux.size(), 13);
+  // A stream that cannot take or give bytes fails as the stream would.
+  QBuffer lecture;
+  lecture.setData("\x01\x02", 2);
+  lecture.open(QIODevice::ReadOnly);
+  Possede<TBinaryFormatter> c(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &lecture, false));
+  EXPECT_THROW(c->Write(int32_t(1)), EWriteError);
+  int32_t i = 0;
+  EXPECT_THROW(c->Read(i), EReadError);
+  EXPECT_EQ(lecture.pos(), 2);
+}
+
+} // namespace
