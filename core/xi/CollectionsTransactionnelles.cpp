@@ -294,6 +294,7 @@ void TListeTrieeParNumeros::Inserer(int32_t APos, TypeEntreeTriee AVal)
       o -= FTailleBloc;
     }
   }
+  ++FVersion;
   std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
   bloc.insert(bloc.begin() + o, AVal);
   Decaler(b + 1, 1);
@@ -306,6 +307,7 @@ TypeEntreeTriee TListeTrieeParNumeros::Retirer(int32_t APos)
   auto& blocs = FStockage.Blocs;
   auto& debuts = FStockage.Debuts;
   const auto [b, o] = Localiser(APos);
+  ++FVersion;
   std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
   const TypeEntreeTriee valeur = bloc[size_t(o)];
   bloc.erase(bloc.begin() + o);
@@ -360,6 +362,7 @@ void TListeTrieeParNumeros::Clear()
   }
   FStockage = TypeBlocs();
   FDernierBloc = 0;
+  ++FVersion;
 }
 
 void TListeTrieeParNumeros::Assign(std::span<const uint32_t> AValeurs)
@@ -459,6 +462,7 @@ void TListeTrieeParNumeros::Rollback()
       [this](TypeBlocs&& ABlocs, int32_t) {
         FStockage = std::move(ABlocs);
         FDernierBloc = 0;
+        ++FVersion;
       });
   if (journal->NbTrans() > 0) FJournal = std::move(journal);
 }

@@ -2,12 +2,14 @@
 #include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/object/Format.h"
+#include "core/values/Comparateurs.h"
 #include "core/xi/MergeSort.h"
 #include <algorithm>
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <tuple>
 
 namespace kol {
 
@@ -69,7 +71,16 @@ inline int32_t Signe64(int64_t a, int64_t b)
 
 inline TypeModeIndexation ModeDEtat(uint64_t AEtat)
 {
-  return TypeModeIndexation(uint8_t(AEtat));
+  return TypeModeIndexation(uint8_t(AEtat) & 0x7F);
+}
+
+// Two texts by their collation keys; equal keys of an empty and a non-empty text: the empty one first, as the
+// collator puts it.
+inline int32_t ComparerClesTexte(const QCollatorSortKey& A, bool AVide, const QCollatorSortKey& B, bool BVide)
+{
+  const int c = A.compare(B);
+  if (c != 0) return c < 0 ? -1 : 1;
+  return int32_t(BVide) - int32_t(AVide);
 }
 
 // The comparers under which equal values are equal keys, for a hash of values of at most 4 bytes.
@@ -266,7 +277,7 @@ void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
   if (FGenreCle != TypeCleCache::Texte || ANumero == 0 || ANumero > FTailleCache) return;
   TypeEntreeTexte& e = FTextes[ANumero - 1];
   e.Etat = 0;
-  e.Texte = QString();
+  e.Cle.reset();
 }
 
 void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
@@ -292,16 +303,32 @@ const TIndexComparaison_::TypeEntreeTexte& TIndexComparaison_::EntreeTexte(uint3
   TypeEntreeTexte& e = FTextes[ANumero - 1];
   if ((e.Etat >> 8) != FGeneration) {
     const void* r = Rec(ANumero);
-    e.Texte = *reinterpret_cast<const QString*>(static_cast<const char*>(r) + FDecalage);
-    e.Etat = FGeneration << 8 | uint8_t(FFiltre(r));
+    const QString& texte = *reinterpret_cast<const QString*>(static_cast<const char*>(r) + FDecalage);
+    e.Cle = CleTexte(texte);
+    e.Etat = FGeneration << 8 | (texte.isEmpty() ? cEtatTexteVide : 0) | uint8_t(FFiltre(r));
   }
   return e;
 }
 
-TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void* AClef) const
+const QCollatorSortKey& TIndexComparaison_::CleTexte(const QString& ATexte)
+{
+  if (!FDerniereCle || ATexte != FDernierTexte) {
+    FDerniereCle = CleCollation(ATexte, FComparateurPremier == &TBaseComparer::ComparerString);
+    FDernierTexte = ATexte;
+  }
+  return *FDerniereCle;
+}
+
+TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void* AClef)
 {
   const void* p = static_cast<const char*>(AClef) + FDecalage;
-  return {AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0};
+  TypeCleRecherche r{AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0, std::nullopt, false};
+  if (FGenreCle == TypeCleCache::Texte) {
+    const QString& texte = *static_cast<const QString*>(p);
+    r.Texte = CleTexte(texte);
+    r.TexteVide = texte.isEmpty();
+  }
+  return r;
 }
 
 int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const TypeCleRecherche& AClef,
@@ -322,7 +349,7 @@ int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const
   case TypeCleCache::Texte: {
     const TypeEntreeTexte& e = EntreeTexte(AEntree.Numero);
     AMode = ModeDEtat(e.Etat);
-    c = FComparateurPremier(&e.Texte, AClef.Adresse);
+    c = ComparerClesTexte(*e.Cle, e.Etat & cEtatTexteVide, *AClef.Texte, AClef.TexteVide);
     break;
   }
   default: {
@@ -352,7 +379,7 @@ int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEnt
   case TypeCleCache::Texte: {
     const TypeEntreeTexte& ea = EntreeTexte(A.Numero);
     const TypeEntreeTexte& eb = EntreeTexte(B.Numero);
-    c = FComparateurPremier(&ea.Texte, &eb.Texte);
+    c = ComparerClesTexte(*ea.Cle, ea.Etat & cEtatTexteVide, *eb.Cle, eb.Etat & cEtatTexteVide);
     ma = ModeDEtat(ea.Etat);
     mb = ModeDEtat(eb.Etat);
     break;
@@ -633,7 +660,7 @@ void TIndexComparaison_::ApresVidage()
   FListeTriee.Clear();
   FDernierRang = 0;
   ++FGeneration;
-  for (TypeEntreeTexte& e : FTextes) e.Texte = QString();
+  for (TypeEntreeTexte& e : FTextes) e.Cle.reset();
   if (FHachage) {
     if (!FHachage->Niveaux.empty())
       for (const auto& [cle, numero] : FHachage->Table) FHachage->Journal.push_back({cle, numero});
@@ -832,8 +859,20 @@ bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AI
   return trouve;
 }
 
-bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
+void TIndexComparaison_::PlacerParcours(TypeParcoursIndex& AParcours) const
 {
+  AParcours.Suivante = AParcours.FinBloc = nullptr;
+  const int32_t nb = FListeTriee.Count();
+  if (AParcours.Etat != 1 || FEnAttente.Count() != 0 || AParcours.Rang < 1 || AParcours.Rang >= uint32_t(nb) ||
+      FListeTriee[int32_t(AParcours.Rang - 1)] != AParcours.Numero)
+    return;
+  std::tie(AParcours.Suivante, AParcours.FinBloc) = FListeTriee.PlaceEtFinDeBloc(int32_t(AParcours.Rang));
+  AParcours.Version = FListeTriee.Version();
+}
+
+bool AvancerParcoursIndexParRang(TypeParcoursIndex& AParcours)
+{
+  AParcours.Suivante = AParcours.FinBloc = nullptr;
   if (AParcours.Etat == 2 || !AParcours.Index) return false;
   TXi* table = AParcours.Index->Table();
   if (AParcours.Etat == 0) {
@@ -849,6 +888,7 @@ bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
     return false;
   }
   AParcours.Article = table->ArticleValide(AParcours.Numero);
+  if (AParcours.Comparaison) AParcours.Comparaison->PlacerParcours(AParcours);
   return true;
 }
 
