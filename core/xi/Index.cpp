@@ -455,7 +455,7 @@ uint32_t TIndexComparaison_::RangExact(const void* AEnregistrement, TypeModeInde
   return rang <= uint32_t(FListeTriee.Count()) && FListeTriee[int32_t(rang - 1)] == ANumero ? rang : 0;
 }
 
-void TIndexComparaison_::VerifierTri() const
+void TIndexComparaison_::VerifierListe() const
 {
   for (int32_t i = 1; i < FListeTriee.Count(); ++i) {
     const uint32_t n1 = FListeTriee[i - 1], n2 = FListeTriee[i];
@@ -475,7 +475,7 @@ void TIndexComparaison_::VerifierTri() const
 
 void TIndexComparaison_::VerifierSiDemande() const
 {
-  if (OptionsLibrairies().xi.verifindexes) VerifierTri();
+  if (OptionsLibrairies().xi.verifindexes) VerifierListe();
 }
 
 void TIndexComparaison_::FusionnerAttente()
@@ -492,7 +492,19 @@ void TIndexComparaison_::FusionnerAttente()
     if (mode != TypeModeIndexation::modeNonIndexe) attente.push_back(EntreeDe(n, r));
   }
   FEnAttente.Clear();
-  if (attente.size() > 1) TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
+  // One integer column: the order is the key's, then the number's (every listed entry has the one mode), a total
+  // order that an unstable sort gives as the stable one does.
+  const bool cleSeule = FGenreCle == TypeCleCache::Entier && FUnSeulChamp;
+  const int32_t sens = FSens;
+  auto avant = [sens](const TypeEntreeTriee& a, const TypeEntreeTriee& b) {
+    const int64_t ka = a.Cle(), kb = b.Cle();
+    if (ka != kb) return sens > 0 ? ka < kb : ka > kb;
+    return a.Numero < b.Numero;
+  };
+  if (cleSeule)
+    std::sort(attente.begin(), attente.end(), avant);
+  else if (attente.size() > 1)
+    TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
   const size_t nbTries = size_t(FListeTriee.Count());
   if (attente.size() * 16 <= nbTries) {
     // a few: each placed by a bisection over the rest of the list
@@ -508,8 +520,11 @@ void TIndexComparaison_::FusionnerAttente()
     // many: one merge pass (inside a transaction the list's whole array becomes its undo record)
     const std::vector<TypeEntreeTriee> tries = FListeTriee.Entrees();
     std::vector<TypeEntreeTriee> fusion(nbTries + attente.size());
-    std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(),
-               [&ordre](const TypeEntreeTriee& a, const TypeEntreeTriee& b) { return ordre(a, b) < 0; });
+    if (cleSeule)
+      std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(), avant);
+    else
+      std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(),
+                 [&ordre](const TypeEntreeTriee& a, const TypeEntreeTriee& b) { return ordre(a, b) < 0; });
     FListeTriee.Assign(fusion);
   }
   VerifierSiDemande();
@@ -519,6 +534,8 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 {
   FModeNouveau = FFiltre(AEnregistrement);
   if (FModeNouveau != TypeModeIndexation::modeUnique) return true;
+  // the hash holds every key, placed or pending
+  if (FHachage) return !FHachage->Table.contains(uint32_t(CleDe(AEnregistrement)));
   bool trouve;
   FRangInsertion = ChercherPlace(0, AEnregistrement, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
   return !trouve;
@@ -527,7 +544,11 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 void TIndexComparaison_::ApresCreation(uint32_t ANumero)
 {
   RafraichirCle(ANumero);
-  if (FModeNouveau == TypeModeIndexation::modeUnique) {
+  if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
+    // the duplicate check was the hash's: the place waits for the next read, where all pending ones are sorted at once
+    HacherAjout(CleDe(Rec(ANumero)), ANumero);
+    FEnAttente.Add(ANumero);
+  } else if (FModeNouveau == TypeModeIndexation::modeUnique) {
     const TypeEntreeTriee e = EntreeDe(ANumero, Rec(ANumero));
     FListeTriee.Insert(int32_t(FRangInsertion - 1), e);
     if (FHachage) HacherAjout(e.Cle(), ANumero);
@@ -544,7 +565,7 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien)
     FEtatAncien = 2;
     return;
   }
-  if (mode == TypeModeIndexation::modeNonUnique) {
+  if (mode == TypeModeIndexation::modeNonUnique || FHachage) {
     const int32_t p = FEnAttente.Find(ANumero);
     if (p >= 0) {
       FEtatAncien = 1;
@@ -567,6 +588,10 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
       (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0))
     return true;
   LocaliserAncien(ANumero, AAncien);
+  if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
+    const auto it = FHachage->Table.find(uint32_t(CleDe(ANouveau)));
+    return it == FHachage->Table.end() || it->second == ANumero;
+  }
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
     bool trouve;
     FRangInsertion = ChercherPlace(0, ANouveau, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
@@ -579,7 +604,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
 {
   // also when nothing moves: the record may have been written in place
   RafraichirCle(ANumero);
-  if (FHachage && FEtatAncien == 3) {
+  if (FHachage && (FEtatAncien == 1 || FEtatAncien == 3)) {
     HacherRetrait(FCleAncienne);
     HacherAjout(CleDe(Rec(ANumero)), ANumero);
   }
@@ -588,11 +613,11 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
     if (FSurPlace && CleDansListe()) RafraichirEntreeSurPlace(ANumero);
     return;
   case 1:
-    if (FModeNouveau == TypeModeIndexation::modeNonUnique) return;
+    if (FModeNouveau == TypeModeIndexation::modeNonUnique || FHachage) return;
     FEnAttente.Delete(FPositionAncienne);
     break;
   case 3:
-    if (FPositionAncienne > 0 && FModeNouveau == TypeModeIndexation::modeUnique) {
+    if (FPositionAncienne > 0 && FModeNouveau == TypeModeIndexation::modeUnique && !FHachage) {
       const int32_t ancienne = FPositionAncienne - 1;
       int32_t cible = int32_t(FRangInsertion) - 1;
       if (ancienne < cible) --cible;
@@ -606,10 +631,10 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
     break;
   default: break;
   }
-  if (FModeNouveau == TypeModeIndexation::modeUnique) {
+  if (FModeNouveau == TypeModeIndexation::modeUnique && !FHachage) {
     FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
     VerifierSiDemande();
-  } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
+  } else if (FModeNouveau != TypeModeIndexation::modeNonIndexe) {
     FEnAttente.Add(ANumero);
   }
 }
@@ -620,6 +645,16 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
   // rollback keeps such a write (the backup was taken after it), so nothing of this is logged; the hash is rebuilt
   // from the list after a rollback instead of undone.
   const TypeEntreeTriee neuve = EntreeDe(ANumero, Rec(ANumero));
+  if (FHachage && FEnAttente.Contains(ANumero)) {
+    // pending, so out of the list: its old key is found in the hash by its number
+    auto& table = FHachage->Table;
+    const auto ancienne = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.second == ANumero; });
+    if (ancienne != table.end() && ancienne->first == uint32_t(neuve.Cle())) return;
+    if (ancienne != table.end()) table.erase(ancienne);
+    table[uint32_t(neuve.Cle())] = ANumero;
+    FHachage->Reconstruire = !FHachage->Niveaux.empty();
+    return;
+  }
   int32_t position = -1, i = 0;
   FListeTriee.Parcourir(0, [&](uint32_t n) {
     if (n == ANumero) position = i;
@@ -646,9 +681,10 @@ bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregis
 void TIndexComparaison_::ApresSuppression(uint32_t ANumero)
 {
   InvaliderCle(ANumero);
-  if (FEtatAncien == 1)
+  if (FEtatAncien == 1) {
     FEnAttente.Delete(FPositionAncienne);
-  else if (FEtatAncien == 3 && FPositionAncienne > 0) {
+    if (FHachage) HacherRetrait(FCleAncienne);
+  } else if (FEtatAncien == 3 && FPositionAncienne > 0) {
     FListeTriee.Delete(FPositionAncienne - 1);
     if (FHachage) HacherRetrait(FCleAncienne);
   }
@@ -687,6 +723,7 @@ void TIndexComparaison_::Rollback(TObject*)
       h.Journal.resize(h.Niveaux.back());
       h.Table.clear();
       for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Table[uint32_t(e.Cle())] = e.Numero;
+      for (uint32_t n : FEnAttente) h.Table[uint32_t(CleDe(Rec(n)))] = n;
     }
     while (h.Journal.size() > h.Niveaux.back()) {
       const TypeHachage::TypeOp op = h.Journal.back();

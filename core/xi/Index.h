@@ -1,7 +1,8 @@
 #pragma once
 // Indexes of a table: the number-order index every table owns, and comparison indexes over record fields (unique or
-// not, possibly filtered). A comparison index keeps a sorted list of article numbers; non-unique entries first wait
-// in a pending set merged in one sorted pass before the next read.
+// not, possibly filtered). A comparison index keeps a sorted list of article numbers; non-unique entries, and the
+// unique ones of an index whose keys a hash checks, first wait in a pending set merged in one sorted pass before the
+// next read.
 #include "core/xi/Xi.h"
 #include <QCollator>
 #include <QString>
@@ -122,8 +123,13 @@ class TIndexComparaison_ : public TIndexXi {
   // An integer first column compared here, without the field comparer.
   int32_t ComparerArticle(uint32_t ANumero, const void* AClef) override;
 
-  // Raises when two neighbours are out of order (debug check); reads the records, never the key cache.
-  void VerifierTri() const;
+  // Raises when two neighbours are out of order (debug check), the pending ones merged first; reads the records,
+  // never the key cache.
+  void VerifierTri()
+  {
+    Fusionner();
+    VerifierListe();
+  }
 
 protected:
   // The first key column of every article: an integer or a plain value of at most 8 bytes sits beside its number in
@@ -200,6 +206,7 @@ protected:
   void HacherRetrait(int64_t ACle);
   void RafraichirEntreeSurPlace(uint32_t ANumero);
   const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
+  void VerifierListe() const;
   void VerifierSiDemande() const;
 
   TListeTrieeParNumeros FListeTriee;
