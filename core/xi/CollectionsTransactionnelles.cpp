@@ -204,6 +204,11 @@ int32_t TEnsemble_Transactionnel::Find(uint32_t AVal) const
 
 bool TEnsemble_Transactionnel::Add(uint32_t AVal)
 {
+  // numbers mostly come in ascending order (new articles): past the last one, no bisection
+  if (Count() == 0 || AVal > FItems.back()) {
+    Inserer(Count(), AVal);
+    return true;
+  }
   const int32_t p = Bissection(AVal);
   if (p < Count() && FItems[size_t(p)] == AVal) return false;
   Inserer(p, AVal);

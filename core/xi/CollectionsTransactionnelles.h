@@ -1,6 +1,7 @@
 #pragma once
 // Arrays of 32-bit values (and the slot array of article objects) that log every change into an undo journal while
 // a transaction is open, so that a rollback gives them back exactly; transactions nest.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -135,6 +136,9 @@ public:
 
   T Delete(int32_t APos);
   void Clear();
+  size_t Capacite() const { return FItems.capacity(); }
+  // Room for ALength values, whatever the count (not logged: it changes no value).
+  void Prevoir(int32_t ALength) { FItems.reserve(size_t(std::max(ALength, 0))); }
   // Sets the capacity; a count above it is cut down.
   void Grow(int32_t ALength);
   bool IsEqual(std::span<const T> AValeurs) const;

@@ -257,6 +257,11 @@ void TIndexComparaison_::HacherRetrait(int64_t ACle)
   FHachage->Table.erase(it);
 }
 
+void TIndexComparaison_::PrevoirCles(uint32_t ANombre)
+{
+  if (FHachage) FHachage->Table.reserve(FHachage->Table.size() + ANombre);
+}
+
 uint32_t TIndexComparaison_::ChercherValeur(int64_t AValeur)
 {
   const auto it = FHachage->Table.find(uint32_t(AValeur));
@@ -966,6 +971,20 @@ std::vector<TIndexComparaison_*> TXi::IndexesUniques() const
   for (THookXi* h : FHooks)
     if (auto* i = dynamic_cast<TIndexComparaison_*>(h); i && i->EstIndexUnique()) r.push_back(i);
   return r;
+}
+
+void TXi::PrevoirArticles(uint32_t ANombre)
+{
+  const uint64_t total = uint64_t(FArticles.Count()) + ANombre;
+  if (total <= uint64_t(INT32_MAX) && FArticles.Capacite() < total) FArticles.Prevoir(int32_t(total));
+  for (THookXi* h : FHooks)
+    if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) i->PrevoirCles(ANombre);
+}
+
+void TXi::PlacerIndexes()
+{
+  for (THookXi* h : FHooks)
+    if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) i->NombreArticles();
 }
 
 TIndexComparaison_* TXi::IndexSurChamps(const QStringList& AChamps) const

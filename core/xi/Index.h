@@ -90,6 +90,8 @@ class TIndexComparaison_ : public TIndexXi {
   // Whether a unique integer key is also hashed; then the number of the article of key AValeur (0 when none).
   bool AvecHachage() const { return FHachage != nullptr; }
   uint32_t ChercherValeur(int64_t AValeur);
+  // Room in the hash for ANombre more keys.
+  void PrevoirCles(uint32_t ANombre);
   // The first matching rank (ARang) and the count of matching articles.
   uint32_t PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang);
   std::vector<uint32_t> ListeNumerosCle(const void* AClef, int32_t ANbChamps = 0);
