@@ -275,8 +275,8 @@ inline bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
     if (table->NumeroValide(n)) {
       // the articles come in no memory order: the slot some places on and the article of a nearer one are asked
       // ahead, so that their misses overlap
-      if (AParcours.FinBloc - AParcours.Suivante > 16) {
-        const uint32_t loin = AParcours.Suivante[16].Numero, proche = AParcours.Suivante[8].Numero;
+      if (AParcours.FinBloc - AParcours.Suivante > 64) {
+        const uint32_t loin = AParcours.Suivante[64].Numero, proche = AParcours.Suivante[32].Numero;
         if (loin <= table->NumeroMaximum()) __builtin_prefetch(table->AdresseEmplacement(loin));
         if (proche <= table->NumeroMaximum())
           if (const TArticleXi_* a = table->ArticleValide(proche)) {
