@@ -506,8 +506,10 @@ void TIndexComparaison_::FusionnerAttente()
     if (ka != kb) return sens > 0 ? ka < kb : ka > kb;
     return a.Numero < b.Numero;
   };
-  if (cleSeule)
-    std::sort(attente.begin(), attente.end(), avant);
+  if (cleSeule) {
+    // a whole-table read mostly brings its keys in order already
+    if (!std::is_sorted(attente.begin(), attente.end(), avant)) std::sort(attente.begin(), attente.end(), avant);
+  }
   else if (attente.size() > 1)
     TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
   const size_t nbTries = size_t(FListeTriee.Count());
