@@ -573,7 +573,9 @@ void BM_Xi_Inserer3(benchmark::State& s)
   for (auto _ : s) {
     TXiLignes3 t;
     for (const auto& l : lignes) t.Creer(l);
-    benchmark::DoNotOptimize(t.NombreArticles());
+    // a read of each index: what waits to be placed is placed, as the reference's maps are ready to read
+    for (THookXi* h : t.Hooks())
+      if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) benchmark::DoNotOptimize(i->NombreArticles());
   }
   s.SetItemsProcessed(s.iterations() * N);
 }

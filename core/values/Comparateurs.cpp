@@ -50,6 +50,11 @@ bool ComparerChainesSensiblesCasse(const QString& a, const QString& b, int32_t& 
   return Signe(Collateur(true).compare(a, b), r);
 }
 
+QCollatorSortKey CleCollation(const QString& a, bool ASensibleCasse)
+{
+  return Collateur(ASensibleCasse).sortKey(a);
+}
+
 bool ReelsEgauxAvecTolerance(long double a, long double b) noexcept
 {
   const long double tolerance = std::fmax(std::fmin(std::fabs(a), std::fabs(b)) * 1E-12L, 1E-12L);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class QCollatorSortKey;
+
 namespace kol {
 
 namespace detail {
@@ -32,6 +34,10 @@ bool ComparerChaines(const QString& a, const QString& b, int32_t& r);
 bool ComparerTextes(const QString& a, const QString& b, int32_t& r);
 // Case-sensitive, by the user's locale collation.
 bool ComparerChainesSensiblesCasse(const QString& a, const QString& b, int32_t& r);
+// The collation key of a text under the collator of ComparerTextes (of ComparerChainesSensiblesCasse when
+// ASensibleCasse): keys order texts as the comparer does, save that it puts the empty text before a non-empty one
+// the collation ignores whole, whose keys are equal.
+QCollatorSortKey CleCollation(const QString& a, bool ASensibleCasse);
 // Equal within a relative tolerance of 1E-12 (at least 1E-12 absolute).
 bool ComparerReelsArrondis(double a, double b, int32_t& r) noexcept;
 // By year and month only.

@@ -1,4 +1,5 @@
 #include "core/xi/Allocateurs.h"
+#include <QScopeGuard>
 #include "core/object/Exception.h"
 #include "core/object/Ressources.h"
 
@@ -130,12 +131,10 @@ void TAllocateurRawObjects::Clear()
 void* TAllocateurRawObjects::AllouerObjet()
 {
   void* e = Allouer();
-  try {
-    FClass.Construire(e);
-  } catch (...) {
-    Liberer(e);
-    throw;
-  }
+  // an element whose construction failed goes back at once
+  auto rendre = qScopeGuard([&] { Liberer(e); });
+  FClass.Construire(e);
+  rendre.dismiss();
   return e;
 }
 

@@ -204,6 +204,11 @@ int32_t TEnsemble_Transactionnel::Find(uint32_t AVal) const
 
 bool TEnsemble_Transactionnel::Add(uint32_t AVal)
 {
+  // numbers mostly come in ascending order (new articles): past the last one, no bisection
+  if (Count() == 0 || AVal > FItems.back()) {
+    Inserer(Count(), AVal);
+    return true;
+  }
   const int32_t p = Bissection(AVal);
   if (p < Count() && FItems[size_t(p)] == AVal) return false;
   Inserer(p, AVal);
@@ -294,6 +299,7 @@ void TListeTrieeParNumeros::Inserer(int32_t APos, TypeEntreeTriee AVal)
       o -= FTailleBloc;
     }
   }
+  ++FVersion;
   std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
   bloc.insert(bloc.begin() + o, AVal);
   Decaler(b + 1, 1);
@@ -306,6 +312,7 @@ TypeEntreeTriee TListeTrieeParNumeros::Retirer(int32_t APos)
   auto& blocs = FStockage.Blocs;
   auto& debuts = FStockage.Debuts;
   const auto [b, o] = Localiser(APos);
+  ++FVersion;
   std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
   const TypeEntreeTriee valeur = bloc[size_t(o)];
   bloc.erase(bloc.begin() + o);
@@ -360,6 +367,7 @@ void TListeTrieeParNumeros::Clear()
   }
   FStockage = TypeBlocs();
   FDernierBloc = 0;
+  ++FVersion;
 }
 
 void TListeTrieeParNumeros::Assign(std::span<const uint32_t> AValeurs)
@@ -459,6 +467,7 @@ void TListeTrieeParNumeros::Rollback()
       [this](TypeBlocs&& ABlocs, int32_t) {
         FStockage = std::move(ABlocs);
         FDernierBloc = 0;
+        ++FVersion;
       });
   if (journal->NbTrans() > 0) FJournal = std::move(journal);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Arrays of 32-bit values (and the slot array of article objects) that log every change into an undo journal while
 // a transaction is open, so that a rollback gives them back exactly; transactions nest.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kol {
@@ -134,6 +136,9 @@ public:
 
   T Delete(int32_t APos);
   void Clear();
+  size_t Capacite() const { return FItems.capacity(); }
+  // Room for ALength values, whatever the count (not logged: it changes no value).
+  void Prevoir(int32_t ALength) { FItems.reserve(size_t(std::max(ALength, 0))); }
   // Sets the capacity; a count above it is cut down.
   void Grow(int32_t ALength);
   bool IsEqual(std::span<const T> AValeurs) const;
@@ -221,6 +226,15 @@ public:
   uint32_t NbTransactions() const { return FJournal ? FJournal->NbTrans() : 0; }
 
   int32_t Count() const { return FStockage.Count; }
+  // Changes with every change of the numbers or of their order, so that a walk holding places can tell.
+  uint64_t Version() const { return FVersion; }
+  // The entry at APos (below Count) and the end of its block, for a walk that steps inside a block.
+  std::pair<const TypeEntreeTriee*, const TypeEntreeTriee*> PlaceEtFinDeBloc(int32_t APos) const
+  {
+    const auto [b, o] = Localiser(APos);
+    const std::vector<TypeEntreeTriee>& bloc = FStockage.Blocs[size_t(b)];
+    return {bloc.data() + o, bloc.data() + bloc.size()};
+  }
   uint32_t operator[](int32_t APos) const { return Entree(APos).Numero; }
   const TypeEntreeTriee& Entree(int32_t APos) const
   {
@@ -310,6 +324,7 @@ private:
   TypeBlocs FStockage;
   int32_t FTailleBloc;
   mutable int32_t FDernierBloc = 0; // where the last position was found: walks stay in one block
+  uint64_t FVersion = 0;
   std::unique_ptr<TJournalRollback<TypeEntreeTriee, TypeBlocs>> FJournal;
 };
 

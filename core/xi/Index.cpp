@@ -2,12 +2,14 @@
 #include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/object/Format.h"
+#include "core/values/Comparateurs.h"
 #include "core/xi/MergeSort.h"
 #include <algorithm>
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <tuple>
 
 namespace kol {
 
@@ -69,7 +71,16 @@ inline int32_t Signe64(int64_t a, int64_t b)
 
 inline TypeModeIndexation ModeDEtat(uint64_t AEtat)
 {
-  return TypeModeIndexation(uint8_t(AEtat));
+  return TypeModeIndexation(uint8_t(AEtat) & 0x7F);
+}
+
+// Two texts by their collation keys; equal keys of an empty and a non-empty text: the empty one first, as the
+// collator puts it.
+inline int32_t ComparerClesTexte(const QCollatorSortKey& A, bool AVide, const QCollatorSortKey& B, bool BVide)
+{
+  const int c = A.compare(B);
+  if (c != 0) return c < 0 ? -1 : 1;
+  return int32_t(BVide) - int32_t(AVide);
 }
 
 // The comparers under which equal values are equal keys, for a hash of values of at most 4 bytes.
@@ -246,6 +257,11 @@ void TIndexComparaison_::HacherRetrait(int64_t ACle)
   FHachage->Table.erase(it);
 }
 
+void TIndexComparaison_::PrevoirCles(uint32_t ANombre)
+{
+  if (FHachage) FHachage->Table.reserve(FHachage->Table.size() + ANombre);
+}
+
 uint32_t TIndexComparaison_::ChercherValeur(int64_t AValeur)
 {
   const auto it = FHachage->Table.find(uint32_t(AValeur));
@@ -266,7 +282,7 @@ void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
   if (FGenreCle != TypeCleCache::Texte || ANumero == 0 || ANumero > FTailleCache) return;
   TypeEntreeTexte& e = FTextes[ANumero - 1];
   e.Etat = 0;
-  e.Texte = QString();
+  e.Cle.reset();
 }
 
 void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
@@ -292,16 +308,32 @@ const TIndexComparaison_::TypeEntreeTexte& TIndexComparaison_::EntreeTexte(uint3
   TypeEntreeTexte& e = FTextes[ANumero - 1];
   if ((e.Etat >> 8) != FGeneration) {
     const void* r = Rec(ANumero);
-    e.Texte = *reinterpret_cast<const QString*>(static_cast<const char*>(r) + FDecalage);
-    e.Etat = FGeneration << 8 | uint8_t(FFiltre(r));
+    const QString& texte = *reinterpret_cast<const QString*>(static_cast<const char*>(r) + FDecalage);
+    e.Cle = CleTexte(texte);
+    e.Etat = FGeneration << 8 | (texte.isEmpty() ? cEtatTexteVide : 0) | uint8_t(FFiltre(r));
   }
   return e;
 }
 
-TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void* AClef) const
+const QCollatorSortKey& TIndexComparaison_::CleTexte(const QString& ATexte)
+{
+  if (!FDerniereCle || ATexte != FDernierTexte) {
+    FDerniereCle = CleCollation(ATexte, FComparateurPremier == &TBaseComparer::ComparerString);
+    FDernierTexte = ATexte;
+  }
+  return *FDerniereCle;
+}
+
+TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void* AClef)
 {
   const void* p = static_cast<const char*>(AClef) + FDecalage;
-  return {AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0};
+  TypeCleRecherche r{AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0, std::nullopt, false};
+  if (FGenreCle == TypeCleCache::Texte) {
+    const QString& texte = *static_cast<const QString*>(p);
+    r.Texte = CleTexte(texte);
+    r.TexteVide = texte.isEmpty();
+  }
+  return r;
 }
 
 int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const TypeCleRecherche& AClef,
@@ -322,7 +354,7 @@ int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const
   case TypeCleCache::Texte: {
     const TypeEntreeTexte& e = EntreeTexte(AEntree.Numero);
     AMode = ModeDEtat(e.Etat);
-    c = FComparateurPremier(&e.Texte, AClef.Adresse);
+    c = ComparerClesTexte(*e.Cle, e.Etat & cEtatTexteVide, *AClef.Texte, AClef.TexteVide);
     break;
   }
   default: {
@@ -352,7 +384,7 @@ int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEnt
   case TypeCleCache::Texte: {
     const TypeEntreeTexte& ea = EntreeTexte(A.Numero);
     const TypeEntreeTexte& eb = EntreeTexte(B.Numero);
-    c = FComparateurPremier(&ea.Texte, &eb.Texte);
+    c = ComparerClesTexte(*ea.Cle, ea.Etat & cEtatTexteVide, *eb.Cle, eb.Etat & cEtatTexteVide);
     ma = ModeDEtat(ea.Etat);
     mb = ModeDEtat(eb.Etat);
     break;
@@ -428,7 +460,7 @@ uint32_t TIndexComparaison_::RangExact(const void* AEnregistrement, TypeModeInde
   return rang <= uint32_t(FListeTriee.Count()) && FListeTriee[int32_t(rang - 1)] == ANumero ? rang : 0;
 }
 
-void TIndexComparaison_::VerifierTri() const
+void TIndexComparaison_::VerifierListe() const
 {
   for (int32_t i = 1; i < FListeTriee.Count(); ++i) {
     const uint32_t n1 = FListeTriee[i - 1], n2 = FListeTriee[i];
@@ -448,7 +480,7 @@ void TIndexComparaison_::VerifierTri() const
 
 void TIndexComparaison_::VerifierSiDemande() const
 {
-  if (OptionsLibrairies().xi.verifindexes) VerifierTri();
+  if (OptionsLibrairies().xi.verifindexes) VerifierListe();
 }
 
 void TIndexComparaison_::FusionnerAttente()
@@ -465,7 +497,21 @@ void TIndexComparaison_::FusionnerAttente()
     if (mode != TypeModeIndexation::modeNonIndexe) attente.push_back(EntreeDe(n, r));
   }
   FEnAttente.Clear();
-  if (attente.size() > 1) TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
+  // One integer column: the order is the key's, then the number's (every listed entry has the one mode), a total
+  // order that an unstable sort gives as the stable one does.
+  const bool cleSeule = FGenreCle == TypeCleCache::Entier && FUnSeulChamp;
+  const int32_t sens = FSens;
+  auto avant = [sens](const TypeEntreeTriee& a, const TypeEntreeTriee& b) {
+    const int64_t ka = a.Cle(), kb = b.Cle();
+    if (ka != kb) return sens > 0 ? ka < kb : ka > kb;
+    return a.Numero < b.Numero;
+  };
+  if (cleSeule) {
+    // a whole-table read mostly brings its keys in order already
+    if (!std::is_sorted(attente.begin(), attente.end(), avant)) std::sort(attente.begin(), attente.end(), avant);
+  }
+  else if (attente.size() > 1)
+    TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
   const size_t nbTries = size_t(FListeTriee.Count());
   if (attente.size() * 16 <= nbTries) {
     // a few: each placed by a bisection over the rest of the list
@@ -481,8 +527,11 @@ void TIndexComparaison_::FusionnerAttente()
     // many: one merge pass (inside a transaction the list's whole array becomes its undo record)
     const std::vector<TypeEntreeTriee> tries = FListeTriee.Entrees();
     std::vector<TypeEntreeTriee> fusion(nbTries + attente.size());
-    std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(),
-               [&ordre](const TypeEntreeTriee& a, const TypeEntreeTriee& b) { return ordre(a, b) < 0; });
+    if (cleSeule)
+      std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(), avant);
+    else
+      std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), fusion.begin(),
+                 [&ordre](const TypeEntreeTriee& a, const TypeEntreeTriee& b) { return ordre(a, b) < 0; });
     FListeTriee.Assign(fusion);
   }
   VerifierSiDemande();
@@ -492,6 +541,8 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 {
   FModeNouveau = FFiltre(AEnregistrement);
   if (FModeNouveau != TypeModeIndexation::modeUnique) return true;
+  // the hash holds every key, placed or pending
+  if (FHachage) return !FHachage->Table.contains(uint32_t(CleDe(AEnregistrement)));
   bool trouve;
   FRangInsertion = ChercherPlace(0, AEnregistrement, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
   return !trouve;
@@ -500,7 +551,11 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 void TIndexComparaison_::ApresCreation(uint32_t ANumero)
 {
   RafraichirCle(ANumero);
-  if (FModeNouveau == TypeModeIndexation::modeUnique) {
+  if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
+    // the duplicate check was the hash's: the place waits for the next read, where all pending ones are sorted at once
+    HacherAjout(CleDe(Rec(ANumero)), ANumero);
+    FEnAttente.Add(ANumero);
+  } else if (FModeNouveau == TypeModeIndexation::modeUnique) {
     const TypeEntreeTriee e = EntreeDe(ANumero, Rec(ANumero));
     FListeTriee.Insert(int32_t(FRangInsertion - 1), e);
     if (FHachage) HacherAjout(e.Cle(), ANumero);
@@ -517,7 +572,7 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien)
     FEtatAncien = 2;
     return;
   }
-  if (mode == TypeModeIndexation::modeNonUnique) {
+  if (mode == TypeModeIndexation::modeNonUnique || FHachage) {
     const int32_t p = FEnAttente.Find(ANumero);
     if (p >= 0) {
       FEtatAncien = 1;
@@ -540,6 +595,10 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
       (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0))
     return true;
   LocaliserAncien(ANumero, AAncien);
+  if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
+    const auto it = FHachage->Table.find(uint32_t(CleDe(ANouveau)));
+    return it == FHachage->Table.end() || it->second == ANumero;
+  }
   if (FModeNouveau == TypeModeIndexation::modeUnique) {
     bool trouve;
     FRangInsertion = ChercherPlace(0, ANouveau, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
@@ -552,7 +611,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
 {
   // also when nothing moves: the record may have been written in place
   RafraichirCle(ANumero);
-  if (FHachage && FEtatAncien == 3) {
+  if (FHachage && (FEtatAncien == 1 || FEtatAncien == 3)) {
     HacherRetrait(FCleAncienne);
     HacherAjout(CleDe(Rec(ANumero)), ANumero);
   }
@@ -561,11 +620,11 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
     if (FSurPlace && CleDansListe()) RafraichirEntreeSurPlace(ANumero);
     return;
   case 1:
-    if (FModeNouveau == TypeModeIndexation::modeNonUnique) return;
+    if (FModeNouveau == TypeModeIndexation::modeNonUnique || FHachage) return;
     FEnAttente.Delete(FPositionAncienne);
     break;
   case 3:
-    if (FPositionAncienne > 0 && FModeNouveau == TypeModeIndexation::modeUnique) {
+    if (FPositionAncienne > 0 && FModeNouveau == TypeModeIndexation::modeUnique && !FHachage) {
       const int32_t ancienne = FPositionAncienne - 1;
       int32_t cible = int32_t(FRangInsertion) - 1;
       if (ancienne < cible) --cible;
@@ -579,10 +638,10 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
     break;
   default: break;
   }
-  if (FModeNouveau == TypeModeIndexation::modeUnique) {
+  if (FModeNouveau == TypeModeIndexation::modeUnique && !FHachage) {
     FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
     VerifierSiDemande();
-  } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
+  } else if (FModeNouveau != TypeModeIndexation::modeNonIndexe) {
     FEnAttente.Add(ANumero);
   }
 }
@@ -593,6 +652,16 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
   // rollback keeps such a write (the backup was taken after it), so nothing of this is logged; the hash is rebuilt
   // from the list after a rollback instead of undone.
   const TypeEntreeTriee neuve = EntreeDe(ANumero, Rec(ANumero));
+  if (FHachage && FEnAttente.Contains(ANumero)) {
+    // pending, so out of the list: its old key is found in the hash by its number
+    auto& table = FHachage->Table;
+    const auto ancienne = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.second == ANumero; });
+    if (ancienne != table.end() && ancienne->first == uint32_t(neuve.Cle())) return;
+    if (ancienne != table.end()) table.erase(ancienne);
+    table[uint32_t(neuve.Cle())] = ANumero;
+    FHachage->Reconstruire = !FHachage->Niveaux.empty();
+    return;
+  }
   int32_t position = -1, i = 0;
   FListeTriee.Parcourir(0, [&](uint32_t n) {
     if (n == ANumero) position = i;
@@ -619,9 +688,10 @@ bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregis
 void TIndexComparaison_::ApresSuppression(uint32_t ANumero)
 {
   InvaliderCle(ANumero);
-  if (FEtatAncien == 1)
+  if (FEtatAncien == 1) {
     FEnAttente.Delete(FPositionAncienne);
-  else if (FEtatAncien == 3 && FPositionAncienne > 0) {
+    if (FHachage) HacherRetrait(FCleAncienne);
+  } else if (FEtatAncien == 3 && FPositionAncienne > 0) {
     FListeTriee.Delete(FPositionAncienne - 1);
     if (FHachage) HacherRetrait(FCleAncienne);
   }
@@ -633,7 +703,7 @@ void TIndexComparaison_::ApresVidage()
   FListeTriee.Clear();
   FDernierRang = 0;
   ++FGeneration;
-  for (TypeEntreeTexte& e : FTextes) e.Texte = QString();
+  for (TypeEntreeTexte& e : FTextes) e.Cle.reset();
   if (FHachage) {
     if (!FHachage->Niveaux.empty())
       for (const auto& [cle, numero] : FHachage->Table) FHachage->Journal.push_back({cle, numero});
@@ -660,6 +730,7 @@ void TIndexComparaison_::Rollback(TObject*)
       h.Journal.resize(h.Niveaux.back());
       h.Table.clear();
       for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Table[uint32_t(e.Cle())] = e.Numero;
+      for (uint32_t n : FEnAttente) h.Table[uint32_t(CleDe(Rec(n)))] = n;
     }
     while (h.Journal.size() > h.Niveaux.back()) {
       const TypeHachage::TypeOp op = h.Journal.back();
@@ -832,8 +903,20 @@ bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AI
   return trouve;
 }
 
-bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
+void TIndexComparaison_::PlacerParcours(TypeParcoursIndex& AParcours) const
 {
+  AParcours.Suivante = AParcours.FinBloc = nullptr;
+  const int32_t nb = FListeTriee.Count();
+  if (AParcours.Etat != 1 || FEnAttente.Count() != 0 || AParcours.Rang < 1 || AParcours.Rang >= uint32_t(nb) ||
+      FListeTriee[int32_t(AParcours.Rang - 1)] != AParcours.Numero)
+    return;
+  std::tie(AParcours.Suivante, AParcours.FinBloc) = FListeTriee.PlaceEtFinDeBloc(int32_t(AParcours.Rang));
+  AParcours.Version = FListeTriee.Version();
+}
+
+bool AvancerParcoursIndexParRang(TypeParcoursIndex& AParcours)
+{
+  AParcours.Suivante = AParcours.FinBloc = nullptr;
   if (AParcours.Etat == 2 || !AParcours.Index) return false;
   TXi* table = AParcours.Index->Table();
   if (AParcours.Etat == 0) {
@@ -849,6 +932,7 @@ bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
     return false;
   }
   AParcours.Article = table->ArticleValide(AParcours.Numero);
+  if (AParcours.Comparaison) AParcours.Comparaison->PlacerParcours(AParcours);
   return true;
 }
 
@@ -889,6 +973,20 @@ std::vector<TIndexComparaison_*> TXi::IndexesUniques() const
   for (THookXi* h : FHooks)
     if (auto* i = dynamic_cast<TIndexComparaison_*>(h); i && i->EstIndexUnique()) r.push_back(i);
   return r;
+}
+
+void TXi::PrevoirArticles(uint32_t ANombre)
+{
+  const uint64_t total = uint64_t(FArticles.Count()) + ANombre;
+  if (total <= uint64_t(INT32_MAX) && FArticles.Capacite() < total) FArticles.Prevoir(int32_t(total));
+  for (THookXi* h : FHooks)
+    if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) i->PrevoirCles(ANombre);
+}
+
+void TXi::PlacerIndexes()
+{
+  for (THookXi* h : FHooks)
+    if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) i->NombreArticles();
 }
 
 TIndexComparaison_* TXi::IndexSurChamps(const QStringList& AChamps) const

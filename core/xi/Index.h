@@ -1,12 +1,17 @@
 #pragma once
 // Indexes of a table: the number-order index every table owns, and comparison indexes over record fields (unique or
-// not, possibly filtered). A comparison index keeps a sorted list of article numbers; non-unique entries first wait
-// in a pending set merged in one sorted pass before the next read.
+// not, possibly filtered). A comparison index keeps a sorted list of article numbers; non-unique entries, and the
+// unique ones of an index whose keys a hash checks, first wait in a pending set merged in one sorted pass before the
+// next read.
 #include "core/xi/Xi.h"
+#include <QCollator>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace kol {
+
+struct TypeParcoursIndex;
 
 class TIndexXi : public THookXi {
   KOL_CLASSE(TIndexXi, THookXi)
@@ -85,6 +90,8 @@ class TIndexComparaison_ : public TIndexXi {
   // Whether a unique integer key is also hashed; then the number of the article of key AValeur (0 when none).
   bool AvecHachage() const { return FHachage != nullptr; }
   uint32_t ChercherValeur(int64_t AValeur);
+  // Room in the hash for ANombre more keys.
+  void PrevoirCles(uint32_t ANombre);
   // The first matching rank (ARang) and the count of matching articles.
   uint32_t PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang);
   std::vector<uint32_t> ListeNumerosCle(const void* AClef, int32_t ANbChamps = 0);
@@ -110,38 +117,53 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t NombreArticles() override;
   // Suivant, and a request to the processor for the slots and the articles of the ranks a walk reaches next.
   void SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero);
+  // Whether a walk's places are still those of the list: nothing pending, no change since AVersion.
+  bool PlacesValides(uint64_t AVersion) const { return FEnAttente.Count() == 0 && FListeTriee.Version() == AVersion; }
+  // Gives a walk standing at its rank the place after it, when the number there is the walk's and nothing is
+  // pending; no place otherwise (its next step goes by Suivant).
+  void PlacerParcours(TypeParcoursIndex& AParcours) const;
   // An integer first column compared here, without the field comparer.
   int32_t ComparerArticle(uint32_t ANumero, const void* AClef) override;
 
-  // Raises when two neighbours are out of order (debug check); reads the records, never the key cache.
-  void VerifierTri() const;
+  // Raises when two neighbours are out of order (debug check), the pending ones merged first; reads the records,
+  // never the key cache.
+  void VerifierTri()
+  {
+    Fusionner();
+    VerifierListe();
+  }
 
 protected:
   // The first key column of every article: an integer or a plain value of at most 8 bytes sits beside its number in
   // the sorted list (the entries there all have the index's one mode), so that a bisection step reads one place; a
-  // text is kept per article number with a generation (any change of the article marks it stale, a rollback or an
-  // emptying makes them all stale at once).
+  // text's collation key is kept per article number with a generation (any change of the article marks it stale, a
+  // rollback or an emptying makes them all stale at once), so that a step compares bytes, not texts by the collator.
   enum class TypeCleCache : uint8_t {
     Aucune, // the comparison reads the records
     Entier, // an integer, compared here
     Octets, // a plain value of at most 8 bytes, compared by the field's comparer on a copy
-    Texte   // a string, compared by the field's comparer on a shared copy
+    Texte   // a string, compared by its collation key
   };
+  static constexpr uint64_t cEtatTexteVide = 0x80;
   struct TypeEntreeTexte {
-    QString Texte;
-    uint64_t Etat = 0;
+    std::optional<QCollatorSortKey> Cle;
+    uint64_t Etat = 0; // generation << 8, cEtatTexteVide, mode
   };
   // The key side of a search, read once from the key record.
   struct TypeCleRecherche {
     const void* Clef;
     const void* Adresse; // of the first column
     int64_t Valeur;      // Entier
+    std::optional<QCollatorSortKey> Texte;
+    bool TexteVide = false;
   };
   using TypeComparateurChamp = int32_t (*)(const void*, const void*);
   using TypeLecteurEntier = int64_t (*)(const void*);
 
   void PreparerCache();
-  TypeCleRecherche CleRecherche(const void* AClef) const;
+  TypeCleRecherche CleRecherche(const void* AClef);
+  // The collation key of a text (the last one asked is kept: a creation searches its place, then keeps its key).
+  const QCollatorSortKey& CleTexte(const QString& ATexte);
   bool CleDansListe() const { return FGenreCle == TypeCleCache::Entier || FGenreCle == TypeCleCache::Octets; }
   // The key kept beside the number for a record (0 when the list keeps none).
   int64_t CleDe(const void* AEnregistrement) const;
@@ -186,6 +208,7 @@ protected:
   void HacherRetrait(int64_t ACle);
   void RafraichirEntreeSurPlace(uint32_t ANumero);
   const void* Rec(uint32_t ANumero) const { return FTable->Enregistrement(FTable->ArticleValide(ANumero)); }
+  void VerifierListe() const;
   void VerifierSiDemande() const;
 
   TListeTrieeParNumeros FListeTriee;
@@ -211,6 +234,8 @@ protected:
   uint64_t FGeneration = 1;
   uint32_t FTailleCache = 0;
   std::vector<TypeEntreeTexte> FTextes;
+  std::optional<QCollatorSortKey> FDerniereCle;
+  QString FDernierTexte;
   std::unique_ptr<TypeHachage> FHachage;
   int64_t FCleAncienne = 0; // of the article under modification or deletion, for the hash
 };
@@ -229,13 +254,45 @@ struct TypeParcoursIndex {
   TArticleXi_* Article = nullptr;
   uint8_t Etat = 0; // 0 not started, 1 running, 2 ended
   TIndexComparaison_* Comparaison = nullptr; // the index when it is one: stepped without a virtual call
+  // The next place of a comparison index's list and the end of its block, valid while the list has the version
+  // Version: a step inside a block reads that place and the number's slot, nothing else.
+  const TypeEntreeTriee* Suivante = nullptr;
+  const TypeEntreeTriee* FinBloc = nullptr;
+  uint64_t Version = 0;
 };
 
 void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex);
 // Starts at the first rank not below the key; True when an equal key exists.
 bool InitialiserParcoursCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* AClef,
                             int32_t ANbChamps);
-bool AvancerParcoursIndex(TypeParcoursIndex& AParcours);
+// A step by Suivant (first step, end of a block, a list changed under the walk).
+bool AvancerParcoursIndexParRang(TypeParcoursIndex& AParcours);
+inline bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
+{
+  if (AParcours.Suivante != AParcours.FinBloc && AParcours.Comparaison->PlacesValides(AParcours.Version)) {
+    const uint32_t n = AParcours.Suivante->Numero;
+    const TXi* table = AParcours.Comparaison->Table();
+    if (table->NumeroValide(n)) {
+      // the articles come in no memory order: the slot some places on and the article of a nearer one are asked
+      // ahead, so that their misses overlap
+      if (AParcours.FinBloc - AParcours.Suivante > 64) {
+        const uint32_t loin = AParcours.Suivante[64].Numero, proche = AParcours.Suivante[32].Numero;
+        if (loin <= table->NumeroMaximum()) __builtin_prefetch(table->AdresseEmplacement(loin));
+        if (proche <= table->NumeroMaximum())
+          if (const TArticleXi_* a = table->ArticleValide(proche)) {
+            __builtin_prefetch(a);
+            __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+          }
+      }
+      ++AParcours.Suivante;
+      ++AParcours.Rang;
+      AParcours.Numero = n;
+      AParcours.Article = table->ArticleValide(n);
+      return true;
+    }
+  }
+  return AvancerParcoursIndexParRang(AParcours);
+}
 bool LireParcoursIndex(TypeParcoursIndex& AParcours, void* ABuffer);
 
 // The numbers of live articles indexed by AIndex, in its order (a number repeated next to itself given once when

@@ -644,5 +644,164 @@ TEST(Index, GrandeTableContreMultiset)
   ASSERT_NO_FATAL_FAILURE(verifier());
 }
 
+// A walk in index order steps inside a block of the sorted list without asking the index; it must go exactly as a
+// walk by Suivant goes, also when the list changes under it (moves, deletions, creations waiting to be merged) and
+// across the blocks of a long list.
+TEST(Index, ParcoursRapideCommeParcoursParRang)
+{
+  std::mt19937 alea(17);
+  auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  TXiFiche t;
+  for (int i = 0; i < 2500; ++i) t.Creer(Fiche(tirage(0, 1000000), tirage(0, 40)));
+  for (TIndexXi* index : std::initializer_list<TIndexXi*>{t.FIndexRang, t.FIndexGroupe, t.FIndexActifs}) {
+    SCOPED_TRACE(index->ToString().toStdString());
+    for (int changements : {0, 1, 20}) { // in a hundred steps
+      TypeParcoursIndex rapide, parRang;
+      InitialiserParcoursIndex(rapide, index);
+      InitialiserParcoursIndex(parRang, index);
+      for (int pas = 0;; ++pas) {
+        const bool a = AvancerParcoursIndex(rapide);
+        const bool b = AvancerParcoursIndexParRang(parRang);
+        ASSERT_EQ(a, b) << pas;
+        ASSERT_EQ(rapide.Rang, parRang.Rang) << pas;
+        ASSERT_EQ(rapide.Numero, parRang.Numero) << pas;
+        ASSERT_EQ(rapide.Article, parRang.Article) << pas;
+        if (!a) break;
+        if (tirage(0, 99) >= changements) continue;
+        const std::vector<uint32_t> vivants = t.ListeNumeros();
+        const uint32_t n = vivants[size_t(tirage(0, int(vivants.size()) - 1))];
+        switch (tirage(0, 3)) {
+        case 0: t.Modifier(n, Fiche(tirage(0, 1000000), tirage(0, 40), tirage(0, 1) == 1)); break;
+        case 1: t.Supprimer(n == rapide.Numero ? n : vivants.front()); break;
+        case 2: t.Creer(Fiche(tirage(0, 1000000), tirage(0, 40), true)); break;
+        default: t.Modifier(rapide.Numero, Fiche(tirage(0, 1000000), tirage(0, 40), tirage(0, 1) == 1)); break;
+        }
+      }
+    }
+  }
+}
+
+// Text keys under the French collation, case and accents ignored, against a model held apart from the table: after
+// random creations, modifications, deletions, emptyings and nested commits and rollbacks, the table holds the model's
+// records and each index the order that a stable sort of the model gives (key by the collator, then number), walked
+// and read by rank.
+TEST(Index, TextesContreModeleTrie)
+{
+  struct TXiNoms : TXiC<TypeFiche> {
+    TXiNoms()
+    {
+      FNom = DeclarerIndex(true, {"Nom"});
+      FInverse = DeclarerIndex(false, {"!Nom", "Rang"});
+      FActifs = DeclarerIndexFiltre({"Nom"}, "Actif", false);
+    }
+    TIndexComparaison<TypeFiche>* FNom;
+    TIndexComparaison<TypeFiche>* FInverse;
+    TIndexComparaison<TypeFiche>* FActifs;
+  };
+  const QStringList textes = {"",      "a",     "A",     "à",     "Â",      "b",      "é",     "E",     "è",
+                              "Ê",     "œuvre", "Œuvre", "oeuvre", "ç",     "Ç",      "élève", "Élève", "ELEVE",
+                              "eleve", "côte",  "Côte",  "coté",   "côté",  "l'été", "z",     "Zoé",   "zoe"};
+  auto texte = [](const TypeFiche& a, const TypeFiche& b) {
+    int32_t r = 0;
+    ComparerTextes(a.Nom, b.Nom, r);
+    return r;
+  };
+  struct Modele {
+    const char* nom;
+    std::function<bool(const TypeFiche&)> indexe;
+    std::function<int32_t(const TypeFiche&, const TypeFiche&)> cle;
+  };
+  const Modele modeles[] = {
+      {"Nom", [](const TypeFiche&) { return true; }, texte},
+      {"!Nom, Rang", [](const TypeFiche&) { return true; },
+       [&](const TypeFiche& a, const TypeFiche& b) {
+         const int32_t c = -texte(a, b);
+         return c != 0 ? c : (a.Rang < b.Rang ? -1 : (a.Rang > b.Rang ? 1 : 0));
+       }},
+      {"Nom des actifs", [](const TypeFiche& f) { return f.Actif; }, texte},
+  };
+  std::mt19937 alea(31);
+  auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  TXiNoms t;
+  const TIndexComparaison<TypeFiche>* index[] = {t.FNom, t.FInverse, t.FActifs};
+  std::map<uint32_t, TypeFiche> articles;
+  std::vector<std::map<uint32_t, TypeFiche>> pile;
+  auto nomPris = [&](const TypeFiche& f, uint32_t sauf) {
+    return std::any_of(articles.begin(), articles.end(),
+                       [&](const auto& e) { return e.first != sauf && texte(e.second, f) == 0; });
+  };
+  auto verifier = [&] {
+    ASSERT_EQ(t.ListeNumeros().size(), articles.size());
+    for (const auto& [n, f] : articles) ASSERT_EQ(*t.EnregistrementType(n), f) << n;
+    for (size_t k = 0; k < std::size(modeles); ++k) {
+      SCOPED_TRACE(modeles[k].nom);
+      std::vector<uint32_t> ordre;
+      for (const auto& [n, f] : articles)
+        if (modeles[k].indexe(f)) ordre.push_back(n);
+      std::stable_sort(ordre.begin(), ordre.end(),
+                       [&](uint32_t a, uint32_t b) { return modeles[k].cle(articles[a], articles[b]) < 0; });
+      auto* i = const_cast<TIndexComparaison<TypeFiche>*>(index[k]);
+      ASSERT_EQ(i->ListeNumeros(), ordre);
+      std::vector<uint32_t> parcours;
+      TypeParcoursIndex p;
+      InitialiserParcoursIndex(p, i);
+      while (AvancerParcoursIndex(p)) parcours.push_back(p.Numero);
+      ASSERT_EQ(parcours, ordre);
+      for (uint32_t r = 1; r <= ordre.size(); r += 7) ASSERT_EQ(i->NumeroDeRang(r), ordre[r - 1]);
+    }
+    // each text is found, under any case and accents, by the unique index
+    for (const QString& x : textes) {
+      const TypeFiche clef = Fiche(0, 0, false, x);
+      uint32_t attendu = 0;
+      for (const auto& [n, f] : articles)
+        if (texte(f, clef) == 0) attendu = n;
+      ASSERT_EQ(t.FNom->Chercher(clef), attendu) << x.toStdString();
+    }
+  };
+  for (int pas = 0; pas < 1500; ++pas) {
+    SCOPED_TRACE(pas);
+    const TypeFiche f = Fiche(tirage(0, 3), 0, tirage(0, 1) == 1, textes[tirage(0, int(textes.size()) - 1)]);
+    const int op = tirage(0, 99);
+    auto auHasard = [&] { return std::next(articles.begin(), tirage(0, int(articles.size()) - 1)); };
+    if (op < 35) {
+      const bool pris = nomPris(f, 0);
+      const uint32_t n = t.Creer(f);
+      ASSERT_EQ(n == 0, pris);
+      if (n) articles[n] = f;
+    } else if (op < 60 && !articles.empty()) {
+      const auto it = auHasard();
+      const bool pris = nomPris(f, it->first);
+      ASSERT_EQ(t.Modifier(it->first, f), !pris);
+      if (!pris) it->second = f;
+    } else if (op < 78 && !articles.empty()) {
+      const auto it = auHasard();
+      ASSERT_TRUE(t.Supprimer(it->first));
+      articles.erase(it);
+    } else if (op < 87 && pile.size() < 4) {
+      t.InitTransaction();
+      pile.push_back(articles);
+    } else if (op < 92 && !pile.empty()) {
+      t.Commit();
+      pile.pop_back();
+    } else if (op < 98 && !pile.empty()) {
+      t.Rollback();
+      articles = pile.back();
+      pile.pop_back();
+    } else if (op >= 98) {
+      t.Vider();
+      articles.clear();
+    }
+    if (pas % 5 == 0) {
+      ASSERT_NO_FATAL_FAILURE(verifier());
+    }
+  }
+  while (!pile.empty()) {
+    t.Rollback();
+    articles = pile.back();
+    pile.pop_back();
+  }
+  ASSERT_NO_FATAL_FAILURE(verifier());
+}
+
 } // namespace
 } // namespace kol::xi_test

@@ -246,6 +246,12 @@ class TXi : public TObjetInterfacable {
   THookXi* HookRefus() const { return FHookRefus; }
   TIndexXi* IndexCreation() const;
   std::vector<TIndexComparaison_*> IndexesUniques() const;
+  // Room for ANombre more articles in the slot array and the indexes' hashes (a whole-table read): allocates ahead,
+  // changes nothing.
+  void PrevoirArticles(uint32_t ANombre);
+  // Places what waits in each comparison index, so that their first reads find them sorted (after a whole-table
+  // read).
+  void PlacerIndexes();
   TIndexComparaison_* IndexSurChamps(const QStringList& AChamps) const;
   // Non-unique index of the reference declarations, owned by the table.
   TIndexComparaison_* CreerIndexInterne(std::unique_ptr<TComparateurChamps> AComparateur);

@@ -1,4 +1,5 @@
 #include "core/xi/XiClientServeur.h"
+#include <QScopeGuard>
 #include "core/serial/InfosChamps.h"
 #include "core/object/OptionsLibrairies.h"
 #include "core/serial/InfoType.h"
@@ -341,15 +342,15 @@ uint32_t TXiClientServeur_::CreerArticle(void* ARecord)
   if (FPersistance) return FPersistance->CreerArticle(ARecord);
   // the caller learns the new ident from its own record
   if (FIndexIdent) FixerIdentEnregistrement(ARecord, NouvelIdent());
-  uint32_t n = 0;
-  try {
-    n = Creer(ARecord);
-  } catch (...) {
+  // the ident taken goes back when no article was made (refused or raised)
+  auto rendreIdent = qScopeGuard([this] {
     if (FIndexIdent) --FCompteurIdent;
-    throw;
+  });
+  const uint32_t n = Creer(ARecord);
+  if (n != 0) {
+    rendreIdent.dismiss();
+    return n;
   }
-  if (n != 0) return n;
-  if (FIndexIdent) --FCompteurIdent;
   throw EExceptionCreationImpossible(ChargerChaineRessource(XiCS_RS_ErreurCreation) + QStringLiteral("\n\r") +
                                      ClassName());
 }

@@ -268,6 +268,9 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
   erreur.reset();
   const QString motif = ChargerChaineRessource(NetXi_RS_ErreurChargement_S);
   QIODevice* flux = formatter->Flux();
+  // room ahead for what the stream can hold (each entry takes a byte at least): the count comes from outside
+  if (FTable && flux && !flux->isSequential())
+    FTable->PrevoirArticles(uint32_t(std::min<qint64>(FCompte, std::max<qint64>(flux->bytesAvailable(), 0))));
   for (uint32_t i = 0; i < FCompte; ++i) {
     // A count larger than what the stream holds stops at its end rather than reading nothing in a loop.
     if (flux && flux->atEnd()) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
@@ -279,6 +282,8 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
     if (aleatoire && flux->pos() == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
     AffecterErreur(article, erreur, motif, {Nom()});
   }
+  // the entries of hashed keys wait to be placed: sorted once here rather than at the first read
+  if (FTable) FTable->PlacerIndexes();
 }
 
 void TNetXi::ApresLecture(IPtr<IResultat>& erreur)
