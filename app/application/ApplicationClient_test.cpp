@@ -3,6 +3,9 @@
 #include "app/application/ApplicationClient.h"
 #include "app/application/FenetresMessages.h"
 #include "app/application/GestionCacheImages.h"
+#include "app/configuration/JournalEvenements.h"
+#include "app/configuration/ParametresApplicatif.h"
+#include "app/testing/EssaisApplication.h"
 #include "core/object/Assertions.h"
 #include "core/object/Exception.h"
 #include "core/object/Extensions.h"
@@ -11,6 +14,8 @@
 #include "core/object/ServicesApplication.h"
 #include "net/base/ServiceVerifiables.h"
 #include "net/remote/InterlocuteurReseau.h"
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,7 +98,8 @@ TEST_F(ApplicationClient, ChaqueNiveauPrendPuisRendSesServices)
 {
   const std::vector<TGUID> communs = {IGestionnaireInterlocuteurs::IID, IModeCommit::IID};
   const std::vector<TGUID> note = {IJournauxEvenements::IID};
-  const std::vector<TGUID> noteBase = {IMonsieurFiche::IID, IGestionCacheImages::IID};
+  const std::vector<TGUID> noteBase = {IMonsieurFiche::IID, IGestionCacheImages::IID,
+                                       IPersistanceParametresApplicatif::IID};
   const struct {
     const char* niveau;
     std::function<std::unique_ptr<TApplicationVarnholt>(QStringList&)> creer;
@@ -102,7 +108,7 @@ TEST_F(ApplicationClient, ChaqueNiveauPrendPuisRendSesServices)
       {"commune", [](QStringList& j) { return std::make_unique<TEnregistreurCommune>(j); }, communs,
        {IJournauxEvenements::IID, IMonsieurFiche::IID}},
       {"note", [](QStringList& j) { return std::make_unique<TEnregistreurNote>(j); }, note,
-       {IMonsieurFiche::IID, IGestionCacheImages::IID}},
+       {IMonsieurFiche::IID, IGestionCacheImages::IID, IPersistanceParametresApplicatif::IID}},
       {"notebase", [](QStringList& j) { return std::make_unique<TEnregistreurNoteBase>(j); }, noteBase, {}},
       {"client", [](QStringList& j) { return std::make_unique<TEnregistreurClient>(j); }, noteBase, {}},
   };
@@ -128,6 +134,90 @@ TEST_F(ApplicationClient, ChaqueNiveauPrendPuisRendSesServices)
     EXPECT_EQ(aLaFermeture, std::vector<bool>(aLaFermeture.size(), false));
     EXPECT_EQ(application->ProfondeurInitialisation(), 0);
   }
+}
+
+// Also records when the journals are made and when the parameters are set up and taken back, with which of the two
+// are registered at that moment.
+struct TEnregistreurConfiguration : TEnregistreurClient {
+  using TEnregistreurClient::TEnregistreurClient;
+  static QString Enregistres()
+  {
+    QString r;
+    if (Enregistre(IJournauxEvenements::IID)) r += QStringLiteral(" journaux");
+    if (Enregistre(IPersistanceParametresApplicatif::IID)) r += QStringLiteral(" parametres");
+    return r;
+  }
+  IPtr<IJournauxEvenements> CreerJournaux() override
+  {
+    Journal << QStringLiteral("journaux") + Enregistres();
+    return TEnregistreurClient::CreerJournaux();
+  }
+  void InitialiserConfiguration() override
+  {
+    Journal << QStringLiteral("configuration") + Enregistres();
+    TEnregistreurClient::InitialiserConfiguration();
+  }
+  void FinaliserConfiguration() override
+  {
+    TEnregistreurClient::FinaliserConfiguration();
+    Journal << QStringLiteral("fin configuration") + Enregistres();
+  }
+};
+
+TEST_F(ApplicationClient, JournauxEtParametresDansLeDossierDeLUtilisateur)
+{
+  const essai::TInformationApplicationEnregistree information;
+  const essai::TRuchesTemporaires ruches;
+  int messagesSysteme = 0;
+  JournalEvenements::TEventLogger::DefinirEcrivain(
+      [&](JournalEvenements::TEventLogger::TypeEvenement, const QString&, const QString&, uint32_t) {
+        ++messagesSysteme;
+      });
+  const auto fin = qScopeGuard([] { JournalEvenements::TEventLogger::DefinirEcrivain({}); });
+  // the copy that an earlier version left
+  QString copies;
+  TRecuperateurConfiguration().RepertoireConfigurations(copies);
+  ASSERT_TRUE(QDir().mkpath(copies));
+  const QString copie = copies + QStringLiteral("20-10.mxcfg");
+  {
+    QFile f(copie);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<?xml version="1.0" encoding="UTF-8"?><ROOT VERSION="20.10"><Grille VERSION="3"/></ROOT>)");
+  }
+  const auto sansCopie = qScopeGuard([&] { QFile::remove(copie); });
+
+  QStringList journal;
+  TEnregistreurConfiguration application(journal);
+  QString fichierJournal, contenu;
+  bool groupe = false, precedente = false;
+  int32_t version = 0;
+  application.EvenementPremierMessage().Add([&](TObject*) {
+    const IPtr<IJournauxEvenements> journaux = GetExtensionDe<IJournauxEvenements>();
+    journaux->EcrireEvenement(QStringLiteral("Sauvegarde"), PrioriteJournal::Informations(),
+                              QStringLiteral("Sauvegarde terminée"), QString(), 1);
+    journaux->GetNomFichierJournal(TypeGenreJournalEvenement::GJE_HTML, fichierJournal);
+    QFile f(fichierJournal);
+    if (f.open(QIODevice::ReadOnly)) contenu = QString::fromUtf8(f.readAll());
+    NoeudXml noeud;
+    groupe = GetPersistanceParametresApplicatif()->LireGroupe(QStringLiteral("Grille"), noeud, precedente, version);
+  });
+  application.Evenements().Event<TNotifFermetureApplication>().Add(
+      [&](TObject*) { journal << QStringLiteral("fermeture") + TEnregistreurConfiguration::Enregistres(); });
+  application.Executer();
+
+  // the parameters come after the journals and go before them
+  EXPECT_EQ(journal, (QStringList{"commandes", "journaux", "configuration journaux", "services", "ihm", "boucle",
+                                  "finaliser", "fin configuration journaux", "fermeture"}));
+  // the HTML journal, opened in the user's data folder of the test world, with the application's categories
+  EXPECT_EQ(fichierJournal,
+            application.RepertoireDonneesUtilisateur() + QStringLiteral("JournalEvenements/Journal.log"));
+  EXPECT_TRUE(fichierJournal.startsWith(QFile::decodeName(qgetenv("XDG_DATA_HOME")) + u'/'));
+  EXPECT_TRUE(contenu.contains(QStringLiteral("Sauvegarde terminée"))) << contenu.right(300).toStdString();
+  EXPECT_EQ(messagesSysteme, 1); // and the system log
+  // the parameters of the earlier version are taken back
+  EXPECT_TRUE(groupe);
+  EXPECT_TRUE(precedente);
+  EXPECT_EQ(version, 3);
 }
 
 TEST_F(ApplicationClient, UneMiseEnPlaceQuiEchoueEstMontreeUneFoisPuisLaFermetureSuit)

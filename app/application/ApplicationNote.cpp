@@ -1,6 +1,8 @@
 #include "app/application/ApplicationNote.h"
 #include "app/application/FenetresMessages.h"
 #include "app/application/GestionCacheImages.h"
+#include "app/configuration/JournalEvenements.h"
+#include "app/configuration/ParametresApplicatif.h"
 #include "core/object/ListeNetBases.h"
 #include "core/object/Extensions.h"
 #include "core/object/Journaux.h"
@@ -11,7 +13,8 @@ namespace kol {
 
 IPtr<IJournauxEvenements> TApplicationNote::CreerJournaux()
 {
-  return NouvelleInterface<IJournauxEvenements, TJournaux>(true);
+  return NouvelleInterface<IJournauxEvenements, JournalEvenements::TJournaux>(RepertoireDonneesUtilisateur() +
+                                                                            QStringLiteral("JournalEvenements"));
 }
 
 void TApplicationNote::InitialiserServices()
@@ -46,6 +49,20 @@ void TApplicationNote::Finaliser()
 // ---- TApplicationNoteBase ----
 
 IPtr<IMajGlobalesTablesXi> TApplicationNoteBase::CreerMajGlobalesTablesXi() { return {}; }
+
+void TApplicationNoteBase::InitialiserConfiguration()
+{
+  const auto recuperateur = NouvelleInterface<IRecuperateurConfiguration, TRecuperateurConfiguration>();
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IPersistanceParametresApplicatif::IID,
+      NouvelleInterface<IPersistanceParametresApplicatif, TPersistanceParametresApplicatif>(QString(), recuperateur)
+          .identite());
+}
+
+void TApplicationNoteBase::FinaliserConfiguration()
+{
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+}
 
 void TApplicationNoteBase::InitialiserServices()
 {

@@ -17,7 +17,7 @@ class TApplicationNote : public TApplicationCommuneVarnholt {
   void Finaliser() override;
 
 protected:
-  // The journals to register; those kept in memory until the file and system journals are built.
+  // The journals to register: the HTML file in the user's data folder and the system log.
   virtual IPtr<IJournauxEvenements> CreerJournaux();
 };
 
@@ -33,10 +33,9 @@ class TApplicationNoteBase : public TApplicationNote {
 protected:
   // The product's updater of the globals that point at the bases; none until the school base declares them.
   virtual IPtr<IMajGlobalesTablesXi> CreerMajGlobalesTablesXi();
-  // Configuration retrieval and the persistence of the application's parameters: nothing here until the
-  // configuration files are built.
-  virtual void InitialiserConfiguration() {}
-  virtual void FinaliserConfiguration() {}
+  // The persistence of the application's parameters, over the retriever of an earlier version's copy.
+  virtual void InitialiserConfiguration();
+  virtual void FinaliserConfiguration();
 };
 
 } // namespace kol

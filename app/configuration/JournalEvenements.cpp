@@ -1,6 +1,7 @@
 #include "app/configuration/JournalEvenements.h"
 #include "app/configuration/FormateurTexte.h"
 #include "app/configuration/VhRegistre.h"
+#include "core/object/ApplicationVarnholt.h"
 #include "core/object/Format.h"
 #include "core/object/Sources.h"
 #include "platform/files/FichierPartage.h"
@@ -52,6 +53,13 @@ bool DossierPrive(const QString& dossier)
 
 QString EntreGuillemets(const QString& v) { return u'"' + EchapperValeur(v) + u'"'; }
 
+QString RepertoireParDefaut()
+{
+  if (InstanceApplicationAssignee())
+    return GetInstanceApplication()->RepertoireDonneesUtilisateur() + QStringLiteral("JournalEvenements");
+  return platform::RepertoireDonneesApplication() + QStringLiteral("/JournalEvenements/");
+}
+
 } // namespace
 
 QString EchapperValeur(const QString& valeur)
@@ -102,8 +110,7 @@ QString EchapperValeur(const QString& valeur)
 
 TJournalEvenementsHTML::TJournalEvenementsHTML(const QString& repertoire, bool liberationAutomatique)
     : TObjetInterfacable(liberationAutomatique),
-      FRepertoire(repertoire.isEmpty() ? platform::RepertoireDonneesApplication() + QStringLiteral("/JournalEvenements/")
-                                       : repertoire),
+      FRepertoire(repertoire.isEmpty() ? RepertoireParDefaut() : repertoire),
       FRepertoireAffichage(platform::RepertoireTemporaire()), FOuvrirDocument(OuvrirDocumentParDefaut())
 {
   const QString interne = ChargerChaineRessource(JournalEvenements_RS_Interne);

@@ -60,7 +60,8 @@ QString EnTetePage();
 class TJournalEvenementsHTML : public TObjetInterfacable, public virtual IJournalEvenementsFichier {
   KOL_CLASSE(TJournalEvenementsHTML, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IJournalEvenements, IJournalEvenementsFichier)
-  // An empty folder is the user's data folder + "JournalEvenements".
+  // An empty folder is the application's user data folder + "JournalEvenements" (the program's data folder before
+  // an application is registered).
   explicit TJournalEvenementsHTML(const QString& repertoire = {}, bool liberationAutomatique = true);
   ~TJournalEvenementsHTML() override;
 

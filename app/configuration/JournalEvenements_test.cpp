@@ -1,6 +1,8 @@
 #include "app/configuration/JournalEvenements.h"
 #include "app/testing/EssaisApplication.h"
+#include "core/object/ApplicationVarnholt.h"
 #include "core/object/Sources.h"
+#include "platform/paths/Chemins.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -235,6 +237,19 @@ TEST_F(Journaux, JournalSystemeNumeroteLesCategories)
                       QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u' ';
   ASSERT_EQ(RegistreFichiers::LireValeur(RucheRegistre::Machine, cle, QStringLiteral("TypesSupported"), v), 0);
   EXPECT_EQ(v.Entier, 7u);
+}
+
+TEST_F(Journaux, DossierParDefautCeluiDeLApplication)
+{
+  QString nom;
+  TJournalEvenementsHTML(QString(), false).GetNomFichier(nom);
+  EXPECT_EQ(nom, platform::RepertoireDonneesApplication() + QStringLiteral("/JournalEvenements/Journal.log"));
+  const auto sansInstance = qScopeGuard([] { LibererInstanceApplication(); });
+  ASSERT_TRUE(EnregistrerInstanceApplication(
+      std::make_unique<TApplicationVarnholt>(QStringLiteral("X"), TypeVersion::Creer({21, 0}))));
+  TJournalEvenementsHTML(QString(), false).GetNomFichier(nom);
+  EXPECT_EQ(nom,
+            GetInstanceApplication()->RepertoireDonneesUtilisateur() + QStringLiteral("JournalEvenements/Journal.log"));
 }
 
 TEST_F(Journaux, EnsembleDesDeuxJournaux)

@@ -1,5 +1,6 @@
 #include "app/configuration/KolParametreClient.h"
 #include "app/configuration/VHDirectory.h"
+#include "core/object/ApplicationVarnholt.h"
 #include "core/object/Exception.h"
 #include "core/object/Format.h"
 #include "core/values/InformationApplication.h"
@@ -332,6 +333,7 @@ TEmplacementsParametresClient TEmplacementsParametresClient::ParDefaut()
   TEmplacementsParametresClient e;
   e.RepertoireProgramme = QCoreApplication::applicationDirPath();
   e.RepertoirePoste = platform::RepertoireDonneesApplication() + QStringLiteral("/KOLVANE_TEMP");
+  e.SurDisqueServeur = InstanceApplicationAssignee() && GetInstanceApplication()->EstSurDisqueDistant();
   e.LireValeurClient = [](const QString& nom) {
     QString v;
     kol::LireValeurClient(nom, v);

@@ -77,7 +77,8 @@ struct TEmplacementsParametresClient {
   // The program that launchers start.
   QString Programme;
 
-  // The program's folder, the user's data folder + "KOLVANE_TEMP", the registry's values.
+  // The program's folder, the user's data folder + "KOLVANE_TEMP", the registry's values; on the server's disk as
+  // the registered application says (not without one).
   static TEmplacementsParametresClient ParDefaut();
   QString FichierChargement() const;
   QString FichierSauvegarde() const;
