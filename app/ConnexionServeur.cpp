@@ -46,8 +46,7 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
   const qsizetype deuxPoints = serveur.lastIndexOf(QLatin1Char(':'));
   bool portLu = false;
   const uint port = deuxPoints > 0 ? serveur.mid(deuxPoints + 1).toUInt(&portLu) : 0;
-  if (!portLu || port == 0 || port > 65535)
-    throw Exception(Format(Kolvane_RS_AdresseServeurIncorrecte_S, {serveur}));
+  if (!portLu || port == 0 || port > 65535) throw Exception(Format(Kolvane_RS_AdresseServeurIncorrecte_S, {serveur}));
   const QString adresse = serveur.left(deuxPoints);
   const char* motDePasse = std::getenv("KOLVANE_MOT_DE_PASSE");
   if (!motDePasse) throw Exception(ChargerChaineRessource(Kolvane_RS_MotDePasseAbsent));
@@ -76,7 +75,9 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
 
   client.ConnecterA(adresse, QString::number(port));
   if (!AttendreQue(
-          [&] { return client.ConnecteEnTcp() && client.IdentConnexion() != 0 && !client.VersionServeur().Numeros.empty(); },
+          [&] {
+            return client.ConnecteEnTcp() && client.IdentConnexion() != 0 && !client.VersionServeur().Numeros.empty();
+          },
           10000))
     throw Exception(Format(Kolvane_RS_ConnexionImpossible_S, {serveur}));
   out << Format(Kolvane_RS_Connecte_SDS, {serveur, client.IdentConnexion(), client.VersionServeur().EnChaine()})
@@ -84,8 +85,10 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
 
   client.StatutDemande = TypeStatutConnection::DemandeModif;
   client.Identifier(client.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, EcrireLoginCrypte(login),
-                    EcrireMotDePasseCrypte(QString::fromUtf8(motDePasse)), EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
-  if (!AttendreQue([&] { return repondu; }, 10000)) throw Exception(ChargerChaineRessource(Kolvane_RS_PasDeReponseLogin));
+                    EcrireMotDePasseCrypte(QString::fromUtf8(motDePasse)), EcrireLoginCrypte({}),
+                    EcrireMotDePasseCrypte({}));
+  if (!AttendreQue([&] { return repondu; }, 10000))
+    throw Exception(ChargerChaineRessource(Kolvane_RS_PasDeReponseLogin));
   out << Format(Kolvane_RS_ReponseIdentification_SDDD, {login, int(resultat), int(statut), utilisateur}) << "\n";
   out.flush();
   bool accepte = resultat == TypeResultatReponseLogin::LoginOk;
@@ -107,9 +110,7 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
       accepte = false;
     }
     if (reponse && reponse->EstErreur()) accepte = false;
-    out << Format(Kolvane_RS_TestConnexion_DDS,
-                  {test.NombreMots() * 4, int32_t(duree.elapsed()), issue})
-        << "\n";
+    out << Format(Kolvane_RS_TestConnexion_DDS, {test.NombreMots() * 4, int32_t(duree.elapsed()), issue}) << "\n";
     out.flush();
   }
   client.Deconnecter();

@@ -6,7 +6,6 @@
 
 namespace kol {
 
-
 const std::vector<TModule>& ModulesApp()
 {
   static const std::vector<TModule> modules = {

@@ -96,12 +96,14 @@ void Ouvrir(QFile& f, const QString& chemin)
     const int erreur = errno;
     if (erreur == ENOENT) throw EFOpenError(Format(Kolvane_RS_FichierIntrouvable_S, {chemin}));
     if (erreur == EACCES || erreur == EPERM) throw EFOpenError(Format(Kolvane_RS_LectureInterdite_S, {chemin}));
-    throw EFOpenError(Format(Kolvane_RS_OuvertureImpossible_SS, {chemin, QString::fromLocal8Bit(std::strerror(erreur))}));
+    throw EFOpenError(
+        Format(Kolvane_RS_OuvertureImpossible_SS, {chemin, QString::fromLocal8Bit(std::strerror(erreur))}));
   }
   auto fermer = qScopeGuard([fd] { ::close(fd); });
   struct stat etat {};
   if (::fstat(fd, &etat) != 0)
-    throw EFOpenError(Format(Kolvane_RS_OuvertureImpossible_SS, {chemin, QString::fromLocal8Bit(std::strerror(errno))}));
+    throw EFOpenError(
+        Format(Kolvane_RS_OuvertureImpossible_SS, {chemin, QString::fromLocal8Bit(std::strerror(errno))}));
   if (S_ISDIR(etat.st_mode)) throw EFOpenError(Format(Kolvane_RS_EstUnDossier_S, {chemin}));
   if (!S_ISREG(etat.st_mode)) throw EFOpenError(Format(Kolvane_RS_PasUnFichierOrdinaire_S, {chemin}));
   if (etat.st_size == 0) throw EReadError(Format(Kolvane_RS_FichierVide_S, {chemin}));

@@ -34,7 +34,8 @@ bool Attendre(const std::function<bool()>& condition, int delai = 5000)
   return true;
 }
 
-template <class T> T Bloc(const QString& texte)
+template <class T>
+T Bloc(const QString& texte)
 {
   T b;
   CrypterChaine(texte, b.FValeurCryptee.data(), int(b.FValeurCryptee.size()));
@@ -44,8 +45,8 @@ template <class T> T Bloc(const QString& texte)
 void BM_OrdreClientServeur(benchmark::State& state)
 {
   IPtr<IInterface> base(Nouveau<doubles_cs::TBaseUtilisateursEssai>()->AsIInterface());
-  TSingletonDictionnaireExtensions::AjouterExtension({IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID},
-                                                     base.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      {IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID}, base.get());
   serveur::TUtilisateursServeur utilisateurs;
   utilisateurs.Ajouter(QStringLiteral("banc"), QStringLiteral("mot-de-passe"));
   serveur::TOptionsServeur options;
@@ -72,7 +73,9 @@ void BM_OrdreClientServeur(benchmark::State& state)
     if (n == 1) interlocuteur = i;
   }
   client->ConnecterA(QStringLiteral("127.0.0.1"), QString::number(serveur->Port()));
-  if (!Attendre([&] { return client->ConnecteEnTcp() && client->IdentConnexion() != 0 && !client->VersionServeur().Numeros.empty(); })) {
+  if (!Attendre([&] {
+        return client->ConnecteEnTcp() && client->IdentConnexion() != 0 && !client->VersionServeur().Numeros.empty();
+      })) {
     state.SkipWithError("pas de connexion");
   } else {
     client->StatutDemande = TypeStatutConnection::DemandeModif;

@@ -485,13 +485,11 @@ void BM_Ref_VecteurCleTri_Chercher(benchmark::State& s)
   uint32_t i = 0;
   for (auto _ : s) {
     const QCollatorSortKey k = CollateurFrancais().sortKey(t.EnregistrementType(i++ % N + 1)->Nom);
-    benchmark::DoNotOptimize(std::lower_bound(cles.begin(), cles.end(), k, [](const auto& e, const QCollatorSortKey& v) {
-      return e.first.compare(v) < 0;
-    }));
+    benchmark::DoNotOptimize(std::lower_bound(
+        cles.begin(), cles.end(), k, [](const auto& e, const QCollatorSortKey& v) { return e.first.compare(v) < 0; }));
   }
   s.SetItemsProcessed(s.iterations());
 }
-
 
 // ---- plain hash maps and SQLite in memory doing the same work ----
 

@@ -5,5 +5,8 @@
 #include "net/ModulesNet.h"
 
 namespace kol {
-inline void DemarrerBanc() { DemarrerUneFois(ModulesCoreEtNet()); }
+inline void DemarrerBanc()
+{
+  DemarrerUneFois(ModulesCoreEtNet());
+}
 } // namespace kol

@@ -15,8 +15,8 @@ constexpr int NombreValeurs = 1'000'000;
 
 const std::vector<QString>& Chaines()
 {
-  static const std::vector<QString> c = {QStringLiteral("Dupont"), QStringLiteral("Élodie Marchal"),
-                                         QStringLiteral("6ème B"), QStringLiteral("Mathématiques"),
+  static const std::vector<QString> c = {QStringLiteral("Dupont"),    QStringLiteral("Élodie Marchal"),
+                                         QStringLiteral("6ème B"),    QStringLiteral("Mathématiques"),
                                          QStringLiteral("Salle 204"), QStringLiteral("Vie scolaire")};
   return c;
 }
@@ -50,12 +50,30 @@ int64_t Lire(F& f)
   uint16_t w;
   for (int i = 0; i < NombreValeurs; ++i) {
     switch (i % 6) {
-    case 0: f.Read(a); somme += a; break;
-    case 1: f.Read(d); somme += int64_t(d); break;
-    case 2: f.Read(s); somme += s.size(); break;
-    case 3: f.Read(l); somme += l; break;
-    case 4: f.Read(b); somme += b; break;
-    default: f.Read(w); somme += w; break;
+    case 0:
+      f.Read(a);
+      somme += a;
+      break;
+    case 1:
+      f.Read(d);
+      somme += int64_t(d);
+      break;
+    case 2:
+      f.Read(s);
+      somme += s.size();
+      break;
+    case 3:
+      f.Read(l);
+      somme += l;
+      break;
+    case 4:
+      f.Read(b);
+      somme += b;
+      break;
+    default:
+      f.Read(w);
+      somme += w;
+      break;
     }
   }
   return somme;
@@ -65,11 +83,22 @@ int64_t Lire(F& f)
 struct AdaptateurQDataStream {
   QDataStream& s;
   template <class T>
-  void Write(const T& v) { s << v; }
+  void Write(const T& v)
+  {
+    s << v;
+  }
   template <class T>
-  void Read(T& v) { s >> v; }
+  void Read(T& v)
+  {
+    s >> v;
+  }
   void Write(int64_t v) { s << qint64(v); }
-  void Read(int64_t& v) { qint64 x; s >> x; v = x; }
+  void Read(int64_t& v)
+  {
+    qint64 x;
+    s >> x;
+    v = x;
+  }
 };
 
 template <class F>

@@ -63,7 +63,7 @@ class TNetBaseBench : public TNetBaseMonoFichier {
     auto* xi = static_cast<TBaseBench*>(BaseXi());
     for (int t = 0; t < NombreDeTables; ++t) {
       TNetXi* n = ClasseNetXi<TNetXiFicheMono>()->Creer(this, TypeVersion::Creer({10, 0, 0}), 3,
-                                                      QStringLiteral("T%1").arg(t), xi->Tables[size_t(t)], xi);
+                                                        QStringLiteral("T%1").arg(t), xi->Tables[size_t(t)], xi);
       n->SetConvertisseurs(Convertisseurs());
       EnregistrerNetDonnee(n);
     }
@@ -170,7 +170,9 @@ void BM_ReferenceEnregistrementsALaMain(benchmark::State& state)
   }
   state.SetItemsProcessed(state.iterations() * NombreDeTables * ArticlesParTable);
 }
-BENCHMARK(BM_ReferenceEnregistrementsALaMain)->Name("EcrireEtRelireEnregistrements/formatter")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceEnregistrementsALaMain)
+    ->Name("EcrireEtRelireEnregistrements/formatter")
+    ->Unit(benchmark::kMillisecond);
 
 QByteArray FluxBase()
 {

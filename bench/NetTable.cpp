@@ -41,8 +41,14 @@ void EcrireEnregistrement(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-void BM_EnregistrementType(benchmark::State& state) { EcrireEnregistrement<TNetXiFiche>(state); }
-void BM_EnregistrementBrut(benchmark::State& state) { EcrireEnregistrement<TNetXiFicheBrute>(state); }
+void BM_EnregistrementType(benchmark::State& state)
+{
+  EcrireEnregistrement<TNetXiFiche>(state);
+}
+void BM_EnregistrementBrut(benchmark::State& state)
+{
+  EcrireEnregistrement<TNetXiFicheBrute>(state);
+}
 
 // The same typed record's fields written by hand.
 void BM_EnregistrementALaMain(benchmark::State& state)

@@ -97,8 +97,7 @@ struct Transfert {
     TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(fe.get(), taille, client);
     Possede<TBinaryFormatter> source(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &fluxNouveau, false));
     auto sortie = FormatterMemoire();
-    TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(sortie.get(), source.get(), {}, {}, client,
-                                                          squeletteNouveau);
+    TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(sortie.get(), source.get(), {}, {}, client, squeletteNouveau);
     Minimal = OctetsMemoire(*sortie);
   }
 };

@@ -1,5 +1,5 @@
-// Building, enciphering and reading back one frame of 1 KB, 64 KB, 1 MB and 16 MB of parameter, beside the same work done
-// by zlib, AES-128-CBC and MD5 called directly.
+// Building, enciphering and reading back one frame of 1 KB, 64 KB, 1 MB and 16 MB of parameter, beside the same work
+// done by zlib, AES-128-CBC and MD5 called directly.
 #include "Demarrage.h"
 #include "core/object/Modules.h"
 #include "net/platform/Hachage.h"
@@ -116,8 +116,8 @@ void BM_ReferenceZlibAesMd5(benchmark::State& state, int64_t taille)
 }
 
 // One operation per size, the frame beside the libraries (scripts/bench pairs them by operation).
-#define KOL_TAILLE(nom, taille)                                                                                       \
-  BENCHMARK_CAPTURE(BM_TrameChiffreeAllerRetour, projet, taille)->Name("AllerRetour" nom "/projet");                \
+#define KOL_TAILLE(nom, taille)                                                                                        \
+  BENCHMARK_CAPTURE(BM_TrameChiffreeAllerRetour, projet, taille)->Name("AllerRetour" nom "/projet");                   \
   BENCHMARK_CAPTURE(BM_ReferenceZlibAesMd5, reference, taille)->Name("AllerRetour" nom "/zlibaesmd5")
 KOL_TAILLE("1K", 1 << 10);
 KOL_TAILLE("64K", 64 << 10);

@@ -38,8 +38,8 @@ int main(int argc, char** argv)
     const QByteArray conteneur = fuzz::FluxBaseValide(
         NouvelleInterface<IPersonnalisationNetBase, fuzz::TPersonnalisationConteneur>(), avecArticles);
     for (const char premier : {'\0', '\1'})
-      ok &= Ecrire(corpus + QStringLiteral("/lire_base_conteneur"), nom + QLatin1Char('-') + QString::number(int(premier)),
-                   QByteArray(1, premier) + conteneur);
+      ok &= Ecrire(corpus + QStringLiteral("/lire_base_conteneur"),
+                   nom + QLatin1Char('-') + QString::number(int(premier)), QByteArray(1, premier) + conteneur);
   }
   return ok ? 0 : 1;
 }

@@ -48,8 +48,7 @@ inline void LireBaseAgglomeree(IPtr<IPersonnalisationNetBase> perso, bool baseVi
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
   try {
     net->LireDepuisFluxAgglomere(f.get(), nullptr, e);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   if (net->Etat(cEtatNetBaseChargement) || net->Etat(cEtatNetBaseLectureFluxAgrege)) __builtin_trap();
   for (int32_t i = 0; i < net->NombreFichiers(); ++i)
     if (net->Fichier(i)->GetFichierReseau()) __builtin_trap();

@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   monde.Net->SetNomFichier(QStringLiteral("base.kol"), false);
   try {
     LireEnMemoire(monde, octets);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

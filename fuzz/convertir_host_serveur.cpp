@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
     (void)h.Host.VersChaine();
     (void)h.IdentifiantBase.VersChaine();
     (void)h.VersionBase.NomApplication.VersChaine();
-  } catch (const kol::Exception&) {
-  }
+  } catch (const kol::Exception&) {}
   return 0;
 }

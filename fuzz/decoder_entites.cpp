@@ -11,7 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
   static const kol::TEntitesXml xml;
   try {
     kol::DecoderEntites(texte, (data[0] & 2) ? static_cast<const kol::TEntitesSgml&>(xml) : kol::EntitesHtml(), garder);
-  } catch (const kol::EConvertError&) {
-  }
+  } catch (const kol::EConvertError&) {}
   return 0;
 }

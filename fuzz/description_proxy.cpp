@@ -16,12 +16,12 @@ struct TypeFuzzFiche {
 };
 KOL_DECRIRE_ENREGISTREMENT(TypeFuzzFiche, (Numero)(Nom)(Notes)(Fixe))
 
-KOL_INTERFACE_DISTANTE(IServiceFuzz, "{7D1E4C0A-3B52-4F7E-9C61-2A8E5B0D9F13}",
-                       ((stdcall, int32_t, Valeurs, (valeur, int32_t, A), (var, QString, B), (out, double, C)))
-                       ((stdcall, bool, Fiche, (constante, TypeFuzzFiche, AFiche), (out, TypeFuzzFiche, ACopie)))
-                       ((safecall, QString, Tableaux, (constante, std::vector<QString>, ANoms),
-                         (var, std::vector<int64_t>, AValeurs), (out, IPtr<IInterface>, AObjet),
-                         (constante, TTableauOuvert<int32_t>, AOuvert))))
+KOL_INTERFACE_DISTANTE(
+    IServiceFuzz, "{7D1E4C0A-3B52-4F7E-9C61-2A8E5B0D9F13}",
+    ((stdcall, int32_t, Valeurs, (valeur, int32_t, A), (var, QString, B),
+      (out, double, C)))((stdcall, bool, Fiche, (constante, TypeFuzzFiche, AFiche), (out, TypeFuzzFiche, ACopie)))(
+        (safecall, QString, Tableaux, (constante, std::vector<QString>, ANoms), (var, std::vector<int64_t>, AValeurs),
+         (out, IPtr<IInterface>, AObjet), (constante, TTableauOuvert<int32_t>, AOuvert))))
 
 class TServiceFuzz : public TObjetInterfacable, public virtual IServiceFuzz {
   KOL_CLASSE(TServiceFuzz, TObjetInterfacable)
@@ -51,7 +51,10 @@ class TInvocateurFuzz : public TObjetInterfacable, public virtual IInvocateurSer
   KOL_CLASSE(TInvocateurFuzz, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IInvocateurService)
   explicit TInvocateurFuzz(QByteArray reponse) : TObjetInterfacable(true), FReponse(std::move(reponse)) {}
-  void Invoquer(const TGUID&, int32_t, const QByteArray&, uint32_t, QByteArray& resultat) override { resultat = FReponse; }
+  void Invoquer(const TGUID&, int32_t, const QByteArray&, uint32_t, QByteArray& resultat) override
+  {
+    resultat = FReponse;
+  }
   uint32_t GetTypesClient() override { return 1; }
   uint32_t GetAutorisationsSpeciales() override { return 0; }
   void SetAutorisationsSpeciales(uint32_t) override {}
@@ -115,7 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
       break;
     }
     }
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

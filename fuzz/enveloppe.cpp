@@ -20,12 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
   }
   kol::TChiffreurClientServeur chiffreur(QStringLiteral("cle de fuzz"));
   try {
-    const int32_t n = kol::TChiffreurClientServeur::TailleApresDechiffrement(enveloppe.constData(),
-                                                                              int32_t(enveloppe.size()));
+    const int32_t n =
+        kol::TChiffreurClientServeur::TailleApresDechiffrement(enveloppe.constData(), int32_t(enveloppe.size()));
     QByteArray clair(n, '\0');
     chiffreur.TryDechiffrer(enveloppe.constData(), int32_t(enveloppe.size()), n, clair.data());
-  } catch (const kol::EExceptionChiffrement&) {
-  }
+  } catch (const kol::EExceptionChiffrement&) {}
   if (mode & 2) {
     const QByteArray source(reinterpret_cast<const char*>(data + 1), qsizetype(taille - 1));
     if (chiffreur.Dechiffrer(chiffreur.Chiffrer(source)) != source) std::abort();

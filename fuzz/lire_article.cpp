@@ -18,8 +18,7 @@ void Lire(TNetXi& netXi, const QByteArray& octets)
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
   try {
     netXi.Deserialiser(f.get(), nullptr);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 } // namespace
@@ -32,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const TypeOptionsNetTable options = {0, uint8_t(choix & 1), uint8_t(choix >> 1 & 1), uint8_t(choix >> 2 & 1)};
   TProprietaireEssai base(choix & 8 ? 1u << cEtatNetBaseChargement : 0);
   TXiFicheEssai table;
-  std::unique_ptr<TNetXi> netXi(options[SerialisationParType] ? static_cast<TNetXi*>(new TNetXiFiche(&base, &table, options))
-                                                              : new TNetXiFicheBrute(&base, &table, options));
+  std::unique_ptr<TNetXi> netXi(options[SerialisationParType]
+                                    ? static_cast<TNetXi*>(new TNetXiFiche(&base, &table, options))
+                                    : new TNetXiFicheBrute(&base, &table, options));
   Lire(*netXi, octets);
   auto f = FormatterEcriture();
   try {

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   using namespace kol;
-  kol::fuzz::LireBaseAgglomeree(NouvelleInterface<IPersonnalisationNetBase, netbase_test::TPersonnalisationEssai>(), true,
-                                data, size);
+  kol::fuzz::LireBaseAgglomeree(NouvelleInterface<IPersonnalisationNetBase, netbase_test::TPersonnalisationEssai>(),
+                                true, data, size);
   return 0;
 }

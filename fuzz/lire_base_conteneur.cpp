@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   // The first byte chooses between a base that already has the program's files and one that has none yet.
   const bool baseVide = size > 0 && (data[0] & 1);
-  kol::fuzz::LireBaseAgglomeree(NouvelleInterface<IPersonnalisationNetBase, kol::fuzz::TPersonnalisationConteneur>(), baseVide,
-                                size > 0 ? data + 1 : data, size > 0 ? size - 1 : 0);
+  kol::fuzz::LireBaseAgglomeree(NouvelleInterface<IPersonnalisationNetBase, kol::fuzz::TPersonnalisationConteneur>(),
+                                baseVide, size > 0 ? data + 1 : data, size > 0 ? size - 1 : 0);
   return 0;
 }

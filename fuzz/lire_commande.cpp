@@ -71,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
     TypeClasseNetFormatter classe = nullptr;
     try {
       liste->LireVersionFlux(base.get(), QStringLiteral(".kol"), produit, version, classe);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     return 0;
   }
   TFuzzCible cible;
@@ -80,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
   contexte->EnregistrerObjet(cible.Nom(), &cible);
   Possede<TNetFormatter> f(Nouveau<TFuzzNetFormatterNu>(static_cast<IFormatter*>(base.get())));
   f->SetContexte(contexte);
-  const TypeClasseFormatSerialisation formes[] = {TFSFichierCommandes::Classe(), TFSFichierCommandesPlusFormat::Classe(),
-                                                  TFSFichierCommandesAvantArticleNetXiSerialise::Classe(),
-                                                  TFSModeRequete::Classe()};
+  const TypeClasseFormatSerialisation formes[] = {
+      TFSFichierCommandes::Classe(), TFSFichierCommandesPlusFormat::Classe(),
+      TFSFichierCommandesAvantArticleNetXiSerialise::Classe(), TFSModeRequete::Classe()};
   const TypeClasseFormatSerialisation forme = formes[(data[0] >> 2) & 3];
   const TClasse attendue = (data[0] & 32) ? TCommandeReseau::Classe() : TCommandeModification::Classe();
   for (int i = 0; i < 64 && !flux.atEnd(); ++i) {
@@ -90,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
     try {
       Possede<TObject> o(f->LireObjet(forme, attendue));
       if (o && !o->InheritsFrom(attendue)) __builtin_trap();
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     if (flux.pos() == avant) break;
   }
   return 0;

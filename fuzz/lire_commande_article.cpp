@@ -38,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     formes[choix & 3]->Deserialiser(commande.AsIInterface(), f.get());
     IPtr<IResultat> e;
     netXi.AppliquerCommande(&commande, e);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

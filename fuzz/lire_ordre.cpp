@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
     kol::Possede<kol::TObject> o(f->LireObjet(kol::TFSModeRequete::Classe(), kol::TOrdreReseau::Classe()));
     if (auto* ordre = dynamic_cast<kol::TOrdreReseau*>(o.get()))
       kol::TFSModeReponse::Classe()->Deserialiser(ordre->AsIInterface(), f.get());
-  } catch (const kol::Exception&) {
-  }
+  } catch (const kol::Exception&) {}
   return 0;
 }

@@ -67,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       const auto liberer = qScopeGuard([&] { s->LibererConteneur(c, true); });
       s->LireValeur(c, f.get(), false);
     }
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
   kol::TTableTraductions table;
   table.CreerTraduction(QStringLiteral("A"), 0, QStringLiteral("a"), 0);
   try {
-    kol::LireListeChainesRessource(table, QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(taille)), 1);
-  } catch (const kol::Exception&) {
-  }
+    kol::LireListeChainesRessource(table, QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(taille)),
+                                   1);
+  } catch (const kol::Exception&) {}
   return 0;
 }

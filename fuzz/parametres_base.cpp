@@ -51,16 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
   if (data[0] & 16) {
     try {
       bloc->Lire(f.get());
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     return 0;
   }
   IPtr<IContexteSerialisation> contexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisation>();
   contexte->EnregistrerObjet(donnee.Nom(), &donnee);
   f->SetContexte(contexte);
-  const TypeClasseFormatSerialisation formes[] = {TFSFichierCommandes::Classe(), TFSFichierCommandesPlusFormat::Classe(),
-                                                  TFSFichierCommandesAvantArticleNetXiSerialise::Classe(),
-                                                  TFSModeRequete::Classe()};
+  const TypeClasseFormatSerialisation formes[] = {
+      TFSFichierCommandes::Classe(), TFSFichierCommandesPlusFormat::Classe(),
+      TFSFichierCommandesAvantArticleNetXiSerialise::Classe(), TFSModeRequete::Classe()};
   const TypeClasseFormatSerialisation forme = formes[(data[0] >> 2) & 3];
   for (int i = 0; i < 16 && !flux.atEnd(); ++i) {
     const qint64 avant = flux.pos();
@@ -72,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
       } else if (o) {
         __builtin_trap();
       }
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     if (flux.pos() == avant) break;
   }
   return 0;

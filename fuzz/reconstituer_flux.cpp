@@ -24,8 +24,7 @@ struct Cache {
                                                    TypeGenreElementSquelette::GES_ParametresBase));
     Squelette.AjouterElement(new TElementSquelette(QStringLiteral("ELEVES"), d.get(), &Flux, 5000, 300,
                                                    TypeGenreElementSquelette::GES_NetDonnee));
-    Squelette.AjouterElement(new TElementSquelette(QStringLiteral("NOTES"), d.get(), &Flux,
-                                                   Octets.size() - 5300, 5300,
+    Squelette.AjouterElement(new TElementSquelette(QStringLiteral("NOTES"), d.get(), &Flux, Octets.size() - 5300, 5300,
                                                    TypeGenreElementSquelette::GES_NetDonnee));
   }
 };

@@ -25,13 +25,11 @@ public:
   {
     return DelivrerOrdreReseau(a, p, t);
   }
-  bool Reponse(const kol::TypeAdresseDistant& a, const kol::TypeInfosEchange& i, uint32_t, const uint8_t* p,
-               uint32_t t)
+  bool Reponse(const kol::TypeAdresseDistant& a, const kol::TypeInfosEchange& i, uint32_t, const uint8_t* p, uint32_t t)
   {
     return DelivrerReponseOrdreReseau(a, i, p, t);
   }
-  bool Recevoir(const kol::TypeAdresseDistant&, const kol::TypeInfosEchange&, uint32_t, const uint8_t* p,
-                uint32_t t)
+  bool Recevoir(const kol::TypeAdresseDistant&, const kol::TypeInfosEchange&, uint32_t, const uint8_t* p, uint32_t t)
   {
     // Touch every byte: the parameter must be as long as it says.
     uint8_t x = 0;

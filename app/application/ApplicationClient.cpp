@@ -3,8 +3,8 @@
 namespace kol {
 
 TApplicationClient::TApplicationClient()
-    : TApplicationClientGraphique(QStringLiteral("KOLVANE"), TypeVersion::Creer({21, 0, 0, 15}, QStringLiteral("KOLVANE")))
-{
-}
+    : TApplicationClientGraphique(QStringLiteral("KOLVANE"),
+                                  TypeVersion::Creer({21, 0, 0, 15}, QStringLiteral("KOLVANE")))
+{}
 
 } // namespace kol

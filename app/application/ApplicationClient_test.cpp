@@ -28,8 +28,7 @@ class TEnregistreur : public Base {
 public:
   template <class... A>
   explicit TEnregistreur(QStringList& AJournal, A&&... a) : Base(std::forward<A>(a)...), Journal(AJournal)
-  {
-  }
+  {}
   bool ExecuterCommandesService() override
   {
     Journal << QStringLiteral("commandes");
@@ -70,8 +69,7 @@ public:
 struct TEnregistreurCommune : TEnregistreur<TApplicationCommuneVarnholt> {
   explicit TEnregistreurCommune(QStringList& j)
       : TEnregistreur(j, QStringLiteral("COMMUNE"), TypeVersion::Creer({1, 0}))
-  {
-  }
+  {}
 };
 struct TEnregistreurNote : TEnregistreur<TApplicationNote> {
   explicit TEnregistreurNote(QStringList& j) : TEnregistreur(j, QStringLiteral("NOTE"), TypeVersion::Creer({1, 0})) {}
@@ -79,14 +77,16 @@ struct TEnregistreurNote : TEnregistreur<TApplicationNote> {
 struct TEnregistreurNoteBase : TEnregistreur<TApplicationNoteBase> {
   explicit TEnregistreurNoteBase(QStringList& j)
       : TEnregistreur(j, QStringLiteral("NOTEBASE"), TypeVersion::Creer({1, 0}))
-  {
-  }
+  {}
 };
 struct TEnregistreurClient : TEnregistreur<TApplicationClient> {
   explicit TEnregistreurClient(QStringList& j) : TEnregistreur(j) {}
 };
 
-bool Enregistre(const TGUID& iid) { return bool(TSingletonDictionnaireExtensions::GetExtension(iid)); }
+bool Enregistre(const TGUID& iid)
+{
+  return bool(TSingletonDictionnaireExtensions::GetExtension(iid));
+}
 
 class ApplicationClient : public ::testing::Test {
 protected:
@@ -105,9 +105,13 @@ TEST_F(ApplicationClient, ChaqueNiveauPrendPuisRendSesServices)
     std::function<std::unique_ptr<TApplicationVarnholt>(QStringList&)> creer;
     std::vector<TGUID> presents, absents;
   } cas[] = {
-      {"commune", [](QStringList& j) { return std::make_unique<TEnregistreurCommune>(j); }, communs,
+      {"commune",
+       [](QStringList& j) { return std::make_unique<TEnregistreurCommune>(j); },
+       communs,
        {IJournauxEvenements::IID, IMonsieurFiche::IID}},
-      {"note", [](QStringList& j) { return std::make_unique<TEnregistreurNote>(j); }, note,
+      {"note",
+       [](QStringList& j) { return std::make_unique<TEnregistreurNote>(j); },
+       note,
        {IMonsieurFiche::IID, IGestionCacheImages::IID, IPersistanceParametresApplicatif::IID}},
       {"notebase", [](QStringList& j) { return std::make_unique<TEnregistreurNoteBase>(j); }, noteBase, {}},
       {"client", [](QStringList& j) { return std::make_unique<TEnregistreurClient>(j); }, noteBase, {}},
@@ -169,10 +173,8 @@ TEST_F(ApplicationClient, JournauxEtParametresDansLeDossierDeLUtilisateur)
   const essai::TInformationApplicationEnregistree information;
   const essai::TRuchesTemporaires ruches;
   int messagesSysteme = 0;
-  JournalEvenements::TEventLogger::DefinirEcrivain(
-      [&](JournalEvenements::TEventLogger::TypeEvenement, const QString&, const QString&, uint32_t) {
-        ++messagesSysteme;
-      });
+  JournalEvenements::TEventLogger::DefinirEcrivain([&](JournalEvenements::TEventLogger::TypeEvenement, const QString&,
+                                                       const QString&, uint32_t) { ++messagesSysteme; });
   const auto fin = qScopeGuard([] { JournalEvenements::TEventLogger::DefinirEcrivain({}); });
   // the copy that an earlier version left
   QString copies;
@@ -230,7 +232,8 @@ TEST_F(ApplicationClient, UneMiseEnPlaceQuiEchoueEstMontreeUneFoisPuisLaFermetur
       // the loop only takes the quit request
       {"abandon", [] { throw EAbort(QStringLiteral("abandon")); }, {"commandes", "services", "boucle", "finaliser"}},
       {"message vide", [] { throw Exception(QString()); }, {"commandes", "services", "boucle", "finaliser"}},
-      {"message", [] { throw Exception(QStringLiteral("Disque plein")); },
+      {"message",
+       [] { throw Exception(QStringLiteral("Disque plein")); },
        {"commandes", "services", "erreur::Disque plein", "boucle", "finaliser"}},
       // not one of ours: no message, no loop, the shutdown all the same
       {"autre", [] { throw 42; }, {"commandes", "services", "finaliser"}},
@@ -381,7 +384,8 @@ TEST_F(ApplicationClient, MisesEnPlaceImbriqueesUnSeulCrochet)
 TEST_F(ApplicationClient, InstanceEtNiveauCommun)
 {
   LibererInstanceApplication();
-  EXPECT_EQ(essai::MessageDe([] { GetInstanceApplication(); }), QStringLiteral("Varnholt : Application non initialisée"));
+  EXPECT_EQ(essai::MessageDe([] { GetInstanceApplication(); }),
+            QStringLiteral("Varnholt : Application non initialisée"));
   EXPECT_TRUE(EnregistrerInstanceApplication(std::make_unique<TApplicationClient>()));
   EXPECT_FALSE(EnregistrerInstanceApplication(std::make_unique<TApplicationClient>())); // the first one stays
   EXPECT_EQ(GetApplicationCommune()->ClassName(), QStringLiteral("TApplicationClient"));

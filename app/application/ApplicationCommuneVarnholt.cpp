@@ -18,7 +18,10 @@ KOL_RS(ApplicationCommuneVarnholt_RS_Fermer, u"&Fermer");
 KOL_RS(ApplicationCommuneVarnholt_RS_ErreurBaseDeDonnees, u"Erreur Base de données");
 KOL_RS(ApplicationCommuneVarnholt_RS_ConversionInvalide_S, u"Transtypage incorrect : %s");
 
-IPtr<IModeCommit> GetModeCommit() { return GetExtensionDe<IModeCommit>(); }
+IPtr<IModeCommit> GetModeCommit()
+{
+  return GetExtensionDe<IModeCommit>();
+}
 
 TApplicationCommuneVarnholt* GetApplicationCommune()
 {
@@ -119,8 +122,7 @@ QStringList ParametresSupplementaires()
 
 TApplicationCommuneVarnholt::TApplicationCommuneVarnholt(const QString& ANomApplication, const TypeVersion& AVersion)
     : TApplicationDBVarnholt(ANomApplication, AVersion)
-{
-}
+{}
 
 void TApplicationCommuneVarnholt::AfficherErreur(const QString& ATitre, const QString& AMessage)
 {
@@ -186,11 +188,13 @@ void TApplicationCommuneVarnholt::ExecuterCommandeService(int AAction)
   const bool reussi = installer ? InstallerServiceNT() : DesinstallerServiceNT();
   if (!reussi) FCodeSortie = 1;
   if (SwitchSansCasse(installer ? QStringLiteral("install") : QStringLiteral("uninstall"))) return;
-  if (!reussi) AfficherFenetreMessage(ChargerChaineRessource(ServiceNT_RS_Renouveler), QString(), IconeAvertissement);
+  if (!reussi)
+    AfficherFenetreMessage(ChargerChaineRessource(ServiceNT_RS_Renouveler), QString(), IconeAvertissement);
   else
-    AfficherFenetreMessage(Format(installer ? ServiceNT_RS_InstallationReussie_S : ServiceNT_RS_DesinstallationReussie_S,
-                                  {nomApplication}),
-                           QString(), IconeAvertissement);
+    AfficherFenetreMessage(
+        Format(installer ? ServiceNT_RS_InstallationReussie_S : ServiceNT_RS_DesinstallationReussie_S,
+               {nomApplication}),
+        QString(), IconeAvertissement);
 }
 
 bool TApplicationCommuneVarnholt::InstallerServiceNT()
@@ -213,28 +217,55 @@ void TApplicationCommuneVarnholt::ArreterServiceNT()
   if (TServiceNTVarnholt::Instance().EstLance()) TServiceNTVarnholt::Instance().Arreter();
 }
 
-QString TApplicationCommuneVarnholt::IdentifiantServiceNT() const { return TServiceNTVarnholt::Instance().Identifiant(); }
+QString TApplicationCommuneVarnholt::IdentifiantServiceNT() const
+{
+  return TServiceNTVarnholt::Instance().Identifiant();
+}
 void TApplicationCommuneVarnholt::SetIdentifiantServiceNT(const QString& AValeur)
 {
   TServiceNTVarnholt::Instance().SetIdentifiant(AValeur);
 }
-QString TApplicationCommuneVarnholt::TitreServiceNT() const { return TServiceNTVarnholt::Instance().Titre(); }
-void TApplicationCommuneVarnholt::SetTitreServiceNT(const QString& AValeur) { TServiceNTVarnholt::Instance().SetTitre(AValeur); }
-QString TApplicationCommuneVarnholt::DescriptifServiceNT() const { return TServiceNTVarnholt::Instance().Description(); }
+QString TApplicationCommuneVarnholt::TitreServiceNT() const
+{
+  return TServiceNTVarnholt::Instance().Titre();
+}
+void TApplicationCommuneVarnholt::SetTitreServiceNT(const QString& AValeur)
+{
+  TServiceNTVarnholt::Instance().SetTitre(AValeur);
+}
+QString TApplicationCommuneVarnholt::DescriptifServiceNT() const
+{
+  return TServiceNTVarnholt::Instance().Description();
+}
 void TApplicationCommuneVarnholt::SetDescriptifServiceNT(const QString& AValeur)
 {
   TServiceNTVarnholt::Instance().SetDescription(AValeur);
 }
-QString TApplicationCommuneVarnholt::GroupeServiceNT() const { return TServiceNTVarnholt::Instance().Groupe(); }
-void TApplicationCommuneVarnholt::SetGroupeServiceNT(const QString& AValeur) { TServiceNTVarnholt::Instance().SetGroupe(AValeur); }
-QStringList TApplicationCommuneVarnholt::ParametresServiceNT() const { return TServiceNTVarnholt::Instance().Parametres(); }
+QString TApplicationCommuneVarnholt::GroupeServiceNT() const
+{
+  return TServiceNTVarnholt::Instance().Groupe();
+}
+void TApplicationCommuneVarnholt::SetGroupeServiceNT(const QString& AValeur)
+{
+  TServiceNTVarnholt::Instance().SetGroupe(AValeur);
+}
+QStringList TApplicationCommuneVarnholt::ParametresServiceNT() const
+{
+  return TServiceNTVarnholt::Instance().Parametres();
+}
 void TApplicationCommuneVarnholt::SetParametresServiceNT(const QStringList& AValeur)
 {
   TServiceNTVarnholt::Instance().SetParametres(AValeur);
 }
-bool TApplicationCommuneVarnholt::EstLanceCommeService() const { return TServiceNTVarnholt::Instance().EstLance(); }
+bool TApplicationCommuneVarnholt::EstLanceCommeService() const
+{
+  return TServiceNTVarnholt::Instance().EstLance();
+}
 
-void TApplicationCommuneVarnholt::ArreterThreadServiceNT() { TServiceNTVarnholt::Instance().ArreterThreadService(); }
+void TApplicationCommuneVarnholt::ArreterThreadServiceNT()
+{
+  TServiceNTVarnholt::Instance().ArreterThreadService();
+}
 
 void TApplicationCommuneVarnholt::InitialiserServices()
 {
@@ -267,13 +298,19 @@ void TApplicationCommuneVarnholt::SurErreurVerification(const IPtr<IErreur>& AEr
   AfficherInformation(ChargerChaineRessource(ApplicationCommuneVarnholt_RS_ErreurBaseDeDonnees), texte);
 }
 
-bool TApplicationCommuneVarnholt::EtatApplication(uint8_t) { return false; }
+bool TApplicationCommuneVarnholt::EtatApplication(uint8_t)
+{
+  return false;
+}
 
 bool TApplicationCommuneVarnholt::DemanderUsageExclusif(bool AExclusif, int32_t AParametre, bool ASansConfirmation)
 {
   return ChangerUsageExclusif(AExclusif, 0, true, AParametre, ASansConfirmation);
 }
 
-bool TApplicationCommuneVarnholt::ChangerUsageExclusif(bool, int32_t, bool, int32_t, bool) { return true; }
+bool TApplicationCommuneVarnholt::ChangerUsageExclusif(bool, int32_t, bool, int32_t, bool)
+{
+  return true;
+}
 
 } // namespace kol

@@ -14,7 +14,7 @@ namespace kol {
 IPtr<IJournauxEvenements> TApplicationNote::CreerJournaux()
 {
   return NouvelleInterface<IJournauxEvenements, JournalEvenements::TJournaux>(RepertoireDonneesUtilisateur() +
-                                                                            QStringLiteral("JournalEvenements"));
+                                                                              QStringLiteral("JournalEvenements"));
 }
 
 void TApplicationNote::InitialiserServices()
@@ -33,7 +33,7 @@ void TApplicationNote::InitialiserIHM()
     const char16_t* Ident;
     const char16_t* Nom;
   } categories[] = {
-      {u"Sauvegarde", u"Sauvegarde"}, {u"Archivage", u"Archivage"}, {u"Base", u"Base de données"},
+      {u"Sauvegarde", u"Sauvegarde"}, {u"Archivage", u"Archivage"},  {u"Base", u"Base de données"},
       {u"Analyse", u"Analyse"},       {u"AntiVirus", u"Anti-virus"}, {u"Sécurité", u"Sécurité"},
   };
   for (const auto& c : categories)
@@ -48,7 +48,10 @@ void TApplicationNote::Finaliser()
 
 // ---- TApplicationNoteBase ----
 
-IPtr<IMajGlobalesTablesXi> TApplicationNoteBase::CreerMajGlobalesTablesXi() { return {}; }
+IPtr<IMajGlobalesTablesXi> TApplicationNoteBase::CreerMajGlobalesTablesXi()
+{
+  return {};
+}
 
 void TApplicationNoteBase::InitialiserConfiguration()
 {
@@ -69,8 +72,8 @@ void TApplicationNoteBase::InitialiserServices()
   TApplicationNote::InitialiserServices();
   ListeNetBases()->SetMajGlobalesTablesXi(CreerMajGlobalesTablesXi());
   InitialiserConfiguration();
-  TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID,
-                                                     NouvelleInterface<IMonsieurFiche, TMonsieurFiche>(true).identite());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IMonsieurFiche::IID, NouvelleInterface<IMonsieurFiche, TMonsieurFiche>(true).identite());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionCacheImages::IID, NouvelleInterface<IGestionCacheImages, TGestionCacheImages>(true).identite());
 }

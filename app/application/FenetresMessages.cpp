@@ -23,9 +23,15 @@ void Ecrire(const TFenetreAffichee& f)
 
 } // namespace
 
-const std::vector<TFenetreAffichee>& FenetresAffichees() { return Fenetres(); }
+const std::vector<TFenetreAffichee>& FenetresAffichees()
+{
+  return Fenetres();
+}
 
-void ViderFenetresAffichees() { Fenetres().clear(); }
+void ViderFenetresAffichees()
+{
+  Fenetres().clear();
+}
 
 int32_t AfficherFenetreMessage(const QString& AMessage, const QString& ATitre, int32_t AIcone)
 {

@@ -26,9 +26,15 @@ TChargeurRessourceImage DefinirChargeurRessourceImage(TChargeurRessourceImage AC
   return std::exchange(g_chargeur, AChargeur);
 }
 
-void DefinirImagesVariables(const std::vector<QString>& ANoms) { g_variables = ANoms; }
+void DefinirImagesVariables(const std::vector<QString>& ANoms)
+{
+  g_variables = ANoms;
+}
 
-IPtr<IGestionCacheImages> GetGestionCacheImages() { return GetExtensionDe<IGestionCacheImages>(); }
+IPtr<IGestionCacheImages> GetGestionCacheImages()
+{
+  return GetExtensionDe<IGestionCacheImages>();
+}
 
 TGraphic* GetImageDuCache(const QString& ANom, TClasse AClasseGraphique)
 {
@@ -49,9 +55,12 @@ TGraphic* TGestionCacheImages::GetImage(TClasse AClasseGraphique, const QString&
   auto it = std::find_if(FCache.begin(), FCache.end(), [&](const auto& e) { return e.first == cle; });
   if (it == FCache.end()) {
     Possede<TGraphic> image = NouveauGraphique(AClasseGraphique);
-    const auto t = std::find_if(FTraitements.begin(), FTraitements.end(), [&](const auto& e) { return e.first == cle; });
-    if (t != FTraitements.end()) t->second->Dessiner(*image);
-    else if (g_chargeur) g_chargeur(*image, ANom);
+    const auto t =
+        std::find_if(FTraitements.begin(), FTraitements.end(), [&](const auto& e) { return e.first == cle; });
+    if (t != FTraitements.end())
+      t->second->Dessiner(*image);
+    else if (g_chargeur)
+      g_chargeur(*image, ANom);
     FCache.emplace_back(cle, std::move(image));
     it = std::prev(FCache.end());
   }

@@ -6,9 +6,15 @@ namespace {
 uint8_t g_genreDernierActive = 0;
 }
 
-uint8_t GenreDernierGroupeDeTravailActive() { return g_genreDernierActive; }
+uint8_t GenreDernierGroupeDeTravailActive()
+{
+  return g_genreDernierActive;
+}
 
-void SetGenreDernierGroupeDeTravailActive(uint8_t AGenre) { g_genreDernierActive = AGenre; }
+void SetGenreDernierGroupeDeTravailActive(uint8_t AGenre)
+{
+  g_genreDernierActive = AGenre;
+}
 
 void TGroupesDeTravailClientGraphique::Init()
 {

@@ -12,8 +12,7 @@ class TGroupeDeTravailClientGraphique : public TVHGroupeDeTravail {
   KOL_CLASSE(TGroupeDeTravailClientGraphique, TVHGroupeDeTravail)
   TGroupeDeTravailClientGraphique(TVHGroupesDeTravail* ACollection, const QString& ACle, uint8_t AGenre)
       : TVHGroupeDeTravail(ACollection, ACle), FGenre(AGenre)
-  {
-  }
+  {}
   uint8_t Genre() const { return FGenre; }
 
 private:
@@ -25,8 +24,7 @@ private:
     KOL_CLASSE(Nom, TGroupeDeTravailClientGraphique)                                                                   \
     Nom(TVHGroupesDeTravail* ACollection, const QString& ACle)                                                         \
         : TGroupeDeTravailClientGraphique(ACollection, ACle, Genre)                                                    \
-    {                                                                                                                  \
-    }                                                                                                                  \
+    {}                                                                                                                 \
   };
 
 KOL_GROUPE_DE_TRAVAIL(TGroupeDeTravailDonnees, 1)

@@ -3,7 +3,10 @@
 
 namespace kol {
 
-IPtr<IInformationApplicationKV> GetInformationApplicationKV() { return GetExtensionDe<IInformationApplicationKV>(); }
+IPtr<IInformationApplicationKV> GetInformationApplicationKV()
+{
+  return GetExtensionDe<IInformationApplicationKV>();
+}
 
 TypeVersion TInformationApplicationKV::VersionProgramme()
 {

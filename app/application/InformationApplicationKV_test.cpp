@@ -96,8 +96,10 @@ TEST(OptionsWrapperLibrairies, LectureEtEcritureParNom)
     const QVariant ancienne = TOptionsWrapperLibrairies::Lire(QString::fromLatin1(c.champ));
     EXPECT_EQ(TOptionsWrapperLibrairies::Ecrire(QString::fromLatin1(c.champ), c.valeur), c.accepte);
     const QVariant lue = TOptionsWrapperLibrairies::Lire(QString::fromLatin1(c.champ));
-    if (c.accepte) EXPECT_EQ(lue.toLongLong(), c.valeur.toLongLong());
-    else EXPECT_EQ(lue, ancienne);
+    if (c.accepte)
+      EXPECT_EQ(lue.toLongLong(), c.valeur.toLongLong());
+    else
+      EXPECT_EQ(lue, ancienne);
   }
   EXPECT_TRUE(OptionsLibrairies().trace.actif);
   EXPECT_EQ(OptionsLibrairies().assertions.asm_int_3, TypeOptionAssert::cAssertDialogue);

@@ -55,15 +55,15 @@ const std::map<QString, TAcces>& Table()
     t[QStringLiteral("xi.verifximodifie")] = Acces(&O::xi, &TypeOptionsLibrairiesXi::verifximodifie);
     t[QStringLiteral("xi.verifindexes")] = Acces(&O::xi, &TypeOptionsLibrairiesXi::verifindexes);
     t[QStringLiteral("xi.IgnoreCheckCurrent")] = Acces(&O::xi, &TypeOptionsLibrairiesXi::IgnoreCheckCurrent);
-    t[QStringLiteral("assertions.asm_int_3")] = {
-        [] { return QVariant(int(OptionsLibrairies().assertions.asm_int_3)); },
-        [](const QVariant& v) {
-          bool ok = false;
-          const int n = v.toInt(&ok);
-          if (!ok || n < 0 || n > int(TypeOptionAssert::cAssertDialogue)) return false;
-          OptionsLibrairies().assertions.asm_int_3 = TypeOptionAssert(n);
-          return true;
-        }};
+    t[QStringLiteral("assertions.asm_int_3")] = {[] { return QVariant(int(OptionsLibrairies().assertions.asm_int_3)); },
+                                                 [](const QVariant& v) {
+                                                   bool ok = false;
+                                                   const int n = v.toInt(&ok);
+                                                   if (!ok || n < 0 || n > int(TypeOptionAssert::cAssertDialogue))
+                                                     return false;
+                                                   OptionsLibrairies().assertions.asm_int_3 = TypeOptionAssert(n);
+                                                   return true;
+                                                 }};
     t[QStringLiteral("netbase.affichageTrace")] = Acces(&O::netbase, &TypeOptionsLibrairiesNetBase::affichageTrace);
     t[QStringLiteral("database.coutVerificateurs")] =
         Acces(&O::database, &TypeOptionsLibrairiesDatabase::coutVerificateurs);
@@ -74,7 +74,8 @@ const std::map<QString, TAcces>& Table()
         AccesEntier(&O::resultatbase, &TypeOptionsLibrairiesResultatBase::profondeurpileappels);
     t[QStringLiteral("serveurhttp.TracesThreadEcoute")] =
         Acces(&O::serveurhttp, &TypeOptionsLibrairiesServeurHttp::TracesThreadEcoute);
-    t[QStringLiteral("reseau.TaillePaquetsFlux")] = AccesEntier(&O::reseau, &TypeOptionsLibrairiesReseau::TaillePaquetsFlux);
+    t[QStringLiteral("reseau.TaillePaquetsFlux")] =
+        AccesEntier(&O::reseau, &TypeOptionsLibrairiesReseau::TaillePaquetsFlux);
     t[QStringLiteral("reseau.TraceChargementBase")] =
         AccesEntier(&O::reseau, &TypeOptionsLibrairiesReseau::TraceChargementBase);
     t[QStringLiteral("GestionTransfertFlux.CalculEmpreinteFluxComplet")] =
@@ -86,7 +87,10 @@ const std::map<QString, TAcces>& Table()
 
 } // namespace
 
-QString TOptionsWrapperLibrairies::NomOptions() { return QString::fromUtf16(NomOptionsLibrairies); }
+QString TOptionsWrapperLibrairies::NomOptions()
+{
+  return QString::fromUtf16(NomOptionsLibrairies);
+}
 
 QStringList TOptionsWrapperLibrairies::Champs()
 {

@@ -44,7 +44,10 @@ int32_t TPublisherListeBases::QuelEvenementListeBases(const QString& ANom)
   return -1;
 }
 
-TPublisherListeBases* PublisherListeBases() { return g_publisher; }
+TPublisherListeBases* PublisherListeBases()
+{
+  return g_publisher;
+}
 
 // ---- TAccesNetBasesNet ----
 

@@ -50,7 +50,10 @@ public:
     Journal.Lignes << QStringLiteral("lier %1 %2").arg(static_cast<TNetBaseEssai*>(n)->Numero).arg(b ? "base" : "nil");
   }
   bool EstChargee(TObject* n) override { return static_cast<TNetBaseEssai*>(n)->Chargee; }
-  QString NomFichier(TObject* n) override { return QStringLiteral("base%1.kol").arg(static_cast<TNetBaseEssai*>(n)->Numero); }
+  QString NomFichier(TObject* n) override
+  {
+    return QStringLiteral("base%1.kol").arg(static_cast<TNetBaseEssai*>(n)->Numero);
+  }
   TJournal& Journal;
 };
 

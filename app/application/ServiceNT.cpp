@@ -28,10 +28,12 @@ KOL_RS(ServiceNT_RS_InstallationReussie_S,
 KOL_RS(ServiceNT_RS_DesinstallationReussie_S,
        u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service Windows.");
 KOL_RS(ServiceNT_RS_Renouveler, u"Veuillez renouveler l'opération plus tard.");
-KOL_RS(ServiceNT_RS_EtatSupprime_S, u"Le service %s a été supprimé, il n'est plus enregistré comme service Windows ...");
-KOL_RS(ServiceNT_RS_EtatArrete_S,
-       u"Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et recommencer l'opération ou "
-       u"redémarrer Windows.");
+KOL_RS(ServiceNT_RS_EtatSupprime_S,
+       u"Le service %s a été supprimé, il n'est plus enregistré comme service Windows ...");
+KOL_RS(
+    ServiceNT_RS_EtatArrete_S,
+    u"Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et recommencer l'opération ou "
+    u"redémarrer Windows.");
 KOL_RS(ServiceNT_RS_EtatDemarrage_S, u"Le service %s est en cours de démarrage ...");
 KOL_RS(ServiceNT_RS_EtatArret_S, u"Le service %s est en cours d'arrêt ...");
 KOL_RS(ServiceNT_RS_EtatLance_S, u"Le service %s est lancé ...");
@@ -72,7 +74,10 @@ TExecuteurCommande g_executeur = &ExecuterProcessus;
 QString g_dossierUnites;
 int32_t g_delaiDesinstallation = 1000;
 
-bool Systeme() { return ::geteuid() == 0; }
+bool Systeme()
+{
+  return ::geteuid() == 0;
+}
 
 int Systemctl(QStringList AArguments, QString& ASortie)
 {
@@ -86,7 +91,10 @@ int Systemctl(const QStringList& AArguments)
   return Systemctl(AArguments, sortie);
 }
 
-QString NomUnite(const QString& AIdentifiant) { return AIdentifiant + QStringLiteral(".service"); }
+QString NomUnite(const QString& AIdentifiant)
+{
+  return AIdentifiant + QStringLiteral(".service");
+}
 
 QString FichierUnite(const QString& AIdentifiant)
 {
@@ -98,7 +106,10 @@ bool SansControle(const QString& ATexte)
   return std::none_of(ATexte.begin(), ATexte.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-QString EchapperSpecificateurs(QString ATexte) { return ATexte.replace(QLatin1Char('%'), QStringLiteral("%%")); }
+QString EchapperSpecificateurs(QString ATexte)
+{
+  return ATexte.replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
 
 struct TUnite {
   QString Identifiant, Titre, ExecStart;
@@ -117,7 +128,8 @@ std::vector<TUnite> UnitesVarnholt()
     for (const QString& ligne : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
       if (ligne.startsWith(QLatin1String("Description=")))
         u.Titre = ligne.mid(12).replace(QStringLiteral("%%"), QStringLiteral("%"));
-      else if (ligne.startsWith(QLatin1String("ExecStart="))) u.ExecStart = ligne.mid(10);
+      else if (ligne.startsWith(QLatin1String("ExecStart=")))
+        u.ExecStart = ligne.mid(10);
     }
     if (u.Titre.startsWith(PrefixeTitre)) r.push_back(u);
   }
@@ -137,7 +149,10 @@ TServiceNTVarnholt::TServiceNTVarnholt()
       FEstLance = true;
 }
 
-TServiceNTVarnholt::~TServiceNTVarnholt() { ArreterThreadService(); }
+TServiceNTVarnholt::~TServiceNTVarnholt()
+{
+  ArreterThreadService();
+}
 
 TServiceNTVarnholt& TServiceNTVarnholt::Instance()
 {
@@ -152,7 +167,10 @@ QString TServiceNTVarnholt::ParametresEnTexte() const
   return r;
 }
 
-QString TServiceNTVarnholt::NomAffichage() const { return PrefixeTitre + FTitre; }
+QString TServiceNTVarnholt::NomAffichage() const
+{
+  return PrefixeTitre + FTitre;
+}
 
 bool TServiceNTVarnholt::Notifier(const QString& ANotice)
 {
@@ -166,9 +184,9 @@ bool TServiceNTVarnholt::Notifier(const QString& ANotice)
   const int s = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (s < 0) return false;
   const QByteArray notice = ANotice.toUtf8();
-  const ssize_t n = ::sendto(s, notice.constData(), size_t(notice.size()), MSG_NOSIGNAL,
-                             reinterpret_cast<const sockaddr*>(&adresse),
-                             socklen_t(offsetof(sockaddr_un, sun_path) + size_t(chemin.size())));
+  const ssize_t n =
+      ::sendto(s, notice.constData(), size_t(notice.size()), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&adresse),
+               socklen_t(offsetof(sockaddr_un, sun_path) + size_t(chemin.size())));
   ::close(s);
   return n == notice.size();
 }
@@ -185,8 +203,7 @@ void TServiceNTVarnholt::Demarrer()
     FSurArret = std::make_unique<QSocketNotifier>(FTube[0], QSocketNotifier::Read);
     QObject::connect(FSurArret.get(), &QSocketNotifier::activated, [this] {
       char tampon[16];
-      while (::read(FTube[0], tampon, sizeof(tampon)) > 0) {
-      }
+      while (::read(FTube[0], tampon, sizeof(tampon)) > 0) {}
       Controler(1);
     });
   }
@@ -217,9 +234,15 @@ void TServiceNTVarnholt::ArreterThreadService()
   FTube[0] = FTube[1] = -1;
 }
 
-void InitialiserServiceNT() { TServiceNTVarnholt::Instance(); }
+void InitialiserServiceNT()
+{
+  TServiceNTVarnholt::Instance();
+}
 
-void FinaliserServiceNT() { g_service.reset(); }
+void FinaliserServiceNT()
+{
+  g_service.reset();
+}
 
 // ---- TServiceControlManager ----
 
@@ -243,7 +266,8 @@ QString TServiceControlManager::DossierUnites()
   if (!g_dossierUnites.isEmpty()) return g_dossierUnites;
   if (Systeme()) return QStringLiteral("/etc/systemd/system");
   const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-  const QString base = config.startsWith('/') ? QFile::decodeName(config) : QDir::homePath() + QStringLiteral("/.config");
+  const QString base =
+      config.startsWith('/') ? QFile::decodeName(config) : QDir::homePath() + QStringLiteral("/.config");
   return base + QStringLiteral("/systemd/user");
 }
 
@@ -271,8 +295,8 @@ QString TServiceControlManager::ArgumentUnite(const QString& AArgument)
 bool TServiceControlManager::InstallerServiceNT(const TServiceNTVarnholt& AService)
 {
   if (AService.EstLance() || !IdentifiantValide(AService.Identifiant())) return false;
-  const QStringList textes = QStringList{AService.Titre(), AService.Description(), AService.Groupe()} +
-                             AService.Parametres();
+  const QStringList textes =
+      QStringList{AService.Titre(), AService.Description(), AService.Groupe()} + AService.Parametres();
   if (!std::all_of(textes.begin(), textes.end(), SansControle)) return false;
 
   QString execStart = ArgumentUnite(QCoreApplication::applicationFilePath());
@@ -353,10 +377,10 @@ bool TServiceControlManager::IlExisteUnServiceVarnholt(const QString& ACritere, 
 
 void TServiceControlManager::DesinstallerServicesVarnholt(const QString& ACritere, QString& AMessage)
 {
-  static const TChaineRessource* const messages[] = {
-      &ServiceNT_RS_EtatSupprime_S,   &ServiceNT_RS_EtatArrete_S,       &ServiceNT_RS_EtatDemarrage_S,
-      &ServiceNT_RS_EtatArret_S,      &ServiceNT_RS_EtatLance_S,        &ServiceNT_RS_EtatRedemarrage_S,
-      &ServiceNT_RS_EtatSuspension_S, &ServiceNT_RS_EtatSuspendu_S};
+  static const TChaineRessource* const messages[] = {&ServiceNT_RS_EtatSupprime_S,   &ServiceNT_RS_EtatArrete_S,
+                                                     &ServiceNT_RS_EtatDemarrage_S,  &ServiceNT_RS_EtatArret_S,
+                                                     &ServiceNT_RS_EtatLance_S,      &ServiceNT_RS_EtatRedemarrage_S,
+                                                     &ServiceNT_RS_EtatSuspension_S, &ServiceNT_RS_EtatSuspendu_S};
   AMessage.clear();
   QStringList identifiants, titres;
   ChercherServicesVarnholt(identifiants, titres, ACritere, QString());
@@ -385,6 +409,9 @@ uint32_t TVHPartition::GetVolumeInformation(const QString& AChemin)
   return ::stat(chemin.constData(), &st) == 0 ? uint32_t(st.st_dev) : 0;
 }
 
-bool TVHPartition::EstDisqueDistant(const QString& AChemin) { return EstCheminSurDisqueDistant(AChemin); }
+bool TVHPartition::EstDisqueDistant(const QString& AChemin)
+{
+  return EstCheminSurDisqueDistant(AChemin);
+}
 
 } // namespace kol

@@ -78,7 +78,8 @@ private:
 };
 
 // Runs a program with its arguments (never through a shell); the exit code, -1 when it could not run.
-using TExecuteurCommande = std::function<int(const QString& AProgramme, const QStringList& AArguments, QString& ASortie)>;
+using TExecuteurCommande =
+    std::function<int(const QString& AProgramme, const QStringList& AArguments, QString& ASortie)>;
 
 class TServiceControlManager : public TClasseNonInstanciable {
 public:

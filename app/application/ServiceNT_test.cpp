@@ -109,14 +109,16 @@ protected:
   }
 };
 
-const QStringList Installation = {"-InstallerServiceNT", "-Identifiant", "kolvane-vs", "-Titre", "Vie scolaire",
-                                  "-Descriptif", "Client de la vie scolaire", "-NomApplication", "KOLVANE"};
+const QStringList Installation = {
+    "-InstallerServiceNT",       "-Identifiant",    "kolvane-vs", "-Titre", "Vie scolaire", "-Descriptif",
+    "Client de la vie scolaire", "-NomApplication", "KOLVANE"};
 
 TEST_F(CommandesService, InstallationPuisDesinstallation)
 {
   QStringList affiche;
   EXPECT_EQ(Lancer(Installation + QStringList{"10.0.0.1", "4 9\"%$"}, &affiche), 0);
-  EXPECT_EQ(affiche, QStringList{"Au prochain démarrage de l'ordinateur KOLVANE sera exécuté comme un service Windows."});
+  EXPECT_EQ(affiche,
+            QStringList{"Au prochain démarrage de l'ordinateur KOLVANE sera exécuté comme un service Windows."});
   for (const TAppel& a : Appels) EXPECT_EQ(a.Programme, QStringLiteral("systemctl"));
   EXPECT_EQ(Systemctl(), (QStringList{"daemon-reload", "enable -- kolvane-vs.service"}));
   const QString unite = Unite(QStringLiteral("kolvane-vs"));
@@ -146,8 +148,9 @@ TEST_F(CommandesService, InstallationPuisDesinstallation)
   ViderFenetresAffichees();
   EXPECT_EQ(Lancer({"-DesinstallerServiceNT", "-Identifiant", "kolvane-vs", "-NomApplication", "KOLVANE"}, &affiche),
             0);
-  EXPECT_EQ(affiche,
-            QStringList{"Au prochain démarrage de l'ordinateur KOLVANE ne sera plus exécuté comme un service Windows."});
+  EXPECT_EQ(
+      affiche,
+      QStringList{"Au prochain démarrage de l'ordinateur KOLVANE ne sera plus exécuté comme un service Windows."});
   EXPECT_EQ(Systemctl(), (QStringList{"disable -- kolvane-vs.service", "daemon-reload"}));
   EXPECT_TRUE(Unite(QStringLiteral("kolvane-vs")).isEmpty());
 }
@@ -256,13 +259,14 @@ TEST(ServiceNT, IdentifiantsEtArguments)
   const struct {
     const char* identifiant;
     bool valide;
-  } cas[] = {{"kolvane-vs", true}, {"kolvane@1", true}, {"a.b_c:d", true}, {"", false}, {"-x", false},
-             {".cache", false},    {"a/b", false},      {"a b", false},    {"é", false},  {"a;b", false}};
+  } cas[] = {{"kolvane-vs", true}, {"kolvane@1", true}, {"a.b_c:d", true}, {"", false},  {"-x", false},
+             {".cache", false},    {"a/b", false},      {"a b", false},    {"é", false}, {"a;b", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.identifiant);
     EXPECT_EQ(TServiceControlManager::IdentifiantValide(QString::fromUtf8(c.identifiant)), c.valide);
   }
-  EXPECT_EQ(TServiceControlManager::ArgumentUnite(QStringLiteral("a\\b\"c%d$e")), QStringLiteral("\"a\\\\b\\\"c%%d$$e\""));
+  EXPECT_EQ(TServiceControlManager::ArgumentUnite(QStringLiteral("a\\b\"c%d$e")),
+            QStringLiteral("\"a\\\\b\\\"c%%d$$e\""));
 }
 
 // A datagram socket standing for the service manager.

@@ -10,7 +10,8 @@ void TexteErreur(const IPtr<IErreur>& AErreur, bool AAvecTitres, const QString& 
   for (const IPtr<IResultat>& r : AErreur->SousResultats()) {
     ATexte += ASeparateur;
     if (AAvecTitres)
-      if (const IPtr<IResultatAvecTitre> t = Supports<IResultatAvecTitre>(r)) ATexte += t->Titre() + QStringLiteral("\r\n");
+      if (const IPtr<IResultatAvecTitre> t = Supports<IResultatAvecTitre>(r))
+        ATexte += t->Titre() + QStringLiteral("\r\n");
     ATexte += r->Message();
   }
 }

@@ -25,8 +25,7 @@ QString Reel(long double v, int precision)
 
 TCustomFormateurTexte::TCustomFormateurTexte(QIODevice* flux, TEncodage encodage, bool leverExceptions)
     : TCustomFormatter(encodage, leverExceptions, flux, false)
-{
-}
+{}
 
 int32_t TCustomFormateurTexte::Echec()
 {
@@ -91,16 +90,31 @@ int32_t TCustomFormateurTexte::LireValeur(T& v, F convertir)
   return int32_t(jeton.size());
 }
 
-int32_t TCustomFormateurTexte::Write(bool v) { return EcrireTexte(v ? QStringLiteral("true") : QStringLiteral("false")); }
-int32_t TCustomFormateurTexte::Read(bool& v) { return LireValeur(v, VersBooleen); }
-int32_t TCustomFormateurTexte::Write(QChar v) { return EcrireTexte(QString(v)); }
-int32_t TCustomFormateurTexte::Read(QChar& v) { return LireValeur(v, VersCaractere); }
+int32_t TCustomFormateurTexte::Write(bool v)
+{
+  return EcrireTexte(v ? QStringLiteral("true") : QStringLiteral("false"));
+}
+int32_t TCustomFormateurTexte::Read(bool& v)
+{
+  return LireValeur(v, VersBooleen);
+}
+int32_t TCustomFormateurTexte::Write(QChar v)
+{
+  return EcrireTexte(QString(v));
+}
+int32_t TCustomFormateurTexte::Read(QChar& v)
+{
+  return LireValeur(v, VersCaractere);
+}
 
 #define KOL_ENTIER_TEXTE(T, conversion, ...)                                                                           \
-  int32_t TCustomFormateurTexte::Write(T v) { return EcrireTexte(QString::number(v)); }                               \
+  int32_t TCustomFormateurTexte::Write(T v)                                                                            \
+  {                                                                                                                    \
+    return EcrireTexte(QString::number(v));                                                                            \
+  }                                                                                                                    \
   int32_t TCustomFormateurTexte::Read(T& v)                                                                            \
   {                                                                                                                    \
-    return LireValeur(v, [](const QString& t) { return T(conversion(t, __VA_ARGS__)); });                             \
+    return LireValeur(v, [](const QString& t) { return T(conversion(t, __VA_ARGS__)); });                              \
   }
 KOL_ENTIER_TEXTE(int8_t, VersEntier, INT8_MIN, INT8_MAX)
 KOL_ENTIER_TEXTE(int16_t, VersEntier, INT16_MIN, INT16_MAX)
@@ -111,17 +125,26 @@ KOL_ENTIER_TEXTE(uint16_t, VersNaturel, UINT16_MAX)
 KOL_ENTIER_TEXTE(uint32_t, VersNaturel, UINT32_MAX)
 #undef KOL_ENTIER_TEXTE
 
-int32_t TCustomFormateurTexte::Write(float v) { return EcrireTexte(Reel(v, 7)); }
+int32_t TCustomFormateurTexte::Write(float v)
+{
+  return EcrireTexte(Reel(v, 7));
+}
 int32_t TCustomFormateurTexte::Read(float& v)
 {
   return LireValeur(v, [](const QString& t) { return t.toFloat(); });
 }
-int32_t TCustomFormateurTexte::Write(double v) { return EcrireTexte(Reel(v, 15)); }
+int32_t TCustomFormateurTexte::Write(double v)
+{
+  return EcrireTexte(Reel(v, 15));
+}
 int32_t TCustomFormateurTexte::Read(double& v)
 {
   return LireValeur(v, [](const QString& t) { return t.toDouble(); });
 }
-int32_t TCustomFormateurTexte::Write(const TExtended& v) { return EcrireTexte(Reel(v.Valeur(), 18)); }
+int32_t TCustomFormateurTexte::Write(const TExtended& v)
+{
+  return EcrireTexte(Reel(v.Valeur(), 18));
+}
 int32_t TCustomFormateurTexte::Read(TExtended& v)
 {
   return LireValeur(v, [](const QString& t) { return TExtended(static_cast<long double>(t.toDouble())); });
@@ -130,13 +153,22 @@ int32_t TCustomFormateurTexte::Write(TDateTime v)
 {
   return EcrireTexte(v.VersQDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
 }
-int32_t TCustomFormateurTexte::Read(TDateTime& v) { return LireValeur(v, VersDateHeure); }
-int32_t TCustomFormateurTexte::Write(const QString& v) { return EcrireTexte(v); }
+int32_t TCustomFormateurTexte::Read(TDateTime& v)
+{
+  return LireValeur(v, VersDateHeure);
+}
+int32_t TCustomFormateurTexte::Write(const QString& v)
+{
+  return EcrireTexte(v);
+}
 int32_t TCustomFormateurTexte::Read(QString& v)
 {
   return LireValeur(v, [](const QString& t) { return t; });
 }
-int32_t TCustomFormateurTexte::Write(const TGUID& v) { return EcrireTexte(GuidEnTexte(v)); }
+int32_t TCustomFormateurTexte::Write(const TGUID& v)
+{
+  return EcrireTexte(GuidEnTexte(v));
+}
 int32_t TCustomFormateurTexte::Read(TGUID& v)
 {
   return LireValeur(v, [](const QString& t) { return TGUID::fromString(t); });
@@ -145,8 +177,7 @@ int32_t TCustomFormateurTexte::Read(TGUID& v)
 TFormateurTexte::TFormateurTexte(QIODevice* flux, const QString& uniteIndentation, TEncodage encodage,
                                  bool leverExceptions)
     : TCustomFormateurTexte(flux, encodage, leverExceptions), UniteIndentation(uniteIndentation)
-{
-}
+{}
 
 int32_t TFormateurTexte::EcrireTexte(const QString& texte)
 {

@@ -51,7 +51,10 @@ bool DossierPrive(const QString& dossier)
   return QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-QString EntreGuillemets(const QString& v) { return u'"' + EchapperValeur(v) + u'"'; }
+QString EntreGuillemets(const QString& v)
+{
+  return u'"' + EchapperValeur(v) + u'"';
+}
 
 QString RepertoireParDefaut()
 {
@@ -69,32 +72,18 @@ QString EchapperValeur(const QString& valeur)
   for (qsizetype i = 0; i < valeur.size(); ++i) {
     const QChar c = valeur[i];
     switch (c.unicode()) {
-    case u'&':
-      r += QLatin1String("&amp;");
-      break;
-    case u'<':
-      r += QLatin1String("&lt;");
-      break;
-    case u'>':
-      r += QLatin1String("&gt;");
-      break;
-    case u'"':
-      r += QLatin1String("&quot;");
-      break;
-    case u'\'':
-      r += QLatin1String("&#39;");
-      break;
-    case u'\\':
-      r += QLatin1String("\\\\");
-      break;
+    case u'&': r += QLatin1String("&amp;"); break;
+    case u'<': r += QLatin1String("&lt;"); break;
+    case u'>': r += QLatin1String("&gt;"); break;
+    case u'"': r += QLatin1String("&quot;"); break;
+    case u'\'': r += QLatin1String("&#39;"); break;
+    case u'\\': r += QLatin1String("\\\\"); break;
     case u'\r':
       // CR LF is one line break.
       if (i + 1 < valeur.size() && valeur[i + 1] == u'\n') ++i;
       r += QLatin1String("\\n");
       break;
-    case u'\n':
-      r += QLatin1String("\\n");
-      break;
+    case u'\n': r += QLatin1String("\\n"); break;
     default:
       // Other control characters and the line separators that end a script string.
       if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
@@ -109,8 +98,7 @@ QString EchapperValeur(const QString& valeur)
 // ---- HTML journal ----
 
 TJournalEvenementsHTML::TJournalEvenementsHTML(const QString& repertoire, bool liberationAutomatique)
-    : TObjetInterfacable(liberationAutomatique),
-      FRepertoire(repertoire.isEmpty() ? RepertoireParDefaut() : repertoire),
+    : TObjetInterfacable(liberationAutomatique), FRepertoire(repertoire.isEmpty() ? RepertoireParDefaut() : repertoire),
       FRepertoireAffichage(platform::RepertoireTemporaire()), FOuvrirDocument(OuvrirDocumentParDefaut())
 {
   const QString interne = ChargerChaineRessource(JournalEvenements_RS_Interne);
@@ -126,15 +114,20 @@ QString TJournalEvenementsHTML::Dossier() const
   return d;
 }
 
-void TJournalEvenementsHTML::GetNomFichier(QString& nom) { nom = Dossier() + FNomBase + FExtension; }
+void TJournalEvenementsHTML::GetNomFichier(QString& nom)
+{
+  nom = Dossier() + FNomBase + FExtension;
+}
 
-QIODevice* TJournalEvenementsHTML::GetFlux() { return FFichier.get(); }
+QIODevice* TJournalEvenementsHTML::GetFlux()
+{
+  return FFichier.get();
+}
 
 void TJournalEvenementsHTML::DeclarerCategorie(const QString& ident, const QString& nom, const QString& description,
                                                bool obligatoire, uint32_t niveauMax, uint32_t niveauActivation)
 {
-  FCategories[ident] =
-      std::make_unique<TCategorie>(ident, nom, description, obligatoire, niveauActivation, niveauMax);
+  FCategories[ident] = std::make_unique<TCategorie>(ident, nom, description, obligatoire, niveauActivation, niveauMax);
 }
 
 void TJournalEvenementsHTML::SetNiveauActivation(const QString& ident, uint32_t niveau)
@@ -190,9 +183,12 @@ void TJournalEvenementsHTML::Ecrire(const QString& categorie, const QString& pri
   auto it = FCategories.find(categorie);
   const QString nomCategorie = it != FCategories.end() ? it->second->FNom : categorie;
   const QStringList valeurs{EntreGuillemets(QString::number(QCoreApplication::applicationPid())),
-                            EntreGuillemets(nomCategorie), EntreGuillemets(priorite),
-                            EntreGuillemets(information),  EntreGuillemets(detail),
-                            EntreGuillemets(date),         EntreGuillemets(heure)};
+                            EntreGuillemets(nomCategorie),
+                            EntreGuillemets(priorite),
+                            EntreGuillemets(information),
+                            EntreGuillemets(detail),
+                            EntreGuillemets(date),
+                            EntreGuillemets(heure)};
   FFichier->seek(FFichier->size());
   FFormateur->EcrireTexte(QStringLiteral("<SCRIPT>AjouterEvenement (") + valeurs.join(QStringLiteral(", ")) +
                           QStringLiteral(");</SCRIPT>"));
@@ -227,8 +223,8 @@ void TJournalEvenementsHTML::SupprimerAncienneSauvegarde()
     const QDateTime b = f.birthTime();
     return b.isValid() ? b : f.lastModified();
   };
-  const QFileInfo plusAncienne = *std::min_element(
-      sauvegardes.begin(), sauvegardes.end(), [&](const QFileInfo& a, const QFileInfo& b) {
+  const QFileInfo plusAncienne =
+      *std::min_element(sauvegardes.begin(), sauvegardes.end(), [&](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime ca = creation(a), cb = creation(b);
         return ca != cb ? ca < cb : a.fileName() < b.fileName();
       });
@@ -248,8 +244,7 @@ void TJournalEvenementsHTML::AfficherJournal()
     // Written beside and renamed over: a link planted under that name in a shared folder is replaced, not followed.
     if (!platform::RemplacerFichier(QDir::cleanPath(copie), source.readAll(), 0600)) return;
     if (FOuvrirDocument) FOuvrirDocument(QDir::cleanPath(copie));
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
 }
 
 // ---- system log ----
@@ -261,20 +256,11 @@ void EcrireSyslog(TEventLogger::TypeEvenement type, const QString&, const QStrin
   using T = TEventLogger::TypeEvenement;
   int priorite = LOG_USER | LOG_INFO;
   switch (type) {
-  case T::Erreur:
-    priorite = LOG_USER | LOG_ERR;
-    break;
-  case T::Avertissement:
-    priorite = LOG_USER | LOG_WARNING;
-    break;
-  case T::Information:
-    break;
-  case T::SuccesAudit:
-    priorite = LOG_AUTHPRIV | LOG_NOTICE;
-    break;
-  case T::EchecAudit:
-    priorite = LOG_AUTHPRIV | LOG_WARNING;
-    break;
+  case T::Erreur: priorite = LOG_USER | LOG_ERR; break;
+  case T::Avertissement: priorite = LOG_USER | LOG_WARNING; break;
+  case T::Information: break;
+  case T::SuccesAudit: priorite = LOG_AUTHPRIV | LOG_NOTICE; break;
+  case T::EchecAudit: priorite = LOG_AUTHPRIV | LOG_WARNING; break;
   }
   syslog(priorite, "%s", message.toUtf8().constData());
 }
@@ -289,7 +275,10 @@ const QString CleJournalApplication = QStringLiteral("\\SYSTEM\\CurrentControlSe
 
 } // namespace
 
-void TEventLogger::DefinirEcrivain(TEcrivain ecrivain) { Ecrivain() = ecrivain ? std::move(ecrivain) : &EcrireSyslog; }
+void TEventLogger::DefinirEcrivain(TEcrivain ecrivain)
+{
+  Ecrivain() = ecrivain ? std::move(ecrivain) : &EcrireSyslog;
+}
 
 TEventLogger::TEventLogger(const QString& nomSource) : FNomSource(nomSource) {}
 
@@ -351,13 +340,13 @@ void TEventLogger::EcrireMessageEchecSecurite(const QString& m, uint32_t n, uint
 
 TJournalEvenementsWindows::TJournalEvenementsWindows(bool liberationAutomatique)
     : TObjetInterfacable(liberationAutomatique),
-      FLogger(std::make_unique<TEventLogger>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
-                                             u' '))
+      FLogger(
+          std::make_unique<TEventLogger>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u' '))
 {
-  for (const TChaineRessource* rs : {&JournalEvenements_RS_Divers, &JournalEvenements_RS_Base,
-                                     &JournalEvenements_RS_Archivage, &JournalEvenements_RS_Sauvegarde,
-                                     &JournalEvenements_RS_Analyse, &JournalEvenements_RS_TacheDeFond,
-                                     &JournalEvenements_RS_AntiVirus, &JournalEvenements_RS_Export})
+  for (const TChaineRessource* rs :
+       {&JournalEvenements_RS_Divers, &JournalEvenements_RS_Base, &JournalEvenements_RS_Archivage,
+        &JournalEvenements_RS_Sauvegarde, &JournalEvenements_RS_Analyse, &JournalEvenements_RS_TacheDeFond,
+        &JournalEvenements_RS_AntiVirus, &JournalEvenements_RS_Export})
     FCategories[ChargerChaineRessource(*rs)] = ++FNombreCategories;
 }
 
@@ -377,8 +366,8 @@ void TJournalEvenementsWindows::EcrireEvenement(const QString& categorie, const 
                                                 const QString& information, const QString& detail, uint32_t)
 {
   FLogger->AjouterClesDeRegistre(QCoreApplication::applicationFilePath());
-  const QString message = categorie + QStringLiteral("\r\n") + information + QStringLiteral("\r\n") + detail +
-                          QStringLiteral("\r\n");
+  const QString message =
+      categorie + QStringLiteral("\r\n") + information + QStringLiteral("\r\n") + detail + QStringLiteral("\r\n");
   const uint32_t numero = NumeroCategorie(categorie);
   if (priorite == PrioriteJournal::Informations())
     FLogger->EcrireMessageInformation(message, numero, 0);
@@ -396,14 +385,14 @@ void TJournalEvenementsWindows::EcrireEvenement(const QString& categorie, const 
 
 TJournaux::TJournaux(const QString& repertoireHTML, bool liberationAutomatique)
     : kol::TJournaux(liberationAutomatique), FRepertoireHTML(repertoireHTML)
-{
-}
+{}
 
 void TJournaux::OuvrirJournaux()
 {
   DefinirJournal(TypeGenreJournalEvenement::GJE_HTML,
                  NouvelleInterface<IJournalEvenements, TJournalEvenementsHTML>(FRepertoireHTML));
-  DefinirJournal(TypeGenreJournalEvenement::GJE_Windows, NouvelleInterface<IJournalEvenements, TJournalEvenementsWindows>());
+  DefinirJournal(TypeGenreJournalEvenement::GJE_Windows,
+                 NouvelleInterface<IJournalEvenements, TJournalEvenementsWindows>());
 }
 
 } // namespace JournalEvenements

@@ -38,8 +38,7 @@ class TCategorie : public TObject {
              uint32_t niveauActivation, uint32_t niveauActivationMax)
       : FIdent(ident), FNom(nom), FDescription(description), FObligatoire(obligatoire),
         FNiveauActivation(niveauActivation), FNiveauActivationMax(niveauActivationMax)
-  {
-  }
+  {}
   QString FIdent, FNom, FDescription;
   bool FObligatoire;
   uint32_t FNiveauActivation, FNiveauActivationMax;
@@ -103,8 +102,8 @@ class TEventLogger : public TObject {
   KOL_CLASSE(TEventLogger, TObject)
   enum class TypeEvenement : uint8_t { Erreur, Avertissement, Information, SuccesAudit, EchecAudit };
   // What receives the messages: syslog unless a test puts something else.
-  using TEcrivain = std::function<void(TypeEvenement type, const QString& source, const QString& message,
-                                       uint32_t numero)>;
+  using TEcrivain =
+      std::function<void(TypeEvenement type, const QString& source, const QString& message, uint32_t numero)>;
   static void DefinirEcrivain(TEcrivain ecrivain);
 
   explicit TEventLogger(const QString& nomSource);

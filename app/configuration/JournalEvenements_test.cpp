@@ -106,7 +106,8 @@ TEST_F(Journaux, PageEtLignesDEvenements)
   const QString texte = Contenu(*j);
   ASSERT_TRUE(texte.startsWith(QChar(0xFEFF) + QStringLiteral("<!DOCTYPE html>\r\n"))) << "the byte-order mark first";
   EXPECT_TRUE(texte.contains(QStringLiteral("<body onload=\"Initialisation()\">")));
-  EXPECT_TRUE(texte.contains(QStringLiteral("Pour afficher le journal d'évènements vous devez activer le Javascript.")));
+  EXPECT_TRUE(
+      texte.contains(QStringLiteral("Pour afficher le journal d'évènements vous devez activer le Javascript.")));
   for (const char* id : {"DescriptionFiltres", "TabReq", "DescriptionAffichage", "Page"})
     EXPECT_TRUE(texte.contains(QStringLiteral("<div id=\"%1\">").arg(QLatin1String(id)))) << id;
   EXPECT_TRUE(texte.endsWith(Ligne("Base &lt;b&gt;", "Informations", QStringLiteral("il dit &quot;oui&quot;\\nfin"),
@@ -177,19 +178,20 @@ TEST_F(Journaux, RotationAuDelaDeLaTailleMaximale)
   QFile copie(sauvegarde);
   ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
   const QString sauvee = Decoder(copie.readAll());
-  EXPECT_TRUE(sauvee.endsWith(Ligne("Base", "Avertissement", QStringLiteral("premier"), {}))) << sauvee.right(300).toStdString();
+  EXPECT_TRUE(sauvee.endsWith(Ligne("Base", "Avertissement", QStringLiteral("premier"), {})))
+      << sauvee.right(300).toStdString();
   const QString texte = Contenu(*j);
   EXPECT_TRUE(texte.startsWith(QChar(0xFEFF) + QStringLiteral("<!DOCTYPE html>")));
-  const QString attendu =
-      Ligne("Interne", "Informations", QStringLiteral("Taille maximale atteinte"),
-            QStringLiteral("Sauvegarde dans le fichier : ") + sauvegarde) +
-      Ligne("Base", "Avertissement", QStringLiteral("second"), {});
+  const QString attendu = Ligne("Interne", "Informations", QStringLiteral("Taille maximale atteinte"),
+                                QStringLiteral("Sauvegarde dans le fichier : ") + sauvegarde) +
+                          Ligne("Base", "Avertissement", QStringLiteral("second"), {});
   EXPECT_TRUE(texte.endsWith(attendu)) << texte.right(400).toStdString();
   EXPECT_FALSE(texte.contains(QStringLiteral("premier")));
 
   // A second rotation in the same millisecond cannot copy: the file is kept whole rather than emptied.
   j->FTailleMax = 1;
-  j->EcrireEvenement(QStringLiteral("Base"), PrioriteJournal::Avertissement(), QStringLiteral("troisième"), QString(), 1);
+  j->EcrireEvenement(QStringLiteral("Base"), PrioriteJournal::Avertissement(), QStringLiteral("troisième"), QString(),
+                     1);
   EXPECT_TRUE(Contenu(*j).contains(QStringLiteral("second")));
   EXPECT_TRUE(Contenu(*j).endsWith(Ligne("Base", "Avertissement", QStringLiteral("troisième"), {})));
 }
@@ -220,9 +222,9 @@ TEST_F(Journaux, JournalSystemeNumeroteLesCategories)
   const struct {
     QString priorite;
     T type;
-  } cas[] = {{PrioriteJournal::Informations(), T::Information},  {PrioriteJournal::Avertissement(), T::Avertissement},
-             {PrioriteJournal::Anomalie(), T::Erreur},           {PrioriteJournal::SuccesSecurite(), T::SuccesAudit},
-             {PrioriteJournal::EchecSecurite(), T::EchecAudit},  {QStringLiteral("autre"), T::Erreur}};
+  } cas[] = {{PrioriteJournal::Informations(), T::Information}, {PrioriteJournal::Avertissement(), T::Avertissement},
+             {PrioriteJournal::Anomalie(), T::Erreur},          {PrioriteJournal::SuccesSecurite(), T::SuccesAudit},
+             {PrioriteJournal::EchecSecurite(), T::EchecAudit}, {QStringLiteral("autre"), T::Erreur}};
   for (const auto& c : cas) {
     systeme.clear();
     j.EcrireEvenement(QStringLiteral("Sécurité"), c.priorite, QStringLiteral("info"), QStringLiteral("détail"), 5);

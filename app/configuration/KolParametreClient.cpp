@@ -114,7 +114,10 @@ TypeVersion VersionEcrivain()
   return TypeVersion::CopierTronque(v, 4);
 }
 
-void Ajouter(QByteArray& o, const void* p, int n) { o.append(static_cast<const char*>(p), n); }
+void Ajouter(QByteArray& o, const void* p, int n)
+{
+  o.append(static_cast<const char*>(p), n);
+}
 
 template <class T>
 void AjouterEntier(QByteArray& o, T v)
@@ -129,7 +132,10 @@ QString Valeur(const TEmplacementsParametresClient& e, const QString& nom)
   return e.LireValeurClient ? e.LireValeurClient(nom) : QString();
 }
 
-bool EstVideOuBlanc(const QString& s) { return s.isEmpty() || s == QLatin1String(" "); }
+bool EstVideOuBlanc(const QString& s)
+{
+  return s.isEmpty() || s == QLatin1String(" ");
+}
 
 TypeServeursIP Serveur(bool hors, uint32_t numero, const QString& machine, const QString& port,
                        const QString& designation)
@@ -188,10 +194,8 @@ QString ArgumentCommande(const QString& argument)
 QString DossierPlace(int32_t place)
 {
   switch (place) {
-  case Raccourci::Bureau:
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  case Raccourci::MenuDemarrer:
-    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+  case Raccourci::Bureau: return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  case Raccourci::MenuDemarrer: return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
   default:
     // No quick launch nor "send to" folder here.
     return {};
@@ -230,11 +234,20 @@ TXiServeursIP::TXiServeursIP()
                                  QStringLiteral("NomMachine"), QStringLiteral("NomPort")});
 }
 
-TXiServeursIP* ServeursIP() { return g_serveurs.get(); }
+TXiServeursIP* ServeursIP()
+{
+  return g_serveurs.get();
+}
 
-void ReinitialiserServeursIP() { g_serveurs = std::make_unique<TXiServeursIP>(); }
+void ReinitialiserServeursIP()
+{
+  g_serveurs = std::make_unique<TXiServeursIP>();
+}
 
-void LibererServeursIP() { g_serveurs.reset(); }
+void LibererServeursIP()
+{
+  g_serveurs.reset();
+}
 
 namespace {
 uint32_t NumeroHorsEtablissement(TXiServeursIP& t, uint32_t numero)
@@ -427,7 +440,8 @@ bool ImporterParamConnex(const TEmplacementsParametresClient& e)
     if (f.size() > TailleMaxParamConnex) throw Exception(QStringLiteral("ParamConnex.ini"));
     // Text in the system's ANSI code page, unless it starts with the UTF-8 byte-order mark.
     const QByteArray octets = f.readAll();
-    QString texte = octets.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(octets.mid(3)) : platform::DecoderAnsi(octets);
+    QString texte =
+        octets.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(octets.mid(3)) : platform::DecoderAnsi(octets);
     f.close();
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
     for (const QString& ligne : texte.split(u'\r')) {

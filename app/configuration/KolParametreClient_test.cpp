@@ -281,7 +281,8 @@ TEST_F(ParametresClient, ServeursDuRegistre)
   TypeParametresLien lien;
   ChargerParametresConnexion(e, lien);
   EXPECT_EQ(lien.PortUdp, QStringLiteral("55001"));
-  EXPECT_EQ(Contenu(*ServeursIP()), (QStringList{QStringLiteral("a1:1:un:T0"), QStringLiteral("dehors:443:dehors:H2")}));
+  EXPECT_EQ(Contenu(*ServeursIP()),
+            (QStringList{QStringLiteral("a1:1:un:T0"), QStringLiteral("dehors:443:dehors:H2")}));
   // Without numbered servers, the fixed local address.
   registre.erase(QStringLiteral("Serveur 1 AdresseIP"));
   ReinitialiserServeursIP();
@@ -293,7 +294,8 @@ TEST_F(ParametresClient, ImportDeParamConnex)
 {
   const QString ini = programme.filePath(QStringLiteral("ParamConnex.ini"));
   // Windows-1252 text, as the system writes it.
-  EcrireFichier(ini, "Serveur=Lyc\xE9" "e/Nord\x01:10.1.1.1:49200\r\nAutre=x:y:z\nServeur=Deux:10.1.1.2:49201\n");
+  EcrireFichier(ini, "Serveur=Lyc\xE9"
+                     "e/Nord\x01:10.1.1.1:49200\r\nAutre=x:y:z\nServeur=Deux:10.1.1.2:49201\n");
   TypeParametresLien lien;
   ChargerParametresConnexion(e, lien);
   EXPECT_FALSE(QFile::exists(ini));

@@ -174,7 +174,10 @@ bool TPersistanceParametresApplicatif::Sauver()
   return true;
 }
 
-void TPersistanceParametresApplicatif::Racine(NoeudXml& noeud) { noeud = FDocument->Racine(); }
+void TPersistanceParametresApplicatif::Racine(NoeudXml& noeud)
+{
+  noeud = FDocument->Racine();
+}
 
 void TPersistanceParametresApplicatif::RacineRecuperee(NoeudXml& noeud)
 {

@@ -26,7 +26,10 @@ void Ecrire(const QString& chemin, const QByteArray& contenu)
   f.write(contenu);
 }
 
-QByteArray Copie(const char* groupe) { return QByteArray("<ROOT><") + groupe + " VERSION=\"3\"/></ROOT>"; }
+QByteArray Copie(const char* groupe)
+{
+  return QByteArray("<ROOT><") + groupe + " VERSION=\"3\"/></ROOT>";
+}
 
 class ParametresApplicatif : public ::testing::Test {
 protected:
@@ -163,7 +166,8 @@ TEST(Dossiers, CopieSansEcraserNiSuivreLesLiens)
   EXPECT_TRUE(QFileInfo(dst + QStringLiteral("/vide")).isDir()) << "with empty folders";
   EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("/vide/rien"))) << "a folder with nothing is not reproduced";
   EXPECT_EQ(TDirectory::AllFilesCount(src, QStringLiteral("*.*"), true), 2);
-  EXPECT_EQ(TDirectory::GetDirectories(src), (QStringList{QStringLiteral("boucle"), QStringLiteral("sous"), QStringLiteral("vide")}));
+  EXPECT_EQ(TDirectory::GetDirectories(src),
+            (QStringList{QStringLiteral("boucle"), QStringLiteral("sous"), QStringLiteral("vide")}));
   // Deleting goes through the link, never into what it points to.
   EXPECT_TRUE(TDirectory::Delete(src, true));
   EXPECT_TRUE(QFile::exists(dst + QStringLiteral("/a.txt")));

@@ -40,8 +40,7 @@ void CapturerPile(TypePileAppels& adresses, int32_t aSauter)
   }
 }
 
-void TextePile(const TypePileAppels& adresses, const QString& prefixe, int32_t premier, int32_t maximum,
-               QString& texte)
+void TextePile(const TypePileAppels& adresses, const QString& prefixe, int32_t premier, int32_t maximum, QString& texte)
 {
   texte.clear();
   int32_t lignes = 0;

@@ -22,9 +22,15 @@ QFileInfoList Entrees(const QString& chemin, const QString& masque, QDir::Filter
   return d.entryInfoList(Filtres(masque), genres | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-bool EstDossierReel(const QFileInfo& f) { return f.isDir() && !f.isSymLink(); }
+bool EstDossierReel(const QFileInfo& f)
+{
+  return f.isDir() && !f.isSymLink();
+}
 
-bool Visible(const QFileInfo& f) { return !f.fileName().startsWith(u'.'); }
+bool Visible(const QFileInfo& f)
+{
+  return !f.fileName().startsWith(u'.');
+}
 
 void Copier(const QString& source, const QString& destination, bool avecDossiersVides,
             const TDirectory::TProgression& progression)
@@ -61,8 +67,7 @@ bool TDirectory::CreateDirectory(const QString& chemin)
 bool TDirectory::CopyDirectory(const QString& source, const QString& destination, bool avecDossiersVides,
                                const TProgression& progression)
 {
-  Copier(platform::VersCheminDisque(source), platform::VersCheminDisque(destination), avecDossiersVides,
-         progression);
+  Copier(platform::VersCheminDisque(source), platform::VersCheminDisque(destination), avecDossiersVides, progression);
   return false;
 }
 
@@ -88,7 +93,10 @@ bool TDirectory::Delete(const QString& chemin, bool recursif)
   return resultat;
 }
 
-bool TDirectory::Exists(const QString& chemin) { return QFileInfo(platform::VersCheminDisque(chemin)).isDir(); }
+bool TDirectory::Exists(const QString& chemin)
+{
+  return QFileInfo(platform::VersCheminDisque(chemin)).isDir();
+}
 
 QStringList TDirectory::GetDirectories(const QString& chemin)
 {
@@ -145,14 +153,9 @@ void TDirectory::SpecialFolder(int32_t csidl, uintptr_t, QString& chemin)
     // sub-folder is the program's data folder.
     chemin = QFileInfo(platform::RepertoireDonneesApplication()).path();
     break;
-  case CSIDL::PERSONAL:
-    chemin = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    break;
-  case CSIDL::DESKTOPDIRECTORY:
-    chemin = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    break;
-  default:
-    chemin.clear();
+  case CSIDL::PERSONAL: chemin = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); break;
+  case CSIDL::DESKTOPDIRECTORY: chemin = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); break;
+  default: chemin.clear();
   }
 }
 

@@ -17,24 +17,22 @@ namespace kol::VhRegistre {
 
 namespace {
 
-RucheRegistre Ruche(bool utilisateur) { return utilisateur ? RucheRegistre::Utilisateur : RucheRegistre::Machine; }
+RucheRegistre Ruche(bool utilisateur)
+{
+  return utilisateur ? RucheRegistre::Utilisateur : RucheRegistre::Machine;
+}
 
 // The system's text of the codes the hives answer, as the original showed it (at most 256 characters).
 QString TexteErreurSysteme(int32_t code)
 {
   switch (code) {
-  case CodeRegistre::Introuvable:
-    return QStringLiteral("Le fichier spécifié est introuvable.");
-  case CodeRegistre::AccesRefuse:
-    return QStringLiteral("Accès refusé.");
-  case CodeRegistre::DonneesInvalides:
-    return QStringLiteral("Les données ne sont pas valides.");
+  case CodeRegistre::Introuvable: return QStringLiteral("Le fichier spécifié est introuvable.");
+  case CodeRegistre::AccesRefuse: return QStringLiteral("Accès refusé.");
+  case CodeRegistre::DonneesInvalides: return QStringLiteral("Les données ne sont pas valides.");
   case CodeRegistre::ErreurEcriture:
     return QStringLiteral("Le système ne peut pas écrire sur le périphérique spécifié.");
-  case CodeRegistre::Parametre:
-    return QStringLiteral("Paramètre incorrect.");
-  default:
-    return {};
+  case CodeRegistre::Parametre: return QStringLiteral("Paramètre incorrect.");
+  default: return {};
   }
 }
 
@@ -151,8 +149,7 @@ void TRegistre::LireUserClef(const QString& chemin, const QString& nom, QString&
   if (!Lire(true, chemin, nom, valeur)) valeur.clear();
 }
 
-void TRegistre::LireMachineClefStr(const QString& nom, const QString& defaut, QString& valeur,
-                                   TypeRegistreAlternatif)
+void TRegistre::LireMachineClefStr(const QString& nom, const QString& defaut, QString& valeur, TypeRegistreAlternatif)
 {
   if (!Lire(false, FPath, nom, valeur)) valeur = defaut;
 }
@@ -192,8 +189,7 @@ void TRegistre::EcrireMachineClef(const QString& chemin, const QString& nom, con
   Ecrire(false, chemin, nom, TValeurRegistre::DeChaine(valeur.left(LongueurMaxEcritureChaine)));
 }
 
-void TRegistre::EcrireUserClef(const QString& chemin, const QString& nom, const QString& valeur,
-                               TypeRegistreAlternatif)
+void TRegistre::EcrireUserClef(const QString& chemin, const QString& nom, const QString& valeur, TypeRegistreAlternatif)
 {
   Ecrire(true, chemin, nom, TValeurRegistre::DeChaine(valeur.left(LongueurMaxEcritureChaine)));
 }
@@ -228,8 +224,14 @@ void TRegistre::EcrireUserClefMultiStr(const QString& nom, const QStringList& li
   Ecrire(true, FPath, nom, TValeurRegistre::DeMulti(liste));
 }
 
-void TRegistre::DetruireMachineClef(const QString& nom, TypeRegistreAlternatif) { Detruire(false, FPath, nom); }
-void TRegistre::DetruireUserClef(const QString& nom, TypeRegistreAlternatif) { Detruire(true, FPath, nom); }
+void TRegistre::DetruireMachineClef(const QString& nom, TypeRegistreAlternatif)
+{
+  Detruire(false, FPath, nom);
+}
+void TRegistre::DetruireUserClef(const QString& nom, TypeRegistreAlternatif)
+{
+  Detruire(true, FPath, nom);
+}
 void TRegistre::DetruireMachineClef(const QString& chemin, const QString& nom, TypeRegistreAlternatif)
 {
   Detruire(false, chemin, nom);
@@ -258,10 +260,8 @@ void TRegistre::LireClefsStr(const QString& nom, const QString& defaut, TypeOrdr
 int32_t TRegistre::LireClefsInt(const QString& nom, int32_t defaut, TypeOrdreLectureClefs ordre)
 {
   switch (ordre) {
-  case TypeOrdreLectureClefs::OLC_MachineUser:
-    return LireUserClefInt(nom, LireMachineClefInt(nom, defaut));
-  case TypeOrdreLectureClefs::OLC_UserMachine:
-    return LireMachineClefInt(nom, LireUserClefInt(nom, defaut));
+  case TypeOrdreLectureClefs::OLC_MachineUser: return LireUserClefInt(nom, LireMachineClefInt(nom, defaut));
+  case TypeOrdreLectureClefs::OLC_UserMachine: return LireMachineClefInt(nom, LireUserClefInt(nom, defaut));
   }
   return defaut;
 }

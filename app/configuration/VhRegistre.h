@@ -1,6 +1,7 @@
 #pragma once
 // The registry wrapper: values of the machine and user hives read with a default and written, never raising: each
-// operation clears then sets FWasError and FErrorMessage. The 32- and 64-bit views of a 64-bit system are one hive here.
+// operation clears then sets FWasError and FErrorMessage. The 32- and 64-bit views of a 64-bit system are one hive
+// here.
 #include "core/object/Objet.h"
 #include "core/object/Ressources.h"
 #include <QString>

@@ -23,12 +23,9 @@ TEST_F(Registre, DeuxRuchesSelonLOrdreDeLecture)
   };
   using enum TypeOrdreLectureClefs;
   const Cas cas[] = {
-      {"machine seule", 3, {}, OLC_MachineUser, 3},
-      {"utilisateur gagne", 3, 7, OLC_MachineUser, 7},
-      {"machine gagne", 3, 7, OLC_UserMachine, 3},
-      {"utilisateur seul, ordre inverse", {}, 7, OLC_UserMachine, 7},
-      {"aucune", {}, {}, OLC_MachineUser, -1},
-      {"ordre inconnu", 3, 7, TypeOrdreLectureClefs(9), -1},
+      {"machine seule", 3, {}, OLC_MachineUser, 3}, {"utilisateur gagne", 3, 7, OLC_MachineUser, 7},
+      {"machine gagne", 3, 7, OLC_UserMachine, 3},  {"utilisateur seul, ordre inverse", {}, 7, OLC_UserMachine, 7},
+      {"aucune", {}, {}, OLC_MachineUser, -1},      {"ordre inconnu", 3, 7, TypeOrdreLectureClefs(9), -1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -11,10 +11,19 @@ using platform::GenreNoeudXml;
 
 const QString SautDeLigne = QStringLiteral("\r\n");
 
-bool EstTexte(NoeudXml n) { return n && n.Genre() == GenreNoeudXml::Texte; }
-bool EstCommentaire(NoeudXml n) { return n && n.Genre() == GenreNoeudXml::Commentaire; }
+bool EstTexte(NoeudXml n)
+{
+  return n && n.Genre() == GenreNoeudXml::Texte;
+}
+bool EstCommentaire(NoeudXml n)
+{
+  return n && n.Genre() == GenreNoeudXml::Commentaire;
+}
 
-QString Tabulations(int32_t n) { return QString(std::max(n, 0), u'\t'); }
+QString Tabulations(int32_t n)
+{
+  return QString(std::max(n, 0), u'\t');
+}
 
 NoeudXml EnfantA(NoeudXml parent, int32_t position)
 {
@@ -42,14 +51,20 @@ void SelectionnerNoeud(NoeudXml noeud, const QString& xpath, NoeudXml& resultat)
   resultat = noeud.SelectionnerPremier(xpath);
 }
 
-bool ExisteNoeud(NoeudXml noeud, const QString& xpath) { return bool(noeud.SelectionnerPremier(xpath)); }
+bool ExisteNoeud(NoeudXml noeud, const QString& xpath)
+{
+  return bool(noeud.SelectionnerPremier(xpath));
+}
 
 void LireValeurNoeud(NoeudXml noeud, const QString& xpath, QString& texte)
 {
   texte = noeud.SelectionnerPremier(xpath).Valeur();
 }
 
-void LireTexte(NoeudXml noeud, QString& texte) { LireValeurNoeud(noeud, QStringLiteral("text()"), texte); }
+void LireTexte(NoeudXml noeud, QString& texte)
+{
+  LireValeurNoeud(noeud, QStringLiteral("text()"), texte);
+}
 
 void LireTexteDef(NoeudXml noeud, const QString& xpath, const QString& defaut, QString& texte)
 {

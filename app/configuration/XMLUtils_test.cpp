@@ -24,7 +24,10 @@ NoeudXml Groupe(DocumentXml& d, const char* nom)
   return d.Racine().SelectionnerPremier(QStringLiteral("GROUPE[@NOM='%1']").arg(QLatin1String(nom)));
 }
 
-NoeudXml Vide(DocumentXml& d) { return d.Racine().SelectionnerPremier(QStringLiteral("VIDE")); }
+NoeudXml Vide(DocumentXml& d)
+{
+  return d.Racine().SelectionnerPremier(QStringLiteral("VIDE"));
+}
 
 // Each case works on the base file; its result is compared with the file of the same name under testdata.
 // KOL_ECRIRE_REFERENCES=1 writes the files instead (to be read by eye before they are committed).
@@ -36,14 +39,17 @@ TEST(XMLFormateur, GardeLIndentation)
   };
   NoeudXml n;
   const Cas cas[] = {
-      {"ajout_fin", [&](DocumentXml& d) { TXMLFormateur::AjouterElement(d.Racine(), QStringLiteral("NOUVEAU"), -1, n); }},
+      {"ajout_fin",
+       [&](DocumentXml& d) { TXMLFormateur::AjouterElement(d.Racine(), QStringLiteral("NOUVEAU"), -1, n); }},
       {"ajout_dans_vide",
        [&](DocumentXml& d) {
          TXMLFormateur::AjouterElement(Vide(d), QStringLiteral("UN"), QStringLiteral("1"), -1, n);
          TXMLFormateur::AjouterElement(Vide(d), QStringLiteral("DEUX"), 99, n);
        }},
-      {"ajout_avant", [&](DocumentXml& d) { TXMLFormateur::AjouterElement(d.Racine(), QStringLiteral("AVANT"), Groupe(d, "c"), n); }},
-      {"ajout_position", [&](DocumentXml& d) { TXMLFormateur::AjouterElement(d.Racine(), QStringLiteral("EN1"), 1, n); }},
+      {"ajout_avant",
+       [&](DocumentXml& d) { TXMLFormateur::AjouterElement(d.Racine(), QStringLiteral("AVANT"), Groupe(d, "c"), n); }},
+      {"ajout_position",
+       [&](DocumentXml& d) { TXMLFormateur::AjouterElement(d.Racine(), QStringLiteral("EN1"), 1, n); }},
       {"commentaires",
        [&](DocumentXml& d) {
          TXMLFormateur::AjouterCommentaireTitre(d.Racine(), QStringLiteral("Titre"), Groupe(d, "b"));

@@ -100,9 +100,8 @@ TEST_F(ProgrammeClient, UneErreurDeLectureNommeLeFichierEtLaPosition)
   const TSortie r = Executer({Chemin("tronque")});
   EXPECT_EQ(r.Code, 1);
   EXPECT_EQ(r.Sortie, QStringLiteral("NIL\n"));
-  EXPECT_TRUE(r.Erreurs.startsWith(QStringLiteral("Erreur de lecture dans %1 à la position %2 : ")
-                                       .arg(Chemin("tronque"))
-                                       .arg(position)))
+  EXPECT_TRUE(r.Erreurs.startsWith(
+      QStringLiteral("Erreur de lecture dans %1 à la position %2 : ").arg(Chemin("tronque")).arg(position)))
       << r.Erreurs.toStdString();
 }
 
@@ -113,7 +112,8 @@ TEST_F(ProgrammeClient, LExempleVaDansUnFichierPriveJamaisSousUnNomFixe)
   ASSERT_TRUE(QFile::link(Chemin("cible"), Chemin("kolvane-exemple.bin")));
   const TSortie r = Executer({});
   EXPECT_EQ(r.Code, 0) << r.Erreurs.toStdString();
-  EXPECT_TRUE(r.Sortie.startsWith(QStringLiteral("Exemple écrit dans ") + Dossier.path() + QStringLiteral("/kolvane-exemple-")))
+  EXPECT_TRUE(
+      r.Sortie.startsWith(QStringLiteral("Exemple écrit dans ") + Dossier.path() + QStringLiteral("/kolvane-exemple-")))
       << r.Sortie.toStdString();
   EXPECT_TRUE(r.Sortie.contains(QStringLiteral("TErreurAnnulation : Opération annulée")));
   QFile cible(Chemin("cible"));
@@ -132,7 +132,8 @@ TEST_F(ProgrammeClient, LigneDeCommandeRefuseeEnClair)
       {{QStringLiteral("--inconnue")}, "Option inconnue : --inconnue"},
       {{QStringLiteral("-z")}, "Option inconnue : -z"},
       {{QStringLiteral("--serveur")}, "Valeur attendue après l'option --serveur"},
-      {{QStringLiteral("--serveur"), QStringLiteral("127.0.0.1:1")}, "L'option --serveur demande l'option --utilisateur"},
+      {{QStringLiteral("--serveur"), QStringLiteral("127.0.0.1:1")},
+       "L'option --serveur demande l'option --utilisateur"},
       // service lines, refused before anything reaches the service manager
       {{QStringLiteral("-InstallerServiceNT")}, "Paramètre \"Identifiant\" manquant"},
       {{QStringLiteral("-DesinstallerServiceNT"), QStringLiteral("-Identifiant"), QStringLiteral("x"),

@@ -21,8 +21,8 @@ public:
       }
     };
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       NouvelleInterface<IInformationApplication, TInfo>(version).get());
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IInformationApplication::IID, NouvelleInterface<IInformationApplication, TInfo>(version).get());
   }
   ~TInformationApplicationEnregistree()
   {

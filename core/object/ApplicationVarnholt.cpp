@@ -59,11 +59,11 @@ QString Desechapper(const QByteArray& champ)
 
 bool TypeDistant(const QString& type, const QString& source)
 {
-  static const QStringList distants = {QStringLiteral("nfs"),   QStringLiteral("nfs4"),      QStringLiteral("cifs"),
-                                       QStringLiteral("smb3"),  QStringLiteral("smbfs"),     QStringLiteral("9p"),
-                                       QStringLiteral("afs"),   QStringLiteral("ceph"),      QStringLiteral("glusterfs"),
-                                       QStringLiteral("lustre"), QStringLiteral("ncpfs"),    QStringLiteral("davfs"),
-                                       QStringLiteral("iso9660"), QStringLiteral("udf"),     QStringLiteral("sshfs")};
+  static const QStringList distants = {QStringLiteral("nfs"),     QStringLiteral("nfs4"),  QStringLiteral("cifs"),
+                                       QStringLiteral("smb3"),    QStringLiteral("smbfs"), QStringLiteral("9p"),
+                                       QStringLiteral("afs"),     QStringLiteral("ceph"),  QStringLiteral("glusterfs"),
+                                       QStringLiteral("lustre"),  QStringLiteral("ncpfs"), QStringLiteral("davfs"),
+                                       QStringLiteral("iso9660"), QStringLiteral("udf"),   QStringLiteral("sshfs")};
   if (distants.contains(type) || type.startsWith(QLatin1String("fuse."))) return true;
   return source.startsWith(QLatin1String("//"));
 }
@@ -84,8 +84,7 @@ bool EstCheminSurDisqueDistant(const QString& AChemin)
     const qsizetype tiret = champs.indexOf("-");
     if (champs.size() < 5 || tiret < 0 || tiret + 2 >= champs.size()) continue;
     const QString point = Desechapper(champs[4]);
-    const bool contient = chemin == point || point == QLatin1String("/") ||
-                          chemin.startsWith(AvecSeparateur(point));
+    const bool contient = chemin == point || point == QLatin1String("/") || chemin.startsWith(AvecSeparateur(point));
     if (!contient || point.size() < meilleur.size()) continue;
     meilleur = point;
     distant = TypeDistant(QString::fromLatin1(champs[tiret + 1]), Desechapper(champs[tiret + 2]));
@@ -101,7 +100,10 @@ TApplicationVarnholt* GetInstanceApplication()
   return g_instance.get();
 }
 
-bool InstanceApplicationAssignee() { return g_instance != nullptr; }
+bool InstanceApplicationAssignee()
+{
+  return g_instance != nullptr;
+}
 
 bool EnregistrerInstanceApplication(std::unique_ptr<TApplicationVarnholt> AApplication)
 {
@@ -110,7 +112,10 @@ bool EnregistrerInstanceApplication(std::unique_ptr<TApplicationVarnholt> AAppli
   return true;
 }
 
-void LibererInstanceApplication() { g_instance.reset(); }
+void LibererInstanceApplication()
+{
+  g_instance.reset();
+}
 
 // ---- TApplicationVarnholt ----
 
@@ -126,7 +131,10 @@ TApplicationVarnholt::TApplicationVarnholt(const QString& ANomApplication, const
 
 TApplicationVarnholt::~TApplicationVarnholt() = default;
 
-TMulticastEventsManager* TApplicationVarnholt::GestionnaireEvenements() const { return MulticastEventsManager(); }
+TMulticastEventsManager* TApplicationVarnholt::GestionnaireEvenements() const
+{
+  return MulticastEventsManager();
+}
 
 QString TApplicationVarnholt::RepertoireTemporaire() const
 {
@@ -142,8 +150,8 @@ QString TApplicationVarnholt::RepertoireDonneesUtilisateur() const
   const QString donnees = platform::RepertoireDonneesApplication();
   if (donnees.isEmpty()) return AvecSeparateur(DossierProgramme());
   const QString majeure = FVersion.Numeros.empty() ? QStringLiteral("0") : QString::number(FVersion.Numeros.front());
-  const QString dossier = donnees + QLatin1Char('/') + FNomCourt + QLatin1Char('-') + majeure + QLatin1Char('-') +
-                          ClassName();
+  const QString dossier =
+      donnees + QLatin1Char('/') + FNomCourt + QLatin1Char('-') + majeure + QLatin1Char('-') + ClassName();
   QDir().mkpath(dossier);
   return dossier + QLatin1Char('/');
 }

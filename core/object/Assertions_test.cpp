@@ -43,8 +43,8 @@ protected:
     g_pointsArret = 0;
     g_sortie.clear();
     m_boite = DefinirBoiteMessage(&BoiteScriptee);
-    m_dbg = DefinirDebugger({[] { return g_debugger; }, [] { ++g_pointsArret; },
-                             [](const QString& l) { g_sortie.push_back(l); }});
+    m_dbg = DefinirDebugger(
+        {[] { return g_debugger; }, [] { ++g_pointsArret; }, [](const QString& l) { g_sortie.push_back(l); }});
     m_options = OptionsLibrairies();
   }
   void TearDown() override
@@ -99,7 +99,8 @@ TEST_F(Assertions, ArreterSansDebuggerPuisAvec)
   EXPECT_EQ(g_boites[1].caption, QStringLiteral("Opération impossible"));
   EXPECT_TRUE(g_boites[1].texte.startsWith(QStringLiteral(
       "Aucun débugger n'a été détecté.\r\nVeuiller attacher un debugger au processus actuel.\r\n\r\n/")));
-  EXPECT_TRUE(g_boites[1].texte.endsWith(QStringLiteral(" (") + QString::number(QCoreApplication::applicationPid()) + ")"));
+  EXPECT_TRUE(
+      g_boites[1].texte.endsWith(QStringLiteral(" (") + QString::number(QCoreApplication::applicationPid()) + ")"));
   EXPECT_EQ(g_boites[2].caption, "T");
 
   g_debugger = true;
@@ -186,8 +187,8 @@ TEST_F(Assertions, ModeDialogueTitreEtTexte)
     ASSERT_EQ(g_boites.size(), 3u);
     EXPECT_EQ(g_boites[0].caption, QString::fromUtf16(c.titre)) << message.toStdString();
     EXPECT_EQ(g_boites[0].texte, QStringLiteral("Unite.cpp (ligne 42)\r\n\r\n") + QString::fromUtf16(c.texteMessage));
-    EXPECT_TRUE(g_boites[1].texte.startsWith(QStringLiteral(
-        "Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n/src/core/Unite.cpp\r\nLigne : 42\r\n\r\n")));
+    EXPECT_TRUE(g_boites[1].texte.startsWith(QStringLiteral("Etes vous certains de vouloir désactiver cette assertion "
+                                                            "?\r\n\r\n/src/core/Unite.cpp\r\nLigne : 42\r\n\r\n")));
   }
   EXPECT_TRUE(g_sortie.empty());
   g_debugger = true;
@@ -211,7 +212,7 @@ TEST_F(Assertions, AssertionIgnoreeJusquAuRetrait)
   EXPECT_EQ(g_boites.size(), 2u);
   echouer();
   echouer();
-  EXPECT_EQ(g_boites.size(), 2u); // silent now
+  EXPECT_EQ(g_boites.size(), 2u);     // silent now
   KOL_ASSERT_MSG(false, u"ailleurs"); // another assertion is still shown
   EXPECT_EQ(g_boites.size(), 3u);
 

@@ -19,6 +19,9 @@ struct TDateTime {
 };
 
 // The date origin of TDateTime.
-inline QDate OrigineTDateTime() { return QDate(1899, 12, 30); }
+inline QDate OrigineTDateTime()
+{
+  return QDate(1899, 12, 30);
+}
 
 } // namespace kol

@@ -45,7 +45,10 @@ TDemarrage::TDemarrage(int& argc, char** argv, const std::vector<TModule>& modul
   InitialiserModules(modules);
 }
 
-TDemarrage::~TDemarrage() { FinaliserModules(); }
+TDemarrage::~TDemarrage()
+{
+  FinaliserModules();
+}
 
 void DemarrerUneFois(const std::vector<TModule>& modules)
 {

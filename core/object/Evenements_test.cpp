@@ -50,7 +50,7 @@ TEST_F(Multicast, AppelleDansLOrdreDAjoutAvecLesDoublons)
 TEST_F(Multicast, IdentiteParObjetEtCode)
 {
   EXPECT_EQ(A, TEvenementTexte(&a, &TAbonne::Recevoir));
-  EXPECT_FALSE(A == B);                                // same code, other object
+  EXPECT_FALSE(A == B);                                    // same code, other object
   EXPECT_FALSE(A == TEvenementTexte(&a, &TAbonne::Autre)); // same object, other code
   ev.Add(TEvenementTexte(&a, &TAbonne::Autre));
   ev.Add(A);
@@ -127,7 +127,7 @@ TEST_F(Multicast, RetraitDUnSuivantSansDepasser)
   ev.Add([&](const std::string&) { ev.Remove(B); });
   ev.Add(A);
   ev.Add(B);
-  ev.Add(C); // moves to position 2, still reached; B is never called
+  ev.Add(C);                                           // moves to position 2, still reached; B is never called
   EXPECT_THROW(ev("x"), EArgumentOutOfRangeException); // position 3 is gone
   EXPECT_EQ(journal, "A:x C:x ");
 }

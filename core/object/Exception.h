@@ -12,8 +12,14 @@ struct TChaineRessource;
 #define KOL_EXCEPTION_CORPS(Nom, Parent)                                                                               \
   KOL_CLASSE(Nom, Parent)                                                                                              \
   using Parent::Parent;                                                                                                \
-  [[noreturn]] void Relancer() const override { throw *this; }                                                         \
-  ::kol::Exception* Cloner() const override { return new Nom(*this); }
+  [[noreturn]] void Relancer() const override                                                                          \
+  {                                                                                                                    \
+    throw *this;                                                                                                       \
+  }                                                                                                                    \
+  ::kol::Exception* Cloner() const override                                                                            \
+  {                                                                                                                    \
+    return new Nom(*this);                                                                                             \
+  }
 
 // Declares an exception class that adds nothing to its parent.
 #define KOL_EXCEPTION(Nom, Parent)                                                                                     \

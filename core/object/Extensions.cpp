@@ -51,7 +51,10 @@ void TDictionnaireExtensions::ViderExtensions()
 }
 
 namespace {
-TDictionnaireExtensions& Dictionnaire() { return TSingleton<TDictionnaireExtensions>::Instance(); }
+TDictionnaireExtensions& Dictionnaire()
+{
+  return TSingleton<TDictionnaireExtensions>::Instance();
+}
 } // namespace
 
 void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& iid, IInterface* extension)
@@ -69,9 +72,15 @@ IPtr<IInterface> TSingletonDictionnaireExtensions::GetExtension(const TGUID& iid
   return Dictionnaire().GetExtension(iid);
 }
 
-void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& iid) { Dictionnaire().SupprimerExtension(iid); }
+void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& iid)
+{
+  Dictionnaire().SupprimerExtension(iid);
+}
 
-void TSingletonDictionnaireExtensions::ViderExtensions() { Dictionnaire().ViderExtensions(); }
+void TSingletonDictionnaireExtensions::ViderExtensions()
+{
+  Dictionnaire().ViderExtensions();
+}
 
 IPtr<IInterface> TCustomInstanciateur::InstancierInterface()
 {

@@ -62,8 +62,7 @@ class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanci
   KOL_INTERFACES(TObjetInterfacable, IInstanciateur)
   explicit TCustomInstanciateur(TClasse classe, bool liberationAutomatique = true)
       : TObjetInterfacable(liberationAutomatique), FClasse(classe)
-  {
-  }
+  {}
   TObject* Instancier() override = 0;
   IPtr<IInterface> InstancierInterface() override;
   TClasse ClasseInstanciee() const { return FClasse; }

@@ -295,17 +295,13 @@ QString FormaterReel(QChar type, const TVarRec::Valeur& v, int precision, const 
   if (!p) ErreurFormat(motif);
   const bool parDefaut = precision < 0 || precision > 18;
   switch (type.unicode()) {
-  case u'e':
-    return FormaterScientifique(*p, parDefaut ? 15 : std::max(precision, 1));
-  case u'f':
-    return FormaterFixe(*p, parDefaut ? 2 : precision);
-  case u'n':
-    return FormaterFixe(*p, parDefaut ? 2 : precision, true);
+  case u'e': return FormaterScientifique(*p, parDefaut ? 15 : std::max(precision, 1));
+  case u'f': return FormaterFixe(*p, parDefaut ? 2 : precision);
+  case u'n': return FormaterFixe(*p, parDefaut ? 2 : precision, true);
   case u'm':
     return FormaterFixe(*p, parDefaut ? FormatSettings().CurrencyDecimals : precision, true) + u' ' +
            FormatSettings().CurrencyString;
-  default:
-    return FormaterGeneral(*p, parDefaut ? 15 : std::max(precision, 1));
+  default: return FormaterGeneral(*p, parDefaut ? 15 : std::max(precision, 1));
   }
 }
 
@@ -314,14 +310,12 @@ QString FormaterArgument(const TSpecification& s, const TVarRec::Valeur& v, cons
   switch (s.Type.unicode()) {
   case u'd':
   case u'u':
-  case u'x':
-    return FormaterEntier(s.Type, v, s.Precision, motif);
+  case u'x': return FormaterEntier(s.Type, v, s.Precision, motif);
   case u'e':
   case u'f':
   case u'n':
   case u'm':
-  case u'g':
-    return FormaterReel(s.Type, v, s.Precision, motif);
+  case u'g': return FormaterReel(s.Type, v, s.Precision, motif);
   case u'p': {
     const auto* p = std::get_if<const void*>(&v);
     if (!p) ErreurFormat(motif);
@@ -338,8 +332,7 @@ QString FormaterArgument(const TSpecification& s, const TVarRec::Valeur& v, cons
     if (s.Precision >= 0 && s.Precision < texte.size()) texte.truncate(s.Precision);
     return texte;
   }
-  default:
-    ErreurFormat(motif);
+  default: ErreurFormat(motif);
   }
 }
 

@@ -77,7 +77,8 @@ TDecimal ArrondirDecimal(TDecimal d, int decimales);
 QString FormaterFixe(long double v, int decimales, bool milliers = false);
 // General notation with 'precision' significant digits (FloatToStr is precision 15).
 QString FormaterGeneral(long double v, int precision = 15);
-// Scientific notation "d,ddd E+ddd" with 'precision' significant digits and at least 'chiffresExposant' exponent digits.
+// Scientific notation "d,ddd E+ddd" with 'precision' significant digits and at least 'chiffresExposant' exponent
+// digits.
 QString FormaterScientifique(long double v, int precision, int chiffresExposant = 3);
 QString FloatToStr(long double v);
 

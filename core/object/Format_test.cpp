@@ -34,7 +34,8 @@ TEST(Format, Patterns)
       {"%g", {1e20}, "1E20"},
       {"%2d:%.2d", {9, 5}, " 9:05"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(Format(c.motif, c.args.data(), int(c.args.size())), c.attendu) << c.motif.toStdString();
+  for (const Cas& c : cas)
+    EXPECT_EQ(Format(c.motif, c.args.data(), int(c.args.size())), c.attendu) << c.motif.toStdString();
 }
 
 TEST(Format, BadPatternsRaise)

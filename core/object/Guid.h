@@ -10,10 +10,10 @@ using TGUID = QUuid;
 namespace detail {
 constexpr unsigned HexVal(char c)
 {
-  return (c >= '0' && c <= '9') ? unsigned(c - '0')
-       : (c >= 'a' && c <= 'f') ? unsigned(c - 'a' + 10)
-       : (c >= 'A' && c <= 'F') ? unsigned(c - 'A' + 10)
-       : throw "invalid hexadecimal digit in GUID";
+  return (c >= '0' && c <= '9')   ? unsigned(c - '0')
+         : (c >= 'a' && c <= 'f') ? unsigned(c - 'a' + 10)
+         : (c >= 'A' && c <= 'F') ? unsigned(c - 'A' + 10)
+                                  : throw "invalid hexadecimal digit in GUID";
 }
 constexpr unsigned long long HexN(const char* s, std::size_t n)
 {
@@ -26,7 +26,8 @@ constexpr unsigned long long HexN(const char* s, std::size_t n)
 // "{9F05F894-1D75-4419-9290-49726A62FAA8}" -> TGUID, at compile time.
 constexpr TGUID GuidDe(const char (&s)[39])
 {
-  if (s[0] != '{' || s[9] != '-' || s[14] != '-' || s[19] != '-' || s[24] != '-' || s[37] != '}') throw "malformed GUID";
+  if (s[0] != '{' || s[9] != '-' || s[14] != '-' || s[19] != '-' || s[24] != '-' || s[37] != '}')
+    throw "malformed GUID";
   const char* p = s + 1;
   return TGUID(uint(detail::HexN(p, 8)), ushort(detail::HexN(p + 9, 4)), ushort(detail::HexN(p + 14, 4)),
                uchar(detail::HexN(p + 19, 2)), uchar(detail::HexN(p + 21, 2)), uchar(detail::HexN(p + 24, 2)),

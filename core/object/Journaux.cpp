@@ -3,17 +3,31 @@
 namespace kol {
 
 namespace PrioriteJournal {
-QString Informations() { return QStringLiteral("Informations"); }
-QString Avertissement() { return QStringLiteral("Avertissement"); }
-QString Anomalie() { return QStringLiteral("Anomalie"); }
-QString SuccesSecurite() { return QStringLiteral("SuccesSecurite"); }
-QString EchecSecurite() { return QStringLiteral("EchecSecurite"); }
+QString Informations()
+{
+  return QStringLiteral("Informations");
+}
+QString Avertissement()
+{
+  return QStringLiteral("Avertissement");
+}
+QString Anomalie()
+{
+  return QStringLiteral("Anomalie");
+}
+QString SuccesSecurite()
+{
+  return QStringLiteral("SuccesSecurite");
+}
+QString EchecSecurite()
+{
+  return QStringLiteral("EchecSecurite");
+}
 } // namespace PrioriteJournal
 
 TJournalEvenementsMemoire::TJournalEvenementsMemoire(bool filtrerParNiveau, bool liberationAutomatique)
     : TObjetInterfacable(liberationAutomatique), FFiltrerParNiveau(filtrerParNiveau)
-{
-}
+{}
 
 void TJournalEvenementsMemoire::EcrireEvenement(const QString& categorie, const QString& priorite,
                                                 const QString& information, const QString& detail, uint32_t niveau)
@@ -25,9 +39,8 @@ void TJournalEvenementsMemoire::EcrireEvenement(const QString& categorie, const 
   FEntrees.push_back({categorie, priorite, information, detail, niveau});
 }
 
-void TJournalEvenementsMemoire::DeclarerCategorie(const QString& ident, const QString& nom,
-                                                  const QString& description, bool obligatoire, uint32_t niveauMax,
-                                                  uint32_t niveauActivation)
+void TJournalEvenementsMemoire::DeclarerCategorie(const QString& ident, const QString& nom, const QString& description,
+                                                  bool obligatoire, uint32_t niveauMax, uint32_t niveauActivation)
 {
   FCategories[ident] = {nom, description, obligatoire, niveauActivation, niveauMax};
 }
@@ -66,7 +79,10 @@ void TJournaux::SetNiveauActivation(const QString& ident, uint32_t niveau)
     if (j) j->SetNiveauActivation(ident, niveau);
 }
 
-void TJournaux::SetJournalActif(TypeGenreJournalEvenement genre, bool actif) { FActifs[int(genre) & 1] = actif; }
+void TJournaux::SetJournalActif(TypeGenreJournalEvenement genre, bool actif)
+{
+  FActifs[int(genre) & 1] = actif;
+}
 
 void TJournaux::GetJournal(TypeGenreJournalEvenement genre, IPtr<IJournalEvenements>& journal)
 {

@@ -27,8 +27,8 @@ struct IJournalEvenements : virtual IInterface {
   KOL_IID("{8C3E1776-61BC-4147-8CA4-D6C349E29413}");
   virtual void EcrireEvenement(const QString& categorie, const QString& priorite, const QString& information,
                                const QString& detail, uint32_t niveau) = 0;
-  virtual void DeclarerCategorie(const QString& ident, const QString& nom, const QString& description,
-                                 bool obligatoire, uint32_t niveauMax, uint32_t niveauActivation) = 0;
+  virtual void DeclarerCategorie(const QString& ident, const QString& nom, const QString& description, bool obligatoire,
+                                 uint32_t niveauMax, uint32_t niveauActivation) = 0;
   virtual void AfficherJournal() = 0;
   virtual void SetNiveauActivation(const QString& ident, uint32_t niveau) = 0;
 
@@ -55,8 +55,8 @@ struct IJournauxEvenements : virtual IInterface {
   // To each journal whose kind is active.
   virtual void EcrireEvenement(const QString& categorie, const QString& priorite, const QString& information,
                                const QString& detail, uint32_t niveau) = 0;
-  virtual void DeclarerCategorie(const QString& ident, const QString& nom, const QString& description,
-                                 bool obligatoire, uint32_t niveauMax, uint32_t niveauActivation) = 0;
+  virtual void DeclarerCategorie(const QString& ident, const QString& nom, const QString& description, bool obligatoire,
+                                 uint32_t niveauMax, uint32_t niveauActivation) = 0;
   virtual void SetNiveauActivation(const QString& ident, uint32_t niveau) = 0;
   virtual void SetJournalActif(TypeGenreJournalEvenement genre, bool actif) = 0;
   virtual void GetJournal(TypeGenreJournalEvenement genre, IPtr<IJournalEvenements>& journal) = 0;

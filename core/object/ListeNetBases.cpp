@@ -12,24 +12,45 @@ std::vector<int32_t> PileNumerosBaseCourante;
 // ---- TAccesNetBases ----
 
 void TAccesNetBases::LierBase(TObject*, TObject*) {}
-bool TAccesNetBases::EstChargee(TObject*) { return false; }
-bool TAccesNetBases::EstModifiee(TObject*) { return false; }
-QString TAccesNetBases::NomFichier(TObject*) { return {}; }
-QString TAccesNetBases::NomAffichage(TObject*) { return {}; }
-QString TAccesNetBases::Repertoire(TObject*) { return {}; }
+bool TAccesNetBases::EstChargee(TObject*)
+{
+  return false;
+}
+bool TAccesNetBases::EstModifiee(TObject*)
+{
+  return false;
+}
+QString TAccesNetBases::NomFichier(TObject*)
+{
+  return {};
+}
+QString TAccesNetBases::NomAffichage(TObject*)
+{
+  return {};
+}
+QString TAccesNetBases::Repertoire(TObject*)
+{
+  return {};
+}
 
 // ---- TListeNetBases ----
 
 TListeNetBases::TListeNetBases() : FAcces(std::make_unique<TAccesNetBases>()) {}
 
-TListeNetBases::~TListeNetBases() { Vider(); }
+TListeNetBases::~TListeNetBases()
+{
+  Vider();
+}
 
 void TListeNetBases::SetAcces(std::unique_ptr<TAccesNetBases> AAcces)
 {
   FAcces = AAcces ? std::move(AAcces) : std::make_unique<TAccesNetBases>();
 }
 
-TObject* TListeNetBases::GetNetBase(int32_t ANumero) { return GetNetBase(ANumero, FInstanciateurBase.get()); }
+TObject* TListeNetBases::GetNetBase(int32_t ANumero)
+{
+  return GetNetBase(ANumero, FInstanciateurBase.get());
+}
 
 TObject* TListeNetBases::GetNetBase(int32_t ANumero, IInstanciateurBase* AInstanciateur)
 {
@@ -45,7 +66,8 @@ TObject* TListeNetBases::GetNetBase(int32_t ANumero, IInstanciateurBase* AInstan
     FAcces->LierBase(e.NetBase.get(), e.BaseXi.get());
     if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, e.BaseXi.get());
     if (FPublisher)
-      FPublisher->NotifierEvenementListeBases(TypeEvenementListeBase::ELB_AjoutCreation, {e.NetBase.get(), e.BaseXi.get()});
+      FPublisher->NotifierEvenementListeBases(TypeEvenementListeBase::ELB_AjoutCreation,
+                                              {e.NetBase.get(), e.BaseXi.get()});
   }
   return FCouples[size_t(ANumero)].NetBase.get();
 }
@@ -75,7 +97,10 @@ TObject* TListeNetBases::NetBaseNumero(int32_t ANumero) const
   return ANumero >= 0 && size_t(ANumero) < FCouples.size() ? FCouples[size_t(ANumero)].NetBase.get() : nullptr;
 }
 
-bool TListeNetBases::NetBaseAssignee(int32_t ANumero) const { return NetBaseNumero(ANumero) != nullptr; }
+bool TListeNetBases::NetBaseAssignee(int32_t ANumero) const
+{
+  return NetBaseNumero(ANumero) != nullptr;
+}
 
 bool TListeNetBases::NetBaseChargee(int32_t ANumero) const
 {
@@ -157,35 +182,86 @@ void TListeNetBases::Vider()
   FCouples.clear();
 }
 
-TListeNetBases* TSingletonListeNetBases::GetListeNetBases() { return &TSingleton<TListeNetBases>::Instance(); }
+TListeNetBases* TSingletonListeNetBases::GetListeNetBases()
+{
+  return &TSingleton<TListeNetBases>::Instance();
+}
 
 // ---- shortcuts ----
 
 namespace listenetbases {
 
-TListeNetBases* ListeNetBases() { return TSingletonListeNetBases::GetListeNetBases(); }
-TObject* NetBaseNumero(int32_t ANumero) { return ListeNetBases()->GetNetBase(ANumero); }
-TObject* NetBaseCourante() { return NetBaseNumero(GetNumeroBaseCourante()); }
-TObject* BaseXiCourante() { return ListeNetBases()->GetBaseXi(GetNumeroBaseCourante()); }
-TObject* BaseXiNumero(int32_t ANumero) { return ListeNetBases()->GetBaseXi(ANumero); }
-void LibererNetBase(int32_t ANumero) { ListeNetBases()->FreeNetBase(ANumero); }
-bool EstNetBaseAssignee(int32_t ANumero) { return ListeNetBases()->NetBaseAssignee(ANumero); }
-bool EstNetBaseChargee(int32_t ANumero) { return ListeNetBases()->NetBaseChargee(ANumero); }
-bool EstNetBaseModifiee(int32_t ANumero) { return ListeNetBases()->NetBaseModifiee(ANumero); }
-QString NomFichierNetBaseNumero(int32_t ANumero) { return ListeNetBases()->NomFichierNetBase(ANumero); }
-QString NomAffichageNetBaseNumero(int32_t ANumero) { return ListeNetBases()->NomAffichageNetBase(ANumero); }
-QString RepertoireNetBaseNumero(int32_t ANumero) { return ListeNetBases()->RepertoireNetBase(ANumero); }
-int32_t RangLibreNetBase() { return ListeNetBases()->RangLibre(); }
+TListeNetBases* ListeNetBases()
+{
+  return TSingletonListeNetBases::GetListeNetBases();
+}
+TObject* NetBaseNumero(int32_t ANumero)
+{
+  return ListeNetBases()->GetNetBase(ANumero);
+}
+TObject* NetBaseCourante()
+{
+  return NetBaseNumero(GetNumeroBaseCourante());
+}
+TObject* BaseXiCourante()
+{
+  return ListeNetBases()->GetBaseXi(GetNumeroBaseCourante());
+}
+TObject* BaseXiNumero(int32_t ANumero)
+{
+  return ListeNetBases()->GetBaseXi(ANumero);
+}
+void LibererNetBase(int32_t ANumero)
+{
+  ListeNetBases()->FreeNetBase(ANumero);
+}
+bool EstNetBaseAssignee(int32_t ANumero)
+{
+  return ListeNetBases()->NetBaseAssignee(ANumero);
+}
+bool EstNetBaseChargee(int32_t ANumero)
+{
+  return ListeNetBases()->NetBaseChargee(ANumero);
+}
+bool EstNetBaseModifiee(int32_t ANumero)
+{
+  return ListeNetBases()->NetBaseModifiee(ANumero);
+}
+QString NomFichierNetBaseNumero(int32_t ANumero)
+{
+  return ListeNetBases()->NomFichierNetBase(ANumero);
+}
+QString NomAffichageNetBaseNumero(int32_t ANumero)
+{
+  return ListeNetBases()->NomAffichageNetBase(ANumero);
+}
+QString RepertoireNetBaseNumero(int32_t ANumero)
+{
+  return ListeNetBases()->RepertoireNetBase(ANumero);
+}
+int32_t RangLibreNetBase()
+{
+  return ListeNetBases()->RangLibre();
+}
 
 } // namespace listenetbases
 
 // ---- current base number ----
 
-void SetNumeroBaseCourante(int32_t ANumero) { NumeroBaseCourante = ANumero; }
+void SetNumeroBaseCourante(int32_t ANumero)
+{
+  NumeroBaseCourante = ANumero;
+}
 
-int32_t GetNumeroBaseCourante() { return NumeroBaseCourante; }
+int32_t GetNumeroBaseCourante()
+{
+  return NumeroBaseCourante;
+}
 
-void EmpilerNumeroBaseCourante() { PileNumerosBaseCourante.push_back(NumeroBaseCourante); }
+void EmpilerNumeroBaseCourante()
+{
+  PileNumerosBaseCourante.push_back(NumeroBaseCourante);
+}
 
 void DepilerNumeroBaseCourante()
 {

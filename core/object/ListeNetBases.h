@@ -57,7 +57,8 @@ public:
 class TPublicationListeBases {
 public:
   virtual ~TPublicationListeBases() = default;
-  virtual void NotifierEvenementListeBases(TypeEvenementListeBase AEvenement, const TypeCoupleBaseXiNetBase& ACouple) = 0;
+  virtual void NotifierEvenementListeBases(TypeEvenementListeBase AEvenement,
+                                           const TypeCoupleBaseXiNetBase& ACouple) = 0;
 };
 
 class TListeNetBases : public TObject {

@@ -55,8 +55,10 @@ TEST(ApplicationVarnholt, DossierTemporaireParApplicationEtVersion)
   qputenv("TMPDIR", temporaire.path().toLocal8Bit());
   TApplicationVarnholt application(QStringLiteral("Kolvane"), TypeVersion::Creer({11, 0, 2}));
   const QString dossier = application.RepertoireTemporaire();
-  if (avant.isEmpty()) qunsetenv("TMPDIR");
-  else qputenv("TMPDIR", avant);
+  if (avant.isEmpty())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", avant);
   EXPECT_EQ(dossier, temporaire.path() + QStringLiteral("/Varnholt/Kolvane/11/TApplicationVarnholt/"));
   EXPECT_TRUE(QFileInfo(dossier).isDir());
 }

@@ -23,8 +23,7 @@ QString Majuscules(const QString& s)
 
 TMetaInfo::TMetaInfo(const TGUID& guid, bool guidDefini, const QString& nom)
     : TObjetInterfacableExtensible(true), FGuid(guid), FGuidDefini(guidDefini), FNom(nom)
-{
-}
+{}
 
 IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse()
 {
@@ -33,8 +32,7 @@ IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse()
 
 TMetaInfoClasse::TMetaInfoClasse(const QString& nom, const IPtr<IMetaInfoClasse>& parent, TClasse classe)
     : TMetaInfo(TGUID(), false, nom), FClasse(classe), FParent(parent)
-{
-}
+{}
 
 class TListeMetaInfo {
 public:

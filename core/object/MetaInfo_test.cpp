@@ -50,8 +50,8 @@ TEST(MetaInfo, UnGuidDonneToujoursLeMemeObjetEtSonPremierNom)
 TEST(MetaInfo, UnAliasEnMinusculesTrouveLeType)
 {
   const TGUID g = GuidDe("{0A1B2C3D-0000-4000-8000-000000000002}");
-  IPtr<IMetaInfo> c = TSingletonMetaInfo::GetMetaInfo(
-      g, QStringLiteral("CARDINALESSAI"), {QStringLiteral("LONGWORDESSAI"), QStringLiteral("UINT32ESSAI")});
+  IPtr<IMetaInfo> c = TSingletonMetaInfo::GetMetaInfo(g, QStringLiteral("CARDINALESSAI"),
+                                                      {QStringLiteral("LONGWORDESSAI"), QStringLiteral("UINT32ESSAI")});
   EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("longwordessai")) == c);
   EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("Uint32Essai")) == c);
   EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("LONGCARDESSAI")));

@@ -30,8 +30,7 @@ void FinaliserModules()
     liste.pop_back();
     try {
       if (m.Finaliser) m.Finaliser();
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   FinaliserClasses();
 }

@@ -19,8 +19,7 @@ TObjetInterfacable::TObjetInterfacable(bool liberationAutomatique) : FLiberation
 
 TObjetInterfacable::TObjetInterfacable(IInterface* conteneur, bool liberationAutomatique)
     : FConteneur(conteneur), FLiberationAutomatique(liberationAutomatique)
-{
-}
+{}
 
 TObjetInterfacable::~TObjetInterfacable()
 {
@@ -73,8 +72,7 @@ int32_t TObjetInterfacable::_Release()
     } else if (FLiberationAutomatique && FConstruit && !FEnDestruction) {
       try {
         Detruire();
-      } catch (...) {
-      }
+      } catch (...) {}
     }
   }
   return r;
@@ -114,8 +112,7 @@ bool TObjetInterfacable::AffecterConteneur(IInterface* conteneur)
 
 TObjetInterfacableExtensible::TObjetInterfacableExtensible(bool liberationAutomatique)
     : TObjetInterfacable(liberationAutomatique)
-{
-}
+{}
 
 TObjetInterfacableExtensible::~TObjetInterfacableExtensible()
 {

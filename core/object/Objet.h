@@ -42,7 +42,10 @@ public:                                                                         
     static const ::kol::TClasseInfo info{#Nom, Parent::Classe(), ::kol::detail::Fabrique<Nom>()};                      \
     return &info;                                                                                                      \
   }                                                                                                                    \
-  ::kol::TClasse ClassType() const override { return Nom::Classe(); }
+  ::kol::TClasse ClassType() const override                                                                            \
+  {                                                                                                                    \
+    return Nom::Classe();                                                                                              \
+  }
 
 class TObject {
 public:
@@ -95,12 +98,10 @@ public:
   IPtr(IPtr&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
   template <class J, class = std::enable_if_t<std::is_convertible_v<J*, I*>>>
   IPtr(const IPtr<J>& o) noexcept : IPtr(static_cast<I*>(o.get()))
-  {
-  }
+  {}
   template <class J, class = std::enable_if_t<std::is_convertible_v<J*, I*>>>
   IPtr(IPtr<J>&& o) noexcept : m_p(o.detacher())
-  {
-  }
+  {}
   ~IPtr() { reset(); }
   IPtr& operator=(IPtr o) noexcept
   {
@@ -240,8 +241,14 @@ IPtr<I> NouvelleInterface(A&&... a)
 
 // Objects that answer interfaces without being counted (tables, hooks, exceptions).
 #define KOL_SANS_COMPTAGE                                                                                              \
-  int32_t _AddRef() override { return -1; }                                                                            \
-  int32_t _Release() override { return -1; }
+  int32_t _AddRef() override                                                                                           \
+  {                                                                                                                    \
+    return -1;                                                                                                         \
+  }                                                                                                                    \
+  int32_t _Release() override                                                                                          \
+  {                                                                                                                    \
+    return -1;                                                                                                         \
+  }
 
 struct IInterfaceExtensible : virtual IInterface {
   KOL_IID("{E9500582-8844-43F5-AF12-3923B0E5892D}");

@@ -62,7 +62,10 @@ TEST(Objet, ReleaseOfNilAndOwnershipModes)
   {
     // Owned: survives its count falling to 0.
     auto* o = Nouveau<TEssai>(false);
-    { IPtr<IEssai> i(o); EXPECT_EQ(o->CompteurReferences(), 1); }
+    {
+      IPtr<IEssai> i(o);
+      EXPECT_EQ(o->CompteurReferences(), 1);
+    }
     EXPECT_EQ(g_detruits, 0);
     o->Free();
     EXPECT_EQ(g_detruits, 1);
@@ -112,7 +115,9 @@ TEST(Objet, QueryInterfaceAndAggregation)
   EXPECT_EQ(agrege->Conteneur(), hote->AsIInterface());
   // Queries go to the controlling object.
   EXPECT_TRUE(Supports<IEssai>(a1));
-  a1.reset(); a2.reset(); a3.reset();
+  a1.reset();
+  a2.reset();
+  a3.reset();
   EXPECT_EQ(hote->CompteurReferences(), 0);
   agrege->Free();
   hote->Free();
@@ -142,8 +147,16 @@ TEST(Objet, Extensions)
 
 namespace {
 std::vector<int> g_ordre;
-struct TS1 { ~TS1() { g_ordre.push_back(1); } };
-struct TS2 { ~TS2() { g_ordre.push_back(2); TSingleton<TS1>::Instance(); } };
+struct TS1 {
+  ~TS1() { g_ordre.push_back(1); }
+};
+struct TS2 {
+  ~TS2()
+  {
+    g_ordre.push_back(2);
+    TSingleton<TS1>::Instance();
+  }
+};
 } // namespace
 
 TEST(Singleton, FreedInReverseOrderAndRegisteredAgainDuringFinalisation)
@@ -154,7 +167,7 @@ TEST(Singleton, FreedInReverseOrderAndRegisteredAgainDuringFinalisation)
   TSingleton<TS2>::Instance();
   RecenserFinalisable([] { throw 1; });
   FinaliserClasses();
-  EXPECT_EQ(g_ordre, (std::vector<int>{2, 1}) );
+  EXPECT_EQ(g_ordre, (std::vector<int>{2, 1}));
   EXPECT_FALSE(TSingleton<TS2>::Existe());
   // TS1 was used again while TS2 was finalised: it was freed next, then made again.
   EXPECT_FALSE(TSingleton<TS1>::Existe());
@@ -166,7 +179,13 @@ TEST(Singleton, EndlessRegrowthStops)
   auto programme = DetacherClassesFinalisables();
   static int appels = 0;
   appels = 0;
-  struct R { static void F() { ++appels; RecenserFinalisable(&F); } };
+  struct R {
+    static void F()
+    {
+      ++appels;
+      RecenserFinalisable(&F);
+    }
+  };
   RecenserFinalisable(&R::F);
   FinaliserClasses();
   EXPECT_EQ(appels, 101);

@@ -33,7 +33,7 @@ void DefinirSourceTraductions(TSourceTraductions source);
 // Every message leaves its address in one section of the program, from which its resource-string list is generated.
 #define KOL_RS(Nom, Texte)                                                                                             \
   extern const ::kol::TChaineRessource Nom;                                                                            \
-  __attribute__((section("kol_chaines"), used)) static const ::kol::TChaineRessource* const kol_rs_##Nom = &Nom;    \
+  __attribute__((section("kol_chaines"), used)) static const ::kol::TChaineRessource* const kol_rs_##Nom = &Nom;       \
   const ::kol::TChaineRessource Nom                                                                                    \
   {                                                                                                                    \
     ::kol::IdentifiantRessource(#Nom), #Nom, Texte                                                                     \

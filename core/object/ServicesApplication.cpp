@@ -137,8 +137,7 @@ std::vector<IPtr<IInterface>>& TStockageInterfacesParThread::ListeDuThread(std::
 
 TServiceInterfaces::TServiceInterfaces(const QString& ANom, TStockageInterfacesParThread* AStockage)
     : TServiceApplication(ANom), FStockage(AStockage ? AStockage : new TStockageInterfacesParThread)
-{
-}
+{}
 
 bool TServiceInterfaces::AjouterInterface(IInterface* AInterface)
 {

@@ -10,8 +10,7 @@ class TServiceEssai : public TServiceApplication {
   TServiceEssai(const QString& ANom, QStringList* AJournal, TServicesApplication* AListe = nullptr,
                 TServiceApplication* AARetirer = nullptr)
       : TServiceApplication(ANom), FJournal(AJournal), FListe(AListe), FARetirer(AARetirer)
-  {
-  }
+  {}
   void Executer() override
   {
     *FJournal << Nom();
@@ -82,8 +81,8 @@ TEST(ServicesApplication, ErreurPublieeSansReentreeEtUneSeuleFois)
   ASSERT_NE(m, nullptr);
   const TActivationServiceEvent a = m->Event<TActivationServiceEvent>().Add(
       [&](TServiceApplication* s, bool actif) { activations.emplace_back(s, actif); });
-  const TErreurServiceEvent e = m->Event<TErreurServiceEvent>().Add(
-      [&](TServiceApplication* s, const IPtr<IInterface>& erreur) {
+  const TErreurServiceEvent e =
+      m->Event<TErreurServiceEvent>().Add([&](TServiceApplication* s, const IPtr<IInterface>& erreur) {
         if (erreur) erreurs.push_back(s);
       });
   {

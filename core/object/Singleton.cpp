@@ -42,8 +42,7 @@ void FinaliserClasses()
     const size_t apresRetrait = liste.size();
     try {
       f();
-    } catch (...) {
-    }
+    } catch (...) {}
     if (liste.size() > apresRetrait && ++recroissances > 100) break;
   }
   liste.clear();

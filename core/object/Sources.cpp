@@ -33,9 +33,18 @@ void Ecrire(F Sources::*membre, F source)
 }
 } // namespace
 
-void DefinirSourceHorloge(TSourceHorloge source) { Ecrire(&Sources::horloge, std::move(source)); }
-void DefinirSourceAleatoire(TSourceAleatoire source) { Ecrire(&Sources::aleatoire, std::move(source)); }
-void DefinirSourceGuid(TSourceGuid source) { Ecrire(&Sources::guid, std::move(source)); }
+void DefinirSourceHorloge(TSourceHorloge source)
+{
+  Ecrire(&Sources::horloge, std::move(source));
+}
+void DefinirSourceAleatoire(TSourceAleatoire source)
+{
+  Ecrire(&Sources::aleatoire, std::move(source));
+}
+void DefinirSourceGuid(TSourceGuid source)
+{
+  Ecrire(&Sources::guid, std::move(source));
+}
 
 QDateTime MaintenantQ()
 {

@@ -23,7 +23,10 @@ TCustomTraceur::TCustomTraceur(const QString& nomFichier)
 
 TCustomTraceur::~TCustomTraceur() = default;
 
-bool TCustomTraceur::EnMemoire() const { return qobject_cast<QBuffer*>(FStream.get()) != nullptr; }
+bool TCustomTraceur::EnMemoire() const
+{
+  return qobject_cast<QBuffer*>(FStream.get()) != nullptr;
+}
 
 void TCustomTraceur::Effacer()
 {
@@ -59,16 +62,25 @@ QString TCustomTraceur::EcrireLigne(const QString& texte)
   return ligne;
 }
 
-QString TCustomTraceur::TracerChaine(const QString& texte) { return EcrireLigne(texte); }
+QString TCustomTraceur::TracerChaine(const QString& texte)
+{
+  return EcrireLigne(texte);
+}
 
 QString TCustomTraceur::TracerChaine(const QString& motif, std::initializer_list<TVarRec> args)
 {
   return TracerChaine(Format(motif, args));
 }
 
-QString TCustomTraceur::TracerDebutParagraphe(const QString&, const QString& nom) { return TracerChaine(nom); }
+QString TCustomTraceur::TracerDebutParagraphe(const QString&, const QString& nom)
+{
+  return TracerChaine(nom);
+}
 
-QString TCustomTraceur::TracerFinParagraphe(const QString&) { return QString(); }
+QString TCustomTraceur::TracerFinParagraphe(const QString&)
+{
+  return QString();
+}
 
 QString TCustomTraceur::TracerAttribut(const QString& nom, const QString& valeur)
 {
@@ -94,18 +106,29 @@ struct TraceurParDefaut {
 };
 } // namespace
 
-TCustomTraceur* TTraceurParDefaut::Traceur() { return &TSingleton<TraceurParDefaut>::Instance().traceur; }
+TCustomTraceur* TTraceurParDefaut::Traceur()
+{
+  return &TSingleton<TraceurParDefaut>::Instance().traceur;
+}
 
-QString TCustomTracable::TracerAttributs(TCustomTraceur*) { return QString(); }
-QString TCustomTracable::TracerContenu(bool, TCustomTraceur*) { return QString(); }
-QString TCustomTracable::TexteResume() { return QString(); }
+QString TCustomTracable::TracerAttributs(TCustomTraceur*)
+{
+  return QString();
+}
+QString TCustomTracable::TracerContenu(bool, TCustomTraceur*)
+{
+  return QString();
+}
+QString TCustomTracable::TexteResume()
+{
+  return QString();
+}
 
 QString TCustomTracable::Tracer(bool complet, TCustomTraceur* traceur)
 {
   if (!FTracable) return QString();
-  return TracerParagrapheClasse(ClassName(), traceur, [&](TCustomTraceur* t) {
-    return TracerAttributs(t) + TracerContenu(complet, t);
-  });
+  return TracerParagrapheClasse(ClassName(), traceur,
+                                [&](TCustomTraceur* t) { return TracerAttributs(t) + TracerContenu(complet, t); });
 }
 
 QString TracerParagrapheClasse(const QString& nomClasse, TCustomTraceur* traceur,

@@ -9,7 +9,10 @@
 using namespace kol;
 
 namespace {
-QByteArray Contenu(TCustomTraceur& t) { return qobject_cast<QBuffer*>(t.Stream())->data(); }
+QByteArray Contenu(TCustomTraceur& t)
+{
+  return qobject_cast<QBuffer*>(t.Stream())->data();
+}
 const QByteArray BOM("\xEF\xBB\xBF");
 } // namespace
 
@@ -49,10 +52,11 @@ TEST(Traceur, FormesDesLignes)
   t.SetAvecNumerosDeLigne(true);
   t.SetAvecDateEtHeure(true);
   const QString l = t.TracerChaine(QStringLiteral("d"));
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\[     5 \\] \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\| d\\r\\n$"))
-                .match(l)
-                .hasMatch())
-    << l.toStdString();
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^\\[     5 \\] \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\| d\\r\\n$"))
+          .match(l)
+          .hasMatch())
+      << l.toStdString();
 }
 
 TEST(Traceur, BornesDeLIndentation)
@@ -84,7 +88,8 @@ TEST(Traceur, ParagraphesEtEvenement)
   EXPECT_EQ(vues.join(QString()), r);
   // The plain tracer does not indent paragraphs.
   TCustomTraceur c;
-  EXPECT_EQ(c.TracerDebutParagraphe(QStringLiteral("classe"), QStringLiteral("T")) + c.TracerChaine(QStringLiteral("x")),
+  EXPECT_EQ(c.TracerDebutParagraphe(QStringLiteral("classe"), QStringLiteral("T")) +
+                c.TracerChaine(QStringLiteral("x")),
             QStringLiteral("T\r\nx\r\n"));
   EXPECT_EQ(c.TracerFinParagraphe(QStringLiteral("classe")), QString());
 }
@@ -130,7 +135,10 @@ namespace {
 class TTracableEssai : public TCustomTracable {
   KOL_CLASSE(TTracableEssai, TCustomTracable)
   using TCustomTracable::TCustomTracable;
-  QString TracerAttributs(TCustomTraceur* t) override { return t->TracerAttribut(QStringLiteral("Nom"), QStringLiteral("n")); }
+  QString TracerAttributs(TCustomTraceur* t) override
+  {
+    return t->TracerAttribut(QStringLiteral("Nom"), QStringLiteral("n"));
+  }
   QString TracerContenu(bool complet, TCustomTraceur* t) override
   {
     return complet ? t->TracerChaine(QStringLiteral("contenu")) : QString();

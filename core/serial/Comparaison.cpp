@@ -11,7 +11,10 @@ TypeResultatComparaison ComparerAdresses(const void* premier, const void* second
 
 namespace {
 // No QueryInterface: asking would count, and free, an object that nobody references yet.
-IComparable* Comparable(TObject* o) { return dynamic_cast<IComparable*>(o); }
+IComparable* Comparable(TObject* o)
+{
+  return dynamic_cast<IComparable*>(o);
+}
 } // namespace
 
 TypeResultatComparaison ComparerObjets(TObject* premier, TObject* second, int32_t mode)

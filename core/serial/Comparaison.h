@@ -23,7 +23,10 @@ class TCustomComparable : public TObjetInterfacable, public virtual IComparable 
   TypeResultatComparaison ComparerA(TObject* autre, int32_t mode) override = 0;
 };
 
-inline TypeResultatComparaison AppliquerMode(TypeResultatComparaison r, int32_t mode) { return mode == 1 ? -r : r; }
+inline TypeResultatComparaison AppliquerMode(TypeResultatComparaison r, int32_t mode)
+{
+  return mode == 1 ? -r : r;
+}
 
 TypeResultatComparaison ComparerAdresses(const void* premier, const void* second, int32_t mode);
 TypeResultatComparaison ComparerObjets(TObject* premier, TObject* second, int32_t mode);

@@ -27,18 +27,26 @@ void TCustomParametre::Affecter(TCustomParametre* autre)
   FProprietaire = autre->FProprietaire;
 }
 
-QString TCustomParametre::TracerEntete(TCustomTraceur*) { return QString(); }
-QString TCustomParametre::TracerContenu(bool, TCustomTraceur*) { return QString(); }
+QString TCustomParametre::TracerEntete(TCustomTraceur*)
+{
+  return QString();
+}
+QString TCustomParametre::TracerContenu(bool, TCustomTraceur*)
+{
+  return QString();
+}
 
 QString TCustomParametre::Tracer(bool complet, TCustomTraceur* traceur)
 {
   if (!FTracable) return QString();
-  return TracerParagrapheClasse(ClassName(), traceur, [&](TCustomTraceur* t) {
-    return TracerEntete(t) + TracerContenu(complet, t);
-  });
+  return TracerParagrapheClasse(ClassName(), traceur,
+                                [&](TCustomTraceur* t) { return TracerEntete(t) + TracerContenu(complet, t); });
 }
 
-QString TCustomParametre::EnTexte() { return FTracable ? Tracer(false, nullptr) : QString(); }
+QString TCustomParametre::EnTexte()
+{
+  return FTracable ? Tracer(false, nullptr) : QString();
+}
 
 void TCustomParametre::DeclarerInstanciateursParametre(TClasse classe, IInterfaceExtensible* metaInfo)
 {
@@ -52,7 +60,8 @@ void TCustomParametre::LierTypeValeur(IMetaInfoClasse* metaInfoClasse, const IPt
   metaInfoClasse->AjouterExtension(IAvecMetaInfoTypeDonnee::IID,
                                    Nouveau<TAvecMetaInfoTypeDonnee>(typeValeur.get(), metaInfoClasse)->AsIInterface());
   if (Supports<IAvecClasseParametre>(typeValeur)) return;
-  typeValeur->AjouterExtension(IAvecClasseParametre::IID, Nouveau<TAvecClasseParametre>(metaInfoClasse)->AsIInterface());
+  typeValeur->AjouterExtension(IAvecClasseParametre::IID,
+                               Nouveau<TAvecClasseParametre>(metaInfoClasse)->AsIInterface());
 }
 
 namespace {
@@ -90,8 +99,7 @@ TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee()
   try {
     if (auto avec = Supports<IAvecClasseParametre>(FTypeValeur))
       if (avec->GetMetaInfoClasseParametre() == FMetaInfoClasse) avec->SetMetaInfoClasseParametre(nullptr);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 } // namespace kol

@@ -54,8 +54,7 @@ class TCustomParametre : public TObjetSerialisable,
   explicit TCustomParametre(bool liberationAutomatique = true) : TObjetSerialisable(liberationAutomatique) {}
   TCustomParametre(const QString& nom, bool liberationAutomatique)
       : TObjetSerialisable(liberationAutomatique), FNom(nom)
-  {
-  }
+  {}
 
   // The complete form: header, name, owner flag, complementary value, then the value.
   void Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
@@ -127,8 +126,7 @@ class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecM
   KOL_INTERFACES(TObjetInterfacable, IAvecMetaInfoTypeDonnee)
   TAvecMetaInfoTypeDonnee(IMetaInfo* typeValeur, IMetaInfoClasse* metaInfoClasse)
       : TObjetInterfacable(true), FTypeValeur(typeValeur), FMetaInfoClasse(metaInfoClasse)
-  {
-  }
+  {}
   explicit TAvecMetaInfoTypeDonnee(bool liberationAutomatique = true) : TObjetInterfacable(liberationAutomatique) {}
   // Clears the value type's link when it still names our class.
   ~TAvecMetaInfoTypeDonnee() override;
@@ -145,8 +143,7 @@ class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClas
   KOL_INTERFACES(TObjetInterfacable, IAvecClasseParametre)
   explicit TAvecClasseParametre(IMetaInfoClasse* metaInfoClasse)
       : TObjetInterfacable(true), FMetaInfoClasse(metaInfoClasse)
-  {
-  }
+  {}
   explicit TAvecClasseParametre(bool liberationAutomatique = true) : TObjetInterfacable(liberationAutomatique) {}
   IMetaInfoClasse* GetMetaInfoClasseParametre() override { return FMetaInfoClasse; }
   void SetMetaInfoClasseParametre(IMetaInfoClasse* metaInfo) override { FMetaInfoClasse = metaInfo; }
@@ -161,7 +158,10 @@ class TParametreDe : public TCustomParametre {
 public:
   using TValeur = T;
   using TMethodesValeur = M;
-  explicit TParametreDe(bool liberationAutomatique = true) : TCustomParametre(liberationAutomatique) { M::Vider(FValeur, false); }
+  explicit TParametreDe(bool liberationAutomatique = true) : TCustomParametre(liberationAutomatique)
+  {
+    M::Vider(FValeur, false);
+  }
   TParametreDe(const QString& nom, bool liberationAutomatique) : TCustomParametre(nom, liberationAutomatique)
   {
     M::Vider(FValeur, false);

@@ -47,17 +47,26 @@ using TClassStringReprDecl = const TStringReprDecl*;
 //   struct TStringReprX : TStringReprDecl { ... static const TStringReprX Instance; };  (see InfosChamps.h)
 // A type attaches them with these macros, beside its declaration (same namespace).
 #define KOL_DEFAULT_COMPARER(Type, Decl)                                                                               \
-  [[maybe_unused]] inline ::kol::TComparateur_ KolDefaultComparer(const Type*) { return Decl::GetComparateur(); }
+  [[maybe_unused]] inline ::kol::TComparateur_ KolDefaultComparer(const Type*)                                         \
+  {                                                                                                                    \
+    return Decl::GetComparateur();                                                                                     \
+  }
 #define KOL_DEFAULT_SERIALIZER(Type, Decl)                                                                             \
-  [[maybe_unused]] inline ::kol::TSerialiseur_ KolDefaultSerializer(const Type*) { return Decl::GetSerialiseur(); }
+  [[maybe_unused]] inline ::kol::TSerialiseur_ KolDefaultSerializer(const Type*)                                       \
+  {                                                                                                                    \
+    return Decl::GetSerialiseur();                                                                                     \
+  }
 #define KOL_DEFAULT_STRINGREPR(Type, Decl)                                                                             \
-  [[maybe_unused]] inline ::kol::TClassStringReprDecl KolDefaultStringRepr(const Type*) { return &Decl::Instance; }
+  [[maybe_unused]] inline ::kol::TClassStringReprDecl KolDefaultStringRepr(const Type*)                                \
+  {                                                                                                                    \
+    return &Decl::Instance;                                                                                            \
+  }
 
 // One field of a described record.
 struct TDescriptionChamp {
   const char* Nom;
-  std::ptrdiff_t Offset;  // in this program's memory
-  const TInfoType* Type;  // nullptr: the field's type has no type information
+  std::ptrdiff_t Offset; // in this program's memory
+  const TInfoType* Type; // nullptr: the field's type has no type information
 };
 
 // What TInfoType::Extension points to for the types described here (and for leaf types that declare behaviours).
@@ -100,7 +109,10 @@ inline const TExtensionInfoType* ExtensionDe(const TInfoType* t)
       BOOST_PP_SEQ_FOR_EACH(KOL_DETAIL_DESCR_CHAMP, Type, Champs)                                                      \
     }                                                                                                                  \
   };                                                                                                                   \
-  [[maybe_unused]] inline KolDescription_##Type KolDescription(const Type*) { return {}; }
+  [[maybe_unused]] inline KolDescription_##Type KolDescription(const Type*)                                            \
+  {                                                                                                                    \
+    return {};                                                                                                         \
+  }
 
 #define KOL_DECRIRE_ENREGISTREMENT(Type, Champs) KOL_DETAIL_DECRIRE_ENREGISTREMENT(Type, Champs, false)
 // A packed record of the original (fields not aligned in its 32-bit layout).
@@ -116,10 +128,13 @@ inline const TExtensionInfoType* ExtensionDe(const TInfoType* t)
     static constexpr int NombreValeurs = BOOST_PP_SEQ_SIZE(Valeurs);                                                   \
     static constexpr std::array<const char*, NombreValeurs> Noms{                                                      \
         {BOOST_PP_SEQ_FOR_EACH_I(KOL_DETAIL_DESCR_NOM, ~, Valeurs)}};                                                  \
-    static constexpr std::array<Type, NombreValeurs> Liste{{BOOST_PP_SEQ_FOR_EACH_I(KOL_DETAIL_DESCR_VALEUR, Type,    \
-                                                                                    Valeurs)}};                        \
+    static constexpr std::array<Type, NombreValeurs> Liste{                                                            \
+        {BOOST_PP_SEQ_FOR_EACH_I(KOL_DETAIL_DESCR_VALEUR, Type, Valeurs)}};                                            \
   };                                                                                                                   \
-  [[maybe_unused]] inline KolDescription_##Type KolDescription(const Type*) { return {}; }
+  [[maybe_unused]] inline KolDescription_##Type KolDescription(const Type*)                                            \
+  {                                                                                                                    \
+    return {};                                                                                                         \
+  }
 
 // Declares an enumeration (values 0, 1, 2 ... in order) with its description.
 #define KOL_ENUMERATION(Type, SousJacent, Valeurs)                                                                     \
@@ -127,7 +142,10 @@ inline const TExtensionInfoType* ExtensionDe(const TInfoType* t)
   KOL_DECRIRE_ENUMERATION(Type, Valeurs)
 
 template <class T>
-concept TypeDecrit = requires { KolDescription(static_cast<const T*>(nullptr)); };
+concept TypeDecrit = requires
+{
+  KolDescription(static_cast<const T*>(nullptr));
+};
 template <class T>
 using DescriptionDe = decltype(KolDescription(static_cast<const T*>(nullptr)));
 template <class T>
@@ -223,13 +241,18 @@ struct TTableauEnum {
 namespace detail {
 
 template <class T>
-concept AInfoType = requires { TraitsInfoType<T>::Info(); };
+concept AInfoType = requires
+{
+  TraitsInfoType<T>::Info();
+};
 
 template <class T>
 const TInfoType* InfoTypeOuNul()
 {
-  if constexpr (AInfoType<T>) return TraitsInfoType<T>::Info();
-  else return nullptr;
+  if constexpr (AInfoType<T>)
+    return TraitsInfoType<T>::Info();
+  else
+    return nullptr;
 }
 
 // Behaviours declared by the type itself (KOL_DEFAULT_...).
@@ -263,8 +286,9 @@ std::vector<TDescriptionChamp> ChampsDe()
 // A leaf type of its own (short strings, domains ...): its kind, name and original layout, plus the behaviours it
 // declares with KOL_DEFAULT_...; element and other fields of TInfoType can be set by `completer`.
 template <class T, class F = void (*)(TInfoType&)>
-const TInfoType* InfoTypeFeuille(TGenreType genre, const char* nom, int32_t tailleOriginale, int32_t alignementOriginal,
-                                 F completer = [](TInfoType&) {})
+const TInfoType* InfoTypeFeuille(
+    TGenreType genre, const char* nom, int32_t tailleOriginale, int32_t alignementOriginal,
+    F completer = [](TInfoType&) {})
 {
   static const TExtensionInfoType ext = [&] {
     TExtensionInfoType x;

@@ -18,8 +18,10 @@ void TDictionnaireParametres::Add(const QString& nom, const IPtr<ICustomParametr
 void TDictionnaireParametres::AddOrSetValue(const QString& nom, const IPtr<ICustomParametre>& parametre)
 {
   auto it = FIndex.constFind(nom);
-  if (it != FIndex.constEnd()) FEntrees[std::size_t(*it)].second = parametre;
-  else Add(nom, parametre);
+  if (it != FIndex.constEnd())
+    FEntrees[std::size_t(*it)].second = parametre;
+  else
+    Add(nom, parametre);
 }
 
 void TDictionnaireParametres::Remove(const QString& nom)
@@ -76,7 +78,10 @@ typename P::TValeur TDictionnaireParametres::Get(const QString& nom) const
   return v;
 }
 
-bool TDictionnaireParametres::TryGetBoolean(const QString& n, bool& v) const { return TryGet<TParametreBooleen>(n, v); }
+bool TDictionnaireParametres::TryGetBoolean(const QString& n, bool& v) const
+{
+  return TryGet<TParametreBooleen>(n, v);
+}
 bool TDictionnaireParametres::TryGetInteger(const QString& n, int32_t& v) const
 {
   return TryGet<TParametreInteger>(n, v);
@@ -85,25 +90,58 @@ bool TDictionnaireParametres::TryGetCardinal(const QString& n, uint32_t& v) cons
 {
   return TryGet<TParametreCardinal>(n, v);
 }
-bool TDictionnaireParametres::TryGetChaine(const QString& n, QString& v) const { return TryGet<TParametreString>(n, v); }
-bool TDictionnaireParametres::TryGetReal(const QString& n, double& v) const { return TryGet<TParametreReal>(n, v); }
+bool TDictionnaireParametres::TryGetChaine(const QString& n, QString& v) const
+{
+  return TryGet<TParametreString>(n, v);
+}
+bool TDictionnaireParametres::TryGetReal(const QString& n, double& v) const
+{
+  return TryGet<TParametreReal>(n, v);
+}
 bool TDictionnaireParametres::TryGetDateTime(const QString& n, TDateTime& v) const
 {
   return TryGet<TParametreDateTime>(n, v);
 }
-bool TDictionnaireParametres::TryGetInt64(const QString& n, int64_t& v) const { return TryGet<TParametreInt64>(n, v); }
+bool TDictionnaireParametres::TryGetInt64(const QString& n, int64_t& v) const
+{
+  return TryGet<TParametreInt64>(n, v);
+}
 bool TDictionnaireParametres::TryGetDomaine(const QString& n, TypeDomaine& v) const
 {
   return TryGet<TParametreDomaine>(n, v);
 }
 
-bool TDictionnaireParametres::GetBoolean(const QString& n) const { return Get<TParametreBooleen>(n); }
-int32_t TDictionnaireParametres::GetInteger(const QString& n) const { return Get<TParametreInteger>(n); }
-uint32_t TDictionnaireParametres::GetCardinal(const QString& n) const { return Get<TParametreCardinal>(n); }
-QString TDictionnaireParametres::GetChaine(const QString& n) const { return Get<TParametreString>(n); }
-double TDictionnaireParametres::GetReal(const QString& n) const { return Get<TParametreReal>(n); }
-TDateTime TDictionnaireParametres::GetDateTime(const QString& n) const { return Get<TParametreDateTime>(n); }
-int64_t TDictionnaireParametres::GetInt64(const QString& n) const { return Get<TParametreInt64>(n); }
-TypeDomaine TDictionnaireParametres::GetDomaine(const QString& n) const { return Get<TParametreDomaine>(n); }
+bool TDictionnaireParametres::GetBoolean(const QString& n) const
+{
+  return Get<TParametreBooleen>(n);
+}
+int32_t TDictionnaireParametres::GetInteger(const QString& n) const
+{
+  return Get<TParametreInteger>(n);
+}
+uint32_t TDictionnaireParametres::GetCardinal(const QString& n) const
+{
+  return Get<TParametreCardinal>(n);
+}
+QString TDictionnaireParametres::GetChaine(const QString& n) const
+{
+  return Get<TParametreString>(n);
+}
+double TDictionnaireParametres::GetReal(const QString& n) const
+{
+  return Get<TParametreReal>(n);
+}
+TDateTime TDictionnaireParametres::GetDateTime(const QString& n) const
+{
+  return Get<TParametreDateTime>(n);
+}
+int64_t TDictionnaireParametres::GetInt64(const QString& n) const
+{
+  return Get<TParametreInt64>(n);
+}
+TypeDomaine TDictionnaireParametres::GetDomaine(const QString& n) const
+{
+  return Get<TParametreDomaine>(n);
+}
 
 } // namespace kol

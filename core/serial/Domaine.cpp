@@ -23,8 +23,10 @@ std::vector<Suite> Suites(const TypeDomaine& d)
   std::vector<Suite> r;
   for (int32_t s = 1; s <= TypeDomaine::NombreSemainesMax; ++s) {
     if (!d.Contient(s)) continue;
-    if (!r.empty() && r.back().second == s - 1) r.back().second = s;
-    else r.push_back({s, s});
+    if (!r.empty() && r.back().second == s - 1)
+      r.back().second = s;
+    else
+      r.push_back({s, s});
   }
   return r;
 }
@@ -39,7 +41,10 @@ bool LireSemaine(const QString& texte, int32_t& semaine)
   return true;
 }
 
-int32_t Jour(TDateTime d) { return TMethodesCalendrier::Jour(d); }
+int32_t Jour(TDateTime d)
+{
+  return TMethodesCalendrier::Jour(d);
+}
 
 // Removes the first occurrence of a keyword, compared in lower case.
 QString RetirerMotCle(const QString& format, const QString& motCle)
@@ -69,8 +74,8 @@ Comptes LireComptes(const QString& reste)
 QString EcrireDate(TDateTime date, int32_t jours, int32_t numeros, int32_t mois, int32_t annees)
 {
   const QString sep = mois == 2 ? QStringLiteral("/") : QStringLiteral(" ");
-  QString motif = QString(jours, u'd') + u' ' + QString(numeros, u'd') + sep + QString(mois, u'm') + sep +
-                  QString(annees, u'y');
+  QString motif =
+      QString(jours, u'd') + u' ' + QString(numeros, u'd') + sep + QString(mois, u'm') + sep + QString(annees, u'y');
   motif = motif.trimmed();
   if (motif.endsWith(u'/')) motif.chop(1);
   return FormaterDate(motif, date);
@@ -161,7 +166,10 @@ bool TypeDomaine::DepuisChaine(const QString& texte)
   return true;
 }
 
-int32_t TypeDomaine::NombreSemaines() const { return int32_t(__builtin_popcountll(Semaines())); }
+int32_t TypeDomaine::NombreSemaines() const
+{
+  return int32_t(__builtin_popcountll(Semaines()));
+}
 
 int32_t TypeDomaine::PremiereSemaine() const
 {
@@ -339,15 +347,16 @@ bool TMethodesDomaine::Etendre(int32_t semainesAvant, int32_t semainesApres, Typ
     travail.BornesPremiereSuite(premiere, derniere, continu);
     const int32_t debut = semainesAvant >= premiere ? 1 : premiere - semainesAvant;
     const int32_t fin = std::min(derniere + semainesApres, TypeDomaine::NombreSemainesMax);
-    if (debut < fin) etendu.InclureIntervalle(debut, fin);
-    else etendu.Inclure(debut);
+    if (debut < fin)
+      etendu.InclureIntervalle(debut, fin);
+    else
+      etendu.Inclure(debut);
     travail = travail - etendu;
   }
   return !(etendu == domaine);
 }
 
-void TMethodesDomaine::EstEnQuinzaine(const TypeDomaine& domaine, int32_t& premiere, bool& quinzaine,
-                                      int32_t& derniere)
+void TMethodesDomaine::EstEnQuinzaine(const TypeDomaine& domaine, int32_t& premiere, bool& quinzaine, int32_t& derniere)
 {
   const std::vector<Suite> suites = Suites(domaine);
   premiere = 0;
@@ -386,8 +395,10 @@ TypeDomaine TMethodesDomaine::CreerDepuisDate(bool remplir, bool dateIncluse, TD
   const int32_t s = TMethodesCalendrier::NumeroSemaine(false, premierJourAnnee, date);
   if (s <= 0) return r;
   if (s <= TypeDomaine::NombreSemainesMax) {
-    if (remplir) r.InclureIntervalle(1, dateIncluse ? s : s - 1);
-    else r.Inclure(s);
+    if (remplir)
+      r.InclureIntervalle(1, dateIncluse ? s : s - 1);
+    else
+      r.Inclure(s);
   } else if (remplir) {
     r.InclureIntervalle(1, TypeDomaine::NombreSemainesMax);
   }
@@ -431,7 +442,10 @@ TypeDomaineMensuel TMethodesDomaine::CardinalToTypeDomaineMensuel(uint32_t masqu
   return r;
 }
 
-int64_t TMethodesDomaine::DomaineEnInt64(const TypeDomaine& domaine) { return int64_t(domaine.Image()); }
+int64_t TMethodesDomaine::DomaineEnInt64(const TypeDomaine& domaine)
+{
+  return int64_t(domaine.Image());
+}
 
 TypeDomaine TMethodesDomaine::Int64EnDomaine(int64_t valeur)
 {
@@ -457,8 +471,7 @@ QString TMethodesDomaine::ToStringWithoutBracket(const TypeDomaine& domaine)
   return r;
 }
 
-QString TMethodesDomaine::ToStrDomaine(const TypeDomaine& domaine, bool semainesCalendaires,
-                                       TDateTime premierJourAnnee)
+QString TMethodesDomaine::ToStrDomaine(const TypeDomaine& domaine, bool semainesCalendaires, TDateTime premierJourAnnee)
 {
   QString r = QStringLiteral("[");
   bool premier = true;
@@ -526,7 +539,8 @@ QString TMethodesDomaine::ToStrSemaineDomaine(const TypeDomaine& domaine, bool s
   const int32_t p = domaine.PremiereSemaine(), d = domaine.DerniereSemaine();
   QString r = ChargerChaineRessource(MethodesDomaine_RS_Semaine) + u' ' +
               TMethodesCalendrier::NumeroSemaineEnChaine(p, semainesCalendaires, premierJourAnnee);
-  if (d != p) r += QLatin1String(" - ") + TMethodesCalendrier::NumeroSemaineEnChaine(d, semainesCalendaires, premierJourAnnee);
+  if (d != p)
+    r += QLatin1String(" - ") + TMethodesCalendrier::NumeroSemaineEnChaine(d, semainesCalendaires, premierJourAnnee);
   return r;
 }
 
@@ -557,8 +571,8 @@ QString TMethodesDomaine::ToStrDate(const TypeDomaine& domaine, int32_t indexJou
                                     TDateTime debutPremiereSemaine)
 {
   if (domaine.EstVide()) return QStringLiteral("?");
-  const double debut = std::max(debutPremiereSemaine.Valeur + (domaine.PremiereSemaine() - 1) * 7.0 + indexJourDebut,
-                                dateMin.Valeur);
+  const double debut =
+      std::max(debutPremiereSemaine.Valeur + (domaine.PremiereSemaine() - 1) * 7.0 + indexJourDebut, dateMin.Valeur);
   const double fin =
       std::min(debutPremiereSemaine.Valeur + (domaine.DerniereSemaine() - 1) * 7.0 + indexJourFin, dateMax.Valeur);
   const TDateTime premiere(Jour(TDateTime(debut))), derniere(Jour(TDateTime(fin)));
@@ -611,8 +625,8 @@ QString TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& domaine, i
     prefixe = ChargerChaineRessource(MethodesDomaine_RS_DomaineLe);
     reste = RetirerMotCle(format, QStringLiteral("le"));
   }
-  const double debut = std::max(debutPremiereSemaine.Valeur + (domaine.PremiereSemaine() - 1) * 7.0 + indexJourDebut,
-                                dateMin.Valeur);
+  const double debut =
+      std::max(debutPremiereSemaine.Valeur + (domaine.PremiereSemaine() - 1) * 7.0 + indexJourDebut, dateMin.Valeur);
   const Comptes c = LireComptes(reste);
   return Assembler({prefixe, EcrireDate(TDateTime(Jour(TDateTime(debut))), c.Jours, c.Numeros, c.Mois, c.Annees)});
 }

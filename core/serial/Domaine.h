@@ -142,8 +142,7 @@ public:
   static QString ToStringWithoutBracket(const TypeDomaine& domaine);
   static QString ToStrDomaine(const TypeDomaine& domaine, bool semainesCalendaires, TDateTime premierJourAnnee);
   static TypeDomaine CreerDepuisStrDomaine(const QString& texte, bool semainesCalendaires, TDateTime premierJourAnnee);
-  static QString ToStrSemaineDomaine(const TypeDomaine& domaine, bool semainesCalendaires,
-                                     TDateTime premierJourAnnee);
+  static QString ToStrSemaineDomaine(const TypeDomaine& domaine, bool semainesCalendaires, TDateTime premierJourAnnee);
   // The run text form of the elements 1..plusGrand of a set held as bits (element e is bit e).
   static QString TraceDebug(const uint8_t* bits, int32_t plusGrand);
 
@@ -153,8 +152,7 @@ public:
   static QString ToStrDatePremiereSemaine(const TypeDomaine& domaine, int32_t indexJourDebut, const QString& format,
                                           TDateTime dateMin, TDateTime debutPremiereSemaine);
   static QString ToStrDates(const TypeDomaine& domaine, int32_t indexJourDebut, const QString& format,
-                            int32_t indexJourFin, TDateTime dateMax, TDateTime dateMin,
-                            TDateTime debutPremiereSemaine);
+                            int32_t indexJourFin, TDateTime dateMax, TDateTime dateMin, TDateTime debutPremiereSemaine);
   static QString ToStrDatesAvecSeparateur(const TypeDomaine& domaine, int32_t indexJourDebut, const QString& format,
                                           int32_t indexJourFin, const QString& separateur, TDateTime dateMax,
                                           TDateTime dateMin, TDateTime debutPremiereSemaine);

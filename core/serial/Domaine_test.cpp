@@ -20,7 +20,10 @@ TypeDomaine Intervalle(int premiere, int derniere)
   d.InclureIntervalle(premiere, derniere);
   return d;
 }
-TDateTime D(int a, int m, int j) { return TDateTime::DepuisQDate(QDate(a, m, j)); }
+TDateTime D(int a, int m, int j)
+{
+  return TDateTime::DepuisQDate(QDate(a, m, j));
+}
 
 TEST(TypeDomaine, FormeTexte)
 {
@@ -53,17 +56,10 @@ TEST(TypeDomaine, Lecture)
     const char* lu; // the domain after reading, in text form
   };
   const Cas cas[] = {
-      {"[1..3,5]", true, "[1..3,5]"},
-      {"[]", true, "[]"},
-      {"[3..1]", true, "[]"},
-      {"[52,1]", true, "[1,52]"},
-      {"[0]", false, "[]"},
-      {"[53]", false, "[]"},
-      {"1..3", false, "[]"},
-      {"[1,,2]", false, "[1]"}, // earlier items stay
-      {"[a]", false, "[]"},
-      {"[", false, "[]"},
-      {"[1..3..5]", false, "[]"},
+      {"[1..3,5]", true, "[1..3,5]"}, {"[]", true, "[]"},       {"[3..1]", true, "[]"},
+      {"[52,1]", true, "[1,52]"},     {"[0]", false, "[]"},     {"[53]", false, "[]"},
+      {"1..3", false, "[]"},          {"[1,,2]", false, "[1]"}, // earlier items stay
+      {"[a]", false, "[]"},           {"[", false, "[]"},       {"[1..3..5]", false, "[]"},
       {"[2,4..x]", false, "[2]"},
   };
   for (const Cas& c : cas) {
@@ -193,7 +189,8 @@ TEST(MethodesDomaine, Operations)
   TMethodesDomaine::InverserLesSemaines(c, Intervalle(1, 4));
   EXPECT_EQ(c.EnChaine(), QStringLiteral("[1,4,7..9]"));
 
-  EXPECT_EQ(TMethodesDomaine::ToStringWithoutBracket(Semaines({1, 52})), QStringLiteral("1") + QString(50, u'0') + u'1');
+  EXPECT_EQ(TMethodesDomaine::ToStringWithoutBracket(Semaines({1, 52})),
+            QStringLiteral("1") + QString(50, u'0') + u'1');
   EXPECT_EQ(TMethodesDomaine::CreerDepuisString(QStringLiteral("0x0") + QString(49, u'0')).EnChaine(),
             QStringLiteral("[2]"));
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisString(QStringLiteral("111")).EstVide());
@@ -286,9 +283,9 @@ TEST(MethodesDomaine, LibellesDeDates)
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
-    EXPECT_EQ(TMethodesDomaine::ToStrDate(c.domaine, c.jourDebut, QString::fromLatin1(c.format), c.jourFin, loin, tot,
-                                          debut),
-              QString::fromUtf8(c.texte));
+    EXPECT_EQ(
+        TMethodesDomaine::ToStrDate(c.domaine, c.jourDebut, QString::fromLatin1(c.format), c.jourFin, loin, tot, debut),
+        QString::fromUtf8(c.texte));
   }
   // The earliest and latest dates bound the wording.
   EXPECT_EQ(TMethodesDomaine::ToStrDate(Intervalle(2, 3), 0, QStringLiteral("audu dd mmmm"), 4, D(2012, 9, 19),
@@ -299,8 +296,9 @@ TEST(MethodesDomaine, LibellesDeDates)
             QStringLiteral("du 10 au 14 septembre et du 01 au 12 octobre"));
   EXPECT_EQ(TMethodesDomaine::ToStrDates(Semaines({2, 5}), 0, QStringLiteral("au dd/mm"), 4, loin, tot, debut),
             QStringLiteral("10/09 au 14/09 01/10 au 05/10"));
-  EXPECT_EQ(TMethodesDomaine::ToStrDatePremiereSemaine(Intervalle(2, 3), 1, QStringLiteral("le dd/mm/yyyy"), tot, debut),
-            QStringLiteral("le 11/09/2012"));
+  EXPECT_EQ(
+      TMethodesDomaine::ToStrDatePremiereSemaine(Intervalle(2, 3), 1, QStringLiteral("le dd/mm/yyyy"), tot, debut),
+      QStringLiteral("le 11/09/2012"));
   EXPECT_EQ(TMethodesDomaine::ToStrDatePremiereSemaine(TypeDomaine(), 1, QStringLiteral("le dd"), tot, debut),
             QStringLiteral("?"));
 }

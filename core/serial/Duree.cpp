@@ -29,27 +29,38 @@ void TypeDuree::Initialiser(double unitesParJour, double nombre)
   FValeur = double((long double)nombre / unitesParJour);
 }
 
-double TypeDuree::EnUnites(double unitesParJour) const { return double((long double)FValeur * unitesParJour); }
+double TypeDuree::EnUnites(double unitesParJour) const
+{
+  return double((long double)FValeur * unitesParJour);
+}
 
 int32_t TypeDuree::DureeEnEntierArrondi(double unitesParJour) const
 {
   return TMethodesMathematique::ReelEnEntier(TypeArrondi::ArrondiAuPlusProche, EnUnites(unitesParJour));
 }
 
-int32_t TypeDuree::EnCentiemes() const { return ConvertirMinutesEnCentiemes().DureeEnEntierArrondi(2400); }
+int32_t TypeDuree::EnCentiemes() const
+{
+  return ConvertirMinutesEnCentiemes().DureeEnEntierArrondi(2400);
+}
 
 TypeDuree TypeDuree::ConvertirMinutesEnCentiemes() const
 {
   if (std::isnan(FValeur) || std::fabs((long double)FValeur * 5760) > 2147483647.0L) return *this;
-  const long double c = (long double)FValeur * 5760; // quarter-minutes
+  const long double c = (long double)FValeur * 5760;                  // quarter-minutes
   const long double b = TMethodesMathematique::PartieEntiere(c / 12); // 3-minute blocks
   const long double e = c - 12 * b;
   long double e2;
-  if (e < 3) e2 = e;
-  else if (e < 4) e2 = 5 * e - 12;
-  else if (e < 8) e2 = e + 4;
-  else if (e < 9) e2 = 5 * e - 28;
-  else e2 = e + 8;
+  if (e < 3)
+    e2 = e;
+  else if (e < 4)
+    e2 = 5 * e - 12;
+  else if (e < 8)
+    e2 = e + 4;
+  else if (e < 9)
+    e2 = 5 * e - 28;
+  else
+    e2 = e + 8;
   return {double((20 * b + e2) / 9600)};
 }
 
@@ -60,18 +71,32 @@ TypeDuree TypeDuree::ConvertirCentiemesEnMinutes() const
   const long double b = TMethodesMathematique::PartieEntiere(c / 20);
   const long double e = c - 20 * b;
   long double e2;
-  if (e < 3) e2 = e;
-  else if (e < 8) e2 = (e + 12) / 5;
-  else if (e < 12) e2 = e - 4;
-  else if (e < 17) e2 = (e + 28) / 5;
-  else e2 = e - 8;
+  if (e < 3)
+    e2 = e;
+  else if (e < 8)
+    e2 = (e + 12) / 5;
+  else if (e < 12)
+    e2 = e - 4;
+  else if (e < 17)
+    e2 = (e + 28) / 5;
+  else
+    e2 = e - 8;
   return {double((12 * b + e2) / 5760)};
 }
 
-bool TypeDuree::EstNan() const { return std::isnan(FValeur); }
-bool TypeDuree::EstInfinie() const { return std::isinf(FValeur); }
+bool TypeDuree::EstNan() const
+{
+  return std::isnan(FValeur);
+}
+bool TypeDuree::EstInfinie() const
+{
+  return std::isinf(FValeur);
+}
 
-int32_t TypeDuree::Comparer(TypeDuree a, TypeDuree b) { return ComparerReel(a, b.FValeur); }
+int32_t TypeDuree::Comparer(TypeDuree a, TypeDuree b)
+{
+  return ComparerReel(a, b.FValeur);
+}
 
 int32_t TypeDuree::ComparerReel(TypeDuree a, double r)
 {
@@ -80,7 +105,10 @@ int32_t TypeDuree::ComparerReel(TypeDuree a, double r)
   return resultat;
 }
 
-double TypeDuree::Rapport(TypeDuree a, TypeDuree b) { return double((long double)a.FValeur / b.FValeur); }
+double TypeDuree::Rapport(TypeDuree a, TypeDuree b)
+{
+  return double((long double)a.FValeur / b.FValeur);
+}
 
 int32_t TypeDuree::DivisionEntiere(TypeDuree a, TypeDuree b)
 {
@@ -88,15 +116,39 @@ int32_t TypeDuree::DivisionEntiere(TypeDuree a, TypeDuree b)
   return TMethodesMathematique::PartieEntiere((long double)a.FValeur / b.FValeur);
 }
 
-void TypeDuree::Ajouter(TypeDuree& a, TypeDuree b) { a = a + b; }
-double TypeDuree::PlusReel(TypeDuree a, double r) { return a.FValeur + r; }
+void TypeDuree::Ajouter(TypeDuree& a, TypeDuree b)
+{
+  a = a + b;
+}
+double TypeDuree::PlusReel(TypeDuree a, double r)
+{
+  return a.FValeur + r;
+}
 
-TypeDuree operator+(TypeDuree a, TypeDuree b) { return {a.FValeur + b.FValeur}; }
-TypeDuree operator-(TypeDuree a, TypeDuree b) { return {a.FValeur - b.FValeur}; }
-TypeDuree operator-(TypeDuree a) { return {-a.FValeur}; }
-TypeDuree operator*(TypeDuree a, double r) { return {double((long double)a.FValeur * r)}; }
-TypeDuree operator*(double r, TypeDuree a) { return a * r; }
-TypeDuree operator/(TypeDuree a, double r) { return {double((long double)a.FValeur / r)}; }
+TypeDuree operator+(TypeDuree a, TypeDuree b)
+{
+  return {a.FValeur + b.FValeur};
+}
+TypeDuree operator-(TypeDuree a, TypeDuree b)
+{
+  return {a.FValeur - b.FValeur};
+}
+TypeDuree operator-(TypeDuree a)
+{
+  return {-a.FValeur};
+}
+TypeDuree operator*(TypeDuree a, double r)
+{
+  return {double((long double)a.FValeur * r)};
+}
+TypeDuree operator*(double r, TypeDuree a)
+{
+  return a * r;
+}
+TypeDuree operator/(TypeDuree a, double r)
+{
+  return {double((long double)a.FValeur / r)};
+}
 
 int32_t TComparerDuree::ComparerDurees(const void* a, const void* b)
 {
@@ -115,8 +167,7 @@ TErreurChaineEnDuree::TErreurChaineEnDuree(const QString& texte, const QString& 
 TErreurChaineEnDuree::TErreurChaineEnDuree(const QString& texte, const TChaineRessource& format,
                                            std::initializer_list<TVarRec> args)
     : TErreurChaineEnDuree(texte, Format(format, args))
-{
-}
+{}
 
 void InitialiserDuree()
 {
@@ -151,7 +202,10 @@ QString Grouper(int64_t n, const QString& separateur)
   return r;
 }
 
-QString DeuxChiffres(int64_t n) { return QString::number(n).rightJustified(2, u'0'); }
+QString DeuxChiffres(int64_t n)
+{
+  return QString::number(n).rightJustified(2, u'0');
+}
 
 QString Negatif(double v, const QString& texte)
 {
@@ -213,8 +267,7 @@ TIssue Analyser(const QString& t, const QString& masqueUnites, const QString& ma
     }
     if (pos == debut) return QString(); // a character that belongs to no part
     if (posParenthese >= 0 && pos < n)
-      return Format(FormateurDuree_RS_CaractereInattendu_SS,
-                    {QStringLiteral(")"), t.left(posParenthese)});
+      return Format(FormateurDuree_RS_CaractereInattendu_SS, {QStringLiteral(")"), t.left(posParenthese)});
     bool ok = true;
     const int64_t nombre = chiffres.isEmpty() ? 0 : chiffres.toLongLong(&ok);
     if (!ok || nombre > 2147483647) return QString();
@@ -228,7 +281,10 @@ QString SeparateurInattendu(const QString& t, qsizetype pos)
   return Format(FormateurDuree_RS_CaractereInattendu_SS, {QString(t[pos]), t.left(pos)});
 }
 
-bool MemeUnite(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool MemeUnite(const QString& a, const QString& b)
+{
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 TErreurDuree Echec(const QString& texte, const QString& detail, TypeDuree& duree)
 {
@@ -281,15 +337,14 @@ TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(const QString
     : FUniteHeures(uniteHeures), FUniteMinutes(uniteMinutes), FSeparateurMilliers(separateurMilliers),
       FMasqueUnites(uniteHeures.toUpper() + uniteHeures.toLower() + uniteMinutes.toUpper() + uniteMinutes.toLower()),
       FMasqueSeparateurMilliers(separateurMilliers.toUpper() + separateurMilliers.toLower())
-{
-}
+{}
 
 QString TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree duree) const
 {
   if (duree.EstNan() || duree.EstInfinie()) return QString();
   const int64_t n = TypeDuree{std::fabs(duree.FValeur)}.DureeEnEntierArrondi(1440);
-  return Negatif(duree.FValeur, Grouper(n / 60, FSeparateurMilliers) + FUniteHeures + DeuxChiffres(n % 60) +
-                                    FUniteMinutes);
+  return Negatif(duree.FValeur,
+                 Grouper(n / 60, FSeparateurMilliers) + FUniteHeures + DeuxChiffres(n % 60) + FUniteMinutes);
 }
 
 TErreurDuree TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const QString& texte, TypeDuree& duree) const
@@ -309,8 +364,7 @@ TErreurDuree TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const QString& t
       minutes = j.Nombre;
       return std::nullopt;
     }
-    if (FUniteMinutes.isEmpty())
-      return Format(FormateurDuree_RS_UniteInconnue_SS, {j.Unite, FUniteHeures});
+    if (FUniteMinutes.isEmpty()) return Format(FormateurDuree_RS_UniteInconnue_SS, {j.Unite, FUniteHeures});
     return Format(FormateurDuree_RS_UniteInconnue_SSS, {j.Unite, FUniteHeures, FUniteMinutes});
   });
   if (!issue && heures < 0 && minutes < 0) issue = QString();
@@ -330,8 +384,7 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
       FMasqueUnites(uniteHeures.toUpper() + uniteHeures.toLower() + uniteMinutes.toUpper() + uniteMinutes.toLower() +
                     uniteSecondes.toUpper() + uniteSecondes.toLower()),
       FMasqueSeparateurMilliers(separateurMilliers.toUpper() + separateurMilliers.toLower())
-{
-}
+{}
 
 QString TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree duree) const
 {
@@ -361,20 +414,17 @@ TErreurDuree TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(const 
     }
     if (j.Unite.isEmpty() || MemeUnite(j.Unite, FUniteSecondes)) {
       if (secondes >= 0) return QString();
-      if (j.Nombre >= 60)
-        return Format(FormateurDuree_RS_NombreDeSecondesIncorrect_D, {j.Nombre});
+      if (j.Nombre >= 60) return Format(FormateurDuree_RS_NombreDeSecondesIncorrect_D, {j.Nombre});
       secondes = j.Nombre;
       return std::nullopt;
     }
-    return Format(FormateurDuree_RS_UniteInconnue_SSSS,
-                  {j.Unite, FUniteHeures, FUniteMinutes, FUniteSecondes});
+    return Format(FormateurDuree_RS_UniteInconnue_SSSS, {j.Unite, FUniteHeures, FUniteMinutes, FUniteSecondes});
   });
   if (!issue && heures < 0 && minutes < 0 && secondes < 0) issue = QString();
   if (issue) return Echec(texte, *issue, duree);
-  const long double total =
-      (long double)(std::max<int64_t>(heures, 0) * 3600 + std::max<int64_t>(minutes, 0) * 60 +
-                    std::max<int64_t>(secondes, 0)) /
-      86400;
+  const long double total = (long double)(std::max<int64_t>(heures, 0) * 3600 + std::max<int64_t>(minutes, 0) * 60 +
+                                          std::max<int64_t>(secondes, 0)) /
+                            86400;
   duree.FValeur = double(negatif ? -total : total);
   return nullptr;
 }
@@ -432,7 +482,8 @@ QString TFormateurDureePourDebogage::DureeEnChaine(TypeDuree duree) const
   for (const Unite& u : unites) {
     reste *= u.facteur;
     const long double n = Int(reste);
-    if (n == 1) texte += QStringLiteral(" 1 ") + QLatin1String(u.singulier);
+    if (n == 1)
+      texte += QStringLiteral(" 1 ") + QLatin1String(u.singulier);
     else if (n != 0)
       texte += u' ' + FormaterGeneral(n, 18) + u' ' + QLatin1String(u.pluriel);
     reste -= n;
@@ -447,7 +498,8 @@ TErreurDuree TFormateurDureePourDebogage::TryChaineEnDuree(const QString& texte,
     return nullptr;
   }
   if (texte == QLatin1String("+ infini") || texte == QLatin1String("- infini")) {
-    duree.FValeur = texte[0] == u'+' ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    duree.FValeur =
+        texte[0] == u'+' ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     return nullptr;
   }
   const qsizetype blanc = texte.indexOf(u' ');

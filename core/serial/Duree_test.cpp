@@ -6,14 +6,20 @@
 namespace kol {
 namespace {
 
-TypeDuree Minutes(double n) { return TypeDuree::De(1440, n); }
+TypeDuree Minutes(double n)
+{
+  return TypeDuree::De(1440, n);
+}
 
 const QString Generale = QStringLiteral("Impossible de convertir en durée la chaîne \"%1\".");
-QString General(const QString& texte) { return QString(Generale).replace(QLatin1String("%1"), texte); }
+QString General(const QString& texte)
+{
+  return QString(Generale).replace(QLatin1String("%1"), texte);
+}
 
 struct CasLecture {
   const char* texte;
-  double minutes;      // expected when no error
+  double minutes;         // expected when no error
   const char16_t* detail; // nullptr: success; u"": the general message alone
 };
 
@@ -68,7 +74,7 @@ TEST(FormateurDuree, LectureHeuresEtMinutes)
 TEST(FormateurDuree, LectureHeuresMinutesEtSecondes)
 {
   const TFormateurDureeEnHeuresEtMinutesEtSecondes f(QStringLiteral("h"), QStringLiteral(" "), QStringLiteral("s"),
-                                                      QStringLiteral("mn"));
+                                                     QStringLiteral("mn"));
   const CasLecture cas[] = {
       {"1h02mn03s", (3600 + 120 + 3) / 60.0, nullptr},
       {"1h 02mn 03", (3600 + 120 + 3) / 60.0, nullptr},
@@ -87,7 +93,7 @@ TEST(FormateurDuree, Ecriture)
 {
   const TFormateurDureeEnHeuresEtMinutes hm(QStringLiteral("h"), QStringLiteral(" "), QString());
   const TFormateurDureeEnHeuresEtMinutesEtSecondes hms(QStringLiteral("h"), QStringLiteral(" "), QStringLiteral("s"),
-                                                        QStringLiteral("mn"));
+                                                       QStringLiteral("mn"));
   const TFormateurDureeEnNombreDecimalDHeures dec;
   const TFormateurDureeEnHeuresEtCentiemes cent;
   const TFormateurDureePourDebogage deb;

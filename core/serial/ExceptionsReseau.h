@@ -48,8 +48,7 @@ class EExceptionAbandonLecture : public EExceptionNet {
   KOL_EXCEPTION_SERIALISABLE_CORPS(EExceptionAbandonLecture, EExceptionNet)
   EExceptionAbandonLecture(TypeCauseAbandonLecture cause, const IPtr<IResultat>& resultat)
       : EExceptionNet(resultat), FCause(cause)
-  {
-  }
+  {}
   TypeCauseAbandonLecture Cause() const { return FCause; }
   const QString& Titre() const { return FTitre; }
   void SetTitre(const QString& titre) { FTitre = titre; }

@@ -175,9 +175,7 @@ int32_t TCustomFormatter::WriteTypeBase(const void* a, const TInfoType& info)
   case TGenreType::tkClass: return Write(Charger<TClasse>(a));
   case TGenreType::tkInt64: return Write(Charger<int64_t>(a));
   case TGenreType::tkUString: return Write(*static_cast<const QString*>(a));
-  default:
-    throw Exception(Format(Serialisation_RS_EcritureTypeInconnu_SS,
-                           {ClassName(), NomGenreType(info.Genre)}));
+  default: throw Exception(Format(Serialisation_RS_EcritureTypeInconnu_SS, {ClassName(), NomGenreType(info.Genre)}));
   }
 }
 
@@ -208,9 +206,7 @@ int32_t TCustomFormatter::ReadTypeBase(void* a, const TInfoType& info)
     s->clear();
     return Read(*s);
   }
-  default:
-    throw Exception(Format(Serialisation_RS_LectureTypeInconnu_SS,
-                           {ClassName(), NomGenreType(info.Genre)}));
+  default: throw Exception(Format(Serialisation_RS_LectureTypeInconnu_SS, {ClassName(), NomGenreType(info.Genre)}));
   }
 }
 
@@ -245,8 +241,7 @@ Possede<TObject> TCustomFormatter::InstancierVerifie(const IPtr<IMetaInfo>& meta
   if (!inst) return {};
   if (!attendue) attendue = TObject::Classe();
   auto refuser = [&] {
-    return EReadError(Format(Serialisation_RS_ClasseInattendue_SS,
-                             {metaInfo->GetNom(), attendue->NomClasse()}));
+    return EReadError(Format(Serialisation_RS_ClasseInattendue_SS, {metaInfo->GetNom(), attendue->NomClasse()}));
   };
   // The class is checked before anything is made; a class the meta-information does not name is taken only where
   // any object will do.

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-
 namespace kol {
 
 KOL_RS_DECLARER(Serialisation_RS_ErreurLectureFlux);
@@ -187,7 +186,6 @@ private:
   void FluxMemoire();
 
 protected:
-
   QIODevice* FFlux = nullptr;
   std::unique_ptr<QIODevice> FFluxPossede; // the stream, when the formatter frees it with itself
   bool FLeverExceptions = true;

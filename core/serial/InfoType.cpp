@@ -6,11 +6,10 @@ namespace kol {
 
 const char* NomGenreType(TGenreType genre)
 {
-  static const char* const noms[] = {"tkUnknown", "tkInteger", "tkChar",      "tkEnumeration", "tkFloat",
-                                     "tkString",  "tkSet",     "tkClass",     "tkMethod",      "tkWChar",
-                                     "tkLString", "tkWString", "tkVariant",   "tkArray",       "tkRecord",
-                                     "tkInterface", "tkInt64", "tkDynArray",  "tkUString",     "tkClassRef",
-                                     "tkPointer", "tkProcedure"};
+  static const char* const noms[] = {"tkUnknown", "tkInteger",  "tkChar",    "tkEnumeration", "tkFloat",   "tkString",
+                                     "tkSet",     "tkClass",    "tkMethod",  "tkWChar",       "tkLString", "tkWString",
+                                     "tkVariant", "tkArray",    "tkRecord",  "tkInterface",   "tkInt64",   "tkDynArray",
+                                     "tkUString", "tkClassRef", "tkPointer", "tkProcedure"};
   const auto i = std::size_t(genre);
   return i < std::size(noms) ? noms[i] : "tkUnknown";
 }

@@ -25,16 +25,16 @@ enum class TGenreType : uint8_t {
   tkSet,         // Element is the element type; Taille bytes
   tkClass,       // the variable holds a class reference (TClasse)
   tkMethod,
-  tkWChar,       // one UTF-16 unit (QChar)
-  tkLString,     // ANSI string
+  tkWChar,   // one UTF-16 unit (QChar)
+  tkLString, // ANSI string
   tkWString,
   tkVariant,
-  tkArray,       // static array
+  tkArray, // static array
   tkRecord,
   tkInterface,
   tkInt64,
-  tkDynArray,    // Element is the element type; Tableau gives the operations
-  tkUString,     // the system's string (QString)
+  tkDynArray, // Element is the element type; Tableau gives the operations
+  tkUString,  // the system's string (QString)
   tkClassRef,
   tkPointer,
   tkProcedure,
@@ -54,14 +54,14 @@ struct TOperationsTableau {
 struct TInfoType {
   TGenreType Genre = TGenreType::tkUnknown;
   const char* Nom = "";
-  uint32_t Taille = 0;                             // storage size in bytes
-  TTypeOrdinal Ordinal = TTypeOrdinal::otSLong;    // tkInteger, tkChar, tkEnumeration, tkWChar
+  uint32_t Taille = 0;                              // storage size in bytes
+  TTypeOrdinal Ordinal = TTypeOrdinal::otSLong;     // tkInteger, tkChar, tkEnumeration, tkWChar
   TTypeFlottant Flottant = TTypeFlottant::ftDouble; // tkFloat
-  int64_t Min = 0, Max = 0;                        // ordinal range (enumeration, set element)
-  const TInfoType* Element = nullptr;              // set and dynamic array element; nullptr when unknown
-  const TOperationsTableau* Tableau = nullptr;     // tkDynArray
-  TClasse Classe = nullptr;                        // tkClass: the declared class
-  const void* Extension = nullptr;                 // free for richer descriptions (records, fields)
+  int64_t Min = 0, Max = 0;                         // ordinal range (enumeration, set element)
+  const TInfoType* Element = nullptr;               // set and dynamic array element; nullptr when unknown
+  const TOperationsTableau* Tableau = nullptr;      // tkDynArray
+  TClasse Classe = nullptr;                         // tkClass: the declared class
+  const void* Extension = nullptr;                  // free for richer descriptions (records, fields)
 
   QString NomType() const { return QString::fromLatin1(Nom); }
 };
@@ -80,9 +80,12 @@ namespace detail {
 template <class T>
 constexpr TTypeOrdinal OrdinalDe()
 {
-  if constexpr (sizeof(T) == 1) return std::is_signed_v<T> ? TTypeOrdinal::otSByte : TTypeOrdinal::otUByte;
-  else if constexpr (sizeof(T) == 2) return std::is_signed_v<T> ? TTypeOrdinal::otSWord : TTypeOrdinal::otUWord;
-  else return std::is_signed_v<T> ? TTypeOrdinal::otSLong : TTypeOrdinal::otULong;
+  if constexpr (sizeof(T) == 1)
+    return std::is_signed_v<T> ? TTypeOrdinal::otSByte : TTypeOrdinal::otUByte;
+  else if constexpr (sizeof(T) == 2)
+    return std::is_signed_v<T> ? TTypeOrdinal::otSWord : TTypeOrdinal::otUWord;
+  else
+    return std::is_signed_v<T> ? TTypeOrdinal::otSLong : TTypeOrdinal::otULong;
 }
 } // namespace detail
 

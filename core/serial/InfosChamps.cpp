@@ -18,12 +18,11 @@ KOL_RS(InfosChamps_RS_ChampInexistant_S,
 KOL_RS(InfosChamps_RS_PasDeComparateur_S,
        u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
 
-
-using infos_champs::Lire;
-using infos_champs::ShortStringEnChaine;
 using infos_champs::CalculerComparateur;
 using infos_champs::CalculerSerialiseur;
 using infos_champs::DispositionEnregistrement;
+using infos_champs::Lire;
+using infos_champs::ShortStringEnChaine;
 
 // ---- behaviours by type ----
 
@@ -122,10 +121,10 @@ QString NomOrdinal(const TInfoType* type, int64_t v)
 int64_t LireOrdinal(const void* p, const TInfoType* type)
 {
   switch (type->Taille) {
-    case 1: return type->Ordinal == TTypeOrdinal::otSByte ? Lire<int8_t>(p) : Lire<uint8_t>(p);
-    case 2: return type->Ordinal == TTypeOrdinal::otSWord ? Lire<int16_t>(p) : Lire<uint16_t>(p);
-    case 4: return type->Ordinal == TTypeOrdinal::otULong ? int64_t(Lire<uint32_t>(p)) : Lire<int32_t>(p);
-    default: return 0;
+  case 1: return type->Ordinal == TTypeOrdinal::otSByte ? Lire<int8_t>(p) : Lire<uint8_t>(p);
+  case 2: return type->Ordinal == TTypeOrdinal::otSWord ? Lire<int16_t>(p) : Lire<uint16_t>(p);
+  case 4: return type->Ordinal == TTypeOrdinal::otULong ? int64_t(Lire<uint32_t>(p)) : Lire<int32_t>(p);
+  default: return 0;
   }
 }
 
@@ -134,48 +133,47 @@ QString TexteStandard(const void* p, const TInfoType* type)
 {
   if (!type) return QStringLiteral("(empty)");
   switch (type->Genre) {
-    case TK::tkInteger: return QString::number(LireOrdinal(p, type));
-    case TK::tkChar: return QString(QChar(platform::CaractereAnsi(Lire<uint8_t>(p))));
-    case TK::tkWChar: return QString(Lire<QChar>(p));
-    case TK::tkEnumeration: return NomOrdinal(type, LireOrdinal(p, type));
-    case TK::tkInt64: return QString::number(Lire<int64_t>(p));
-    case TK::tkFloat:
-      switch (type->Flottant) {
-        case TTypeFlottant::ftSingle: return FloatToStr(Lire<float>(p));
-        case TTypeFlottant::ftExtended: return FloatToStr(static_cast<const TExtended*>(p)->Valeur());
-        case TTypeFlottant::ftDouble:
-          if (std::strcmp(type->Nom, "TDateTime") == 0) return DateTimeEnChaine(Lire<double>(p));
-          return FloatToStr(Lire<double>(p));
-        default: return FloatToStr(Lire<int64_t>(p));
-      }
-    case TK::tkString: return ShortStringEnChaine(p, std::max(int(type->Taille) - 1, 0));
-    case TK::tkUString: return *static_cast<const QString*>(p);
-    case TK::tkSet: {
-      QStringList membres;
-      const auto* o = static_cast<const uint8_t*>(p);
-      for (int64_t v = type->Min; v <= type->Max; ++v) {
-        const int64_t bit = v - (type->Min - ((type->Min % 8) + 8) % 8);
-        if (bit / 8 < int64_t(type->Taille) && (o[bit / 8] >> (bit % 8)) & 1)
-          membres << NomOrdinal(type->Element, v);
-      }
-      return u'[' + membres.join(u',') + u']';
+  case TK::tkInteger: return QString::number(LireOrdinal(p, type));
+  case TK::tkChar: return QString(QChar(platform::CaractereAnsi(Lire<uint8_t>(p))));
+  case TK::tkWChar: return QString(Lire<QChar>(p));
+  case TK::tkEnumeration: return NomOrdinal(type, LireOrdinal(p, type));
+  case TK::tkInt64: return QString::number(Lire<int64_t>(p));
+  case TK::tkFloat:
+    switch (type->Flottant) {
+    case TTypeFlottant::ftSingle: return FloatToStr(Lire<float>(p));
+    case TTypeFlottant::ftExtended: return FloatToStr(static_cast<const TExtended*>(p)->Valeur());
+    case TTypeFlottant::ftDouble:
+      if (std::strcmp(type->Nom, "TDateTime") == 0) return DateTimeEnChaine(Lire<double>(p));
+      return FloatToStr(Lire<double>(p));
+    default: return FloatToStr(Lire<int64_t>(p));
     }
-    case TK::tkClass: {
-      const auto* obj = Lire<const TObject*>(p);
-      if (!obj) return QStringLiteral("(empty)");
-      return Format(QStringLiteral("(%s @ %p)"), {obj->ClassName(), static_cast<const void*>(obj)});
+  case TK::tkString: return ShortStringEnChaine(p, std::max(int(type->Taille) - 1, 0));
+  case TK::tkUString: return *static_cast<const QString*>(p);
+  case TK::tkSet: {
+    QStringList membres;
+    const auto* o = static_cast<const uint8_t*>(p);
+    for (int64_t v = type->Min; v <= type->Max; ++v) {
+      const int64_t bit = v - (type->Min - ((type->Min % 8) + 8) % 8);
+      if (bit / 8 < int64_t(type->Taille) && (o[bit / 8] >> (bit % 8)) & 1) membres << NomOrdinal(type->Element, v);
     }
-    case TK::tkInterface: {
-      const auto* i = Lire<const void*>(p);
-      if (!i) return QStringLiteral("(empty)");
-      return Format(QStringLiteral("(%s @ %p)"), {QString::fromLatin1(type->Nom), i});
-    }
-    case TK::tkRecord: return QStringLiteral("(record)");
-    case TK::tkArray: return QStringLiteral("(array)");
-    case TK::tkDynArray: return QStringLiteral("(dynamic array)");
-    case TK::tkVariant: return QStringLiteral("(variant)");
-    case TK::tkPointer: return Format(QStringLiteral("(pointer @ %p)"), {Lire<const void*>(p)});
-    default: return QStringLiteral("(unknown)");
+    return u'[' + membres.join(u',') + u']';
+  }
+  case TK::tkClass: {
+    const auto* obj = Lire<const TObject*>(p);
+    if (!obj) return QStringLiteral("(empty)");
+    return Format(QStringLiteral("(%s @ %p)"), {obj->ClassName(), static_cast<const void*>(obj)});
+  }
+  case TK::tkInterface: {
+    const auto* i = Lire<const void*>(p);
+    if (!i) return QStringLiteral("(empty)");
+    return Format(QStringLiteral("(%s @ %p)"), {QString::fromLatin1(type->Nom), i});
+  }
+  case TK::tkRecord: return QStringLiteral("(record)");
+  case TK::tkArray: return QStringLiteral("(array)");
+  case TK::tkDynArray: return QStringLiteral("(dynamic array)");
+  case TK::tkVariant: return QStringLiteral("(variant)");
+  case TK::tkPointer: return Format(QStringLiteral("(pointer @ %p)"), {Lire<const void*>(p)});
+  default: return QStringLiteral("(unknown)");
   }
 }
 
@@ -268,13 +266,10 @@ void TInfosChamps::Decrire(const TInfoType* type, TInfoChamp* parent, int32_t of
   for (size_t i = 0; i < x->Champs.size(); ++i) {
     const TDescriptionChamp& d = x->Champs[i];
     // The description must follow the declaration order: the original layout is computed from it.
-    if (d.Offset <= precedent)
-      throw Exception(Format(InfosChamps_RS_ChampHorsOrdre_SS,
-                             {type->Nom, d.Nom}));
+    if (d.Offset <= precedent) throw Exception(Format(InfosChamps_RS_ChampHorsOrdre_SS, {type->Nom, d.Nom}));
     precedent = d.Offset;
     const int32_t orig = (offsetOriginal < 0 || offsets[i] < 0) ? -1 : offsetOriginal + offsets[i];
-    TInfoChamp* c =
-        AjouterChamp(parent, prefixe + QString::fromLatin1(d.Nom), d.Type, orig, offsetMemoire + d.Offset);
+    TInfoChamp* c = AjouterChamp(parent, prefixe + QString::fromLatin1(d.Nom), d.Type, orig, offsetMemoire + d.Offset);
     if (!d.Type) continue;
     if (d.Type->Genre == TK::tkRecord) {
       Decrire(d.Type, c, c->FOffset, c->FOffsetMemoire, c->FNomChamp + u'.');
@@ -403,8 +398,7 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(const 
     }
     e.FField = infos.GetInfoChamp(nom);
     if (!e.FField) throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_ChampInexistant_S, {nom}));
-    if (!e.FField->FComparateur)
-      throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_PasDeComparateur_S, {nom}));
+    if (!e.FField->FComparateur) throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_PasDeComparateur_S, {nom}));
     e.FOffset = e.FField->FOffsetMemoire;
     e.FComparateur = e.FField->FComparateur;
     r->FComparateurs.push_back(e);
@@ -475,8 +469,10 @@ QString TComparateurChamps::ToString() const
 {
   QStringList parties;
   for (const TypeComparateur& e : FComparateurs) {
-    if (!e.FField) parties << QStringLiteral("(nil)");
-    else parties << (e.FInverse ? u'!' + e.FField->FNomChamp : e.FField->FNomChamp);
+    if (!e.FField)
+      parties << QStringLiteral("(nil)");
+    else
+      parties << (e.FInverse ? u'!' + e.FField->FNomChamp : e.FField->FNomChamp);
   }
   return u'[' + parties.join(QStringLiteral(", ")) + u']';
 }

@@ -143,8 +143,8 @@ class TInfoChamp {
 public:
   QString FNomChamp;
   TInfoChamp* FParent = nullptr;
-  int32_t FOffset = 0;            // in the original 32-bit layout (-1 when unknown)
-  int32_t FSize = -1;             // in the original 32-bit layout; -1 without type information
+  int32_t FOffset = 0; // in the original 32-bit layout (-1 when unknown)
+  int32_t FSize = -1;  // in the original 32-bit layout; -1 without type information
   const TInfoType* FTypeInfo = nullptr;
   TGenreType FTypeKind = TGenreType::tkUnknown;
   TComparateur_ FComparateur = nullptr;

@@ -32,20 +32,50 @@ using infos_champs_comparaison::SigneReel;
 
 // ---- comparers ----
 
-int32_t TBaseComparer::ComparerAnsiChar(const void* a, const void* b) { return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b)); }
-int32_t TBaseComparer::ComparerBoolean(const void* a, const void* b) { return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b)); }
-int32_t TBaseComparer::ComparerByte(const void* a, const void* b) { return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b)); }
-int32_t TBaseComparer::ComparerChar(const void* a, const void* b) { return Signe(Lire<uint16_t>(a), Lire<uint16_t>(b)); }
-int32_t TBaseComparer::ComparerWord(const void* a, const void* b) { return Signe(Lire<uint16_t>(a), Lire<uint16_t>(b)); }
-int32_t TBaseComparer::ComparerInteger(const void* a, const void* b) { return Signe(Lire<int32_t>(a), Lire<int32_t>(b)); }
-int32_t TBaseComparer::ComparerLongInt(const void* a, const void* b) { return Signe(Lire<int32_t>(a), Lire<int32_t>(b)); }
+int32_t TBaseComparer::ComparerAnsiChar(const void* a, const void* b)
+{
+  return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b));
+}
+int32_t TBaseComparer::ComparerBoolean(const void* a, const void* b)
+{
+  return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b));
+}
+int32_t TBaseComparer::ComparerByte(const void* a, const void* b)
+{
+  return Signe(Lire<uint8_t>(a), Lire<uint8_t>(b));
+}
+int32_t TBaseComparer::ComparerChar(const void* a, const void* b)
+{
+  return Signe(Lire<uint16_t>(a), Lire<uint16_t>(b));
+}
+int32_t TBaseComparer::ComparerWord(const void* a, const void* b)
+{
+  return Signe(Lire<uint16_t>(a), Lire<uint16_t>(b));
+}
+int32_t TBaseComparer::ComparerInteger(const void* a, const void* b)
+{
+  return Signe(Lire<int32_t>(a), Lire<int32_t>(b));
+}
+int32_t TBaseComparer::ComparerLongInt(const void* a, const void* b)
+{
+  return Signe(Lire<int32_t>(a), Lire<int32_t>(b));
+}
 int32_t TBaseComparer::ComparerCardinal(const void* a, const void* b)
 {
   return Signe(Lire<uint32_t>(a), Lire<uint32_t>(b));
 }
-int32_t TBaseComparer::ComparerInt64(const void* a, const void* b) { return Signe(Lire<int64_t>(a), Lire<int64_t>(b)); }
-int32_t TBaseComparer::ComparerDate(const void* a, const void* b) { return Signe(Lire<double>(a), Lire<double>(b)); }
-int32_t TBaseComparer::ComparerDouble(const void* a, const void* b) { return Signe(Lire<double>(a), Lire<double>(b)); }
+int32_t TBaseComparer::ComparerInt64(const void* a, const void* b)
+{
+  return Signe(Lire<int64_t>(a), Lire<int64_t>(b));
+}
+int32_t TBaseComparer::ComparerDate(const void* a, const void* b)
+{
+  return Signe(Lire<double>(a), Lire<double>(b));
+}
+int32_t TBaseComparer::ComparerDouble(const void* a, const void* b)
+{
+  return Signe(Lire<double>(a), Lire<double>(b));
+}
 
 int32_t TBaseComparer::ComparerReal(const void* a, const void* b)
 {
@@ -119,28 +149,28 @@ TComparateur_ infos_champs::CalculerComparateur(const TInfoType* type, int32_t t
   if (!type) return nullptr;
   if (const auto* x = ExtensionDe(type); x && x->Comparateur) return x->Comparateur;
   switch (type->Genre) {
-    case TGenreType::tkInteger:
-      switch (taille) {
-        case 1: return &TBaseComparer::ComparerByte;
-        case 2: return &TBaseComparer::ComparerWord;
-        case 4: return &TBaseComparer::ComparerInteger;
-        default: return nullptr;
-      }
-    case TGenreType::tkWChar: return &TBaseComparer::ComparerChar;
-    case TGenreType::tkChar: return &TBaseComparer::ComparerAnsiChar;
-    case TGenreType::tkEnumeration:
-    case TGenreType::tkSet: return taille == 1 ? &TBaseComparer::ComparerByte : nullptr;
-    case TGenreType::tkFloat:
-      switch (type->Flottant) {
-        case TTypeFlottant::ftDouble: return &TBaseComparer::ComparerReal;
-        case TTypeFlottant::ftSingle: return &TBaseComparer::ComparerSingle;
-        case TTypeFlottant::ftExtended: return &TBaseComparer::ComparerExtended;
-        default: return nullptr;
-      }
-    case TGenreType::tkString: return &TBaseComparer::ComparerShortTexte;
-    case TGenreType::tkClass: return &TBaseComparer::ComparerTObject;
-    case TGenreType::tkUString: return &TBaseComparer::ComparerTexte;
+  case TGenreType::tkInteger:
+    switch (taille) {
+    case 1: return &TBaseComparer::ComparerByte;
+    case 2: return &TBaseComparer::ComparerWord;
+    case 4: return &TBaseComparer::ComparerInteger;
     default: return nullptr;
+    }
+  case TGenreType::tkWChar: return &TBaseComparer::ComparerChar;
+  case TGenreType::tkChar: return &TBaseComparer::ComparerAnsiChar;
+  case TGenreType::tkEnumeration:
+  case TGenreType::tkSet: return taille == 1 ? &TBaseComparer::ComparerByte : nullptr;
+  case TGenreType::tkFloat:
+    switch (type->Flottant) {
+    case TTypeFlottant::ftDouble: return &TBaseComparer::ComparerReal;
+    case TTypeFlottant::ftSingle: return &TBaseComparer::ComparerSingle;
+    case TTypeFlottant::ftExtended: return &TBaseComparer::ComparerExtended;
+    default: return nullptr;
+    }
+  case TGenreType::tkString: return &TBaseComparer::ComparerShortTexte;
+  case TGenreType::tkClass: return &TBaseComparer::ComparerTObject;
+  case TGenreType::tkUString: return &TBaseComparer::ComparerTexte;
+  default: return nullptr;
   }
 }
 

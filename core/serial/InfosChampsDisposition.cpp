@@ -9,11 +9,15 @@ namespace kol {
 
 namespace disposition_originale {
 
-int32_t Aligner(int32_t offset, int32_t alignement) { return (offset + alignement - 1) / alignement * alignement; }
+int32_t Aligner(int32_t offset, int32_t alignement)
+{
+  return (offset + alignement - 1) / alignement * alignement;
+}
 
 } // namespace disposition_originale
 
-TDispositionOriginale infos_champs::DispositionEnregistrement(const TExtensionInfoType& x, std::vector<int32_t>* offsets)
+TDispositionOriginale infos_champs::DispositionEnregistrement(const TExtensionInfoType& x,
+                                                              std::vector<int32_t>* offsets)
 {
   using disposition_originale::Aligner;
   int32_t offset = 0, alignement = 1;
@@ -43,30 +47,30 @@ TDispositionOriginale DispositionOriginale(const TInfoType* type)
   if (x && x->TailleOriginale > 0) return {x->TailleOriginale, std::max(x->AlignementOriginal, 1)};
   const int32_t t = int32_t(type->Taille);
   switch (type->Genre) {
-    case TGenreType::tkInteger:
-    case TGenreType::tkChar:
-    case TGenreType::tkWChar:
-    case TGenreType::tkEnumeration: return {t, t};
-    case TGenreType::tkInt64: return {8, 8};
-    case TGenreType::tkFloat:
-      switch (type->Flottant) {
-        case TTypeFlottant::ftSingle: return {4, 4};
-        case TTypeFlottant::ftExtended: return {10, 8};
-        default: return {8, 8};
-      }
-    case TGenreType::tkSet: return {t, (t == 1 || t == 2 || t == 4) ? t : 1};
-    case TGenreType::tkString: return {t, 1};
-    case TGenreType::tkRecord: return x ? DispositionEnregistrement(*x, nullptr) : TDispositionOriginale{};
-    case TGenreType::tkArray: {
-      if (!x) return {};
-      const TDispositionOriginale e = DispositionOriginale(type->Element);
-      if (e.Taille < 0) return {};
-      return {e.Taille * x->NombreElements, e.Alignement};
+  case TGenreType::tkInteger:
+  case TGenreType::tkChar:
+  case TGenreType::tkWChar:
+  case TGenreType::tkEnumeration: return {t, t};
+  case TGenreType::tkInt64: return {8, 8};
+  case TGenreType::tkFloat:
+    switch (type->Flottant) {
+    case TTypeFlottant::ftSingle: return {4, 4};
+    case TTypeFlottant::ftExtended: return {10, 8};
+    default: return {8, 8};
     }
-    case TGenreType::tkMethod: return {8, 4};
-    case TGenreType::tkVariant: return {16, 8};
-    case TGenreType::tkUnknown: return {};
-    default: return {4, 4}; // references: strings, objects, interfaces, dynamic arrays, pointers
+  case TGenreType::tkSet: return {t, (t == 1 || t == 2 || t == 4) ? t : 1};
+  case TGenreType::tkString: return {t, 1};
+  case TGenreType::tkRecord: return x ? DispositionEnregistrement(*x, nullptr) : TDispositionOriginale{};
+  case TGenreType::tkArray: {
+    if (!x) return {};
+    const TDispositionOriginale e = DispositionOriginale(type->Element);
+    if (e.Taille < 0) return {};
+    return {e.Taille * x->NombreElements, e.Alignement};
+  }
+  case TGenreType::tkMethod: return {8, 4};
+  case TGenreType::tkVariant: return {16, 8};
+  case TGenreType::tkUnknown: return {};
+  default: return {4, 4}; // references: strings, objects, interfaces, dynamic arrays, pointers
   }
 }
 

@@ -37,8 +37,14 @@ int32_t SerialiserElargi(bool lecture, void* v, IFormatterTypesSimples* f)
 }
 } // namespace
 
-int32_t TBaseSerialiseur::SerialiserBool(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<bool>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserChar(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<QChar>(l, v, f); }
+int32_t TBaseSerialiseur::SerialiserBool(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<bool>(l, v, f);
+}
+int32_t TBaseSerialiseur::SerialiserChar(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<QChar>(l, v, f);
+}
 int32_t TBaseSerialiseur::SerialiserShortInt(bool l, void* v, IFormatterTypesSimples* f)
 {
   return Serialiser<int8_t>(l, v, f);
@@ -59,8 +65,14 @@ int32_t TBaseSerialiseur::SerialiserInteger(bool l, void* v, IFormatterTypesSimp
 {
   return Serialiser<int32_t>(l, v, f);
 }
-int32_t TBaseSerialiseur::SerialiserByte(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<uint8_t>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserWord(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<uint16_t>(l, v, f); }
+int32_t TBaseSerialiseur::SerialiserByte(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<uint8_t>(l, v, f);
+}
+int32_t TBaseSerialiseur::SerialiserWord(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<uint16_t>(l, v, f);
+}
 int32_t TBaseSerialiseur::SerialiserLongWord(bool l, void* v, IFormatterTypesSimples* f)
 {
   return Serialiser<uint32_t>(l, v, f);
@@ -69,13 +81,22 @@ int32_t TBaseSerialiseur::SerialiserCardinal(bool l, void* v, IFormatterTypesSim
 {
   return Serialiser<uint32_t>(l, v, f);
 }
-int32_t TBaseSerialiseur::SerialiserSingle(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<float>(l, v, f); }
-int32_t TBaseSerialiseur::SerialiserDouble(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<double>(l, v, f); }
+int32_t TBaseSerialiseur::SerialiserSingle(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<float>(l, v, f);
+}
+int32_t TBaseSerialiseur::SerialiserDouble(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<double>(l, v, f);
+}
 int32_t TBaseSerialiseur::SerialiserExtended(bool l, void* v, IFormatterTypesSimples* f)
 {
   return Serialiser<TExtended>(l, v, f);
 }
-int32_t TBaseSerialiseur::SerialiserReal(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<double>(l, v, f); }
+int32_t TBaseSerialiseur::SerialiserReal(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<double>(l, v, f);
+}
 int32_t TBaseSerialiseur::SerialiserTDateTime(bool l, void* v, IFormatterTypesSimples* f)
 {
   return Serialiser<TDateTime>(l, v, f);
@@ -102,7 +123,10 @@ int32_t TBaseSerialiseur::SerialiserTClass(bool l, void* v, IFormatterTypesSimpl
 {
   return Serialiser<TClasse>(l, v, f);
 }
-int32_t TBaseSerialiseur::SerialiserGUID(bool l, void* v, IFormatterTypesSimples* f) { return Serialiser<TGUID>(l, v, f); }
+int32_t TBaseSerialiseur::SerialiserGUID(bool l, void* v, IFormatterTypesSimples* f)
+{
+  return Serialiser<TGUID>(l, v, f);
+}
 int32_t TBaseSerialiseur::SerialiserIntegerSur1(bool l, void* v, IFormatterTypesSimples* f)
 {
   return SerialiserElargi<uint8_t>(l, v, f);
@@ -126,24 +150,24 @@ TSerialiseur_ infos_champs::CalculerSerialiseur(const TInfoType* type, int32_t t
   if (const auto* x = ExtensionDe(type); x && x->Serialiseur) return x->Serialiseur;
   const bool signe = type->Ordinal == TTypeOrdinal::otSByte || type->Ordinal == TTypeOrdinal::otSWord;
   switch (type->Genre) {
-    case TGenreType::tkInteger:
-      switch (taille) {
-        case 1: return signe ? &TBaseSerialiseur::SerialiserIntegerSur1Signe : &TBaseSerialiseur::SerialiserIntegerSur1;
-        case 2: return signe ? &TBaseSerialiseur::SerialiserIntegerSur2Signe : &TBaseSerialiseur::SerialiserIntegerSur2;
-        case 4: return &TBaseSerialiseur::SerialiserInteger;
-        default: return nullptr;
-      }
-    case TGenreType::tkWChar: return &TBaseSerialiseur::SerialiserChar;
-    case TGenreType::tkFloat:
-      switch (type->Flottant) {
-        case TTypeFlottant::ftDouble: return &TBaseSerialiseur::SerialiserReal;
-        case TTypeFlottant::ftSingle: return &TBaseSerialiseur::SerialiserSingle;
-        case TTypeFlottant::ftExtended: return &TBaseSerialiseur::SerialiserExtended;
-        default: return nullptr;
-      }
-    case TGenreType::tkString: return taille == 256 ? &TBaseSerialiseur::SerialiserShortString : nullptr;
-    case TGenreType::tkUString: return &TBaseSerialiseur::SerialiserString;
+  case TGenreType::tkInteger:
+    switch (taille) {
+    case 1: return signe ? &TBaseSerialiseur::SerialiserIntegerSur1Signe : &TBaseSerialiseur::SerialiserIntegerSur1;
+    case 2: return signe ? &TBaseSerialiseur::SerialiserIntegerSur2Signe : &TBaseSerialiseur::SerialiserIntegerSur2;
+    case 4: return &TBaseSerialiseur::SerialiserInteger;
     default: return nullptr;
+    }
+  case TGenreType::tkWChar: return &TBaseSerialiseur::SerialiserChar;
+  case TGenreType::tkFloat:
+    switch (type->Flottant) {
+    case TTypeFlottant::ftDouble: return &TBaseSerialiseur::SerialiserReal;
+    case TTypeFlottant::ftSingle: return &TBaseSerialiseur::SerialiserSingle;
+    case TTypeFlottant::ftExtended: return &TBaseSerialiseur::SerialiserExtended;
+    default: return nullptr;
+    }
+  case TGenreType::tkString: return taille == 256 ? &TBaseSerialiseur::SerialiserShortString : nullptr;
+  case TGenreType::tkUString: return &TBaseSerialiseur::SerialiserString;
+  default: return nullptr;
   }
 }
 

@@ -28,7 +28,8 @@ struct TypeChiffre {
 struct TComparerChiffre {
   static int32_t Comparer(const void* a, const void* b)
   {
-    const int32_t x = static_cast<const TypeChiffre*>(a)->Valeur % 10, y = static_cast<const TypeChiffre*>(b)->Valeur % 10;
+    const int32_t x = static_cast<const TypeChiffre*>(a)->Valeur % 10,
+                  y = static_cast<const TypeChiffre*>(b)->Valeur % 10;
     return x < y ? -1 : (x > y ? 1 : 0);
   }
   static TComparateur_ GetComparateur() { return &Comparer; }
@@ -58,7 +59,8 @@ struct TypeEleve {
   int64_t Grand = 0;
   bool Actif = false;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeEleve, (Numero)(Nom)(Age)(Moyenne)(Adresse)(Points)(Couleur)(Couleurs)(Chiffre)(Grand)(Actif))
+KOL_DECRIRE_ENREGISTREMENT(TypeEleve,
+                           (Numero)(Nom)(Age)(Moyenne)(Adresse)(Points)(Couleur)(Couleurs)(Chiffre)(Grand)(Actif))
 
 struct TypeCompacte {
   uint8_t A = 0;
@@ -104,7 +106,10 @@ TEST(Description, GrandsEnregistrementsEtEnumerations)
   EXPECT_EQ(InfoTypeDe<TEnsemble<TypeLargeEnum>>()->Taille, 8u);
 }
 
-const TInfosChamps& Infos() { return TInfosChamps::De<TypeEleve>(); }
+const TInfosChamps& Infos()
+{
+  return TInfosChamps::De<TypeEleve>();
+}
 
 TEST(InfosChamps, NomsDesChampsImbriquesEtDesTableauxIndexes)
 {
@@ -145,12 +150,12 @@ TEST(InfosChamps, DispositionOriginale)
     TGenreType genre;
   };
   const Cas cas[] = {
-      {"Numero", 0, 4, TGenreType::tkInteger},        {"Nom", 4, 4, TGenreType::tkUString},
-      {"Age", 8, 1, TGenreType::tkInteger},           {"Moyenne", 16, 8, TGenreType::tkFloat},
-      {"Adresse", 24, 8, TGenreType::tkRecord},       {"Adresse.CodePostal", 28, 4, TGenreType::tkInteger},
-      {"Points", 32, 12, TGenreType::tkArray},        {"Points[cVert].Y", 38, 2, TGenreType::tkInteger},
-      {"Couleur", 44, 1, TGenreType::tkEnumeration},  {"Couleurs", 45, 1, TGenreType::tkSet},
-      {"Chiffre", 48, 4, TGenreType::tkRecord},       {"Grand", 56, 8, TGenreType::tkInt64},
+      {"Numero", 0, 4, TGenreType::tkInteger},       {"Nom", 4, 4, TGenreType::tkUString},
+      {"Age", 8, 1, TGenreType::tkInteger},          {"Moyenne", 16, 8, TGenreType::tkFloat},
+      {"Adresse", 24, 8, TGenreType::tkRecord},      {"Adresse.CodePostal", 28, 4, TGenreType::tkInteger},
+      {"Points", 32, 12, TGenreType::tkArray},       {"Points[cVert].Y", 38, 2, TGenreType::tkInteger},
+      {"Couleur", 44, 1, TGenreType::tkEnumeration}, {"Couleurs", 45, 1, TGenreType::tkSet},
+      {"Chiffre", 48, 4, TGenreType::tkRecord},      {"Grand", 56, 8, TGenreType::tkInt64},
       {"Actif", 64, 1, TGenreType::tkEnumeration},
   };
   for (const Cas& c : cas) {
@@ -284,8 +289,7 @@ TEST(InfosChamps, ContenusEtDifferences)
   b.Adresse.CodePostal = 75001;
   QStringList differents;
   for (const TInfoChamp* c : Infos().CompareContenus(&a, &b)) differents << c->FNomChamp;
-  EXPECT_EQ(differents.join(u' '),
-            QStringLiteral("Adresse Adresse.CodePostal Points Points[cBleu] Points[cBleu].X"));
+  EXPECT_EQ(differents.join(u' '), QStringLiteral("Adresse Adresse.CodePostal Points Points[cBleu] Points[cBleu].X"));
 }
 
 TEST(InfosChamps, FiltreStandard)
@@ -316,9 +320,14 @@ TEST(DebugStream, EcritureEtDecodage)
   EXPECT_EQ(f.Octets().size(), 4 + 1 + 4 + 2);
   EXPECT_EQ(TDebugStream::Decoder(f.Octets()), (QStringList{QStringLiteral("a"), QStringLiteral("é")}));
 
-  QByteArray fin = f.Octets() + QByteArray("\xff\xff\xff\xff" "xyz", 7);
+  QByteArray fin = f.Octets() + QByteArray("\xff\xff\xff\xff"
+                                           "xyz",
+                                           7);
   EXPECT_EQ(TDebugStream::Decoder(fin).size(), 2); // a negative count ends the reading
-  EXPECT_THROW(TDebugStream::Decoder(QByteArray("\x10\0\0\0" "ab", 6)), EReadError);
+  EXPECT_THROW(TDebugStream::Decoder(QByteArray("\x10\0\0\0"
+                                                "ab",
+                                                6)),
+               EReadError);
   EXPECT_THROW(TDebugStream::Decoder(QByteArray("\x01\0", 2)), EReadError);
 }
 
@@ -336,7 +345,8 @@ TEST(BaseComparer, Regles)
   const uint8_t court1[] = {3, 'a', 'b', 'c'}, court2[] = {3, 'A', 'B', 'C'};
   EXPECT_EQ(TBaseComparer::ComparerShortTexte(court1, court2), 0);
   EXPECT_NE(TBaseComparer::ComparerShortString(court1, court2), 0);
-  const TGUID g1 = GuidDe("{00000001-0000-0000-0000-000000000000}"), g2 = GuidDe("{00000100-0000-0000-0000-000000000000}");
+  const TGUID g1 = GuidDe("{00000001-0000-0000-0000-000000000000}"),
+              g2 = GuidDe("{00000100-0000-0000-0000-000000000000}");
   EXPECT_EQ(TBaseComparer::ComparerTGUID(&g1, &g2), 1); // memory order: Data1's low byte first
   const TDateTime jan31(45322.0), jan1(45292.0);
   EXPECT_EQ(TBaseComparer::ComparerMois(&jan31, &jan1), 0);

@@ -8,8 +8,7 @@ KOL_RS(Interlocuteur_RS_ListeProxiesIntrouvable_S, u"Liste proxies non recensée
 
 TInterlocuteur::TInterlocuteur(int32_t numero, TypeClasseComportementCS comportement)
     : TObjetInterfacable(true), FNumero(numero), FComportementParDefaut(comportement)
-{
-}
+{}
 
 TInterlocuteur::~TInterlocuteur() = default;
 
@@ -19,8 +18,7 @@ TListeProxiesServicesInvocables* TInterlocuteur::ListeProxiesParIdentifiant(cons
   if (identifiant.isNull()) return FListeProxies.get();
   auto it = FListesParIdentifiant.find(identifiant);
   if (it == FListesParIdentifiant.end())
-    throw Exception(
-        Format(Interlocuteur_RS_ListeProxiesIntrouvable_S, {GuidEnTexte(identifiant)}));
+    throw Exception(Format(Interlocuteur_RS_ListeProxiesIntrouvable_S, {GuidEnTexte(identifiant)}));
   return it->second;
 }
 

@@ -11,7 +11,10 @@ QString Adresse(const void* p)
   return QStringLiteral("$") + QString::number(quintptr(p), 16).toUpper().rightJustified(8, u'0');
 }
 
-TCustomTraceur* OuDefaut(TCustomTraceur* t) { return t ? t : TTraceurParDefaut::Traceur(); }
+TCustomTraceur* OuDefaut(TCustomTraceur* t)
+{
+  return t ? t : TTraceurParDefaut::Traceur();
+}
 
 // The paragraph of a reference: its address, then its own trace, the fallback text, or "NIL".
 template <class F>
@@ -52,8 +55,9 @@ QString TMethodesBooleen::Tracer(bool v, bool, TCustomTraceur* traceur)
 
 IPtr<IMetaInfo> TMethodesCardinal::DeclarerMetaInfo()
 {
-  return TSingletonMetaInfo::GetMetaInfo(GuidDe("{D4B4E294-DF27-413D-9616-D75D69765B60}"), QStringLiteral("CARDINAL"),
-                                         {QStringLiteral("LONGWORD"), QStringLiteral("LONGCARD"), QStringLiteral("UINT32")});
+  return TSingletonMetaInfo::GetMetaInfo(
+      GuidDe("{D4B4E294-DF27-413D-9616-D75D69765B60}"), QStringLiteral("CARDINAL"),
+      {QStringLiteral("LONGWORD"), QStringLiteral("LONGCARD"), QStringLiteral("UINT32")});
 }
 QString TMethodesCardinal::Tracer(uint32_t v, bool, TCustomTraceur* traceur)
 {
@@ -66,7 +70,10 @@ IPtr<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo()
 {
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}"), QStringLiteral("TDateTime"));
 }
-bool TMethodesDateTime::EstValeurNulle(TDateTime v) { return std::isnan(v.Valeur); }
+bool TMethodesDateTime::EstValeurNulle(TDateTime v)
+{
+  return std::isnan(v.Valeur);
+}
 QString TMethodesDateTime::Texte(TDateTime v)
 {
   if (!std::isfinite(v.Valeur) || std::fabs(v.Valeur) > 3.0e6) return FloatToStr(v.Valeur);
@@ -136,7 +143,10 @@ IPtr<IMetaInfo> TMethodesReal::DeclarerMetaInfo()
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{D7216D02-09B3-4B38-9C83-F7435A77B025}"), QStringLiteral("REAL"),
                                          {QStringLiteral("DOUBLE")});
 }
-bool TMethodesReal::EstValeurNulle(double v) { return std::isnan(v); }
+bool TMethodesReal::EstValeurNulle(double v)
+{
+  return std::isnan(v);
+}
 QString TMethodesReal::Tracer(double v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("REAL"), FloatToStr(v), traceur);
@@ -148,7 +158,10 @@ IPtr<IMetaInfo> TMethodesSingle::DeclarerMetaInfo()
 {
   return TSingletonMetaInfo::GetMetaInfo(GuidDe("{0201C41D-0A02-4722-A7D9-EC276EA5E949}"), QStringLiteral("SINGLE"));
 }
-bool TMethodesSingle::EstValeurNulle(float v) { return std::isnan(v); }
+bool TMethodesSingle::EstValeurNulle(float v)
+{
+  return std::isnan(v);
+}
 QString TMethodesSingle::Tracer(float v, bool, TCustomTraceur* traceur)
 {
   return TracerDonnee(QStringLiteral("SINGLE"), FloatToStr(v), traceur);

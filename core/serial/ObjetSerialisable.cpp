@@ -14,7 +14,10 @@ IPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse()
   return m;
 }
 
-void TObjetSerialisable::EcrireEntete(IFormatter* formatter) { formatter->Write(false); }
+void TObjetSerialisable::EcrireEntete(IFormatter* formatter)
+{
+  formatter->Write(false);
+}
 
 void TObjetSerialisable::LireEntete(IFormatter* formatter)
 {

@@ -20,8 +20,14 @@ protected:
 // DeclarerMetaInfoClasseDe, with the most derived DeclarerInstanciateurs.
 #define KOL_SERIALISABLE(Nom, Parent)                                                                                  \
   KOL_CLASSE(Nom, Parent)                                                                                              \
-  static ::kol::IPtr<::kol::IMetaInfoClasse> DeclarerMetaInfoClasse() { return DeclarerMetaInfoClasseDe<Nom>(); }     \
-  ::kol::IPtr<::kol::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return Nom::DeclarerMetaInfoClasse(); }
+  static ::kol::IPtr<::kol::IMetaInfoClasse> DeclarerMetaInfoClasse()                                                  \
+  {                                                                                                                    \
+    return DeclarerMetaInfoClasseDe<Nom>();                                                                            \
+  }                                                                                                                    \
+  ::kol::IPtr<::kol::IMetaInfoClasse> MetaInfoClasseDeclaree() override                                                \
+  {                                                                                                                    \
+    return Nom::DeclarerMetaInfoClasse();                                                                              \
+  }
 
 class TObjetSerialisable : public TObjetInterfacable, public virtual IFSComplet, public virtual IAvecMetaInfoClasse {
   KOL_CLASSE(TObjetSerialisable, TObjetInterfacable)

@@ -9,7 +9,8 @@
 namespace kol {
 
 KOL_RS(OrdreReseau_RS_MecanismeObsolete, u"Ce mécanisme de traitement des ordres réseau est obsolète");
-KOL_RS(OrdreReseau_RS_ComportementNonImplemente_S, u"Le comportement client serveur %s n'est pas implémenté par la classe");
+KOL_RS(OrdreReseau_RS_ComportementNonImplemente_S,
+       u"Le comportement client serveur %s n'est pas implémenté par la classe");
 KOL_RS(OrdreReseau_RS_PasUnOrdreReseau_S, u"L'objet de classe %s n'est pas un TOrdreReseau");
 
 namespace {
@@ -42,8 +43,7 @@ bool FormeComplete(TypeClasseFormatSerialisation format)
 IPtr<IResultat> TComportementCS::ErreurComportement(bool ordreOffreLeComportement) const
 {
   if (ordreOffreLeComportement) return NouvelleErreur(ChargerChaineRessource(OrdreReseau_RS_MecanismeObsolete));
-  return NouvelleErreur(Format(OrdreReseau_RS_ComportementNonImplemente_S,
-                               {QString::fromLatin1(NomClasse())}));
+  return NouvelleErreur(Format(OrdreReseau_RS_ComportementNonImplemente_S, {QString::fromLatin1(NomClasse())}));
 }
 
 // TOrdreReseau
@@ -69,8 +69,14 @@ void TOrdreReseau::DeclarerInstanciateurOrdre(TClasse classe, IInterfaceExtensib
   metaInfo->AjouterExtension(IInstanciateur::IID, Nouveau<TInstanciateurOrdreReseau>(classe)->AsIInterface());
 }
 
-bool TOrdreReseau::EstParametreRequete(int position, TypeClasseFormatSerialisation&) { return position != 0; }
-bool TOrdreReseau::EstParametreReponse(int position, TypeClasseFormatSerialisation&) { return position == 0; }
+bool TOrdreReseau::EstParametreRequete(int position, TypeClasseFormatSerialisation&)
+{
+  return position != 0;
+}
+bool TOrdreReseau::EstParametreReponse(int position, TypeClasseFormatSerialisation&)
+{
+  return position == 0;
+}
 
 void TOrdreReseau::SerialiserParametres(IFormatter* formatter, TypeClasseFormatSerialisation format, bool requete)
 {
@@ -149,7 +155,10 @@ void TOrdreReseau::TraiterLocalement(IPtr<IResultat>& resultat)
   ApresTraitement();
 }
 
-IPtr<IResultat> TOrdreReseau::GetResultatTraiter() { return Supports<IResultat>(GetParametreInterface(0)); }
+IPtr<IResultat> TOrdreReseau::GetResultatTraiter()
+{
+  return Supports<IResultat>(GetParametreInterface(0));
+}
 
 void TOrdreReseau::SetResultatTraiter(IResultat* resultat)
 {
@@ -232,13 +241,11 @@ TCommandeReseau::TCommandeReseau(IInterlocuteur* interlocuteur) : TOrdreReseau(i
 
 TCommandeTestConnexion::TCommandeTestConnexion(bool liberationAutomatique)
     : TCommandeReseau(liberationAutomatique), FDateCreation(Maintenant())
-{
-}
+{}
 
 TCommandeTestConnexion::TCommandeTestConnexion(IInterlocuteur* interlocuteur)
     : TCommandeReseau(interlocuteur), FDateCreation(Maintenant())
-{
-}
+{}
 
 void TCommandeTestConnexion::SerialiserRequete(IFormatter* formatter, TypeClasseFormatSerialisation format)
 {
@@ -253,8 +260,7 @@ void TCommandeTestConnexion::SerialiserRequete(IFormatter* formatter, TypeClasse
     OctetsAleatoires(moities.data(), moities.size() * sizeof(uint16_t));
     for (uint16_t& m : moities)
       while (m == 0xFFFF) OctetsAleatoires(&m, sizeof m);
-    for (int32_t i = 0; i < n; ++i)
-      formatter->Write(uint32_t((uint32_t(moities[2 * i]) << 16) + moities[2 * i + 1]));
+    for (int32_t i = 0; i < n; ++i) formatter->Write(uint32_t((uint32_t(moities[2 * i]) << 16) + moities[2 * i + 1]));
     fait += n;
   }
 }
@@ -281,8 +287,8 @@ void TCommandeTestConnexion::DeserialiserRequete(IFormatter* formatter, TypeClas
 
 QString TexteGenreProcess(TypeGenreProcess genre)
 {
-  static const std::array<const char*, 7> textes{"Inconnu", "Controleur", "Serveur",   "Client",
-                                                 "ServeurHttp", "Relais", "ServiceWeb"};
+  static const std::array<const char*, 7> textes{"Inconnu",     "Controleur", "Serveur",   "Client",
+                                                 "ServeurHttp", "Relais",     "ServiceWeb"};
   const size_t i = size_t(genre);
   return i < textes.size() ? QString::fromLatin1(textes[i]) : QString();
 }
@@ -290,10 +296,8 @@ QString TexteGenreProcess(TypeGenreProcess genre)
 QString TexteActionExclusive(TypeActionExclusive action)
 {
   switch (action) {
-  case TypeActionExclusive::AE_ChangementManuelMode:
-    return QStringLiteral("Changement manuel");
-  case TypeActionExclusive::AE_ChangementConnexion:
-    return QStringLiteral("Changement de connexion");
+  case TypeActionExclusive::AE_ChangementManuelMode: return QStringLiteral("Changement manuel");
+  case TypeActionExclusive::AE_ChangementConnexion: return QStringLiteral("Changement de connexion");
   }
   return QString();
 }

@@ -169,10 +169,7 @@ class TCommandeTestConnexion : public TCommandeReseau {
   KOL_SERIALISABLE(TCommandeTestConnexion, TCommandeReseau)
   explicit TCommandeTestConnexion(bool liberationAutomatique = false);
   explicit TCommandeTestConnexion(IInterlocuteur* interlocuteur);
-  explicit TCommandeTestConnexion(std::nullptr_t)
-      : TCommandeTestConnexion(static_cast<IInterlocuteur*>(nullptr))
-  {
-  }
+  explicit TCommandeTestConnexion(std::nullptr_t) : TCommandeTestConnexion(static_cast<IInterlocuteur*>(nullptr)) {}
 
   void Traiter(IPtr<IResultat>& resultat) override { resultat.reset(); }
   // The base request, the word count, then the words; read words are dropped.

@@ -54,8 +54,7 @@ class TInterlocuteurEssai : public TInterlocuteur,
   KOL_INTERFACES(TInterlocuteur, IComportementSynchrone, IComportementAsynchrone)
   explicit TInterlocuteurEssai(TypeClasseComportementCS defaut = TComportementSynchrone::Classe())
       : TInterlocuteur(1, defaut)
-  {
-  }
+  {}
 
   void EnvoyerSynchrone(TOrdreReseau* ordre, uint32_t autorisations, IPtr<IResultat>& resultat) override
   {
@@ -99,7 +98,10 @@ class TInterlocuteurEssai : public TInterlocuteur,
   QStringList Envois, Requete, Reponse;
 };
 
-QString NomMeta(TClasse c) { return TSingletonMetaInfo::GetMetaInfoClasse(c)->GetNom(); }
+QString NomMeta(TClasse c)
+{
+  return TSingletonMetaInfo::GetMetaInfoClasse(c)->GetNom();
+}
 
 class OrdreReseau : public ::testing::Test {
 protected:
@@ -134,8 +136,8 @@ TEST_F(OrdreReseau, FormesRequeteEtReponse)
 
   test::TFormatterJournal reponse;
   TFSModeReponse::Classe()->Serialiser(ordre.AsIInterface(), &reponse);
-  EXPECT_EQ(reponse.Journal(), (FormeParametre("ResultatTraiter", "s:" + NomMeta(TErreur::Classe())) +
-                                QStringList{"i32:0", "s:échec"}));
+  EXPECT_EQ(reponse.Journal(),
+            (FormeParametre("ResultatTraiter", "s:" + NomMeta(TErreur::Classe())) + QStringList{"i32:0", "s:échec"}));
 
   // Read back into a fresh order: each form fills its own half.
   TOrdreEssai relu(nullptr);
@@ -190,8 +192,9 @@ TEST_F(OrdreReseau, AttendReponseSelonLeComportement)
   };
   for (const auto& c : cas) {
     FInterlocuteur->Envois.clear();
-    Possede<TOrdreReseau> ordre(c.commande ? static_cast<TOrdreReseau*>(new TCommandeTestConnexion(FInterlocuteur.get()))
-                                           : new TOrdreEssai(FInterlocuteur.get()));
+    Possede<TOrdreReseau> ordre(c.commande
+                                    ? static_cast<TOrdreReseau*>(new TCommandeTestConnexion(FInterlocuteur.get()))
+                                    : new TOrdreEssai(FInterlocuteur.get()));
     ordre->SetAttendReponse(false);
     IPtr<IResultat> r;
     ordre->Executer(c.comportement, 5, r);
@@ -257,7 +260,8 @@ TEST_F(OrdreReseau, ErreursDeComportement)
       {TComportementAsynchrone::Classe(), &ancien, simple.get(), obsolete},
       {TComportementSynchrone::Classe(), &ordre, nullptr, QString()},
       {TComportementAsynchrone::Classe(), &ordre, nullptr, QString()},
-      {TComportementLocal::Classe(), objetErreur, nullptr, QStringLiteral("L'objet de classe TErreur n'est pas un TOrdreReseau")},
+      {TComportementLocal::Classe(), objetErreur, nullptr,
+       QStringLiteral("L'objet de classe TErreur n'est pas un TOrdreReseau")},
   };
   for (const auto& c : cas) {
     IPtr<IResultat> r(Nouveau<TResultat>());

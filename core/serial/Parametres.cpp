@@ -24,6 +24,9 @@ void DeclarerClassesParametres()
   TParametreInterface::DeclarerMetaInfoClasse();
 }
 
-void InitialiserParametres() { DeclarerClassesParametres(); }
+void InitialiserParametres()
+{
+  DeclarerClassesParametres();
+}
 
 } // namespace kol

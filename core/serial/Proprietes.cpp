@@ -81,8 +81,14 @@ TCustomTracable& TProprietePubliee::Tracable()
   return *FTracable;
 }
 
-bool TProprietePubliee::GetTracable() { return Tracable().GetTracable(); }
-void TProprietePubliee::SetTracable(bool v) { Tracable().SetTracable(v); }
+bool TProprietePubliee::GetTracable()
+{
+  return Tracable().GetTracable();
+}
+void TProprietePubliee::SetTracable(bool v)
+{
+  Tracable().SetTracable(v);
+}
 
 QString TProprietePubliee::TracerAttributs(TCustomTraceur* traceur)
 {
@@ -95,13 +101,15 @@ QString TProprietePubliee::TracerAttributs(TCustomTraceur* traceur)
   return r;
 }
 
-QString TProprietePubliee::TracerContenu(bool, TCustomTraceur*) { return QString(); }
+QString TProprietePubliee::TracerContenu(bool, TCustomTraceur*)
+{
+  return QString();
+}
 
 QString TProprietePubliee::Tracer(bool complet, TCustomTraceur* traceur)
 {
-  return TracerParagrapheClasse(ClassName(), traceur, [&](TCustomTraceur* t) {
-    return TracerAttributs(t) + TracerContenu(complet, t);
-  });
+  return TracerParagrapheClasse(ClassName(), traceur,
+                                [&](TCustomTraceur* t) { return TracerAttributs(t) + TracerContenu(complet, t); });
 }
 
 QString TProprietePubliee::TexteResume()

@@ -73,8 +73,8 @@ TEST_F(ProprietesPubliees, AttributsEtTrace)
 
   TTraceurTexte traceur;
   const QString trace = liste[3]->Tracer(true, &traceur);
-  for (const char* attendu : {"TProprieteNumerotee", "Libelle", "Objet", "NomDuType", "TOPTIONSESSAI", "tkClass",
-                              "Classe"})
+  for (const char* attendu :
+       {"TProprieteNumerotee", "Libelle", "Objet", "NomDuType", "TOPTIONSESSAI", "tkClass", "Classe"})
     EXPECT_TRUE(trace.contains(QLatin1String(attendu))) << attendu << "\n" << trace.toStdString();
   EXPECT_FALSE(liste[0]->Tracer(true, &traceur).contains(QStringLiteral("Classe")));
   EXPECT_FALSE(liste[0]->TexteResume().isEmpty());

@@ -36,12 +36,17 @@ TListeProxiesServicesInvocables::TListeProxiesServicesInvocables() : FIdentifian
 
 TListeProxiesServicesInvocables::TListeProxiesServicesInvocables(const TGUID& identifiantReseau)
     : FIdentifiantReseau(identifiantReseau)
+{}
+
+TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables()
 {
+  Vider();
 }
 
-TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() { Vider(); }
-
-bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& service) const { return FProxies.count(service) != 0; }
+bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& service) const
+{
+  return FProxies.count(service) != 0;
+}
 
 void TListeProxiesServicesInvocables::Proxy(const TGUID& service, IPtr<IProxyServiceInvocable>& proxy) const
 {
@@ -112,8 +117,7 @@ void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& service, int
       if (!gestion) return;
       try {
         gestion->TerminerInvocation(contexteAnnexe.get(), false);
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     });
     QByteArray octets;
     proxy->Invoquer(methode, contexte, octets, parametres);

@@ -31,7 +31,9 @@ protected:
 class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   KOL_CLASSE(TServiceEssai, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IServiceEssai)
-  TServiceEssai(QString libelle, bool* detruit) : TObjetInterfacable(true), FLibelle(std::move(libelle)), FDetruit(detruit) {}
+  TServiceEssai(QString libelle, bool* detruit)
+      : TObjetInterfacable(true), FLibelle(std::move(libelle)), FDetruit(detruit)
+  {}
   ~TServiceEssai() override
   {
     if (FDetruit) *FDetruit = true;
@@ -73,8 +75,14 @@ class TGestionAnnexesEssai : public TObjetInterfacable, public virtual IGestionD
   QStringList Journal;
 };
 
-IPtr<IProxyServiceInvocable> ProxyLocal() { return IPtr<IProxyServiceInvocable>(Nouveau<TProxyServiceLocal>()); }
-IPtr<IProxyServiceInvocable> ProxyDistant() { return IPtr<IProxyServiceInvocable>(Nouveau<TProxyEssai>()); }
+IPtr<IProxyServiceInvocable> ProxyLocal()
+{
+  return IPtr<IProxyServiceInvocable>(Nouveau<TProxyServiceLocal>());
+}
+IPtr<IProxyServiceInvocable> ProxyDistant()
+{
+  return IPtr<IProxyServiceInvocable>(Nouveau<TProxyEssai>());
+}
 IPtr<IInterface> Service(const char* libelle, bool* detruit = nullptr)
 {
   return IPtr<IInterface>(Nouveau<TServiceEssai>(QString::fromUtf8(libelle), detruit)->AsIInterface());
@@ -89,7 +97,11 @@ TEST(ProxyServiceInvocable, ServiceNonRecense)
   const QString attendu = QStringLiteral("Service non recensé {0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
   QByteArray r("inchangé");
   const std::pair<const char*, std::function<void()>> cas[] = {
-      {"Proxy", [&] { IPtr<IProxyServiceInvocable> p; liste.Proxy(GuidInconnu, p); }},
+      {"Proxy",
+       [&] {
+         IPtr<IProxyServiceInvocable> p;
+         liste.Proxy(GuidInconnu, p);
+       }},
       {"GetService", [&] { liste.GetService(GuidInconnu); }},
       {"InvoquerViaProxy", [&] { liste.InvoquerViaProxy(GuidInconnu, 1, r, {}, {}, nullptr); }},
   };
@@ -173,11 +185,7 @@ TEST(ProxyServiceInvocable, TableauProxiesParTypeDeClient)
     uint32_t types;
     std::vector<TGUID> attendus;
   } cas[] = {
-      {0, {}},
-      {0xFFFFFFFFu, {g1, g2, g3, g4}},
-      {2, {g1, g4}},
-      {8, {g1, g2, g4}},
-      {0x80000000u, {g3, g4}},
+      {0, {}}, {0xFFFFFFFFu, {g1, g2, g3, g4}}, {2, {g1, g4}}, {8, {g1, g2, g4}}, {0x80000000u, {g3, g4}},
   };
   for (const auto& c : cas) {
     std::vector<TGUID> obtenus;
@@ -189,7 +197,8 @@ TEST(ProxyServiceInvocable, TableauProxiesParTypeDeClient)
     EXPECT_EQ(obtenus, c.attendus) << c.types;
   }
   // Two lists made without identity get distinct ones.
-  EXPECT_NE(TListeProxiesServicesInvocables().IdentifiantReseau(), TListeProxiesServicesInvocables().IdentifiantReseau());
+  EXPECT_NE(TListeProxiesServicesInvocables().IdentifiantReseau(),
+            TListeProxiesServicesInvocables().IdentifiantReseau());
 }
 
 TEST(ProxyServiceInvocable, InvoquerViaProxyEncadreParLesDonneesAnnexes)

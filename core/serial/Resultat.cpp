@@ -124,8 +124,7 @@ void EExceptionSerialisable::DeclarerInstanciateurException(TClasse classe,
 
 EResultat::EResultat(const IPtr<IResultat>& resultat)
     : EExceptionSerialisable(resultat ? resultat->Message() : QString()), FResultat(resultat)
-{
-}
+{}
 
 void EResultat::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
 {

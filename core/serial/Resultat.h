@@ -121,8 +121,7 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
   using TFabrique = Exception* (*)();
   TInstanciateurExceptionSerialisable(TClasse classe, TFabrique fabrique)
       : TCustomInstanciateur(classe, true), FFabrique(fabrique)
-  {
-  }
+  {}
   TObject* Instancier() override { return FFabrique ? FFabrique() : nullptr; }
 
 private:
@@ -130,9 +129,7 @@ private:
 };
 
 // Exceptions are not counted: read them as plain references (LireObjet answering an object), which the reader owns.
-class EExceptionSerialisable : public Exception,
-                               public virtual IFSComplet,
-                               public virtual IAvecMetaInfoClasse {
+class EExceptionSerialisable : public Exception, public virtual IFSComplet, public virtual IAvecMetaInfoClasse {
   KOL_CLASSE(EExceptionSerialisable, Exception)
   KOL_INTERFACES(Exception, IFSComplet, IAvecMetaInfoClasse)
   using Exception::Exception;
@@ -151,7 +148,8 @@ class EExceptionSerialisable : public Exception,
   template <class C>
   static void DeclarerInstanciateurs(IInterfaceExtensible* metaInfo)
   {
-    DeclarerInstanciateurException(C::Classe(), [] { return static_cast<Exception*>(new C(QString())); }, metaInfo);
+    DeclarerInstanciateurException(
+        C::Classe(), [] { return static_cast<Exception*>(new C(QString())); }, metaInfo);
   }
   template <class C>
   static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasseDe()
@@ -170,8 +168,14 @@ protected:
 // The body of a serialisable exception class that adds nothing to its parent's fields.
 #define KOL_EXCEPTION_SERIALISABLE_CORPS(Nom, Parent)                                                                  \
   KOL_EXCEPTION_CORPS(Nom, Parent)                                                                                     \
-  static ::kol::IPtr<::kol::IMetaInfoClasse> DeclarerMetaInfoClasse() { return DeclarerMetaInfoClasseDe<Nom>(); }     \
-  ::kol::IPtr<::kol::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return Nom::DeclarerMetaInfoClasse(); }
+  static ::kol::IPtr<::kol::IMetaInfoClasse> DeclarerMetaInfoClasse()                                                  \
+  {                                                                                                                    \
+    return DeclarerMetaInfoClasseDe<Nom>();                                                                            \
+  }                                                                                                                    \
+  ::kol::IPtr<::kol::IMetaInfoClasse> MetaInfoClasseDeclaree() override                                                \
+  {                                                                                                                    \
+    return Nom::DeclarerMetaInfoClasse();                                                                              \
+  }
 #define KOL_EXCEPTION_SERIALISABLE(Nom, Parent)                                                                        \
   class Nom : public Parent {                                                                                          \
     KOL_EXCEPTION_SERIALISABLE_CORPS(Nom, Parent)                                                                      \

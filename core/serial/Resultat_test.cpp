@@ -5,7 +5,10 @@
 using namespace kol;
 
 namespace {
-IPtr<IErreur> Erreur(const char* texte) { return IPtr<IErreur>(Nouveau<TErreur>(QString::fromUtf8(texte))); }
+IPtr<IErreur> Erreur(const char* texte)
+{
+  return IPtr<IErreur>(Nouveau<TErreur>(QString::fromUtf8(texte)));
+}
 
 QStringList Messages(const std::vector<IPtr<IResultat>>& l)
 {
@@ -72,7 +75,8 @@ TEST(Resultat, GenresEtLever)
   EResultat sans(IPtr<IResultat>{});
   EXPECT_EQ(sans.Message(), QString());
   EXPECT_FALSE(sans.GetResultat());
-  IPtr<IResultatAvecTitre> titre = Supports<IResultatAvecTitre>(IPtr<IInterface>(Nouveau<TResultatAvecTitre>()->AsIInterface()));
+  IPtr<IResultatAvecTitre> titre =
+      Supports<IResultatAvecTitre>(IPtr<IInterface>(Nouveau<TResultatAvecTitre>()->AsIInterface()));
   ASSERT_TRUE(titre);
   EXPECT_EQ(titre->Titre(), QString());
 }

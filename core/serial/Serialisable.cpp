@@ -31,7 +31,10 @@ const TProprietesPubliees& TSerializable::ProprietesPubliees()
   return aucune;
 }
 
-void TSerializable::DeclarerClassesParametres() { ::kol::DeclarerClassesParametres(); }
+void TSerializable::DeclarerClassesParametres()
+{
+  ::kol::DeclarerClassesParametres();
+}
 
 void TSerializable::DeclarerParametresDepuis(const TProprietesPubliees& proprietes,
                                              IInstanciateurParametres* instanciateurs)
@@ -57,12 +60,8 @@ void TSerializable::DeclarerParametresDepuis(const TProprietesPubliees& propriet
       type = c;
       break;
     }
-    case TGenrePropriete::Interface:
-      type = TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("IINTERFACE"));
-      break;
-    case TGenrePropriete::Simple:
-      type = TSingletonMetaInfo::GetMetaInfoParNom(p.NomType);
-      break;
+    case TGenrePropriete::Interface: type = TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("IINTERFACE")); break;
+    case TGenrePropriete::Simple: type = TSingletonMetaInfo::GetMetaInfoParNom(p.NomType); break;
     }
     IPtr<IInstanciateurParametre> inst;
     if (auto avec = Supports<IAvecClasseParametre>(type))
@@ -108,12 +107,18 @@ void TSerializable::SetParametreCardinal(int position, uint32_t valeur)
 {
   ParametreDe<TParametreCardinal>(position)->SetValeur(valeur);
 }
-bool TSerializable::GetParametreBooleen(int position) { return ParametreDe<TParametreBooleen>(position)->GetValeur(); }
+bool TSerializable::GetParametreBooleen(int position)
+{
+  return ParametreDe<TParametreBooleen>(position)->GetValeur();
+}
 void TSerializable::SetParametreBooleen(int position, bool valeur)
 {
   ParametreDe<TParametreBooleen>(position)->SetValeur(valeur);
 }
-QString TSerializable::GetParametreString(int position) { return ParametreDe<TParametreString>(position)->GetValeur(); }
+QString TSerializable::GetParametreString(int position)
+{
+  return ParametreDe<TParametreString>(position)->GetValeur();
+}
 void TSerializable::SetParametreString(int position, const QString& valeur)
 {
   ParametreDe<TParametreString>(position)->SetValeur(valeur);
@@ -141,7 +146,10 @@ void TSerializable::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialis
   for (auto& p : Parametres()) format->Deserialiser(p.identite(), formatter);
 }
 
-QString TSerializable::TracerEntete(TCustomTraceur*) { return QString(); }
+QString TSerializable::TracerEntete(TCustomTraceur*)
+{
+  return QString();
+}
 
 QString TSerializable::TracerContenu(bool complet, TCustomTraceur* traceur)
 {
@@ -155,11 +163,13 @@ QString TSerializable::TracerContenu(bool complet, TCustomTraceur* traceur)
 QString TSerializable::Tracer(bool complet, TCustomTraceur* traceur)
 {
   if (!FTracable) return QString();
-  return TracerParagrapheClasse(ClassName(), traceur, [&](TCustomTraceur* t) {
-    return TracerEntete(t) + TracerContenu(complet, t);
-  });
+  return TracerParagrapheClasse(ClassName(), traceur,
+                                [&](TCustomTraceur* t) { return TracerEntete(t) + TracerContenu(complet, t); });
 }
 
-QString TSerializable::EnTexte() { return FTracable ? Tracer(false, nullptr) : QString(); }
+QString TSerializable::EnTexte()
+{
+  return FTracable ? Tracer(false, nullptr) : QString();
+}
 
 } // namespace kol

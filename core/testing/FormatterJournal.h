@@ -15,36 +15,75 @@ class TFormatterJournal : public TCustomFormatter {
   using TCustomFormatter::Write;
 
   int32_t Write(bool v) override { return Ecrire("b", v ? "1" : "0"); }
-  int32_t Read(bool& v) override { return Lire("b", v, [](const QString& t) { return t == QLatin1String("1"); }); }
+  int32_t Read(bool& v) override
+  {
+    return Lire("b", v, [](const QString& t) { return t == QLatin1String("1"); });
+  }
   int32_t Write(QChar v) override { return Ecrire("c", QString(v)); }
-  int32_t Read(QChar& v) override { return Lire("c", v, [](const QString& t) { return t.isEmpty() ? QChar() : t[0]; }); }
+  int32_t Read(QChar& v) override
+  {
+    return Lire("c", v, [](const QString& t) { return t.isEmpty() ? QChar() : t[0]; });
+  }
   int32_t Write(int8_t v) override { return Ecrire("i8", QString::number(v)); }
-  int32_t Read(int8_t& v) override { return Lire("i8", v, [](const QString& t) { return int8_t(t.toInt()); }); }
+  int32_t Read(int8_t& v) override
+  {
+    return Lire("i8", v, [](const QString& t) { return int8_t(t.toInt()); });
+  }
   int32_t Write(int16_t v) override { return Ecrire("i16", QString::number(v)); }
-  int32_t Read(int16_t& v) override { return Lire("i16", v, [](const QString& t) { return int16_t(t.toInt()); }); }
+  int32_t Read(int16_t& v) override
+  {
+    return Lire("i16", v, [](const QString& t) { return int16_t(t.toInt()); });
+  }
   int32_t Write(int32_t v) override { return Ecrire("i32", QString::number(v)); }
-  int32_t Read(int32_t& v) override { return Lire("i32", v, [](const QString& t) { return int32_t(t.toInt()); }); }
+  int32_t Read(int32_t& v) override
+  {
+    return Lire("i32", v, [](const QString& t) { return int32_t(t.toInt()); });
+  }
   int32_t Write(int64_t v) override { return Ecrire("i64", QString::number(v)); }
-  int32_t Read(int64_t& v) override { return Lire("i64", v, [](const QString& t) { return t.toLongLong(); }); }
+  int32_t Read(int64_t& v) override
+  {
+    return Lire("i64", v, [](const QString& t) { return t.toLongLong(); });
+  }
   int32_t Write(uint8_t v) override { return Ecrire("u8", QString::number(v)); }
-  int32_t Read(uint8_t& v) override { return Lire("u8", v, [](const QString& t) { return uint8_t(t.toUInt()); }); }
+  int32_t Read(uint8_t& v) override
+  {
+    return Lire("u8", v, [](const QString& t) { return uint8_t(t.toUInt()); });
+  }
   int32_t Write(uint16_t v) override { return Ecrire("u16", QString::number(v)); }
-  int32_t Read(uint16_t& v) override { return Lire("u16", v, [](const QString& t) { return uint16_t(t.toUInt()); }); }
+  int32_t Read(uint16_t& v) override
+  {
+    return Lire("u16", v, [](const QString& t) { return uint16_t(t.toUInt()); });
+  }
   int32_t Write(uint32_t v) override { return Ecrire("u32", QString::number(v)); }
-  int32_t Read(uint32_t& v) override { return Lire("u32", v, [](const QString& t) { return t.toUInt(); }); }
+  int32_t Read(uint32_t& v) override
+  {
+    return Lire("u32", v, [](const QString& t) { return t.toUInt(); });
+  }
   int32_t Write(float v) override { return Ecrire("f", QString::number(v)); }
-  int32_t Read(float& v) override { return Lire("f", v, [](const QString& t) { return t.toFloat(); }); }
+  int32_t Read(float& v) override
+  {
+    return Lire("f", v, [](const QString& t) { return t.toFloat(); });
+  }
   int32_t Write(double v) override { return Ecrire("d", QString::number(v, 'g', 17)); }
-  int32_t Read(double& v) override { return Lire("d", v, [](const QString& t) { return t.toDouble(); }); }
+  int32_t Read(double& v) override
+  {
+    return Lire("d", v, [](const QString& t) { return t.toDouble(); });
+  }
   int32_t Write(const TExtended& v) override { return Ecrire("x", QString::number(double(v.Valeur()), 'g', 17)); }
   int32_t Read(TExtended& v) override
   {
     return Lire("x", v, [](const QString& t) { return TExtended(static_cast<long double>(t.toDouble())); });
   }
   int32_t Write(const QString& v) override { return Ecrire("s", v); }
-  int32_t Read(QString& v) override { return Lire("s", v, [](const QString& t) { return t; }); }
+  int32_t Read(QString& v) override
+  {
+    return Lire("s", v, [](const QString& t) { return t; });
+  }
   int32_t Write(const TGUID& v) override { return Ecrire("g", GuidEnTexte(v)); }
-  int32_t Read(TGUID& v) override { return Lire("g", v, [](const QString& t) { return TGUID::fromString(t); }); }
+  int32_t Read(TGUID& v) override
+  {
+    return Lire("g", v, [](const QString& t) { return TGUID::fromString(t); });
+  }
   int32_t OuvrirBlocEcriture(const QString& nom) override { return Ecrire("<", nom); }
   int32_t OuvrirBlocLecture(const QString& nom) override
   {

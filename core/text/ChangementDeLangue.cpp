@@ -108,8 +108,7 @@ bool NomsDeLaLocale(uint32_t locale, QString& langue, QString& pays)
 
 TModuleDeRessources::TModuleDeRessources(const QString& nomFichier, TCustomTraceur* traceur)
     : FNomFichier(nomFichier), FTraceur(traceur)
-{
-}
+{}
 
 TModuleDeRessources::~TModuleDeRessources()
 {
@@ -262,8 +261,7 @@ void InitialiserChangementDeLangue()
   // As the program's own loading of its resource module: any failure leaves the French texts.
   try {
     TChangementDeLangue::ChargerModuleDeRessources(0u, nullptr);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 } // namespace kol

@@ -7,8 +7,7 @@
 using namespace kol;
 using kol::essai::MessageDe;
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 TEST(Entites, Tables)
 {
@@ -24,10 +23,10 @@ TEST(Entites, Tables)
     const char* entite;
     int code;
   };
-  const Cas cas[] = {{"&nbsp;", 160}, {"&copy;", 169}, {"&eacute;", 233}, {"&yuml;", 255}, {"&fnof;", 402},
-                     {"&Omega;", 937}, {"&sigmaf;", 962}, {"&piv;", 982}, {"&image;", 8465}, {"&crarr;", 8629},
-                     {"&sdot;", 8901}, {"&rang;", 9002}, {"&diams;", 9830}, {"&OElig;", 338}, {"&Yuml;", 376},
-                     {"&zwj;", 8205}, {"&permil;", 8240}, {"&euro;", 8364}, {"&quot;", 34}, {"&gt;", 62}};
+  const Cas cas[] = {{"&nbsp;", 160},  {"&copy;", 169},    {"&eacute;", 233}, {"&yuml;", 255},   {"&fnof;", 402},
+                     {"&Omega;", 937}, {"&sigmaf;", 962},  {"&piv;", 982},    {"&image;", 8465}, {"&crarr;", 8629},
+                     {"&sdot;", 8901}, {"&rang;", 9002},   {"&diams;", 9830}, {"&OElig;", 338},  {"&Yuml;", 376},
+                     {"&zwj;", 8205},  {"&permil;", 8240}, {"&euro;", 8364},  {"&quot;", 34},    {"&gt;", 62}};
   for (const Cas& c : cas) {
     EXPECT_EQ(html.CodeDeLEntite(QLatin1String(c.entite)), c.code) << c.entite;
     EXPECT_EQ(html.EntiteDuCaractere(QChar(char16_t(c.code))), QLatin1String(c.entite));

@@ -63,8 +63,7 @@ int64_t EcrireContenuFlux(QIODevice& flux, const QString& contenu, TEncoding* en
   if (contenu.isEmpty()) return 0;
   const QByteArray marque = encodage->GetPreamble();
   const QByteArray octets = encodage->GetBytes(contenu);
-  if (flux.write(marque) != marque.size() || flux.write(octets) != octets.size())
-    throw EWriteError(flux.errorString());
+  if (flux.write(marque) != marque.size() || flux.write(octets) != octets.size()) throw EWriteError(flux.errorString());
   return int64_t(marque.size()) + octets.size();
 }
 
@@ -89,8 +88,7 @@ int64_t TFluxMemoireTexte::LireContenu(QString& AContenu, TEncoding* AEncodagePa
   OuvrirSiFerme(*this, QIODevice::ReadWrite);
   return LirePremiereForme(*this, AContenu, AEncodageParDefaut);
 }
-int64_t TFluxMemoireTexte::LireContenu(QString& AContenu, TEncoding* AEncodageParDefaut,
-                                      TEncoding*& AEncodageEffectif)
+int64_t TFluxMemoireTexte::LireContenu(QString& AContenu, TEncoding* AEncodageParDefaut, TEncoding*& AEncodageEffectif)
 {
   OuvrirSiFerme(*this, QIODevice::ReadWrite);
   return LireContenuFlux(*this, AContenu, AEncodageParDefaut, AEncodageEffectif);
@@ -102,10 +100,9 @@ int64_t TFluxMemoireTexte::EcrireContenu(const QString& AContenu, TEncoding* AEn
 }
 
 TRessourceTexte::TRessourceTexte(const QString& nom, const QString& type)
-  : QFile(QStringLiteral(":/") + type + u'/' + nom)
+    : QFile(QStringLiteral(":/") + type + u'/' + nom)
 {
-  if (!open(QIODevice::ReadOnly))
-    throw EFOpenError(Format(FluxTexte_RS_RessourceIntrouvable_S, {nom}));
+  if (!open(QIODevice::ReadOnly)) throw EFOpenError(Format(FluxTexte_RS_RessourceIntrouvable_S, {nom}));
 }
 int64_t TRessourceTexte::LireContenu(QString& AContenu, TEncoding* AEncodageParDefaut)
 {

@@ -13,10 +13,18 @@ TEST(FluxTexte, DetectionDeLaMarque)
     QString texte;
   };
   const Cas cas[] = {
-    {QByteArray("\xEF\xBB\xBF" "\xC3\xA9t\xC3\xA9"), TEncoding::UTF8(), QStringLiteral("été")},
-    {QByteArray("\xFF\xFE" "\xE9\x00t\x00", 6), TEncoding::Unicode(), QStringLiteral("ét")},
-    {QByteArray("\xFE\xFF" "\x00\xE9\x00t", 6), TEncoding::BigEndianUnicode(), QStringLiteral("ét")},
-    {QByteArray("\xE9t\x80"), TEncoding::ANSI(), QStringLiteral("ét€")}, // no mark: the default
+      {QByteArray("\xEF\xBB\xBF"
+                  "\xC3\xA9t\xC3\xA9"),
+       TEncoding::UTF8(), QStringLiteral("été")},
+      {QByteArray("\xFF\xFE"
+                  "\xE9\x00t\x00",
+                  6),
+       TEncoding::Unicode(), QStringLiteral("ét")},
+      {QByteArray("\xFE\xFF"
+                  "\x00\xE9\x00t",
+                  6),
+       TEncoding::BigEndianUnicode(), QStringLiteral("ét")},
+      {QByteArray("\xE9t\x80"), TEncoding::ANSI(), QStringLiteral("ét€")}, // no mark: the default
   };
   for (const Cas& c : cas) {
     TFluxMemoireTexte m;
@@ -93,14 +101,14 @@ TEST(SautsDeLigne, Coupure)
     const char16_t* attendu;
   };
   const Cas cas[] = {
-    {u"court", 10, u"court"},
-    {u"le petit chat dort", 10, u"le petit |chat dort"},
-    {u"anticonstitutionnellement", 10, u"anticonsti|tutionnell|ement"},
-    {u"ab cd|efghij klm", 6, u"ab cd|efghij| klm"},
-    {u"un deux trois quatre", 0, u"un deux trois quatre"},
+      {u"court", 10, u"court"},
+      {u"le petit chat dort", 10, u"le petit |chat dort"},
+      {u"anticonstitutionnellement", 10, u"anticonsti|tutionnell|ement"},
+      {u"ab cd|efghij klm", 6, u"ab cd|efghij| klm"},
+      {u"un deux trois quatre", 0, u"un deux trois quatre"},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(CouperLignes(QString::fromUtf16(c.texte), QStringLiteral("|"), c.largeur), QString::fromUtf16(c.attendu))
-      << QString::fromUtf16(c.texte).toStdString();
+        << QString::fromUtf16(c.texte).toStdString();
   EXPECT_EQ(CouperLignesParType(QStringLiteral("aaaa bbbb"), 5, TypeSautDeLigne::LF), QStringLiteral("aaaa \nbbbb"));
 }

@@ -46,7 +46,8 @@ void AnalyserLigneDeCommande(QCommandLineParser& aParser, const QList<QCommandLi
   const QStringList inconnues = aParser.unknownOptionNames();
   if (!inconnues.isEmpty()) {
     const QString& nom = inconnues.front();
-    throw Exception(Format(Programme_RS_OptionInconnue_S, {QString(QLatin1String(nom.size() == 1 ? "-" : "--") + nom)}));
+    throw Exception(
+        Format(Programme_RS_OptionInconnue_S, {QString(QLatin1String(nom.size() == 1 ? "-" : "--") + nom)}));
   }
   const QString option = OptionSansValeur(aOptions, aArguments);
   if (!option.isEmpty()) throw Exception(Format(Programme_RS_ValeurAttendue_S, {option}));

@@ -76,10 +76,14 @@ QString EchapperPourListe(const QString& texte)
   QString r;
   r.reserve(texte.size());
   for (QChar c : texte) {
-    if (c == u'\r') r += QStringLiteral("\\r");
-    else if (c == u'\n') r += QStringLiteral("\\n");
-    else if (c == u'"' || c == u'\\') r += QLatin1Char('\\') + c;
-    else r += c;
+    if (c == u'\r')
+      r += QStringLiteral("\\r");
+    else if (c == u'\n')
+      r += QStringLiteral("\\n");
+    else if (c == u'"' || c == u'\\')
+      r += QLatin1Char('\\') + c;
+    else
+      r += c;
   }
   return r;
 }

@@ -84,8 +84,8 @@ TEST_F(Langue, ModuleParLocale)
       {"locale nulle: Defaut seul", "fr=Fr.kres\r\nDefaut=D.kres", 0, false, "D.kres"},
       {"ligne sans egal ignoree", "Defaut\r\nDefaut=D.kres", 0, false, "D.kres"},
       {"absent saute a la verification", "fr=Absent.kres\r\nfr=Present.kres\r\n", 1036, true, "Present.kres"},
-      {"absent garde avec mise a jour",
-       "Entete\r\nCheminMiseAJour=http://127.0.0.1:1/maj/\r\nfr=Absent.kres\r\n", 1036, true, "Absent.kres"},
+      {"absent garde avec mise a jour", "Entete\r\nCheminMiseAJour=http://127.0.0.1:1/maj/\r\nfr=Absent.kres\r\n", 1036,
+       true, "Absent.kres"},
       {"CheminMiseAJour en tete ignore", "CheminMiseAJour=http://127.0.0.1:1/maj/\r\nfr=Absent.kres\r\n", 1036, true,
        "!"},
       {"nom hors du dossier refuse", "fr=../dehors.kres\r\nfr=/etc/passwd\r\nDefaut=D.kres", 1036, false, "D.kres"},
@@ -196,8 +196,8 @@ TEST(ListeChaines, Erreurs)
     EXPECT_EQ(Message([&] { LireListeChainesRessource(t, QString::fromUtf8(ListeEssai), 1); }),
               QStringLiteral("Chaîne de ressource dupliquée Unite_RS_Un"));
   }
-  const char* const malformees[] = {"#define A 12x45\r\n", "#define A \r\n", "#define A", "#define A 99999999999\r\n",
-                                    "#define A 4294967296\r\n", "#define A +12\r\n"};
+  const char* const malformees[] = {"#define A 12x45\r\n",       "#define A \r\n",           "#define A",
+                                    "#define A 99999999999\r\n", "#define A 4294967296\r\n", "#define A +12\r\n"};
   for (const char* liste : malformees) {
     SCOPED_TRACE(liste);
     TTableTraductions t;
@@ -209,7 +209,8 @@ TEST(ListeChaines, ListeDuProgramme)
 {
   const QString liste = GenererListeChainesRessource();
   const uint32_t id = ChangementDeLangue_RS_FichierConfigIncorrect.Identifiant;
-  EXPECT_TRUE(liste.contains(QStringLiteral("#define ChangementDeLangue_RS_FichierConfigIncorrect ") + QString::number(id) + QStringLiteral("\r\n")));
+  EXPECT_TRUE(liste.contains(QStringLiteral("#define ChangementDeLangue_RS_FichierConfigIncorrect ") +
+                             QString::number(id) + QStringLiteral("\r\n")));
   TTableTraductions t;
   LireListeChainesRessource(t, liste, platform::HModuleProgramme);
   for (const TChaineRessource* rs : {&Traduction_RS_InstallationIncorrecte, &Traduction_RS_ChaineRessourceDupliquee}) {
@@ -235,7 +236,8 @@ TEST_F(Langue, ChangementDeLangueRechargeLesMessages)
             QStringLiteral("Installation incorrecte : impossible de charger le module de ressources."));
   const QString module = EcrireModule(QStringLiteral("En.kres"), ChainesAnglaises);
   ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(module, nullptr));
-  EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_FichierConfigIncorrect), QStringLiteral("Bad Config.lng file"));
+  EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_FichierConfigIncorrect),
+            QStringLiteral("Bad Config.lng file"));
   // A message the module does not translate keeps its French text from the program's list.
   EXPECT_EQ(ChargerChaineRessource(Traduction_RS_ChaineRessourceDupliquee),
             QStringLiteral("Chaîne de ressource dupliquée "));
@@ -262,7 +264,8 @@ TEST_F(Langue, ModuleVideOuIllisibleRefuse)
   f.close();
   EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(f.fileName(), nullptr));
   EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(Chemin(QStringLiteral("Absent.kres")), nullptr));
-  EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_FichierConfigIncorrect), QStringLiteral("Bad Config.lng file"));
+  EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_FichierConfigIncorrect),
+            QStringLiteral("Bad Config.lng file"));
 }
 
 // A notifiable that refuses stops the change before the modules are touched.
@@ -303,7 +306,8 @@ TEST_F(Langue, ChargementParLocale)
   EcrireModule(QStringLiteral("En.kres"), ChainesAnglaises);
   EcrireLangue("Defaut=Fr.kres\r\nen=En.kres\r\n");
   EXPECT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(1033u, nullptr));
-  EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_FichierConfigIncorrect), QStringLiteral("Bad Config.lng file"));
+  EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_FichierConfigIncorrect),
+            QStringLiteral("Bad Config.lng file"));
 }
 
 TEST_F(Langue, PersonnalisationDesTraductions)

@@ -123,10 +123,16 @@ struct CasComparaison {
 TEST(Utilitaires, ComparerSansAccents)
 {
   const CasComparaison cas[] = {
-      {u"élève", u"ELEVE", 0},       {u"Noël", u"noel", 0},        {u"cote", u"côté", 0},
-      {u"abc", u"abd", -1},          {u"b", u"A", 1},              {u"ecole", u"École normale", -1},
+      {u"élève", u"ELEVE", 0},
+      {u"Noël", u"noel", 0},
+      {u"cote", u"côté", 0},
+      {u"abc", u"abd", -1},
+      {u"b", u"A", 1},
+      {u"ecole", u"École normale", -1},
       {u"Jean-Pierre", u"Jeanpierre", -1}, // the hyphen counts
-      {u"l'école", u"lecole", -1},    {u"", u"a", -1},              {u"Ça", u"ca", 0},
+      {u"l'école", u"lecole", -1},
+      {u"", u"a", -1},
+      {u"Ça", u"ca", 0},
   };
   for (const CasComparaison& c : cas) {
     EXPECT_EQ(ComparerSansAccents(c.a, c.b), c.attendu) << Q(c.a).toStdString() << " / " << Q(c.b).toStdString();

@@ -26,9 +26,18 @@ int64_t EnEntier64(long double x)
 }
 } // namespace
 
-long double Int(long double x) noexcept { return std::truncl(x); }
-long double Frac(long double x) noexcept { return x - std::truncl(x); }
-int64_t Trunc(long double x) { return EnEntier64(std::truncl(x)); }
+long double Int(long double x) noexcept
+{
+  return std::truncl(x);
+}
+long double Frac(long double x) noexcept
+{
+  return x - std::truncl(x);
+}
+int64_t Trunc(long double x)
+{
+  return EnEntier64(std::truncl(x));
+}
 
 int64_t Round(long double x)
 {
@@ -47,8 +56,14 @@ int32_t EntierVerifie(int64_t n)
   return int32_t(n);
 }
 
-int32_t Trunc32(long double x) { return EntierVerifie(Trunc(x)); }
-int32_t Round32(long double x) { return EntierVerifie(Round(x)); }
+int32_t Trunc32(long double x)
+{
+  return EntierVerifie(Trunc(x));
+}
+int32_t Round32(long double x)
+{
+  return EntierVerifie(Round(x));
+}
 
 // --- saturating arithmetic ---
 
@@ -136,12 +151,9 @@ int32_t TMethodesMathematique::PartieEntiere(long double x) noexcept
 int32_t TMethodesMathematique::ReelEnEntier(TypeArrondi mode, long double x) noexcept
 {
   switch (mode) {
-  case TypeArrondi::ArrondiParDefaut:
-    return PartieEntiere(x);
-  case TypeArrondi::ArrondiAuPlusProche:
-    return PartieEntiere(x + 0.5L);
-  case TypeArrondi::ArrondiParExces:
-    return -PartieEntiere(-x);
+  case TypeArrondi::ArrondiParDefaut: return PartieEntiere(x);
+  case TypeArrondi::ArrondiAuPlusProche: return PartieEntiere(x + 0.5L);
+  case TypeArrondi::ArrondiParExces: return -PartieEntiere(-x);
   }
   return PartieEntiere(x);
 }
@@ -210,8 +222,14 @@ uint32_t TMethodesMathematique::CompterElements(const void* octets, std::size_t 
 
 // --- small integer routines ---
 
-void TMethodesMathematique::Permuter(int32_t& a, int32_t& b) noexcept { std::swap(a, b); }
-void TMethodesMathematique::Permuter(uint32_t& a, uint32_t& b) noexcept { std::swap(a, b); }
+void TMethodesMathematique::Permuter(int32_t& a, int32_t& b) noexcept
+{
+  std::swap(a, b);
+}
+void TMethodesMathematique::Permuter(uint32_t& a, uint32_t& b) noexcept
+{
+  std::swap(a, b);
+}
 
 namespace {
 void VerifierDivision(int32_t num, int32_t denom)

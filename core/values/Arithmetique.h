@@ -9,7 +9,7 @@ namespace kol {
 
 // Real helpers: computed in long double (the original's extended precision). The integer results are checked:
 // NaN or a value outside the target type raises ERangeError.
-long double Int(long double x) noexcept; // integer part, towards zero
+long double Int(long double x) noexcept;  // integer part, towards zero
 long double Frac(long double x) noexcept; // x - Int(x)
 int64_t Trunc(long double x);
 // To the nearest, halves to even.

@@ -17,9 +17,9 @@ TEST(Arithmetique, IncrementSature32)
   const Cas cas[] = {
       {2147483646, 1, 2147483647, false},
       {-2147483640, -10, -2147483646, true},
-      {2147483647, -5, 2147483647, false},   // +inf absorbs finite increments
-      {-2147483647, 5, -2147483647, true},   // -inf too, and reports it
-      {5, 2147483647, 2147483647, false},    // an infinite increment replaces the value
+      {2147483647, -5, 2147483647, false}, // +inf absorbs finite increments
+      {-2147483647, 5, -2147483647, true}, // -inf too, and reports it
+      {5, 2147483647, 2147483647, false},  // an infinite increment replaces the value
       {5, -2147483647, -2147483647, true},
       {-5, -2147483642, -2147483646, true},  // exactly at the clamp
       {-5, -2147483641, -2147483646, false}, // just inside
@@ -154,7 +154,8 @@ TEST(Arithmetique, Crc)
 TEST(Arithmetique, EntiersDivers)
 {
   for (uint32_t n : {1u, 2u, 3u, 5u, 7u, 11u, 13u, 4294967291u}) EXPECT_TRUE(M::EstNombrePremier(n)) << n;
-  for (uint32_t n : {0u, 4u, 9u, 15u, 25u, 49u, 4294967295u, 65537u * 65521u}) EXPECT_FALSE(M::EstNombrePremier(n)) << n;
+  for (uint32_t n : {0u, 4u, 9u, 15u, 25u, 49u, 4294967295u, 65537u * 65521u})
+    EXPECT_FALSE(M::EstNombrePremier(n)) << n;
 
   int32_t mod = 0, div = 0;
   M::DivModExact(-7, 3, mod, div);

@@ -39,8 +39,7 @@ public:
 
   TAssociationBase(V defaut, bool indexeeParValeur, bool valeursLiberees)
       : FIndexeeParValeur(indexeeParValeur), FValeursLiberees(valeursLiberees), FDefaut(std::move(defaut))
-  {
-  }
+  {}
   ~TAssociationBase() override { Vider(); }
 
   void Vider();

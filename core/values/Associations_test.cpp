@@ -101,18 +101,24 @@ TEST(Associations, ParcoursEnOrdre)
       nullptr));
   EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{10, 5}, {40, 5}, {20, 7}, {30, 7}, {50, 9}}));
   uint32_t trouvee = 0;
-  EXPECT_TRUE(a.ParcourirParValeur([](const uint32_t& c, const uint32_t& x, void* d) {
-    if (x != 7) return false;
-    *static_cast<uint32_t*>(d) = c;
-    return true;
-  }, &trouvee));
+  EXPECT_TRUE(a.ParcourirParValeur(
+      [](const uint32_t& c, const uint32_t& x, void* d) {
+        if (x != 7) return false;
+        *static_cast<uint32_t*>(d) = c;
+        return true;
+      },
+      &trouvee));
   EXPECT_EQ(trouvee, 20u);
 
   // A changed value moves in the value index.
   a.SetValeur(10, 8);
   paires.clear();
-  a.ParcourirParValeur([&](const uint32_t& c, const uint32_t& x, void*) { paires.emplace_back(c, x); return false; },
-                       nullptr);
+  a.ParcourirParValeur(
+      [&](const uint32_t& c, const uint32_t& x, void*) {
+        paires.emplace_back(c, x);
+        return false;
+      },
+      nullptr);
   EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{40, 5}, {20, 7}, {30, 7}, {10, 8}, {50, 9}}));
 
   TAssociationTest vide(false, false);
@@ -176,10 +182,12 @@ TEST(Associations, ConformeAStdMapSurOperationsAleatoires)
         std::vector<std::pair<uint32_t, uint32_t>> attendu, obtenu;
         for (auto [c2, x2] : reference) attendu.emplace_back(x2, c2);
         std::sort(attendu.begin(), attendu.end());
-        a.ParcourirParValeur([&](const uint32_t& c2, const uint32_t& x2, void*) {
-          obtenu.emplace_back(x2, c2);
-          return false;
-        }, nullptr);
+        a.ParcourirParValeur(
+            [&](const uint32_t& c2, const uint32_t& x2, void*) {
+              obtenu.emplace_back(x2, c2);
+              return false;
+            },
+            nullptr);
         ASSERT_EQ(obtenu, attendu);
       }
     }

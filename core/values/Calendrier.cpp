@@ -46,14 +46,23 @@ int32_t FloorDiv(int32_t a, int32_t b)
   return q;
 }
 
-int32_t Modulo(int32_t a, int32_t b) { return ((a % b) + b) % b; }
+int32_t Modulo(int32_t a, int32_t b)
+{
+  return ((a % b) + b) % b;
+}
 
 // Sunday-first weekday of a QDate.
-int32_t JourSemaineQ(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
+int32_t JourSemaineQ(const QDate& d)
+{
+  return d.dayOfWeek() % 7 + 1;
+}
 
 } // namespace
 
-int32_t TMethodesCalendrier::Jour(TDateTime date) { return Trunc32(date.Valeur); }
+int32_t TMethodesCalendrier::Jour(TDateTime date)
+{
+  return Trunc32(date.Valeur);
+}
 
 int32_t TMethodesCalendrier::JourSemaine(TDateTime date)
 {
@@ -99,7 +108,10 @@ TDateTime TMethodesCalendrier::ChaineEnDate(const QString& chaine)
   return d;
 }
 
-TDateTime TMethodesCalendrier::LundiLePlusProche(TDateTime date) { return PremierJourSemaineLePlusProche(2, date); }
+TDateTime TMethodesCalendrier::LundiLePlusProche(TDateTime date)
+{
+  return PremierJourSemaineLePlusProche(2, date);
+}
 
 TDateTime TMethodesCalendrier::PremierJourSemaineLePlusProche(int32_t premierJourSemaine, TDateTime date)
 {
@@ -170,7 +182,8 @@ QString TMethodesCalendrier::PlusXSemainesEnChaine(int32_t nombreSemaines, TDate
   return DateEnChaine(TDateTime(date.Valeur + 7.0 * nombreSemaines));
 }
 
-void TMethodesCalendrier::ConvertirLeMoisEnFrancais(QString& chaineDate, bool avecMoisLong, bool premiereLettreMajuscule)
+void TMethodesCalendrier::ConvertirLeMoisEnFrancais(QString& chaineDate, bool avecMoisLong,
+                                                    bool premiereLettreMajuscule)
 {
   const qsizetype blanc = chaineDate.indexOf(u' ');
   if (blanc < 0) return;
@@ -240,8 +253,8 @@ void TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(int32_t nume
   mois = m > 12 ? m - 12 : m;
 }
 
-void TMethodesCalendrier::AnalyserMois(int32_t moisRelatif, int32_t& annee, int32_t& dernierJour,
-                                       int32_t& premierJour, int32_t& mois, TDateTime debutAnnee)
+void TMethodesCalendrier::AnalyserMois(int32_t moisRelatif, int32_t& annee, int32_t& dernierJour, int32_t& premierJour,
+                                       int32_t& mois, TDateTime debutAnnee)
 {
   MoisDeRang(moisRelatif, debutAnnee, annee, mois);
   int32_t aP, mP, jP;
@@ -295,18 +308,28 @@ QString FormaterDate(const QString& motif, TDateTime date)
       ++i;
     }
     if (l == u'd') {
-      if (compte == 1) r += QString::number(q.day());
-      else if (compte == 2) r += QString::number(q.day()).rightJustified(2, u'0');
-      else if (compte == 3) r += fr.dayName(q.dayOfWeek(), QLocale::ShortFormat);
-      else if (compte == 4) r += fr.dayName(q.dayOfWeek(), QLocale::LongFormat);
-      else r += DateEnChaine(date);
+      if (compte == 1)
+        r += QString::number(q.day());
+      else if (compte == 2)
+        r += QString::number(q.day()).rightJustified(2, u'0');
+      else if (compte == 3)
+        r += fr.dayName(q.dayOfWeek(), QLocale::ShortFormat);
+      else if (compte == 4)
+        r += fr.dayName(q.dayOfWeek(), QLocale::LongFormat);
+      else
+        r += DateEnChaine(date);
     } else if (l == u'm') {
-      if (compte == 1) r += QString::number(q.month());
-      else if (compte == 2) r += QString::number(q.month()).rightJustified(2, u'0');
-      else r += fr.monthName(q.month(), compte == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+      if (compte == 1)
+        r += QString::number(q.month());
+      else if (compte == 2)
+        r += QString::number(q.month()).rightJustified(2, u'0');
+      else
+        r += fr.monthName(q.month(), compte == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
     } else {
-      if (compte <= 2) r += QString::number(q.year() % 100).rightJustified(2, u'0');
-      else r += QString::number(q.year()).rightJustified(4, u'0');
+      if (compte <= 2)
+        r += QString::number(q.year() % 100).rightJustified(2, u'0');
+      else
+        r += QString::number(q.year()).rightJustified(4, u'0');
     }
   }
   return r;

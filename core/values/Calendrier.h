@@ -43,7 +43,7 @@ public:
   static int32_t GetNumeroMoisAbsolu(int32_t moisRelatif, TDateTime premierJour);
 
   // Helpers of the date arithmetic above.
-  static int32_t Jour(TDateTime date);     // the day number, fraction dropped
+  static int32_t Jour(TDateTime date);        // the day number, fraction dropped
   static int32_t JourSemaine(TDateTime date); // 1 (Sunday) to 7 (Saturday)
   // EConvertError for an impossible date.
   static TDateTime EncoderDate(int32_t annee, int32_t mois, int32_t jour);

@@ -6,8 +6,14 @@
 namespace kol {
 namespace {
 
-TDateTime D(int a, int m, int j) { return TDateTime::DepuisQDate(QDate(a, m, j)); }
-QDate Q(TDateTime d) { return d.VersQDate(); }
+TDateTime D(int a, int m, int j)
+{
+  return TDateTime::DepuisQDate(QDate(a, m, j));
+}
+QDate Q(TDateTime d)
+{
+  return d.VersQDate();
+}
 
 TEST(MethodesCalendrier, PremierJourAnneeScolaireParDefaut)
 {
@@ -15,13 +21,13 @@ TEST(MethodesCalendrier, PremierJourAnneeScolaireParDefaut)
     QDate date, attendu;
   };
   const Cas cas[] = {
-      {QDate(2012, 3, 15), QDate(2011, 9, 5)},  // 1 Sep 2011 is a Thursday: the Monday after
-      {QDate(2012, 10, 10), QDate(2012, 9, 3)}, // Saturday: the Monday after
+      {QDate(2012, 3, 15), QDate(2011, 9, 5)},   // 1 Sep 2011 is a Thursday: the Monday after
+      {QDate(2012, 10, 10), QDate(2012, 9, 3)},  // Saturday: the Monday after
       {QDate(2010, 11, 20), QDate(2010, 8, 30)}, // Wednesday: the Monday before
-      {QDate(2014, 9, 1), QDate(2014, 9, 1)},   // Monday: itself
-      {QDate(2016, 7, 31), QDate(2015, 8, 31)}, // July belongs to the year begun the September before (Tuesday)
-      {QDate(2017, 8, 1), QDate(2017, 9, 4)},   // August already looks at the coming September (Friday)
-      {QDate(2019, 12, 31), QDate(2019, 9, 2)}, // Sunday
+      {QDate(2014, 9, 1), QDate(2014, 9, 1)},    // Monday: itself
+      {QDate(2016, 7, 31), QDate(2015, 8, 31)},  // July belongs to the year begun the September before (Tuesday)
+      {QDate(2017, 8, 1), QDate(2017, 9, 4)},    // August already looks at the coming September (Friday)
+      {QDate(2019, 12, 31), QDate(2019, 9, 2)},  // Sunday
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
@@ -173,9 +179,15 @@ TEST(MethodesCalendrier, ChaineEnDate)
     QDate attendu; // invalid: not a date
   };
   const Cas cas[] = {
-      {"05/09/2011", QDate(2011, 9, 5)}, {" 5/9/11 ", QDate(2011, 9, 5)}, {"31/12/1999", QDate(1999, 12, 31)},
-      {"29/02/2013", QDate()},           {"31/02/2012", QDate()},         {"abc", QDate()},
-      {"", QDate()},                     {"1/2/3/4", QDate()},            {"05-09-2011", QDate()},
+      {"05/09/2011", QDate(2011, 9, 5)},
+      {" 5/9/11 ", QDate(2011, 9, 5)},
+      {"31/12/1999", QDate(1999, 12, 31)},
+      {"29/02/2013", QDate()},
+      {"31/02/2012", QDate()},
+      {"abc", QDate()},
+      {"", QDate()},
+      {"1/2/3/4", QDate()},
+      {"05-09-2011", QDate()},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);

@@ -19,13 +19,34 @@ inline bool Comparer3(T a, T b, int32_t& r) noexcept
 }
 } // namespace detail
 
-inline bool ComparerEntiers(int32_t a, int32_t b, int32_t& r) noexcept { return detail::Comparer3(a, b, r); }
-inline bool ComparerEntiersLongs(int32_t a, int32_t b, int32_t& r) noexcept { return detail::Comparer3(a, b, r); }
-inline bool ComparerOctets(uint8_t a, uint8_t b, int32_t& r) noexcept { return detail::Comparer3(a, b, r); }
-inline bool ComparerBooleens(uint8_t a, uint8_t b, int32_t& r) noexcept { return detail::Comparer3(a, b, r); }
-inline bool ComparerMots(uint16_t a, uint16_t b, int32_t& r) noexcept { return detail::Comparer3(a, b, r); }
-inline bool ComparerCardinaux(uint32_t a, uint32_t b, int32_t& r) noexcept { return detail::Comparer3(a, b, r); }
-inline bool ComparerReels(double a, double b, int32_t& r) noexcept { return detail::Comparer3(a, b, r); }
+inline bool ComparerEntiers(int32_t a, int32_t b, int32_t& r) noexcept
+{
+  return detail::Comparer3(a, b, r);
+}
+inline bool ComparerEntiersLongs(int32_t a, int32_t b, int32_t& r) noexcept
+{
+  return detail::Comparer3(a, b, r);
+}
+inline bool ComparerOctets(uint8_t a, uint8_t b, int32_t& r) noexcept
+{
+  return detail::Comparer3(a, b, r);
+}
+inline bool ComparerBooleens(uint8_t a, uint8_t b, int32_t& r) noexcept
+{
+  return detail::Comparer3(a, b, r);
+}
+inline bool ComparerMots(uint16_t a, uint16_t b, int32_t& r) noexcept
+{
+  return detail::Comparer3(a, b, r);
+}
+inline bool ComparerCardinaux(uint32_t a, uint32_t b, int32_t& r) noexcept
+{
+  return detail::Comparer3(a, b, r);
+}
+inline bool ComparerReels(double a, double b, int32_t& r) noexcept
+{
+  return detail::Comparer3(a, b, r);
+}
 
 // The first differing byte decides (unsigned).
 bool ComparerZonesMemoire(const void* a, const void* b, std::size_t longueur, int32_t& r) noexcept;

@@ -48,7 +48,7 @@ TEST(Comparateurs, Reels)
   EXPECT_EQ(r, -1);
   EXPECT_FALSE(ComparerReelsArrondis(1.0, 1.0 + 1E-13, r));
   EXPECT_EQ(r, 0);
-  EXPECT_FALSE(ComparerReelsArrondis(0.0, 5E-13, r)); // absolute floor of 1E-12 near zero
+  EXPECT_FALSE(ComparerReelsArrondis(0.0, 5E-13, r));     // absolute floor of 1E-12 near zero
   EXPECT_TRUE(ComparerReelsArrondis(1E6, 1E6 + 1E-5, r)); // relative: 1E-6 allowed only
   EXPECT_EQ(r, -1);
   EXPECT_FALSE(ComparerReelsArrondis(1E6, 1E6 + 1E-7, r));

@@ -12,8 +12,10 @@ bool TypeEnsembleInteger::Chercher(int32_t valeur, int32_t& indice) const
       indice = milieu;
       return true;
     }
-    if (v < valeur) bas = milieu + 1;
-    else haut = milieu - 1;
+    if (v < valeur)
+      bas = milieu + 1;
+    else
+      haut = milieu - 1;
   }
   indice = bas;
   return false;

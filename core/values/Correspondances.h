@@ -34,7 +34,10 @@ private:
 
 namespace detail {
 
-inline int32_t ComparerValeurMapping(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+inline int32_t ComparerValeurMapping(int32_t a, int32_t b)
+{
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
 inline int32_t ComparerValeurMapping(const TypeEnsembleInteger& a, const TypeEnsembleInteger& b)
 {
   return TypeEnsembleInteger::Comparer(a, b);
@@ -95,8 +98,10 @@ protected:
   void Affecter(int32_t cle, const V& valeur)
   {
     int32_t pos = 0;
-    if (ChercherCle(cle, pos)) ChangerValeur(pos, valeur);
-    else Inserer(cle, valeur, pos);
+    if (ChercherCle(cle, pos))
+      ChangerValeur(pos, valeur);
+    else
+      Inserer(cle, valeur, pos);
   }
   const V* Trouver(int32_t cle) const
   {

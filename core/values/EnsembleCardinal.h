@@ -38,16 +38,33 @@ public:
 #endif
   TTableauOuvert(const T* p, std::size_t n) : m_p(p), m_n(n) {}
   template <std::ranges::contiguous_range R>
-    requires std::same_as<std::remove_cv_t<std::ranges::range_value_t<R>>, T>
-  TTableauOuvert(const R& r) : m_p(std::ranges::data(r)), m_n(std::ranges::size(r))
+  requires std::same_as<std::remove_cv_t<std::ranges::range_value_t<R>>, T> TTableauOuvert(const R& r)
+      : m_p(std::ranges::data(r)), m_n(std::ranges::size(r))
+  {}
+  const T* begin() const
   {
+    return m_p;
   }
-  const T* begin() const { return m_p; }
-  const T* end() const { return m_p + m_n; }
-  const T* data() const { return m_p; }
-  std::size_t size() const { return m_n; }
-  int32_t Longueur() const { return int32_t(m_n); }
-  const T& operator[](std::size_t i) const { return m_p[i]; }
+  const T* end() const
+  {
+    return m_p + m_n;
+  }
+  const T* data() const
+  {
+    return m_p;
+  }
+  std::size_t size() const
+  {
+    return m_n;
+  }
+  int32_t Longueur() const
+  {
+    return int32_t(m_n);
+  }
+  const T& operator[](std::size_t i) const
+  {
+    return m_p[i];
+  }
 
 private:
   const T* m_p = nullptr;

@@ -150,13 +150,8 @@ TEST(EnsembleCardinal, Comparaison)
     int32_t attendu;
   };
   const Cas cas[] = {
-      {{1, 2}, {1, 2, 3}, -1},
-      {{1, 4}, {1, 3}, 1},
-      {{1, 3}, {1, 4}, -1},
-      {{1, 2, 3, 4}, {9}, 3},
-      {{0}, {4294967295u}, -1},
-      {{}, {}, 0},
-      {{7, 8}, {7, 8}, 0},
+      {{1, 2}, {1, 2, 3}, -1},  {{1, 4}, {1, 3}, 1}, {{1, 3}, {1, 4}, -1}, {{1, 2, 3, 4}, {9}, 3},
+      {{0}, {4294967295u}, -1}, {{}, {}, 0},         {{7, 8}, {7, 8}, 0},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(TypeEnsembleCardinal::Comparer(c.a, c.b), c.attendu);
@@ -184,12 +179,8 @@ TEST(EnsembleCardinal, ConformeAStdSetSurOperationsAleatoires)
     const uint32_t v = tirer(4) == 0 ? tirer(UINT32_MAX) : tirer(300);
     switch (tirer(9)) {
     case 0:
-    case 1:
-      EXPECT_EQ(e.Ajouter(v), reference.insert(v).second);
-      break;
-    case 2:
-      EXPECT_EQ(e.Retirer(v), reference.erase(v) == 1);
-      break;
+    case 1: EXPECT_EQ(e.Ajouter(v), reference.insert(v).second); break;
+    case 2: EXPECT_EQ(e.Retirer(v), reference.erase(v) == 1); break;
     case 3:
       if (!reference.empty()) {
         const int32_t i = int32_t(tirer(uint32_t(reference.size() - 1)));
@@ -244,8 +235,7 @@ TEST(EnsembleCardinal, ConformeAStdSetSurOperationsAleatoires)
         reference.clear();
       }
       break;
-    default:
-      break;
+    default: break;
     }
     ASSERT_EQ(Valeurs(e), std::vector<uint32_t>(reference.begin(), reference.end())) << "pas " << pas;
   }

@@ -3,14 +3,15 @@
 
 namespace kol {
 
-IPtr<IInformationApplication> GetInformationApplication() { return GetExtensionDe<IInformationApplication>(); }
+IPtr<IInformationApplication> GetInformationApplication()
+{
+  return GetExtensionDe<IInformationApplication>();
+}
 
 TInformationApplication::TInformationApplication(const QString& nomProduitBase, const TypeVersion& version,
                                                  const QString& codePays, bool liberationAutomatique)
-    : TObjetInterfacable(liberationAutomatique), FVersion(version), FNomProduitBase(nomProduitBase),
-      FCodePays(codePays)
-{
-}
+    : TObjetInterfacable(liberationAutomatique), FVersion(version), FNomProduitBase(nomProduitBase), FCodePays(codePays)
+{}
 
 void TInformationApplication::LibelleVersion(const TypeVersion& version, int32_t nombre, const QString& complement,
                                              QString& texte)

@@ -66,8 +66,7 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   void GetNomApplication(QString& texte) override { texte = FNomApplication; }
   void GetLibelleProduitAnnee(QString& texte) override { texte = FLibelleProduitAnnee; }
   // "<application name> [<complement> ]<first n numbers joined by '.'>"; no name part without an application name.
-  void LibelleVersion(const TypeVersion& version, int32_t nombre, const QString& complement,
-                      QString& texte) override;
+  void LibelleVersion(const TypeVersion& version, int32_t nombre, const QString& complement, QString& texte) override;
   void GetNomProduitBase(QString& texte) override { texte = FNomProduitBase; }
   void GetComposant(QString& texte) override { texte = FComposant; }
   void GetLibelleAnnee(QString& texte) override { texte = FLibelleAnnee; }

@@ -38,7 +38,10 @@ public:
     FCount = 0;
     FItems = {};
   }
-  TTableauDynamique<T> VersTableau() const { return TTableauDynamique<T>(TTableauOuvert<T>(FItems.data(), std::size_t(FCount))); }
+  TTableauDynamique<T> VersTableau() const
+  {
+    return TTableauDynamique<T>(TTableauOuvert<T>(FItems.data(), std::size_t(FCount)));
+  }
   int32_t Ajouter(T valeur)
   {
     T* p = PreparerInsertion();
@@ -78,8 +81,7 @@ protected:
   }
   T* PreparerInsertion()
   {
-    if (FItems.Length() == FCount)
-      FItems.Redimensionner(FCount <= 7 ? 8 : FCount + FCount / 2, FCount);
+    if (FItems.Length() == FCount) FItems.Redimensionner(FCount <= 7 ? 8 : FCount + FCount / 2, FCount);
     return Ecriture();
   }
   T Extraire(int32_t i)

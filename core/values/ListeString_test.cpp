@@ -121,7 +121,8 @@ TEST(ListeString, Tri)
     reference << s;
   }
   grande.Trier([](const QString& a, const QString& b) { return a.toInt() - b.toInt(); });
-  std::sort(reference.begin(), reference.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+  std::sort(reference.begin(), reference.end(),
+            [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
   EXPECT_EQ(Chaines(grande), reference);
 }
 

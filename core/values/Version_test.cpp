@@ -20,8 +20,8 @@ TEST(Version, Comparaison)
       {TypeVersion{}, TypeVersion::Creer({0}), -1},
   };
   for (const Cas& c : cas) {
-    EXPECT_EQ(TypeVersion::Comparer(c.a, c.b), c.attendu) << c.a.EnChaine().toStdString() << " / "
-                                                         << c.b.EnChaine().toStdString();
+    EXPECT_EQ(TypeVersion::Comparer(c.a, c.b), c.attendu)
+        << c.a.EnChaine().toStdString() << " / " << c.b.EnChaine().toStdString();
     EXPECT_EQ(TypeVersion::Comparer(c.b, c.a), -c.attendu);
     EXPECT_EQ(c.a == c.b, c.attendu == 0);
     EXPECT_EQ(c.a != c.b, c.attendu != 0);

@@ -95,8 +95,7 @@ void TAllocateurParBloc::Liberer(void* AElement)
 
 void TAllocateurParBloc::LibererBlocs()
 {
-  for (auto b = FBlocs.rbegin(); b != FBlocs.rend(); ++b)
-    ::operator delete(b->Adresse, std::align_val_t(FAlignement));
+  for (auto b = FBlocs.rbegin(); b != FBlocs.rend(); ++b) ::operator delete(b->Adresse, std::align_val_t(FAlignement));
   FBlocs.clear();
   FNbElemsAlloues = 0;
   FNbElementsProchaineAlloc = FNbElementsPremierBloc;

@@ -13,8 +13,8 @@ class TAllocateurParBloc {
 public:
   // AAlignement: alignment of every element (a power of two, at least that of a pointer).
   // AOffsetLien: where a given-back element keeps the recycle link (the bytes before it are left as they were).
-  TAllocateurParBloc(uint32_t ATailleElement, uint32_t ANbElementsPremierBloc,
-                     uint32_t AAlignement = alignof(void*), uint32_t AOffsetLien = 0);
+  TAllocateurParBloc(uint32_t ATailleElement, uint32_t ANbElementsPremierBloc, uint32_t AAlignement = alignof(void*),
+                     uint32_t AOffsetLien = 0);
   TAllocateurParBloc(const TAllocateurParBloc&) = delete;
   TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
   virtual ~TAllocateurParBloc();
@@ -35,10 +35,7 @@ protected:
     uint32_t NbElems;
   };
   // Owner word of an element: the allocator while handed out, null once given back.
-  void*& MotProprietaire(std::byte* AElement) const
-  {
-    return *reinterpret_cast<void**>(AElement + FOffsetOwner);
-  }
+  void*& MotProprietaire(std::byte* AElement) const { return *reinterpret_cast<void**>(AElement + FOffsetOwner); }
   // Appends an owner word to the element (before the first allocation).
   void AjouterMotProprietaire();
   // Calls AAction on every element handed out; needs an owner word.
@@ -57,8 +54,8 @@ protected:
 
   std::vector<TypeBlocMemoire> FBlocs; // oldest first
   uint32_t FNbElemsAlloues = 0;
-  uint32_t FTailleBloc;                // element size
-  uint32_t FOffsetOwner = 0;           // 0: no owner word
+  uint32_t FTailleBloc;      // element size
+  uint32_t FOffsetOwner = 0; // 0: no owner word
   uint32_t FNbElementsProchaineAlloc;
   uint32_t FNbElemsAvantNouvelleAlloc = 0;
   std::byte* FAddrRecyclage = nullptr;
@@ -115,8 +112,7 @@ public:
   TAllocateurArticlesXi(const TDescriptionObjetsAlloues& AClasse, uint32_t ANbElementsPremierBloc,
                         uint32_t ATailleEntete = 0)
       : TAllocateurRawObjects(AClasse, ANbElementsPremierBloc, ATailleEntete)
-  {
-  }
+  {}
 };
 
 class TAllocateurBackups : public TAllocateurRawObjects {

@@ -10,8 +10,10 @@ void TGestionnairesArticlesInitiaux::DeclarerGestionnaireArticlesInitiaux(
   auto it = std::find_if(FGestionnaires.begin(), FGestionnaires.end(),
                          [&](const Entree& e) { return e.Classe == classeTable; });
   if (it != FGestionnaires.end()) {
-    if (gestionnaire) it->Gestionnaire = gestionnaire;
-    else FGestionnaires.erase(it);
+    if (gestionnaire)
+      it->Gestionnaire = gestionnaire;
+    else
+      FGestionnaires.erase(it);
   } else if (gestionnaire) {
     FGestionnaires.push_back({classeTable, gestionnaire});
   }

@@ -23,10 +23,8 @@ protected:
 class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
   KOL_CLASSE(TGestionnaireArticlesInitiaux, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IGestionnaireArticlesInitiaux)
-  explicit TGestionnaireArticlesInitiaux(bool liberationAutomatique = true)
-      : TObjetInterfacable(liberationAutomatique)
-  {
-  }
+  explicit TGestionnaireArticlesInitiaux(bool liberationAutomatique = true) : TObjetInterfacable(liberationAutomatique)
+  {}
   void GererArticlesFixes(bool) override {}
   void GererArticlesStandards(bool) override {}
   void CreerArticlesSiTableVide(int32_t) override {}
@@ -48,7 +46,8 @@ protected:
 class TGestionnairesArticlesInitiaux {
 public:
   // Registers or replaces the manager of a table class (none removes it).
-  void DeclarerGestionnaireArticlesInitiaux(TClasse classeTable, const IPtr<IGestionnaireArticlesInitiaux>& gestionnaire);
+  void DeclarerGestionnaireArticlesInitiaux(TClasse classeTable,
+                                            const IPtr<IGestionnaireArticlesInitiaux>& gestionnaire);
   IPtr<IGestionnaireArticlesInitiaux> Gestionnaire(TClasse classeTable) const;
   // No class: every table in table order. Exceptions of a manager are swallowed.
   void GererArticlesInitiaux(const ITablesArticlesInitiaux& tables, TClasse classeTable, bool indicateur) const;

@@ -80,7 +80,8 @@ protected:
     base.articles[TTableGrades::Classe()];
     base.articles[TTableClasses::Classe()] = {QStringLiteral("6A")};
     grades = Nouveau<TGestionnaireGrades>(base.articles[TTableGrades::Classe()], journal);
-    gestionnaires.DeclarerGestionnaireArticlesInitiaux(TTableGrades::Classe(), IPtr<IGestionnaireArticlesInitiaux>(grades));
+    gestionnaires.DeclarerGestionnaireArticlesInitiaux(TTableGrades::Classe(),
+                                                       IPtr<IGestionnaireArticlesInitiaux>(grades));
   }
   BaseTest base;
   QStringList journal;
@@ -116,16 +117,16 @@ TEST_F(ArticlesInitiaux, ToutesLesTablesEtExceptions)
   // No manager for the classes' table: nothing; the thrower's exception is swallowed and the next table runs.
   gestionnaires.GererArticlesInitiaux(base, TTableClasses::Classe(), false);
   EXPECT_TRUE(journal.isEmpty());
-  gestionnaires.DeclarerGestionnaireArticlesInitiaux(TTableClasses::Classe(),
-                                                     NouvelleInterface<IGestionnaireArticlesInitiaux, Lanceur>(journal));
+  gestionnaires.DeclarerGestionnaireArticlesInitiaux(
+      TTableClasses::Classe(), NouvelleInterface<IGestionnaireArticlesInitiaux, Lanceur>(journal));
   EXPECT_NO_THROW(gestionnaires.GererArticlesInitiaux(base, nullptr, false));
   EXPECT_EQ(journal, (QStringList{QStringLiteral("lanceur"), QStringLiteral("fixes 0"), QStringLiteral("standards 0"),
                                   QStringLiteral("vide 0")}));
 
   // A manager registered again replaces the former one; a class without table is skipped.
   journal.clear();
-  gestionnaires.DeclarerGestionnaireArticlesInitiaux(TTableGrades::Classe(),
-                                                     NouvelleInterface<IGestionnaireArticlesInitiaux, Lanceur>(journal));
+  gestionnaires.DeclarerGestionnaireArticlesInitiaux(
+      TTableGrades::Classe(), NouvelleInterface<IGestionnaireArticlesInitiaux, Lanceur>(journal));
   base.articles.erase(TTableClasses::Classe());
   gestionnaires.GererArticlesInitiaux(base, nullptr, true);
   EXPECT_EQ(journal, QStringList{QStringLiteral("lanceur")});

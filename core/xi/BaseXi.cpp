@@ -58,8 +58,7 @@ TBaseXi::TBaseXi(int32_t ANumero)
       FGestionnairesArticlesInitiaux(std::make_unique<TGestionnairesArticlesInitiaux>()), FNumero(ANumero),
       FAssociations(std::make_unique<TAssocParGenreValeurEtTable>()),
       FPublisher(std::make_unique<TPublisherBaseXi>(this))
-{
-}
+{}
 
 TBaseXi::~TBaseXi()
 {

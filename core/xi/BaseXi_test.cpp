@@ -58,10 +58,7 @@ public:
 // Built-in establishments (origin other than the user's): at most one per origin, neither modified nor deleted.
 class TXiEtab : public TXiClientServeur<TypeEtab> {
   KOL_CLASSE(TXiEtab, TXiClientServeur_)
-  TXiEtab()
-  {
-    FTriOrigine = DeclarerIndexFiltre({"Origine"}, TFiltreIndex{&FiltreOrigine, nullptr}, nullptr);
-  }
+  TXiEtab() { FTriOrigine = DeclarerIndexFiltre({"Origine"}, TFiltreIndex{&FiltreOrigine, nullptr}, nullptr); }
   static TypeModeIndexation FiltreOrigine(const void*, const void* AEnregistrement)
   {
     return static_cast<const TypeEtab*>(AEnregistrement)->Origine == TypeOrigineEtab::OE_Utilisateur
@@ -111,8 +108,7 @@ class TXiEleve : public TXiClientServeur<TypeEleve> {
   KOL_CLASSE(TXiEleve, TXiClientServeur_)
   TXiEleve(TXiClasse* AClasses, TXiCoord* ACoords, QStringList* AJournal)
       : FClasses(AClasses), FCoords(ACoords), FJournal(AJournal)
-  {
-  }
+  {}
   void DeclarerReferencements() override
   {
     *FJournal << ClassName();
@@ -190,10 +186,7 @@ class TBaseEcole : public TBaseXi {
     ++NombreSetServices;
     TBaseXi::SetServices(AServices);
   }
-  std::vector<TClasse> ClassesTablesANettoyer() const override
-  {
-    return {TXiAbsente::Classe(), TXiCoord::Classe()};
-  }
+  std::vector<TClasse> ClassesTablesANettoyer() const override { return {TXiAbsente::Classe(), TXiCoord::Classe()}; }
 
   QStringList Journal;
   int NombreSetServices = 0;
@@ -340,8 +333,17 @@ TEST_F(BaseXi, ReferencesEtValeursInterdites)
   };
   const std::vector<Cas> cas = {
       {"sans lieu", [](TypeEleve&) {}, {}},
-      {"lieu etablissement", [&](TypeEleve& e) { e.GenreLieu = TypeGenreLieu::GL_Etablissement; e.Lieu = e1; }, {}},
-      {"lieu classe absente", [](TypeEleve& e) { e.GenreLieu = TypeGenreLieu::GL_Classe; e.Lieu = 7; },
+      {"lieu etablissement",
+       [&](TypeEleve& e) {
+         e.GenreLieu = TypeGenreLieu::GL_Etablissement;
+         e.Lieu = e1;
+       },
+       {}},
+      {"lieu classe absente",
+       [](TypeEleve& e) {
+         e.GenreLieu = TypeGenreLieu::GL_Classe;
+         e.Lieu = 7;
+       },
        refus + "TXiEleve : (null_ok) Lieu -> Table du genre GenreLieu"},
       {"classe fermee, pas encore interdite", [&](TypeEleve& e) { e.NumeroClasse = c2; }, {}},
   };
@@ -562,8 +564,8 @@ TEST_F(BaseXi, CheminsDesTables)
 TEST_F(BaseXi, PublicationAuxAbonnesDesPrefixes)
 {
   QStringList journal;
-  Abonne tout{"tout", &journal}, table{"table", &journal}, creation{"creation", &journal},
-      article{"article", &journal}, autre{"autre", &journal};
+  Abonne tout{"tout", &journal}, table{"table", &journal}, creation{"creation", &journal}, article{"article", &journal},
+      autre{"autre", &journal};
   TPublisherBaseXi* pub = base->Publisher();
   auto* essai = Nouveau<TBaseTransEssai>();
   IPtr<IBaseTrans> gestion(essai);

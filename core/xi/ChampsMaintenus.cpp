@@ -69,8 +69,8 @@ void TrierNumeros(const TXi* ATable, std::span<const uint32_t> ANumeros, std::ve
 
 } // namespace
 
-void TrierNumerosParComparateur(const TXi* ATable, std::span<const uint32_t> ANumeros,
-                                std::vector<uint32_t>& AResultat, bool ASansDoublons, const TFiltreNumero& AFiltre,
+void TrierNumerosParComparateur(const TXi* ATable, std::span<const uint32_t> ANumeros, std::vector<uint32_t>& AResultat,
+                                bool ASansDoublons, const TFiltreNumero& AFiltre,
                                 const TComparateurContenuSimple_& AComparateur)
 {
   TrierNumeros(ATable, ANumeros, AResultat, ASansDoublons, AFiltre,
@@ -85,15 +85,18 @@ TChampTri::TChampTri(TXi* ATable, const TInfoChamp* AChamp, TComparateurContenuS
   VerifierChamp(AChamp, int32_t(sizeof(int32_t)));
 }
 
-int32_t TChampTri::Comparer(uint32_t, const void* A, uint32_t, const void* B) { return FComparateur(A, B); }
+int32_t TChampTri::Comparer(uint32_t, const void* A, uint32_t, const void* B)
+{
+  return FComparateur(A, B);
+}
 
 void TChampTri::Update()
 {
   const uint32_t n = FXi->NombreArticles();
   if (n <= 1) return;
-  const bool cacheValide = FCacheDernierTri.size() == n &&
-                           std::all_of(FCacheDernierTri.begin(), FCacheDernierTri.end(),
-                                       [this](uint32_t x) { return FXi->NumeroValide(x); });
+  const bool cacheValide =
+      FCacheDernierTri.size() == n && std::all_of(FCacheDernierTri.begin(), FCacheDernierTri.end(),
+                                                  [this](uint32_t x) { return FXi->NumeroValide(x); });
   if (!cacheValide) FCacheDernierTri = FXi->ListeNumeros();
 
   bool ordonne = true;
@@ -124,8 +127,7 @@ void TChampTri::Update()
 
 TChampTriAvecParente::TChampTriAvecParente(TXi* ATable, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
                                            TComparateurContenuSimple_ AComparateurSimple)
-    : TChampTri(ATable, AChamp, nullptr), FComparateurSimple(std::move(AComparateurSimple)),
-      FChampParent(AChampParent)
+    : TChampTri(ATable, AChamp, nullptr), FComparateurSimple(std::move(AComparateurSimple)), FChampParent(AChampParent)
 {
   VerifierChamp(AChampParent, int32_t(sizeof(int32_t)));
 }
@@ -177,7 +179,10 @@ TCalculChampBool::TCalculChampBool(TXi* ATable, const TInfoChamp* AChampBool, TC
   VerifierChamp(AChampBool, 1);
 }
 
-TCalculChampBool::~TCalculChampBool() { RendreBuffer(); }
+TCalculChampBool::~TCalculChampBool()
+{
+  RendreBuffer();
+}
 
 void TCalculChampBool::RendreBuffer()
 {

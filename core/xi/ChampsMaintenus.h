@@ -113,8 +113,8 @@ IPtr<IMajChampBool> CreerCalculChampBoolAvecParente(TXi* ATable, const TInfoCham
 
 // The numbers of live articles that pass the filter (none keeps all), sorted by the comparison then by number with
 // the stable merge sort; each number once when ASansDoublons.
-void TrierNumerosParComparateur(const TXi* ATable, std::span<const uint32_t> ANumeros,
-                                std::vector<uint32_t>& AResultat, bool ASansDoublons, const TFiltreNumero& AFiltre,
+void TrierNumerosParComparateur(const TXi* ATable, std::span<const uint32_t> ANumeros, std::vector<uint32_t>& AResultat,
+                                bool ASansDoublons, const TFiltreNumero& AFiltre,
                                 const TComparateurContenuSimple_& AComparateur);
 
 // The hook through which a collection of numbers follows its table. Owned by the table.

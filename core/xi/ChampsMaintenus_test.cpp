@@ -88,7 +88,8 @@ TEST(ChampTri, SuitCreationsModificationsSuppressionsEtRollbacks)
   };
   const Etape etapes[] = {
       {"deja dans l'ordre", [] {}, "abc", 0},
-      {"cles echangees", [&] {
+      {"cles echangees",
+       [&] {
          auto a = t.Rec(1), c = t.Rec(3);
          std::swap(a.Cle, c.Cle);
          t.Modifier(1, a);
@@ -98,7 +99,8 @@ TEST(ChampTri, SuitCreationsModificationsSuppressionsEtRollbacks)
       {"creation", [&] { t.Creer(Noeud("d", 15)); }, "cdba", 4},
       // a count change reloads the cache in number order, which no longer holds: all are rewritten
       {"suppression", [&] { t.Supprimer(2); }, "cda", 3},
-      {"rollback", [&] {
+      {"rollback",
+       [&] {
          t.InitTransaction();
          auto d = t.Rec(4);
          d.Cle = 99;
@@ -209,9 +211,9 @@ TEST(CalculChampBool, SuitLaTableEtCalculeLeParentAvant)
       t.Modifier(n, r);
     }
     t.FCompteur->FModifies.clear();
-    IPtr<IMajChampBool> maj =
-        c.avecParente ? CreerCalculChampBoolAvecParente(&t, t.Champ("Visible"), t.Champ("Parent"), calcul)
-                      : CreerCalculChampBool(&t, t.Champ("Visible"), calcul);
+    IPtr<IMajChampBool> maj = c.avecParente
+                                  ? CreerCalculChampBoolAvecParente(&t, t.Champ("Visible"), t.Champ("Parent"), calcul)
+                                  : CreerCalculChampBool(&t, t.Champ("Visible"), calcul);
     maj->Update();
     std::vector<bool> v;
     size_t vrais = 0;

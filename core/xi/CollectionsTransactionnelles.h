@@ -30,8 +30,8 @@ public:
     };
   };
   struct TTransaction {
-    size_t PrevOp;               // operations older than this transaction
-    int64_t FullBackup = -1;     // its opRestore operation, -1 when none
+    size_t PrevOp;           // operations older than this transaction
+    int64_t FullBackup = -1; // its opRestore operation, -1 when none
   };
 
   void InitNewTrans() { FTransactions.push_back({FOps.size()}); }

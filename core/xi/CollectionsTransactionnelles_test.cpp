@@ -137,11 +137,14 @@ const TypeScript Scripts[] = {
     {"déplacements annulés", Genre::Liste, "a1 a2 a3 a4 B m3:0 m1:2 m0:3 R", "[1,2,3,4] T0"},
     {"retrait de toutes les occurrences", Genre::Liste, "=1,2,1,3,1 B x1 R x1 ?1 ?2", "[2,3] T0 ->3,3,0,1"},
     {"affectation annulée", Genre::Liste, "a8 B =1,2,3 a4 R", "[8] T0"},
-    {"position hors limites", Genre::Liste, "a1 d5 i3:2 m0:1", "[1] T0 ->E:Index de liste hors limites (5),E:Index de liste hors limites (3),E:Index de liste hors limites (1)"},
-    {"validation sans transaction", Genre::Liste, "C R", "[] T0 ->E:Aucune transaction ouverte,E:Aucune transaction ouverte"},
+    {"position hors limites", Genre::Liste, "a1 d5 i3:2 m0:1",
+     "[1] T0 ->E:Index de liste hors limites (5),E:Index de liste hors limites (3),E:Index de liste hors limites (1)"},
+    {"validation sans transaction", Genre::Liste, "C R",
+     "[] T0 ->E:Aucune transaction ouverte,E:Aucune transaction ouverte"},
     {"ajouts dans un ensemble", Genre::Ensemble, "+3 +1 +2 +1", "[1,2,3] T0 ->1,1,1,0"},
     {"affectation triée avec doublons", Genre::Ensemble, "=1,1,2", "[1,2] T0"},
-    {"affectation non triée", Genre::Ensemble, "=2,1", "[2] T0 ->E:Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted"},
+    {"affectation non triée", Genre::Ensemble, "=2,1",
+     "[2] T0 ->E:Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted"},
     {"recherche", Genre::Ensemble, "=2,4 ?4 ?3 ?0 ?9", "[2,4] T0 ->1,-3,-3,-3"},
     {"ensemble annulé", Genre::Ensemble, "=1,5,9 B +3 x5 +7 x4 R", "[1,5,9] T0 ->1,1,1,0"},
     {"ensemble vidé et annulé", Genre::Ensemble, "=1,5 B c +2 =3,4 R", "[1,5] T0 ->1"},
@@ -197,7 +200,8 @@ void Marche(uint32_t graine, Coll& coll, Modele& modele, Pas&& pas)
     ASSERT_EQ(coll.NbTransactions(), pile.size()) << "pas " << i;
     ASSERT_EQ(coll.EnTransaction(), !pile.empty());
     const auto vus = Contenu(coll);
-    ASSERT_TRUE(std::equal(vus.begin(), vus.end(), modele.begin(), modele.end())) << "graine " << graine << " pas " << i;
+    ASSERT_TRUE(std::equal(vus.begin(), vus.end(), modele.begin(), modele.end()))
+        << "graine " << graine << " pas " << i;
   }
   while (!pile.empty()) {
     coll.Rollback();
@@ -219,7 +223,9 @@ TEST(CollectionsTransactionnelles, ListeAleatoireContreModele)
       const uint32_t v = alea() % 12;
       const int32_t n = int32_t(modele.size());
       switch (alea() % 10) {
-      case 0: case 1: case 2:
+      case 0:
+      case 1:
+      case 2:
         liste.Append(v);
         modele.push_back(v);
         break;
@@ -229,7 +235,8 @@ TEST(CollectionsTransactionnelles, ListeAleatoireContreModele)
         modele.insert(modele.begin() + p, v);
         break;
       }
-      case 4: case 5:
+      case 4:
+      case 5:
         if (n) {
           const int32_t p = int32_t(alea() % uint32_t(n));
           ASSERT_EQ(liste.Delete(p), modele[size_t(p)]);
@@ -287,11 +294,15 @@ TEST(CollectionsTransactionnelles, EnsembleAleatoireContreModele)
       ASSERT_EQ(ensemble.Find(v), present ? int32_t(pos - modele.begin()) : ~int32_t(modele.size()));
       ASSERT_EQ(ensemble.Contains(v), present);
       switch (alea() % 8) {
-      case 0: case 1: case 2: case 3:
+      case 0:
+      case 1:
+      case 2:
+      case 3:
         ASSERT_EQ(ensemble.Add(v), !present);
         s.insert(v);
         break;
-      case 4: case 5:
+      case 4:
+      case 5:
         ASSERT_EQ(ensemble.Remove(v), present);
         s.erase(v);
         break;
@@ -329,11 +340,13 @@ TEST(CollectionsTransactionnelles, CasesAleatoiresContreModele)
       TArticleXi_* a = Article(alea() % 6);
       const uint32_t n = uint32_t(modele.size());
       switch (alea() % 6) {
-      case 0: case 1:
+      case 0:
+      case 1:
         cases.Append(a);
         modele.push_back(a);
         break;
-      case 2: case 3:
+      case 2:
+      case 3:
         if (n) {
           const int32_t p = int32_t(alea() % n);
           cases.SetItem(p, a);
@@ -384,17 +397,20 @@ TEST(ListeTrieeParNumeros, AleatoireContreModele)
       const uint32_t v = alea() % 12;
       const int32_t n = int32_t(modele.size());
       switch (alea() % 10) {
-      case 0: case 1:
+      case 0:
+      case 1:
         liste.Append(v);
         modele.push_back(v);
         break;
-      case 2: case 3: {
+      case 2:
+      case 3: {
         const int32_t p = int32_t(alea() % uint32_t(n + 1));
         liste.Insert(p, v);
         modele.insert(modele.begin() + p, v);
         break;
       }
-      case 4: case 5:
+      case 4:
+      case 5:
         if (n) {
           const int32_t p = int32_t(alea() % uint32_t(n));
           ASSERT_EQ(liste.Delete(p), modele[size_t(p)]);

@@ -112,8 +112,7 @@ uint32_t TGestionCourant_::CreerEtAcceder()
 
 void TGestionCourant_::Sauver()
 {
-  if (FCountPile == FItemsPile.size())
-    FItemsPile.resize(FItemsPile.empty() ? 10 : FCountPile + FCountPile / 2 + 1);
+  if (FCountPile == FItemsPile.size()) FItemsPile.resize(FItemsPile.empty() ? 10 : FCountPile + FCountPile / 2 + 1);
   FItemsPile[FCountPile++] = FNumeroArticleCourant;
 }
 

@@ -149,9 +149,7 @@ void TIndexCreation_::Suivant(uint32_t& ARang, uint32_t& ANumero)
 TIndexComparaison_::TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> AProprietaireFiltre, TFiltreIndex AFiltre,
                                        TypeComparaison AComparaison, const void* ADonnees,
                                        std::vector<TInfoChamp*> AChamps)
-    : TIndexXi(ATable, nullptr, AComparaison, ADonnees),
-      FChamps(std::move(AChamps)),
-      FFiltre(AFiltre),
+    : TIndexXi(ATable, nullptr, AComparaison, ADonnees), FChamps(std::move(AChamps)), FFiltre(AFiltre),
       FProprietaireFiltre(std::move(AProprietaireFiltre))
 {
   ATable->AjouterHook(this);
@@ -190,8 +188,7 @@ void TIndexComparaison_::PreparerCache()
   if (genre == TypeCleCache::Aucune) return;
   // keys beside the numbers stand for the mode too: every listed entry must have the same one
   const TypeModeIndexation modeIndexe =
-      EstIndexDeclare() ? FFiltre(nullptr)
-                        : static_cast<const TFiltreChampBool*>(FFiltre.Data)->ModeIndexe();
+      EstIndexDeclare() ? FFiltre(nullptr) : static_cast<const TFiltreChampBool*>(FFiltre.Data)->ModeIndexe();
   if (genre != TypeCleCache::Texte && modeIndexe == TypeModeIndexation::modeNonIndexe) return;
 
   // Whether the first column is reversed: two records differing by it alone, compared by the field and by the key.
@@ -509,8 +506,7 @@ void TIndexComparaison_::FusionnerAttente()
   if (cleSeule) {
     // a whole-table read mostly brings its keys in order already
     if (!std::is_sorted(attente.begin(), attente.end(), avant)) std::sort(attente.begin(), attente.end(), avant);
-  }
-  else if (attente.size() > 1)
+  } else if (attente.size() > 1)
     TMergeSort<TypeEntreeTriee>::Sort(attente, ordre);
   const size_t nbTries = size_t(FListeTriee.Count());
   if (attente.size() * 16 <= nbTries) {
@@ -591,8 +587,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
   if (FHachage) FCleAncienne = CleDe(AAncien);
   FModeNouveau = FFiltre(ANouveau);
   const TypeModeIndexation ancien = FFiltre(AAncien);
-  if (ancien == FModeNouveau &&
-      (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0))
+  if (ancien == FModeNouveau && (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0))
     return true;
   LocaliserAncien(ANumero, AAncien);
   if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
@@ -771,8 +766,7 @@ uint32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero)
 {
   Fusionner();
   const uint32_t nb = uint32_t(FListeTriee.Count());
-  if (FDernierRang >= 1 && FDernierRang <= nb && FListeTriee[int32_t(FDernierRang - 1)] == ANumero)
-    return FDernierRang;
+  if (FDernierRang >= 1 && FDernierRang <= nb && FListeTriee[int32_t(FDernierRang - 1)] == ANumero) return FDernierRang;
   if (FDernierRang < nb && FListeTriee[int32_t(FDernierRang)] == ANumero) return ++FDernierRang;
   if (!FTable->NumeroValide(ANumero)) return 0;
   const void* r = Rec(ANumero);
@@ -822,7 +816,8 @@ int32_t TIndexComparaison_::ComparerArticle(uint32_t ANumero, const void* AClef)
   const void* r = Rec(ANumero);
   if (FGenreCle == TypeCleCache::Entier) {
     const int32_t c = Signe64(FLecteur(static_cast<const char*>(r) + FDecalage),
-                              FLecteur(static_cast<const char*>(AClef) + FDecalage)) * FSens;
+                              FLecteur(static_cast<const char*>(AClef) + FDecalage)) *
+                      FSens;
     if (c != 0 || FUnSeulChamp) return c;
   }
   return Comparer(r, AClef, 0);
@@ -862,8 +857,8 @@ uint32_t TIndexComparaison_::PremierRangEtNombreCle(const void* AClef, int32_t A
   bool trouve;
   ARang = RangCle(AClef, ANbChamps, trouve);
   if (!trouve) return 0;
-  const uint32_t fin = ChercherPlace(int32_t(ARang - 1), AClef, ANbChamps, cModeApresTout,
-                                     std::numeric_limits<uint32_t>::max(), trouve);
+  const uint32_t fin =
+      ChercherPlace(int32_t(ARang - 1), AClef, ANbChamps, cModeApresTout, std::numeric_limits<uint32_t>::max(), trouve);
   return fin - ARang;
 }
 
@@ -1024,12 +1019,11 @@ TFiltreIndex TXi::FiltreChampBool(const QString& ANomChamp, bool AUnique, std::u
   const bool inverse = ANomChamp.startsWith(u'!');
   const QString nom = inverse ? ANomChamp.mid(1) : ANomChamp;
   const TInfoChamp* champ = GetInfosChamps().GetInfoChamp(nom);
-  if (!champ)
-    throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_ChampInexistant_S, {nom}));
-  const TypeModeIndexation indexe =
-      AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+  if (!champ) throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_ChampInexistant_S, {nom}));
+  const TypeModeIndexation indexe = AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
   const TypeModeIndexation non = TypeModeIndexation::modeNonIndexe;
-  auto filtre = std::make_unique<TFiltreChampBool>(champ->FOffsetMemoire, inverse ? indexe : non, inverse ? non : indexe);
+  auto filtre =
+      std::make_unique<TFiltreChampBool>(champ->FOffsetMemoire, inverse ? indexe : non, inverse ? non : indexe);
   const TFiltreIndex f = filtre->Filtre();
   AObjet = std::move(filtre);
   return f;

@@ -20,8 +20,7 @@ class TIndexXi : public THookXi {
 
   TIndexXi(TXi* ATable, std::unique_ptr<TObject> AObjet, TypeComparaison AComparaison, const void* ADonnees)
       : THookXi(ATable), FObjet(std::move(AObjet)), FComparaison(AComparaison), FDonnees(ADonnees)
-  {
-  }
+  {}
 
   std::unique_ptr<TObject> InitTransaction() override { return nullptr; }
   // Steps to the next rank and gives its number (0 past the end).
@@ -224,9 +223,9 @@ protected:
   TEnsemble_Transactionnel FEnAttente;
 
   TypeCleCache FGenreCle = TypeCleCache::Aucune;
-  bool FUnSeulChamp = false;     // the key is the first column alone
-  int32_t FSens = 1;             // -1 when the first column is reversed
-  std::ptrdiff_t FDecalage = 0;  // of the first column in the record
+  bool FUnSeulChamp = false;    // the key is the first column alone
+  int32_t FSens = 1;            // -1 when the first column is reversed
+  std::ptrdiff_t FDecalage = 0; // of the first column in the record
   int32_t FTailleChamp = 0;
   TypeComparateurChamp FComparateurPremier = nullptr;
   TypeLecteurEntier FLecteur = nullptr;
@@ -252,7 +251,7 @@ struct TypeParcoursIndex {
   uint32_t Rang = 0;
   uint32_t Numero = 0;
   TArticleXi_* Article = nullptr;
-  uint8_t Etat = 0; // 0 not started, 1 running, 2 ended
+  uint8_t Etat = 0;                          // 0 not started, 1 running, 2 ended
   TIndexComparaison_* Comparaison = nullptr; // the index when it is one: stepped without a virtual call
   // The next place of a comparison index's list and the end of its block, valid while the list has the version
   // Version: a step inside a block reads that place and the number's slot, nothing else.

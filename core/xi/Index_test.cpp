@@ -177,21 +177,57 @@ KOL_DECRIRE_ENREGISTREMENT(TypeCles, (Entier)(Cardinal)(Petit)(Mot)(Long)(Reel)(
 // digits, blanks and punctuation, characters the collation ignores, a pair of surrogates.
 const QStringList& TextesDelicats()
 {
-  static const QStringList t = {QString(), QStringLiteral(""), QStringLiteral("a"), QStringLiteral("A"),
-                                QStringLiteral("à"), QStringLiteral("À"), QStringLiteral("â"), QStringLiteral("b"),
-                                QStringLiteral("e"), QStringLiteral("E"), QStringLiteral("é"), QStringLiteral("É"),
-                                QStringLiteral("è"), QStringLiteral("ê"), QStringLiteral("ë"), QStringLiteral("œuvre"),
-                                QStringLiteral("oeuvre"), QStringLiteral("Œuvre"), QStringLiteral("æ"),
-                                QStringLiteral("ae"), QStringLiteral("ß"), QStringLiteral("ss"), QStringLiteral("ç"),
-                                QStringLiteral("c"), QStringLiteral("Ç"), QStringLiteral("ﬁ"), QStringLiteral("fi"),
-                                QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("élève"),
-                                QStringLiteral("Élève"), QStringLiteral("eleve"), QStringLiteral("ELEVE"),
-                                QStringLiteral("cote"), QStringLiteral("côte"), QStringLiteral("coté"),
-                                QStringLiteral("côté"), QStringLiteral(" a"), QStringLiteral("a b"),
-                                QStringLiteral("a-b"), QStringLiteral("ab"), QStringLiteral("l'école"),
-                                QStringLiteral("lécole"), QString(QChar(1)), QString(QChar(0x200B)),
-                                QStringLiteral("z\u0301"), QStringLiteral("ź"), QStringLiteral("ÿ"),
-                                QStringLiteral("\U0001F600"), QStringLiteral("Z")};
+  static const QStringList t = {QString(),
+                                QStringLiteral(""),
+                                QStringLiteral("a"),
+                                QStringLiteral("A"),
+                                QStringLiteral("à"),
+                                QStringLiteral("À"),
+                                QStringLiteral("â"),
+                                QStringLiteral("b"),
+                                QStringLiteral("e"),
+                                QStringLiteral("E"),
+                                QStringLiteral("é"),
+                                QStringLiteral("É"),
+                                QStringLiteral("è"),
+                                QStringLiteral("ê"),
+                                QStringLiteral("ë"),
+                                QStringLiteral("œuvre"),
+                                QStringLiteral("oeuvre"),
+                                QStringLiteral("Œuvre"),
+                                QStringLiteral("æ"),
+                                QStringLiteral("ae"),
+                                QStringLiteral("ß"),
+                                QStringLiteral("ss"),
+                                QStringLiteral("ç"),
+                                QStringLiteral("c"),
+                                QStringLiteral("Ç"),
+                                QStringLiteral("ﬁ"),
+                                QStringLiteral("fi"),
+                                QStringLiteral("2"),
+                                QStringLiteral("9"),
+                                QStringLiteral("10"),
+                                QStringLiteral("élève"),
+                                QStringLiteral("Élève"),
+                                QStringLiteral("eleve"),
+                                QStringLiteral("ELEVE"),
+                                QStringLiteral("cote"),
+                                QStringLiteral("côte"),
+                                QStringLiteral("coté"),
+                                QStringLiteral("côté"),
+                                QStringLiteral(" a"),
+                                QStringLiteral("a b"),
+                                QStringLiteral("a-b"),
+                                QStringLiteral("ab"),
+                                QStringLiteral("l'école"),
+                                QStringLiteral("lécole"),
+                                QString(QChar(1)),
+                                QString(QChar(0x200B)),
+                                QStringLiteral("z\u0301"),
+                                QStringLiteral("ź"),
+                                QStringLiteral("ÿ"),
+                                QStringLiteral("\U0001F600"),
+                                QStringLiteral("Z")};
   return t;
 }
 
@@ -199,11 +235,13 @@ TypeCles Cles(int i)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infini = std::numeric_limits<double>::infinity();
-  static const int32_t entiers[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 2, std::numeric_limits<int32_t>::max()};
+  static const int32_t entiers[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 2,
+                                    std::numeric_limits<int32_t>::max()};
   static const uint32_t cardinaux[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
   static const int8_t petits[] = {-128, -1, 0, 1, 127};
   static const uint16_t mots[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF};
-  static const int64_t longs[] = {std::numeric_limits<int64_t>::min(), -1, 0, 1LL << 40, std::numeric_limits<int64_t>::max()};
+  static const int64_t longs[] = {std::numeric_limits<int64_t>::min(), -1, 0, 1LL << 40,
+                                  std::numeric_limits<int64_t>::max()};
   static const double reels[] = {-infini, -1.5, -0.0, 0.0, 1e-300, 0.1 + 0.2, 0.3, 1e300, infini, nan};
   static const float simples[] = {-1.0f, -0.0f, 0.0f, 0.5f, 3e38f};
   static const double dates[] = {-1.0, 0.0, 0.75, 31.0, 45000.5, 45001.0};
@@ -232,8 +270,7 @@ public:
               TFiltreIndex AFiltre = TAuxDeclIndex::MethodeDeclarationIndex(false))
       : TIndexComparaison_(ATable, nullptr, AFiltre,
                            TComparateurChamps::CreerDepuisChamps(AChamps, ATable->GetInfosChamps()))
-  {
-  }
+  {}
   bool AvecCache() const { return FGenreCle != TypeCleCache::Aucune; }
   int32_t ParCache(uint32_t ANumero, const void* AClef, int32_t ANbChamps)
   {
@@ -256,9 +293,8 @@ TEST(IndexCache, LaComparaisonEnCacheEstCelleDesEnregistrements)
     const char* champ;
     bool enCache;
   };
-  const Cas cas[] = {{"Entier", true},  {"Cardinal", true}, {"Petit", true},   {"Mot", true},
-                     {"Reel", true},    {"Simple", true},   {"Date", false},   {"Drapeau", true}, {"Car", true},
-                     {"Nom", true}};
+  const Cas cas[] = {{"Entier", true}, {"Cardinal", true}, {"Petit", true},   {"Mot", true}, {"Reel", true},
+                     {"Simple", true}, {"Date", false},    {"Drapeau", true}, {"Car", true}, {"Nom", true}};
   TXiCles t;
   const int nombre = int(TextesDelicats().size()) + 7;
   for (int i = 0; i < nombre; ++i) ASSERT_NE(t.Creer(Cles(i)), 0u);
@@ -325,7 +361,8 @@ TEST(IndexCache, LesTextesSuiventLaCollation)
       clef.Nom = textes[j];
       int32_t attendu = 0;
       ComparerTextes(textes[i], textes[j], attendu);
-      EXPECT_EQ(index->ParCache(uint32_t(i + 1), &clef, 0), attendu) << textes[i].toStdString() << " / " << textes[j].toStdString();
+      EXPECT_EQ(index->ParCache(uint32_t(i + 1), &clef, 0), attendu)
+          << textes[i].toStdString() << " / " << textes[j].toStdString();
     }
 }
 
@@ -486,9 +523,8 @@ TEST_P(IndexCacheAleatoire, SuitLesEnregistrements)
     TIndexComparaison<TypeFiche>* FActifs;
   };
   // no text the collation ignores whole: beside the empty text it would make the order depend on the path
-  const QStringList textes = {"",   "a",  "A",  "à",     "b",      "é",      "E",     "œuvre", "oeuvre", "ß",
-                              "ss", "ç",  "10", "9",     "élève", "Élève", "côte", "coté",  "ﬁ",      "fi",
-                              "z",  "ÿ",  "a b", "l'été"};
+  const QStringList textes = {"",   "a", "A",     "à",     "b",    "é",    "E", "œuvre", "oeuvre", "ß", "ss",  "ç",
+                              "10", "9", "élève", "Élève", "côte", "coté", "ﬁ", "fi",    "z",      "ÿ", "a b", "l'été"};
   OptionsLibrairies().xi.verifindexes = true;
   std::mt19937 alea(GetParam());
   auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
@@ -586,13 +622,15 @@ TEST(Index, GrandeTableContreMultiset)
       ASSERT_EQ(trouve, lb != rangs.end() && lb->first == clef.Rang);
       ASSERT_EQ(t.FIndexRang->Chercher(clef), trouve ? lb->second : 0u);
       const TypeFiche groupe = Fiche(0, tirage(0, 30));
-      ASSERT_EQ(t.FIndexGroupe->NombreArticlesCle(&groupe), uint32_t(std::count_if(groupes.begin(), groupes.end(),
-                                                                   [&](const auto& e) { return e.first == groupe.Groupe; })));
+      ASSERT_EQ(t.FIndexGroupe->NombreArticlesCle(&groupe),
+                uint32_t(std::count_if(groupes.begin(), groupes.end(),
+                                       [&](const auto& e) { return e.first == groupe.Groupe; })));
     }
   };
   auto creer = [&] {
     const TypeFiche f = Fiche(tirage(0, 100000), tirage(0, 30));
-    const bool pris = std::any_of(articles.begin(), articles.end(), [&](const auto& e) { return e.second.Rang == f.Rang; });
+    const bool pris =
+        std::any_of(articles.begin(), articles.end(), [&](const auto& e) { return e.second.Rang == f.Rang; });
     const uint32_t n = t.Creer(f);
     ASSERT_EQ(n == 0, pris);
     if (n) articles[n] = f;
@@ -609,8 +647,9 @@ TEST(Index, GrandeTableContreMultiset)
       TypeFiche f = it->second;
       if (tirage(0, 1)) f.Rang = tirage(0, 100000);
       f.Groupe = tirage(0, 30);
-      const bool pris = f.Rang != it->second.Rang &&
-                        std::any_of(articles.begin(), articles.end(), [&](const auto& e) { return e.second.Rang == f.Rang; });
+      const bool pris = f.Rang != it->second.Rang && std::any_of(articles.begin(), articles.end(), [&](const auto& e) {
+                          return e.second.Rang == f.Rang;
+                        });
       ASSERT_EQ(t.Modifier(it->first, f), !pris);
       if (!pris) it->second = f;
     } else if (op < 85 && !articles.empty()) {
@@ -698,9 +737,9 @@ TEST(Index, TextesContreModeleTrie)
     TIndexComparaison<TypeFiche>* FInverse;
     TIndexComparaison<TypeFiche>* FActifs;
   };
-  const QStringList textes = {"",      "a",     "A",     "à",     "Â",      "b",      "é",     "E",     "è",
-                              "Ê",     "œuvre", "Œuvre", "oeuvre", "ç",     "Ç",      "élève", "Élève", "ELEVE",
-                              "eleve", "côte",  "Côte",  "coté",   "côté",  "l'été", "z",     "Zoé",   "zoe"};
+  const QStringList textes = {"",      "a",     "A",     "à",      "Â",    "b",     "é",     "E",     "è",
+                              "Ê",     "œuvre", "Œuvre", "oeuvre", "ç",    "Ç",     "élève", "Élève", "ELEVE",
+                              "eleve", "côte",  "Côte",  "coté",   "côté", "l'été", "z",     "Zoé",   "zoe"};
   auto texte = [](const TypeFiche& a, const TypeFiche& b) {
     int32_t r = 0;
     ComparerTextes(a.Nom, b.Nom, r);

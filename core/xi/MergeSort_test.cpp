@@ -80,7 +80,8 @@ TEST(MergeSort, PlagesRefusees)
     int32_t Debut, Fin;
     const char* Message;
   };
-  for (const Cas& c : {Cas{5, 4, "fromIndex > toIndex"}, Cas{-1, 3, "fromIndex < 0"}, Cas{0, 11, "toIndex > arrayLen"}}) {
+  for (const Cas& c :
+       {Cas{5, 4, "fromIndex > toIndex"}, Cas{-1, 3, "fromIndex < 0"}, Cas{0, 11, "toIndex > arrayLen"}}) {
     try {
       TMergeSort<uint32_t>::SortRange(v, cmp, c.Debut, c.Fin);
       ADD_FAILURE() << c.Message;

@@ -40,10 +40,22 @@ bool Chercher(const QString (&noms)[N], const QString& nom, E& op)
 
 // ---- TVHEvent ----
 
-QString TVHEvent::ToEvent(TypeOperation op) { return NomsOperation[std::size_t(op)]; }
-QString TVHEvent::ToEvent(TypeOperationOuverture op) { return NomsOperationOuverture[std::size_t(op)]; }
-QString TVHEvent::ToEvent(TypeOperationAPIHebdo op) { return NomsOperationAPIHebdo[std::size_t(op)]; }
-bool TVHEvent::FromEvent(const QString& nom, TypeOperation& op) { return Chercher(NomsOperation, nom, op); }
+QString TVHEvent::ToEvent(TypeOperation op)
+{
+  return NomsOperation[std::size_t(op)];
+}
+QString TVHEvent::ToEvent(TypeOperationOuverture op)
+{
+  return NomsOperationOuverture[std::size_t(op)];
+}
+QString TVHEvent::ToEvent(TypeOperationAPIHebdo op)
+{
+  return NomsOperationAPIHebdo[std::size_t(op)];
+}
+bool TVHEvent::FromEvent(const QString& nom, TypeOperation& op)
+{
+  return Chercher(NomsOperation, nom, op);
+}
 bool TVHEvent::FromEvent(const QString& nom, TypeOperationOuverture& op)
 {
   return Chercher(NomsOperationOuverture, nom, op);
@@ -57,8 +69,7 @@ bool TVHEvent::FromEvent(const QString& nom, TypeOperationAPIHebdo& op)
 
 TNoeudEvenement::TNoeudEvenement(const QString& contenu, TNoeudEvenement* parent)
     : FContenu(contenu), FParent(parent), FNiveau(parent ? parent->FNiveau + 1 : 0), FHashContenu(Hacher(contenu))
-{
-}
+{}
 
 uint32_t TNoeudEvenement::Hacher(const QString& s)
 {
@@ -114,13 +125,15 @@ void TPublisher::Nettoyer(TNoeudEvenement* noeud)
 bool TPublisher::Abonner(const TypeCheminEvenement& chemin, const TypeCallbackNotification& callback)
 {
   TNoeudEvenement* noeud = Chercher(chemin, true, false);
-  if (std::find(noeud->FCallbacks.begin(), noeud->FCallbacks.end(), callback) != noeud->FCallbacks.end())
-    return false;
+  if (std::find(noeud->FCallbacks.begin(), noeud->FCallbacks.end(), callback) != noeud->FCallbacks.end()) return false;
   noeud->FCallbacks.push_back(callback);
   return true;
 }
 
-bool TPublisher::AbonnerATout(const TypeCallbackNotification& callback) { return Abonner({}, callback); }
+bool TPublisher::AbonnerATout(const TypeCallbackNotification& callback)
+{
+  return Abonner({}, callback);
+}
 
 bool TPublisher::Desabonner(const TypeCheminEvenement& chemin, const TypeCallbackNotification& callback)
 {
@@ -136,8 +149,10 @@ bool TPublisher::Desabonner(const TypeCheminEvenement& chemin, const TypeCallbac
 void TPublisher::AbonnerOuDesabonner(bool abonner, const TypeCheminEvenement& chemin,
                                      const TypeCallbackNotification& callback)
 {
-  if (abonner) Abonner(chemin, callback);
-  else Desabonner(chemin, callback);
+  if (abonner)
+    Abonner(chemin, callback);
+  else
+    Desabonner(chemin, callback);
 }
 
 void TPublisher::ViderAbonnes()
@@ -170,8 +185,10 @@ void TPublisher::Notifier(const TypeCheminEvenement& chemin, void* arg)
 void TPublisher::ActivationEvenement(const TypeCheminEvenement& chemin, bool activer)
 {
   TNoeudEvenement* noeud = Chercher(chemin, true, false);
-  if (!activer) ++noeud->FNbDesactivations;
-  else if (noeud->FNbDesactivations > 0) --noeud->FNbDesactivations;
+  if (!activer)
+    ++noeud->FNbDesactivations;
+  else if (noeud->FNbDesactivations > 0)
+    --noeud->FNbDesactivations;
   Nettoyer(noeud);
 }
 
@@ -203,8 +220,7 @@ TypeCheminEvenement TPublisherStd::EvenementApiHebdo(TypeOperationAPIHebdo opera
   return r;
 }
 
-TypeCheminEvenement TPublisherStd::EvenementApiHebdo(TypeOperationAPIHebdo operation, int32_t numero1,
-                                                     int32_t numero2)
+TypeCheminEvenement TPublisherStd::EvenementApiHebdo(TypeOperationAPIHebdo operation, int32_t numero1, int32_t numero2)
 {
   return {TVHEvent::Hebdo, TVHEvent::ToEvent(operation), QString::number(numero1), QString::number(numero2)};
 }
@@ -322,7 +338,10 @@ void TParametresBase::PreparerModification()
   if (FPersistance) FPersistance->AvantModification();
 }
 
-bool TParametresBase::SansEnregistrement() { return !FPersistance || FPersistance->ModificationLocale(); }
+bool TParametresBase::SansEnregistrement()
+{
+  return !FPersistance || FPersistance->ModificationLocale();
+}
 
 void TParametresBase::EnregistrerModification(int32_t code, const TTableauParametres& parametres, bool option,
                                               int32_t dernier)
@@ -338,7 +357,10 @@ IPtr<ICustomParametre> Creer(const QString& nom, const typename P::TValeur& vale
 }
 } // namespace
 
-IPtr<ICustomParametre> TParametresBase::ParametreBooleen(const QString& n, bool v) { return Creer<TParametreBooleen>(n, v); }
+IPtr<ICustomParametre> TParametresBase::ParametreBooleen(const QString& n, bool v)
+{
+  return Creer<TParametreBooleen>(n, v);
+}
 IPtr<ICustomParametre> TParametresBase::ParametreInteger(const QString& n, int32_t v)
 {
   return Creer<TParametreInteger>(n, v);
@@ -351,12 +373,18 @@ IPtr<ICustomParametre> TParametresBase::ParametreString(const QString& n, const 
 {
   return Creer<TParametreString>(n, v);
 }
-IPtr<ICustomParametre> TParametresBase::ParametreReal(const QString& n, double v) { return Creer<TParametreReal>(n, v); }
+IPtr<ICustomParametre> TParametresBase::ParametreReal(const QString& n, double v)
+{
+  return Creer<TParametreReal>(n, v);
+}
 IPtr<ICustomParametre> TParametresBase::ParametreDateTime(const QString& n, TDateTime v)
 {
   return Creer<TParametreDateTime>(n, v);
 }
-IPtr<ICustomParametre> TParametresBase::ParametreInt64(const QString& n, int64_t v) { return Creer<TParametreInt64>(n, v); }
+IPtr<ICustomParametre> TParametresBase::ParametreInt64(const QString& n, int64_t v)
+{
+  return Creer<TParametreInt64>(n, v);
+}
 IPtr<ICustomParametre> TParametresBase::ParametreDomaine(const QString& n, const TypeDomaine& v)
 {
   return Creer<TParametreDomaine>(n, v);

@@ -24,7 +24,10 @@ public:
   bool NotificationsBloquees() override { return Bloque; }
 };
 
-TypeCheminEvenement Chemin(const char* texte) { return QString::fromLatin1(texte).split(u'/', Qt::SkipEmptyParts); }
+TypeCheminEvenement Chemin(const char* texte)
+{
+  return QString::fromLatin1(texte).split(u'/', Qt::SkipEmptyParts);
+}
 
 class Publication : public testing::Test {
 protected:
@@ -54,8 +57,9 @@ TEST_F(Publication, LesPlusProfondsDAbord)
   // A path deeper than any node reaches the deepest matching prefix.
   journal.clear();
   pub.Notifier(Chemin("XICS/TXiEleve/ApresSuppression"));
-  EXPECT_EQ(journal, (QStringList{QStringLiteral("table:ApresSuppression"), QStringLiteral("xics:TXiEleve/ApresSuppression"),
-                                  QStringLiteral("tout:XICS/TXiEleve/ApresSuppression")}));
+  EXPECT_EQ(journal,
+            (QStringList{QStringLiteral("table:ApresSuppression"), QStringLiteral("xics:TXiEleve/ApresSuppression"),
+                         QStringLiteral("tout:XICS/TXiEleve/ApresSuppression")}));
 }
 
 TEST_F(Publication, AbonnementsEtDesabonnements)
@@ -162,7 +166,8 @@ TEST(PublisherStd, CheminsEtLecture)
   };
   for (const Cas& c : cas) EXPECT_EQ(c.chemin.join(u'/'), QString::fromLatin1(c.attendu));
 
-  EXPECT_EQ(TPublisherStd::QuelleOperation(QStringLiteral("ApresModification")), TypeOperation::cNotifApresModification);
+  EXPECT_EQ(TPublisherStd::QuelleOperation(QStringLiteral("ApresModification")),
+            TypeOperation::cNotifApresModification);
   EXPECT_EQ(TPublisherStd::QuelleOperation(QStringLiteral("apresmodification")), TypeOperation::cNotifGenerique);
   EXPECT_EQ(TPublisherStd::QuelArticle(QStringLiteral("12a")), 0);
   EXPECT_EQ(TPublisherStd::Article({}), 0);
@@ -175,7 +180,8 @@ TEST(PublisherStd, CheminsEtLecture)
   EXPECT_EQ(TPublisherStd::OpEtArticle(Chemin("ApresSuppression"), numero), TypeOperation::cNotifApresSuppression);
   EXPECT_EQ(numero, 0);
   QString nom;
-  EXPECT_EQ(TPublisherStd::OpEtParametre(Chemin("ApresModification/Jours"), nom), TypeOperation::cNotifApresModification);
+  EXPECT_EQ(TPublisherStd::OpEtParametre(Chemin("ApresModification/Jours"), nom),
+            TypeOperation::cNotifApresModification);
   EXPECT_EQ(nom, QStringLiteral("Jours"));
 }
 
@@ -201,7 +207,10 @@ class TParametresTest : public TParametresBase {
   int32_t Jours = 5;
   QString Nom;
   void InitialiserValeursParDefaut() override { Jours = 5; }
-  void AppliquerModification(int32_t, const TDictionnaireParametres& p) override { p.TryGetInteger(QStringLiteral("Jours"), Jours); }
+  void AppliquerModification(int32_t, const TDictionnaireParametres& p) override
+  {
+    p.TryGetInteger(QStringLiteral("Jours"), Jours);
+  }
   void SetJours(int32_t v)
   {
     if (v == Jours) return;
@@ -212,7 +221,8 @@ class TParametresTest : public TParametresBase {
     Jours = v;
     if (!SansEnregistrement()) EnregistrerModification(1, tableau, false, compte);
     if (Publisher())
-      Publisher()->NotifierParametreBase(this, TypeOperation::cNotifApresModification, nullptr, QStringLiteral("Jours"));
+      Publisher()->NotifierParametreBase(this, TypeOperation::cNotifApresModification, nullptr,
+                                         QStringLiteral("Jours"));
   }
 };
 
@@ -246,9 +256,10 @@ TEST(ParametresBase, VieDUneModification)
   bloc.SetPersistance(IPtr<IPersistanceParametresBase>(persistance));
 
   bloc.SetJours(6);
-  EXPECT_EQ(journal, (QStringList{QStringLiteral("avant"), QStringLiteral("modif 1 Jours 1 10"), QStringLiteral("bloc:Jours")}));
+  EXPECT_EQ(journal,
+            (QStringList{QStringLiteral("avant"), QStringLiteral("modif 1 Jours 1 10"), QStringLiteral("bloc:Jours")}));
   EXPECT_EQ(TPublisherParametresBase::CheminParametreBase(&bloc, TypeOperation::cNotifApresModification,
-                                                         QStringLiteral("Jours")),
+                                                          QStringLiteral("Jours")),
             (QStringList{QStringLiteral("PARAMBASE"), QStringLiteral("TParametresTest"),
                          QStringLiteral("ApresModification"), QStringLiteral("Jours")}));
 
@@ -277,7 +288,8 @@ TEST(ParametresBase, TableauQuiGranditParDix)
 {
   TTableauParametres tableau;
   int32_t compte = 0;
-  for (int i = 0; i < 11; ++i) TParametresBase::AjouterParametre(tableau, TParametresBase::ParametreBooleen({}, true), compte);
+  for (int i = 0; i < 11; ++i)
+    TParametresBase::AjouterParametre(tableau, TParametresBase::ParametreBooleen({}, true), compte);
   EXPECT_EQ(compte, 11);
   EXPECT_EQ(tableau.size(), 20u);
   EXPECT_FALSE(tableau[11]);

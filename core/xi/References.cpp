@@ -102,8 +102,8 @@ void TImplReferencement::Chercher(const TXiClientServeur_* ATableDest, uint32_t 
 
 // ---- TReferencementSimple ----
 
-TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, bool ANullAutorise,
-                                           TXiClientServeur_* ATableDest, TInfoChamp* AChamp, bool AParIdent)
+TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, bool ANullAutorise, TXiClientServeur_* ATableDest,
+                                           TInfoChamp* AChamp, bool AParIdent)
     : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FTableDest(ATableDest)
 {
   InstallerIndexRecherche(nullptr);
@@ -149,9 +149,8 @@ void TReferencementSimple::OublierTable(const TXiClientServeur_* ATable)
 
 // ---- TReferencementParGenre ----
 
-TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, bool ANullAutorise,
-                                               TInfoChamp* AChampGenre, TInfoChamp* AChamp,
-                                               const TInfoType* AInfosGenre, bool AParIdent)
+TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, bool ANullAutorise, TInfoChamp* AChampGenre,
+                                               TInfoChamp* AChamp, const TInfoType* AInfosGenre, bool AParIdent)
     : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FChampGenre(AChampGenre),
       FTypeInfoChampGenre(AInfosGenre)
 {

@@ -62,8 +62,7 @@ class TImplReferencement : public TReferencement {
   KOL_CLASSE(TImplReferencement, TReferencement)
   TImplReferencement(TXiClientServeur_* AOwner, TInfoChamp* AChamp, bool ANullAutorise, bool AParIdent)
       : TReferencement(AOwner, AChamp), FNullAutorise(ANullAutorise), FParIdent(AParIdent)
-  {
-  }
+  {}
   bool ReferenceValide(const void* AEnregistrement) const override;
   uint32_t NumeroReference(const void* AEnregistrement) const override;
   void RemplacerReference(void* AEnregistrement, TypeRemplacementReference ACallback, void* AData) const override;
@@ -89,8 +88,8 @@ protected:
 
 class TReferencementSimple : public TImplReferencement {
   KOL_CLASSE(TReferencementSimple, TImplReferencement)
-  TReferencementSimple(TXiClientServeur_* AOwner, bool ANullAutorise, TXiClientServeur_* ATableDest,
-                       TInfoChamp* AChamp, bool AParIdent = false);
+  TReferencementSimple(TXiClientServeur_* AOwner, bool ANullAutorise, TXiClientServeur_* ATableDest, TInfoChamp* AChamp,
+                       bool AParIdent = false);
   static TReferencementSimple* CreateParIdent(TXiClientServeur_* AOwner, bool ANullAutorise,
                                               TXiClientServeur_* ATableDest, TInfoChamp* AChamp)
   {

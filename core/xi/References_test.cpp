@@ -65,8 +65,7 @@ TEST_F(References, UneTablePartageeParDeuxGenres)
   EXPECT_EQ(personnes.NombreReferencements(2), 2u);
   EXPECT_EQ(personnes.ListeNumerosReferencantDepuisTable(2, &liens), (TypeListeCardinal{l1, l2}));
   EXPECT_EQ(personnes.NombreReferencements(1), 0u);
-  EXPECT_EQ(Declaration()->TablesReferencees(),
-            (std::vector<TXiClientServeur_*>{&personnes, &personnes, nullptr}));
+  EXPECT_EQ(Declaration()->TablesReferencees(), (std::vector<TXiClientServeur_*>{&personnes, &personnes, nullptr}));
   EXPECT_FALSE(Declaration()->EstAutoReference());
 }
 
@@ -142,8 +141,10 @@ TEST(ReferencesTextes, DrapeauxEtCible)
   };
   for (const Cas& c : cas) {
     TXiLien liens;
-    if (c.parIdent) liens.DeclarerReferenceParIdent("Autre", &personnes, c.nullOk);
-    else liens.DeclarerReference("Autre", &personnes, c.nullOk);
+    if (c.parIdent)
+      liens.DeclarerReferenceParIdent("Autre", &personnes, c.nullOk);
+    else
+      liens.DeclarerReference("Autre", &personnes, c.nullOk);
     const TReferencement* d = liens.ReferencementsSortants().front();
     EXPECT_EQ(d->ToString(), c.texte);
     EXPECT_EQ(d->ToStringAvecNumeros(TypeListeCardinal{4, 7}), QString::fromLatin1(c.texte) + "[4, 7]");

@@ -88,7 +88,8 @@ struct TypeTransactionBaseXi {
 
 // Class operations over the tables of a base, in table order (the base passes its table list).
 struct TSetupTransactionsXi {
-  static void DemarrerTransactionTables(std::span<TXi* const> ATables, TCollectionSingletonsTransactionnels* ASingletons,
+  static void DemarrerTransactionTables(std::span<TXi* const> ATables,
+                                        TCollectionSingletonsTransactionnels* ASingletons,
                                         TypeTransactionBaseXi& ATransaction);
   static void CommitTables(TypeTransactionBaseXi& ATransaction);
   static void RollbackTables(TypeTransactionBaseXi& ATransaction);

@@ -18,7 +18,8 @@ QString Etat(TXiFiche& t)
   for (uint32_t n : t.NumerosLibres()) l << QString::number(n);
   QStringList g;
   for (uint32_t n : t.FIndexGroupe->ListeNumeros()) g << QString::number(n);
-  return s.join(QChar(u' ')) + QStringLiteral(" | ") + l.join(QChar(u',')) + QStringLiteral(" | ") + g.join(QChar(u','));
+  return s.join(QChar(u' ')) + QStringLiteral(" | ") + l.join(QChar(u',')) + QStringLiteral(" | ") +
+         g.join(QChar(u','));
 }
 
 enum class Op { Debut, Commit, Rollback, Creer, Modifier, Supprimer, Vider };
@@ -56,20 +57,32 @@ const Script Scripts[] = {
     {"numeros libres restaures",
      {{Op::Supprimer, 2}, {Op::Debut}, {Op::Creer, 0, 21}, {Op::Supprimer, 5}, {Op::Supprimer, 4}, {Op::Rollback}},
      "1=10/1 3=30/1 4=40/0 5=50/1 | 2 | 4,1,3,5"},
-    {"vider puis rollback", {{Op::Debut}, {Op::Vider}, {Op::Creer, 0, 7}, {Op::Rollback}},
+    {"vider puis rollback",
+     {{Op::Debut}, {Op::Vider}, {Op::Creer, 0, 7}, {Op::Rollback}},
      "1=10/1 2=20/0 3=30/1 4=40/0 5=50/1 |  | 2,4,1,3,5"},
     {"vider puis commit", {{Op::Debut}, {Op::Vider}, {Op::Creer, 0, 7}, {Op::Commit}}, "1=7/0 |  | 1"},
     {"commit interne puis rollback externe",
-     {{Op::Debut}, {Op::Modifier, 1, 11, 0}, {Op::Debut}, {Op::Supprimer, 2}, {Op::Creer, 0, 70}, {Op::Commit},
+     {{Op::Debut},
+      {Op::Modifier, 1, 11, 0},
+      {Op::Debut},
+      {Op::Supprimer, 2},
+      {Op::Creer, 0, 70},
+      {Op::Commit},
       {Op::Rollback}},
      "1=10/1 2=20/0 3=30/1 4=40/0 5=50/1 |  | 2,4,1,3,5"},
     {"commit interne puis commit externe",
-     {{Op::Debut}, {Op::Modifier, 1, 11, 0}, {Op::Debut}, {Op::Supprimer, 2}, {Op::Modifier, 1, 12, 0},
-      {Op::Commit}, {Op::Commit}},
+     {{Op::Debut},
+      {Op::Modifier, 1, 11, 0},
+      {Op::Debut},
+      {Op::Supprimer, 2},
+      {Op::Modifier, 1, 12, 0},
+      {Op::Commit},
+      {Op::Commit}},
      "1=12/0 3=30/1 4=40/0 5=50/1 | 2 | 1,4,3,5"},
     {"rollback interne garde le niveau externe",
      {{Op::Debut}, {Op::Supprimer, 3}, {Op::Debut}, {Op::Modifier, 1, 11, 0}, {Op::Rollback}},
-     "1=10/1 2=20/0 4=40/0 5=50/1 | 3 | 2,4,1,5", 1},
+     "1=10/1 2=20/0 4=40/0 5=50/1 | 3 | 2,4,1,5",
+     1},
     {"index en attente puis rollback",
      {{Op::Debut}, {Op::Modifier, 5, 50, 0}, {Op::Creer, 0, 60, 0}, {Op::Rollback}},
      "1=10/1 2=20/0 3=30/1 4=40/0 5=50/1 |  | 2,4,1,3,5"},
@@ -99,13 +112,12 @@ TEST_P(TransactionsScripts, DonnentLeResultatAttendu)
   EXPECT_EQ(t.EnTransaction(), s.niveau > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Xi, TransactionsScripts, ::testing::ValuesIn(Scripts),
-                         [](const auto& info) {
-                           std::string n = info.param.nom;
-                           for (char& c : n)
-                             if (!isalnum(uint8_t(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Xi, TransactionsScripts, ::testing::ValuesIn(Scripts), [](const auto& info) {
+  std::string n = info.param.nom;
+  for (char& c : n)
+    if (!isalnum(uint8_t(c))) c = '_';
+  return n;
+});
 
 TEST(Transactions, UnDebutSansChangementNOuvreRien)
 {
@@ -199,13 +211,18 @@ const ScriptSingleton ScriptsSingletons[] = {
     {"rollback sans sauvegarde", {{OpS::Debut, 0}, {OpS::Rollback, 0}, {OpS::Rollback, 0}}, 1, 0, 1},
     {"rollback restaure", {{OpS::Debut, 0}, {OpS::Fixer, 2}, {OpS::Fixer, 3}, {OpS::Rollback, 0}}, 1, 0},
     {"commit garde", {{OpS::Debut, 0}, {OpS::Fixer, 2}, {OpS::Commit, 0}}, 2, 0},
-    {"debuts absorbes", {{OpS::Debut, 0}, {OpS::Debut, 0}, {OpS::Fixer, 2}, {OpS::Commit, 0}, {OpS::Rollback, 0}}, 1, 0},
+    {"debuts absorbes",
+     {{OpS::Debut, 0}, {OpS::Debut, 0}, {OpS::Fixer, 2}, {OpS::Commit, 0}, {OpS::Rollback, 0}},
+     1,
+     0},
     {"niveaux imbriques",
      {{OpS::Debut, 0}, {OpS::Fixer, 2}, {OpS::Debut, 0}, {OpS::Fixer, 3}, {OpS::Rollback, 0}},
-     2, 1},
+     2,
+     1},
     {"commit interne rollback externe",
      {{OpS::Debut, 0}, {OpS::Fixer, 2}, {OpS::Debut, 0}, {OpS::Fixer, 3}, {OpS::Commit, 0}, {OpS::Rollback, 0}},
-     1, 0},
+     1,
+     0},
 };
 
 class SingletonsScripts : public ::testing::TestWithParam<ScriptSingleton> {};

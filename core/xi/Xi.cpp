@@ -48,8 +48,7 @@ private:
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumero)
     : Exception(MessageArticleInexistant(ATable)), FTable(ATable), FNumero(ANumero)
-{
-}
+{}
 
 TXi::TXi(const TypeDescriptionArticle& ADescription)
     : FAllocateurSauvegardes(ADescription.Article, 5),

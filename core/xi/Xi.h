@@ -72,8 +72,7 @@ class TFiltreChampBool : public TObject {
   KOL_CLASSE(TFiltreChampBool, TObject)
   TFiltreChampBool(std::ptrdiff_t AOffset, TypeModeIndexation ASiFaux, TypeModeIndexation ASiVrai)
       : FOffset(AOffset), FModes{ASiFaux, ASiVrai}
-  {
-  }
+  {}
   static TypeModeIndexation Filtrer(const void* AData, const void* AEnregistrement)
   {
     const auto* f = static_cast<const TFiltreChampBool*>(AData);
@@ -115,7 +114,7 @@ struct TypeDescriptionArticle {
   void (*Finaliser)(void* AEnregistrement, bool AEffacer) = nullptr;
   // Whether two records hold the same values (the window check of the current-article manager).
   bool (*Egaux)(const void* A, const void* B) = nullptr;
-  TDescriptionObjetsAlloues Article;       // article objects (header + record)
+  TDescriptionObjetsAlloues Article;        // article objects (header + record)
   TDescriptionObjetsAlloues Enregistrement; // bare records (scratch buffers)
 };
 

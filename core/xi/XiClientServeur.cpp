@@ -57,8 +57,7 @@ private:
 
 EExceptionReferencementInvalide::EExceptionReferencementInvalide(const TReferencements& AReferencements)
     : Exception(MessageReferencementInvalide(AReferencements)), FReferencements(AReferencements)
-{
-}
+{}
 
 EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
     const TXiClientServeur_* ATable, const TReferencements& AEntrants, uint32_t ANumeroArticle)
@@ -236,8 +235,7 @@ void TXiClientServeur_::AjouterDeclaration(TReferencement* AReferencement)
   AReferencement->InscrireSurTablesReferencees();
 }
 
-void TXiClientServeur_::DeclarerReference(const QString& ANomChamp, TXiClientServeur_* ATableDest,
-                                          bool ANullAutorise)
+void TXiClientServeur_::DeclarerReference(const QString& ANomChamp, TXiClientServeur_* ATableDest, bool ANullAutorise)
 {
   for (TInfoChamp* c : ChampsDeclares(ANomChamp))
     AjouterDeclaration(new TReferencementSimple(this, ANullAutorise, ATableDest, c));

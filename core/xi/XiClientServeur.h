@@ -251,8 +251,7 @@ public:
   void DeclarerReferenceParGenre(bool AParIdent, bool ANullAutorise, const QString& ANomChampGenre,
                                  const QString& ANomChamp)
   {
-    TXiClientServeur_::DeclarerReferenceParGenre(InfoTypeDe<E>(), AParIdent, ANullAutorise, ANomChampGenre,
-                                                 ANomChamp);
+    TXiClientServeur_::DeclarerReferenceParGenre(InfoTypeDe<E>(), AParIdent, ANullAutorise, ANomChampGenre, ANomChamp);
   }
 };
 

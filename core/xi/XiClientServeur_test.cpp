@@ -176,11 +176,29 @@ TEST_F(XiClientServeur, ControleDesReferencesALaCreation)
       {"secours par ident", [&](TypeCours& c) { c.SalleSecours = 2; }, {}},
       {"secours : un numero n'est pas un ident", [](TypeCours& c) { c.SalleSecours = 3; },
        prefixe + "TXiCours : (par_ident, null_ok) SalleSecours -> TXiSalle"},
-      {"genre materiel", [&](TypeCours& c) { c.Genre = TypeGenreCible::gMateriel; c.Ressource = m1; }, {}},
-      {"genre materiel absent", [](TypeCours& c) { c.Genre = TypeGenreCible::gMateriel; c.Ressource = 2; },
+      {"genre materiel",
+       [&](TypeCours& c) {
+         c.Genre = TypeGenreCible::gMateriel;
+         c.Ressource = m1;
+       },
+       {}},
+      {"genre materiel absent",
+       [](TypeCours& c) {
+         c.Genre = TypeGenreCible::gMateriel;
+         c.Ressource = 2;
+       },
        prefixe + "TXiCours : (null_ok) Ressource -> Table du genre Genre"},
-      {"genre sans table", [](TypeCours& c) { c.Genre = TypeGenreCible::gAucun; c.Ressource = 42; }, {}},
-      {"deux refus", [](TypeCours& c) { c.Salle = 9; c.Parent = 5; },
+      {"genre sans table",
+       [](TypeCours& c) {
+         c.Genre = TypeGenreCible::gAucun;
+         c.Ressource = 42;
+       },
+       {}},
+      {"deux refus",
+       [](TypeCours& c) {
+         c.Salle = 9;
+         c.Parent = 5;
+       },
        prefixe + "TXiCours : Salle -> TXiSalle, TXiCours : (null_ok) Parent -> TXiCours"},
   };
   int32_t code = 0;
@@ -296,11 +314,12 @@ TEST_F(XiClientServeur, QuiReferenceEtQuoi)
 
   // renumbering through the callback: every referencing field gets the new value
   TypeCours r = *cours.EnregistrementType(c2);
-  cours.RemplacerReferences(&r, true,
-                            [](void*, TXiClientServeur_* t, uint32_t v, bool) -> uint32_t {
-                              return t->ClassName() == "TXiSalle" ? v + 10 : v;
-                            },
-                            nullptr);
+  cours.RemplacerReferences(
+      &r, true,
+      [](void*, TXiClientServeur_* t, uint32_t v, bool) -> uint32_t {
+        return t->ClassName() == "TXiSalle" ? v + 10 : v;
+      },
+      nullptr);
   EXPECT_EQ(r.Salle, s1 + 10);
   EXPECT_EQ(r.Ressource, s2 + 10);
   EXPECT_EQ(r.Parent, c1);
@@ -437,7 +456,8 @@ TEST_F(XiClientServeur, ReferenceSurChaqueElementDUnTableau)
   TXiClientServeur<TypeSemaine> semaines;
   semaines.DeclarerReference("Salles[*]", &salles, true);
   ASSERT_EQ(semaines.ReferencementsSortants().size(), 3u);
-  EXPECT_EQ(semaines.ReferencementsSortants()[1]->ToString(), "TXiClientServeur_ : (null_ok) Salles[jMardi] -> TXiSalle");
+  EXPECT_EQ(semaines.ReferencementsSortants()[1]->ToString(),
+            "TXiClientServeur_ : (null_ok) Salles[jMardi] -> TXiSalle");
   TypeSemaine s;
   s.Salles[TypeJour::jMercredi] = s2;
   const uint32_t n = semaines.CreerArticle(s);
@@ -526,8 +546,8 @@ TEST_P(XiClientServeurAleatoire, IdentsSuiventLeModele)
     SCOPED_TRACE(pas);
     const int op = tirage(0, 99);
     xi_test::TypeFiche f = xi_test::Fiche(tirage(0, 40), tirage(0, 4));
-    const bool rangPris = std::any_of(m.articles.begin(), m.articles.end(),
-                                      [&](const auto& e) { return e.second.Rang == f.Rang; });
+    const bool rangPris =
+        std::any_of(m.articles.begin(), m.articles.end(), [&](const auto& e) { return e.second.Rang == f.Rang; });
     auto auHasard = [&] { return std::next(m.articles.begin(), tirage(0, int(m.articles.size()) - 1)); };
     if (op < 40) {
       if (rangPris) {

@@ -72,9 +72,9 @@ public:
 template <class T>
 class TIndexComparaison : public TIndexComparaison_ {
 public:
-  using TIndexComparaison_::TIndexComparaison_;
   using TIndexComparaison_::Chercher;
   using TIndexComparaison_::ListeNumerosCle;
+  using TIndexComparaison_::TIndexComparaison_;
   uint32_t Chercher(const T& AClef, int32_t ANbChamps = 0) { return Chercher(&AClef, ANbChamps); }
   std::vector<uint32_t> ListeNumerosCle(const T& AClef, int32_t ANbChamps = 0)
   {
@@ -100,14 +100,17 @@ public:
   }
 
   // The record of an article object.
-  static const T& Contenu(const TArticleXi_* AArticle) { return static_cast<const TArticle<T>*>(AArticle)->Enregistrement; }
-  // The record of a live article, nullptr otherwise.
-  const T* EnregistrementType(uint32_t ANumero) const
+  static const T& Contenu(const TArticleXi_* AArticle)
   {
-    return static_cast<const T*>(this->EnregistrementDe(ANumero));
+    return static_cast<const TArticle<T>*>(AArticle)->Enregistrement;
   }
+  // The record of a live article, nullptr otherwise.
+  const T* EnregistrementType(uint32_t ANumero) const { return static_cast<const T*>(this->EnregistrementDe(ANumero)); }
   // Copies the record of article N (the default record when N is not live); True when N is live.
-  bool LireArticle(uint32_t ANumero, T& AEnregistrement) const { return this->LireEnregistrement(ANumero, &AEnregistrement); }
+  bool LireArticle(uint32_t ANumero, T& AEnregistrement) const
+  {
+    return this->LireEnregistrement(ANumero, &AEnregistrement);
+  }
   void LireArticleExistant(uint32_t ANumero, T& AEnregistrement) const
   {
     this->VerifierNumero(ANumero, false);

@@ -206,7 +206,11 @@ TEST(Xi, HookQuiSeRetirePendantUneEtape)
 {
   struct THookRetire : THookXi {
     using THookXi::THookXi;
-    void ApresCreation(uint32_t) override { FTable->RetirerHook(this); ++vus; }
+    void ApresCreation(uint32_t) override
+    {
+      FTable->RetirerHook(this);
+      ++vus;
+    }
     std::unique_ptr<TObject> InitTransaction() override { return nullptr; }
     void Rollback(TObject*) override {}
     void Commit(TObject*) override {}
@@ -334,8 +338,8 @@ TEST_P(XiAleatoire, SuitLeModeleAChaquePas)
     SCOPED_TRACE(pas);
     const int op = tirage(0, 99);
     const TypeFiche f = Fiche(tirage(0, 60), tirage(0, 4), tirage(0, 1) == 1, tirage(0, 3) ? "" : "nom");
-    const bool rangPris = std::any_of(m.articles.begin(), m.articles.end(),
-                                      [&](const auto& e) { return e.second.Rang == f.Rang; });
+    const bool rangPris =
+        std::any_of(m.articles.begin(), m.articles.end(), [&](const auto& e) { return e.second.Rang == f.Rang; });
     if (op < 35) {
       const uint32_t attendu = m.libres.empty() ? uint32_t(m.articles.size() + 1) : *m.libres.begin();
       const uint32_t n = t.Creer(f);
@@ -414,7 +418,8 @@ TEST(Xi, DumpDebug)
   EXPECT_EQ(uint8_t(champs[0]), 0xEF);
   EXPECT_EQ(uint8_t(champs[3]), 0xDE);
   const QStringList noms = TDebugStream::Decoder(champs.mid(8));
-  EXPECT_TRUE(noms.contains(QStringLiteral("Rang")) || noms.join(QChar(u' ')).contains(QStringLiteral("Rang"))) << noms.join(QChar(u'|')).toStdString();
+  EXPECT_TRUE(noms.contains(QStringLiteral("Rang")) || noms.join(QChar(u' ')).contains(QStringLiteral("Rang")))
+      << noms.join(QChar(u'|')).toStdString();
   const QStringList articles = TDebugStream::Decoder(TDbgXi::DumpArticles(&t, nullptr, 2, 1).mid(8));
   ASSERT_FALSE(articles.isEmpty());
   EXPECT_EQ(articles.first(), QStringLiteral("2"));

@@ -38,8 +38,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   KOL_SERIALISABLE(TCommandeModificationArticle, TCommandeModification)
   explicit TCommandeModificationArticle(bool liberationAutomatique = false)
       : TCommandeModification(liberationAutomatique)
-  {
-  }
+  {}
   // A command about to be written: its table, its kind and its article (owned from now on).
   TCommandeModificationArticle(TNetXi* ATable, TypeNetCommande AGenre, TArticleNetXiSerialise* AArticle);
   ~TCommandeModificationArticle() override;
@@ -57,7 +56,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   // The older forms hold the article in place: it is decoded while reading.
   void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
-                                                               TypeClasseFormatSerialisation AFormat) override;
+                                                              TypeClasseFormatSerialisation AFormat) override;
 
   TypeNetCommande Genre = TypeNetCommande::C;
   Possede<TBinaryFormatter> FluxArticle; // nil when none

@@ -204,7 +204,7 @@ TEST_F(CommandesCoupees, CommandeEndommageeAuMilieuConservee)
     char octet;
   };
   const Cas cas[] = {
-      {"marque", 5, 'X'},                // "CXD"
+      {"marque", 5, 'X'},                      // "CXD"
       {"longueur de la commande", 10, '\x7f'}, // far past the end of the file
   };
   for (const Cas& c : cas) {
@@ -231,7 +231,8 @@ TEST_F(CommandesCoupees, CommandeEndommageeAuMilieuConservee)
     const QString copie = Chemin + QStringLiteral(".~coupe-2");
     EXPECT_EQ(Contenu(Chemin + QStringLiteral(".~coupe-1")), QByteArray("plus ancien")) << c.nom;
     EXPECT_EQ(Contenu(copie), abimee.mid(debut)) << c.nom;
-    EXPECT_EQ(QFile(copie).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions())
+    EXPECT_EQ(QFile(copie).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions())
         << c.nom;
     IPtr<IJournalEvenements> systeme;
     journaux->GetJournal(TypeGenreJournalEvenement::GJE_Windows, systeme);

@@ -94,13 +94,12 @@ TEST(CreationBase, EcriteUneFoisCommeRelue)
     {
       auto xi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
       const IPtr<IPersonnalisationNetBase> perso(c.personnalisation());
-      Possede<TNetBase> net(c.monoFichier
-                                ? static_cast<TNetBase*>(Nouveau<monofichier_test::TNetBaseEcoleEssai>(
-                                      0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
-                                      perso, nullptr, 0, xi.get()))
-                                : static_cast<TNetBase*>(Nouveau<netbase_test::TNetBaseEssai>(
-                                      0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
-                                      perso, nullptr, 0, xi.get())));
+      Possede<TNetBase> net(c.monoFichier ? static_cast<TNetBase*>(Nouveau<monofichier_test::TNetBaseEcoleEssai>(
+                                                0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(),
+                                                nullptr, perso, nullptr, 0, xi.get()))
+                                          : static_cast<TNetBase*>(Nouveau<netbase_test::TNetBaseEssai>(
+                                                0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(),
+                                                nullptr, perso, nullptr, 0, xi.get())));
       IPtr<IResultat> e;
       net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, &progression, remplir);
       ASSERT_FALSE(e) << c.nom << e->Message().toStdString();

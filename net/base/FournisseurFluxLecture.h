@@ -31,8 +31,7 @@ class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
   explicit TFournisseurFluxLectureFluxAgglomere(const IPtr<IBinaryFormatter>& ASource,
                                                 bool liberationAutomatique = true)
       : TFournisseurFluxLecture(liberationAutomatique), FSource(ASource)
-  {
-  }
+  {}
   void RemplirFlux(QIODevice* ACible, TNetFichier* AFichier) override;
 
 private:

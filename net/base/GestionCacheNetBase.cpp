@@ -6,10 +6,12 @@ namespace kol {
 TGestionCacheNetBase::TGestionCacheNetBase(IPtr<IListeNetFormatterClass> AFormatters)
     : TObjetInterfacable(true), FFormatters(std::move(AFormatters)),
       FDecoupeur(NouvelleInterface<IDecoupeurDonneesBrutes, TDecoupeurDonneesBrutesStandard>(TailleBlocCacheNetBase))
-{
-}
+{}
 
-void TGestionCacheNetBase::Conserver(const QString& ANomBase, const QByteArray& AFlux) { FCopies.insert(ANomBase, AFlux); }
+void TGestionCacheNetBase::Conserver(const QString& ANomBase, const QByteArray& AFlux)
+{
+  FCopies.insert(ANomBase, AFlux);
+}
 
 bool TGestionCacheNetBase::LireCache(const QString& ANomBase, QByteArray& AEmpreintes,
                                      std::unique_ptr<TSqueletteNetFichier>& ASquelette,

@@ -15,8 +15,8 @@ struct IGestionCacheNetBase : virtual IInterface {
   KOL_IID("{CD14FF61-FE97-40BB-A1E3-F0A3C7102417}");
   // True when a copy of the base is kept and its layout can be cut into blocks: then the fingerprints, the skeleton
   // and a formatter over the copy. Every output is cleared otherwise.
-  virtual bool LireCache(const QString& ANomBase, QByteArray& AEmpreintes, std::unique_ptr<TSqueletteNetFichier>& ASquelette,
-                         Possede<TBinaryFormatter>& AFormatter) = 0;
+  virtual bool LireCache(const QString& ANomBase, QByteArray& AEmpreintes,
+                         std::unique_ptr<TSqueletteNetFichier>& ASquelette, Possede<TBinaryFormatter>& AFormatter) = 0;
   // The full stream, or an empty array when the minimal stream does not rebuild it (the caller then downloads the
   // whole base).
   virtual void ReconstituerFlux(const QByteArray& AFluxMinimal, IFormatter* AFormatter,

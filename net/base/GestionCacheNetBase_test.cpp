@@ -42,8 +42,8 @@ QByteArray FluxMinimal(const QByteArray& nouveau, const QByteArray& empreintesCl
 }
 
 struct Cache {
-  Possede<TGestionCacheNetBase> gestion{Nouveau<TGestionCacheNetBase>(
-      NouvelleInterface<IListeNetFormatterClass, TListeCacheEssai>())};
+  Possede<TGestionCacheNetBase> gestion{
+      Nouveau<TGestionCacheNetBase>(NouvelleInterface<IListeNetFormatterClass, TListeCacheEssai>())};
   QByteArray empreintes;
   std::unique_ptr<TSqueletteNetFichier> squelette;
   Possede<TBinaryFormatter> formatter;
@@ -79,7 +79,8 @@ TEST(GestionCacheNetBase, SansCopieUtilisableRienNEstDonne)
     const char* Nom;
     QByteArray Copie; // none kept when empty
   };
-  const Cas cas[] = {{"aucune copie", {}}, {"flux d'un format inconnu", QByteArray(400, 'x')},
+  const Cas cas[] = {{"aucune copie", {}},
+                     {"flux d'un format inconnu", QByteArray(400, 'x')},
                      {"flux tronqué", Base(1).Octets().left(350)}};
   for (const Cas& t : cas) {
     Cache c;

@@ -18,9 +18,9 @@ TEST(GrainesBaseFuzz, SeLisentJusquAuBoutSansErreur)
     const QByteArray graine =
         fuzz::FluxBaseValide(NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(), avecArticles);
     auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
-    Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
-                                                      NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(),
-                                                      nullptr, 0u, baseXi.get()));
+    Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(
+        0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+        NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(), nullptr, 0u, baseXi.get()));
     IPtr<IResultat> e;
     net->InitialiserBaseVide({}, false, e);
     ASSERT_FALSE(e);
@@ -49,9 +49,9 @@ TEST(GrainesBaseFuzz, RejouerLesEntreesConservees)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     QByteArray octets = fichier.readAll();
     auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
-    Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
-                                                      NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(),
-                                                      nullptr, 0u, baseXi.get()));
+    Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(
+        0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+        NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>(), nullptr, 0u, baseXi.get()));
     IPtr<IResultat> e;
     net->InitialiserBaseVide({}, false, e);
     QBuffer flux(&octets);
@@ -59,8 +59,7 @@ TEST(GrainesBaseFuzz, RejouerLesEntreesConservees)
     Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
     try {
       net->LireDepuisFluxAgglomere(f.get(), nullptr, e);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     EXPECT_FALSE(net->Etat(cEtatNetBaseChargement));
     EXPECT_FALSE(net->Etat(cEtatNetBaseLectureFluxAgrege));
     for (int32_t i = 0; i < net->NombreFichiers(); ++i) EXPECT_FALSE(net->Fichier(i)->GetFichierReseau());

@@ -165,7 +165,10 @@ void TNetBase::NotifierBaseXi(TypeOperationOuverture AOperation)
 
 // ---- virtual operations ----
 
-bool TNetBase::EstChargee() { return Etat(cEtatNetBaseChargee); }
+bool TNetBase::EstChargee()
+{
+  return Etat(cEtatNetBaseChargee);
+}
 
 void TNetBase::SetBaseXi(TBaseXi* ABaseXi)
 {
@@ -178,13 +181,22 @@ void TNetBase::SetBaseXi(TBaseXi* ABaseXi)
   RafraichirProxies();
 }
 
-void TNetBase::AvantLecture(IPtr<IResultat>& AErreur) { AErreur.reset(); }
+void TNetBase::AvantLecture(IPtr<IResultat>& AErreur)
+{
+  AErreur.reset();
+}
 
-void TNetBase::ApresLecture(IProgressionNetBase*, IPtr<IResultat>& AErreur) { AErreur.reset(); }
+void TNetBase::ApresLecture(IProgressionNetBase*, IPtr<IResultat>& AErreur)
+{
+  AErreur.reset();
+}
 
 void TNetBase::ApresEnregistrerSous(const QString&, IProgressionNetBase*) {}
 
-void TNetBase::InstancierDonnees() { InstancierParametres(); }
+void TNetBase::InstancierDonnees()
+{
+  InstancierParametres();
+}
 
 void TNetBase::InstancierParametres() {}
 
@@ -206,9 +218,15 @@ void TNetBase::ModesOuvertureParDefaut(TypeModesOuverture& AModes)
   AModes = {TypeModeOuvertureFichier::GOF_LectureEcriture};
 }
 
-bool TNetBase::GereParametresUtilisateur(bool) { return false; }
+bool TNetBase::GereParametresUtilisateur(bool)
+{
+  return false;
+}
 
-bool TNetBase::ParametresUtilisateurParDefautAutorises() { return true; }
+bool TNetBase::ParametresUtilisateurParDefautAutorises()
+{
+  return true;
+}
 
 void TNetBase::ControlerApresLecture() {}
 
@@ -227,7 +245,10 @@ void TNetBase::TexteConversion(const TypeVersion& AVersion, QString& ATexte)
 
 void TNetBase::ApresConversion(const TypeVersion&) {}
 
-bool TNetBase::ChoisirFichierEnregistrerSous(const QString&, QString&, bool&) { return false; }
+bool TNetBase::ChoisirFichierEnregistrerSous(const QString&, QString&, bool&)
+{
+  return false;
+}
 
 void TNetBase::MemoriserBaseRecente()
 {
@@ -305,20 +326,35 @@ void TNetBase::RestaurerCourants(int32_t)
     if (auto* x = dynamic_cast<TXiCourant*>(t->Table()); x && x->GestionCourant()) x->GestionCourant()->Restaurer();
 }
 
-void TNetBase::ParametresUtilisateurParDefaut(IPtr<IResultat>& AErreur) { AErreur.reset(); }
+void TNetBase::ParametresUtilisateurParDefaut(IPtr<IResultat>& AErreur)
+{
+  AErreur.reset();
+}
 
 void TNetBase::LireParametresUtilisateur(TNetFichier*, IProgressionNetBase*, IPtr<IResultat>& AErreur)
 {
   AErreur.reset();
 }
 
-void TNetBase::EcrireParametresUtilisateur(TNetFichier*, IPtr<IResultat>& AErreur) { AErreur.reset(); }
+void TNetBase::EcrireParametresUtilisateur(TNetFichier*, IPtr<IResultat>& AErreur)
+{
+  AErreur.reset();
+}
 
-void TNetBase::ApresParametresUtilisateur(IPtr<IResultat>& AErreur) { AErreur.reset(); }
+void TNetBase::ApresParametresUtilisateur(IPtr<IResultat>& AErreur)
+{
+  AErreur.reset();
+}
 
-bool TNetBase::EstEnSimulation() { return FNumeroBase != 0; }
+bool TNetBase::EstEnSimulation()
+{
+  return FNumeroBase != 0;
+}
 
-bool TNetBase::EnTransaction() { return false; }
+bool TNetBase::EnTransaction()
+{
+  return false;
+}
 
 void TNetBase::DebuterTraitementReseau()
 {
@@ -341,8 +377,8 @@ Possede<TNetBase> TNetBase::NouvelleBase(int32_t ANumeroBase, TypeClasseSessionD
                                          TypeClasseFormatter AClasseFormatter, uint32_t AEtats, TBaseXi* ABaseXi)
 {
   return Possede<TNetBase>(Nouveau<TNetBase>(ANumeroBase, AClasseSessionDeTravail, AClassePremierFichier,
-                                             AGestionnaireEvenementsApplication, APersonnalisation,
-                                             AClasseFormatter, AEtats, ABaseXi));
+                                             AGestionnaireEvenementsApplication, APersonnalisation, AClasseFormatter,
+                                             AEtats, ABaseXi));
 }
 
 IPtr<ISessionDeTravail> TNetBase::GetSessionDeTravail()
@@ -362,8 +398,7 @@ void TNetBase::SetEcritureDirecteEtDiffusionActives(bool AValeur)
 
 IPtr<IContexteSerialisation> TNetBase::ContexteSerialisation()
 {
-  if (!FContexte)
-    FContexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisationNetBase>(this);
+  if (!FContexte) FContexte = NouvelleInterface<IContexteSerialisation, TContexteSerialisationNetBase>(this);
   return FContexte;
 }
 
@@ -401,16 +436,17 @@ void TNetBase::ApresChangementVersion()
     return;
   }
   InstancierDonnees();
-  if (Trois(FVersion) < Trois(VersionProgramme())) ActiverEtat(cEtatNetBaseConversionDue);
-  else DesactiverEtat(cEtatNetBaseConversionDue);
+  if (Trois(FVersion) < Trois(VersionProgramme()))
+    ActiverEtat(cEtatNetBaseConversionDue);
+  else
+    DesactiverEtat(cEtatNetBaseConversionDue);
 }
 
 void TNetBase::ActiverEtat(int32_t AEtat)
 {
   if (AEtat < 0 || AEtat > 31 || Etat(AEtat)) return;
   for (TNetXi* t : std::vector<TNetXi*>(FTables))
-    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t)))
-      n->AvantActivationEtat(AEtat);
+    if (auto n = Supports<INotificationEtatNetBase>(static_cast<INetEnvoiPartiel*>(t))) n->AvantActivationEtat(AEtat);
   FEtats |= 1u << AEtat;
   if (AEtat == cEtatNetBaseEnvoiPartiel)
     for (TNetFichier* f : ListeFichiers()) f->SetEnvoiPartiel(true);
@@ -438,9 +474,9 @@ void TNetBase::SetBaseSource(TNetBase* ABase)
 
 Possede<TNetBase> TNetBase::CreerCopie()
 {
-  Possede<TNetBase> copie = NouvelleBase(FNumeroBase, nullptr, FClassePremierFichier,
-                                         FGestionnaireEvenementsApplication, {}, FClasseFormatter,
-                                         1u << cEtatNetBaseCopie, FBaseXi);
+  Possede<TNetBase> copie =
+      NouvelleBase(FNumeroBase, nullptr, FClassePremierFichier, FGestionnaireEvenementsApplication, {},
+                   FClasseFormatter, 1u << cEtatNetBaseCopie, FBaseXi);
   IdentifiantPourCopie(copie->FIdentifiantBase);
   copie->FGestionnaireResultatVerrouillage = FGestionnaireResultatVerrouillage;
   copie->SetIdentificateurFichiers(FIdentificateurFichiers);
@@ -458,12 +494,17 @@ void TNetBase::FermerBase()
   }
 }
 
-void TNetBase::NouvelIdentifiant() { FIdentifiantBase = TVHFactoryGUID::CreateGUID(); }
+void TNetBase::NouvelIdentifiant()
+{
+  FIdentifiantBase = TVHFactoryGUID::CreateGUID();
+}
 
 void TNetBase::IdentifiantPourCopie(QString& ATexte)
 {
-  if (Etat(cEtatNetBaseSansIdentifiantCopie)) ATexte.clear();
-  else ATexte = FIdentifiantBase;
+  if (Etat(cEtatNetBaseSansIdentifiantCopie))
+    ATexte.clear();
+  else
+    ATexte = FIdentifiantBase;
 }
 
 // ---- data objects ----
@@ -568,7 +609,10 @@ void TNetBase::SetProxiesClients(TListeProxiesServicesInvocables* AListe)
   RafraichirProxies();
 }
 
-bool TNetBase::SessionModifiee() { return FSessionDeTravail && FSessionDeTravail->Demarree(); }
+bool TNetBase::SessionModifiee()
+{
+  return FSessionDeTravail && FSessionDeTravail->Demarree();
+}
 
 void TNetBase::NomAffichageBase(QString& ATexte) const
 {

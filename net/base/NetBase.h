@@ -80,8 +80,7 @@ class TCustomInstanciateurBase : public TCustomInstanciateur, public virtual IPe
   KOL_INTERFACES(TCustomInstanciateur, IPersonnalisationNetBase)
   explicit TCustomInstanciateurBase(TClasse classe = nullptr, bool liberationAutomatique = true)
       : TCustomInstanciateur(classe, liberationAutomatique)
-  {
-  }
+  {}
   TObject* Instancier() override { return nullptr; }
   void TablesCreees(TNetBase*) override {}
   // A base of number 0 read from a stream becomes the current one.
@@ -192,8 +191,8 @@ class TNetBase : public TObjetInterfacable,
   virtual bool AvantLectureFichiers(int32_t AIgnore);
   virtual bool ApresOuverture(const TypeVersion& AVersion, int32_t AIgnore, IProgressionNetBase* AProgression);
   virtual void Reserve29() {}
-  virtual void Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur,
-                      IProgressionNetBase* AProgression, uint32_t AIdentUtilisateur);
+  virtual void Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur, IProgressionNetBase* AProgression,
+                      uint32_t AIdentUtilisateur);
   // A nil target writes the base's own files.
   virtual void Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur,
                       IGestionnaireResultatVerrouillage* AReceveur);
@@ -499,6 +498,5 @@ TypeClasseNetXi ClasseNetXi()
                               }};
   return &c;
 }
-
 
 } // namespace kol

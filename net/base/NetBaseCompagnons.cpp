@@ -33,7 +33,10 @@ namespace {
 
 const QString cUtilisateurs = QStringLiteral("UTILISATEURS");
 
-QString Disque(const QString& chemin) { return platform::VersCheminDisque(chemin); }
+QString Disque(const QString& chemin)
+{
+  return platform::VersCheminDisque(chemin);
+}
 
 // Where the file name starts: after the last "\", "/" or drive colon.
 qsizetype DebutNom(const QString& chemin)
@@ -43,7 +46,10 @@ qsizetype DebutNom(const QString& chemin)
   return i;
 }
 
-QString DossierDe(const QString& chemin) { return chemin.left(DebutNom(chemin)); }
+QString DossierDe(const QString& chemin)
+{
+  return chemin.left(DebutNom(chemin));
+}
 
 QString SansExtension(const QString& chemin)
 {
@@ -108,15 +114,20 @@ void VerifierCible(TNetFichier* fichier, const QString& cible)
 void Ajouter(IPtr<IResultat>& AErreur, const IPtr<IResultat>& AAutre)
 {
   if (!AAutre) return;
-  if (!AErreur) AErreur = AAutre;
-  else AErreur->AjouterSousResultat(AAutre.get());
+  if (!AErreur)
+    AErreur = AAutre;
+  else
+    AErreur->AjouterSousResultat(AAutre.get());
 }
 
 } // namespace
 
 // ---- naming ----
 
-QString TNetBase::DossierAnnexes(const QString& ANomFichierBase) { return SoucheBase(ANomFichierBase); }
+QString TNetBase::DossierAnnexes(const QString& ANomFichierBase)
+{
+  return SoucheBase(ANomFichierBase);
+}
 
 QString TNetBase::DossierUtilisateurs(const QString& ANomFichierBase)
 {
@@ -314,8 +325,8 @@ void TNetBase::EnregistrerUneCopieSous(const QString& ACible, const QStringList&
     Ajouter(AErreur, erreur);
   }
   if (AErreur) return;
-  if (PremierFichierOuvert() && !MemeNom(SansExtension(cible) + TListeNetFormatterClass::ExtensionDe(FNomFichier),
-                                         FNomFichier)) {
+  if (PremierFichierOuvert() &&
+      !MemeNom(SansExtension(cible) + TListeNetFormatterClass::ExtensionDe(FNomFichier), FNomFichier)) {
     const std::vector<TNetFichier*> fichiers = ListeFichiers();
     const QStringList annexes =
         ListerFichiersAnnexes(FNomFichier, AExtensions, &fichiers, AAvecDossierUtilisateurs, AExclusion);
@@ -458,8 +469,7 @@ void TNetBase::ChargerParametresUtilisateur(int32_t AGenreUtilisateur, uint32_t 
           disque));
       LireParametresUtilisateur(f.get(), AProgression, erreur);
       Notifier(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   } else {
     ParametresUtilisateurParDefaut(erreur);
   }

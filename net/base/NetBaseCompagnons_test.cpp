@@ -74,7 +74,10 @@ std::vector<QString> Noms(TXi* table)
   return r;
 }
 
-QString Texte(const IPtr<IResultat>& e) { return e ? e->Message() : QString(); }
+QString Texte(const IPtr<IResultat>& e)
+{
+  return e ? e->Message() : QString();
+}
 
 QStringList Exclues()
 {
@@ -90,8 +93,8 @@ protected:
   struct Monde {
     std::unique_ptr<TBaseEssai> baseXi = TBaseXi::Creer<TBaseEssai>(0);
     IPtr<IPersonnalisationNetBase> perso = NouvelleInterface<IPersonnalisationNetBase, TPersonnalisationEssai>();
-    Possede<TNetBaseCompagnons> net{Nouveau<TNetBaseCompagnons>(
-        0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr, perso, nullptr, 0u, baseXi.get())};
+    Possede<TNetBaseCompagnons> net{Nouveau<TNetBaseCompagnons>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(),
+                                                                nullptr, perso, nullptr, 0u, baseXi.get())};
 
     void Ouvrir(const QString& chemin)
     {
@@ -209,9 +212,8 @@ TEST(CompagnonsNoms, TextesDeRefus)
       {4, false, QString()},
   };
   auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
-  Possede<TNetBase> net(
-      Nouveau<TNetBase>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr, nullptr, nullptr, 0u,
-                        baseXi.get()));
+  Possede<TNetBase> net(Nouveau<TNetBase>(0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr, nullptr,
+                                          nullptr, 0u, baseXi.get()));
   for (const auto& c : cas) {
     QString texte = "x", detail = "y";
     EXPECT_EQ(net->MessageRefusLecture(c.code, 0, texte, detail), c.donne) << c.code;
@@ -345,9 +347,9 @@ TEST_F(Compagnons, CopieDesAnnexesSansSuivreDeLien)
   QDir().mkpath(Chemin("liee/Lien"));
   ASSERT_TRUE(QFile::link(Chemin("ailleurs"), Chemin("liee/Lien/UTILISATEURS")));
   TNetBase::CopierFichiersAnnexes(Ecole(), Chemin("liee/Lien.kol"), e, true, &annexes, nullptr);
-  EXPECT_EQ(Texte(e), QStringLiteral("Erreur de copie du fichier %1 en %2")
-                          .arg(Utilisateurs("07_00000001.util"),
-                               Chemin("liee/Lien") + "\\UTILISATEURS\\07_00000001.util"));
+  EXPECT_EQ(Texte(e),
+            QStringLiteral("Erreur de copie du fichier %1 en %2")
+                .arg(Utilisateurs("07_00000001.util"), Chemin("liee/Lien") + "\\UTILISATEURS\\07_00000001.util"));
   EXPECT_EQ(QDir(Chemin("ailleurs")).entryList(QDir::Files), QStringList{"secret.util"});
 }
 

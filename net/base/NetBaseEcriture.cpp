@@ -19,16 +19,14 @@
 
 namespace kol {
 
-void TNetBase::InitialiserBaseVide(const TRappelInitialisationBase& ARappel, bool AEvenements,
-                                   IPtr<IResultat>& AErreur)
+void TNetBase::InitialiserBaseVide(const TRappelInitialisationBase& ARappel, bool AEvenements, IPtr<IResultat>& AErreur)
 {
   AErreur.reset();
   // The failure that stopped the initialisation is the one that goes on.
   auto fermer = qScopeGuard([&] {
     try {
       FermerBase();
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   });
   {
     FGenreProduit =
@@ -65,8 +63,7 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
     try {
       Fermer(false, AGenreUtilisateur, AProgression, AIdentUtilisateur);
       ApresEchecOuverture();
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   });
   {
     TypeModesOuverture modes = AModes;
@@ -85,9 +82,9 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
     if (FPersonnalisation) FPersonnalisation->BaseLiberee(this);
     CreerTables();
     AvantLectureFichiers(0);
-    IPtr<IFournisseurFluxLecture> fournisseur = NouvelleInterface<IFournisseurFluxLecture,
-                                                                  TFournisseurFluxLectureFluxAgglomere>(
-        IPtr<IBinaryFormatter>(premierePasse.get()));
+    IPtr<IFournisseurFluxLecture> fournisseur =
+        NouvelleInterface<IFournisseurFluxLecture, TFournisseurFluxLectureFluxAgglomere>(
+            IPtr<IBinaryFormatter>(premierePasse.get()));
     LireBase(fournisseur.get(), AProgression, AErreur);
     if (GereParametresUtilisateur(true))
       ChargerParametresUtilisateur(AGenreUtilisateur, AIdentUtilisateur, AProgression);
@@ -100,14 +97,13 @@ void TNetBase::CreerBase(const QString& ANomFichier, const TypeModesOuverture& A
   echec.dismiss();
 }
 
-void TNetBase::Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur,
-                      IProgressionNetBase* AProgression, uint32_t AIdentUtilisateur)
+void TNetBase::Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur, IProgressionNetBase* AProgression,
+                      uint32_t AIdentUtilisateur)
 {
   if (ASauverParametresUtilisateur && GereParametresUtilisateur(false)) {
     try {
       EnregistrerParametresUtilisateurDe(AGenreUtilisateur, AIdentUtilisateur, AProgression);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
   FermerBase();
 }
@@ -156,10 +152,10 @@ void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgressionNetBase* AProgressio
   }
 }
 
-void TNetBase::CreerNouvelleBase(const QString& ANomFichier, const TypeModesOuverture& AModes,
-                                 IPtr<IResultat>& AErreur, IGestionnaireResultatVerrouillage* AReceveur,
-                                 int32_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
-                                 IProgressionNetBase* AProgression, const TRappelInitialisationBase& ARappel,
+void TNetBase::CreerNouvelleBase(const QString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
+                                 IGestionnaireResultatVerrouillage* AReceveur, int32_t AGenreUtilisateur,
+                                 uint32_t AIdentUtilisateur, IProgressionNetBase* AProgression,
+                                 const TRappelInitialisationBase& ARappel,
                                  const IPtr<IParametrageCreationBase>& AParametrage)
 {
   struct TParametrage {
@@ -188,8 +184,7 @@ void TNetBase::EnregistrerParametresUtilisateurSelonMode(int32_t AMode, int32_t 
   if (AMode == 2 || (AMode == 1 && GereParametresUtilisateur(false))) {
     try {
       EnregistrerParametresUtilisateurDe(AGenreUtilisateur, AIdentUtilisateur, AProgression);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
 }
 

@@ -20,16 +20,15 @@
 #include "net/base/NetBaseOutils.h"
 namespace kol {
 
-using netbase::Trois;
 using netbase::EstFichierParametres;
+using netbase::Trois;
 
 // ---- file identification ----
 
 TIdentificateurFichiers::TIdentificateurFichiers(const IPtr<IListeNetFormatterClass>& liste,
                                                  TypeProduitVarnholt produit, bool liberationAutomatique)
     : TObjetInterfacable(liberationAutomatique), FListe(liste), FProduit(produit)
-{
-}
+{}
 
 namespace {
 // A recognised file whose version goes beyond the program's is left for the base to refuse.
@@ -79,8 +78,10 @@ void TNetBase::OuvrirFichiers(const TypeModesOuverture& AModes, uint32_t AFiltre
         } catch (const Exception& e) {
           erreur = NouvelleErreur(e.Message());
         }
-        if (erreur) echecs.append(f->GetNomFichier());
-        else crees.push_back(f);
+        if (erreur)
+          echecs.append(f->GetNomFichier());
+        else
+          crees.push_back(f);
       };
       if (creationOuCopie) {
         if (f->Existe()) {
@@ -93,8 +94,10 @@ void TNetBase::OuvrirFichiers(const TypeModesOuverture& AModes, uint32_t AFiltre
         f->Ouvrir(int32_t(mode), false, erreur);
         if (erreur) echecs.append(f->GetNomFichier());
       } else if (f->LisibleDansVersion()) {
-        if (Etat(cEtatNetBaseEcriture)) creer();
-        else absents.append(f->GetNomFichier());
+        if (Etat(cEtatNetBaseEcriture))
+          creer();
+        else
+          absents.append(f->GetNomFichier());
       }
     }
     if (!absents.isEmpty()) FichiersAbsents(absents);
@@ -111,7 +114,10 @@ void TNetBase::OuvrirFichiers(const TypeModesOuverture& AModes, uint32_t AFiltre
   }
 }
 
-void TNetBase::ListeFichiersComplementaires(int32_t, QStringList& AListe) { AListe.clear(); }
+void TNetBase::ListeFichiersComplementaires(int32_t, QStringList& AListe)
+{
+  AListe.clear();
+}
 
 void TNetBase::FichiersAbsents(const QStringList&) {}
 
@@ -120,8 +126,10 @@ void TNetBase::SupprimerFichiers(const QStringList& AChemins)
   for (const QString& chemin : AChemins) {
     const QFileInfo info(chemin);
     // A link to a folder goes as a link; the folder it leads to stays.
-    if (info.isSymLink() && info.isDir()) QFile::remove(chemin);
-    else if (info.exists() || info.isSymLink()) TFile::Delete(chemin);
+    if (info.isSymLink() && info.isDir())
+      QFile::remove(chemin);
+    else if (info.exists() || info.isSymLink())
+      TFile::Delete(chemin);
   }
 }
 
@@ -168,11 +176,9 @@ QString TNetBase::ConserverOctetsCoupes(const QString& ANomFichier, int64_t APos
     throw EExceptionEcritureFichier(
         NouvelleErreur(Format(NetBase_RS_OctetsCoupesNonConserves_S_S, {ANomFichier, qt_error_string(code)})));
   if (auto journaux = GetJournauxEvenements())
-    journaux->EcrireEvenement(QStringLiteral("Base"), PrioriteJournal::Anomalie(),
-                              ChargerChaineRessource(NetBase_RS_FinDeFichierCoupee),
-                              Format(NetBase_RS_OctetsCoupesConserves_S_D_D_S,
-                                     {ANomFichier, int64_t(AOctets.size()), APosition, copie}),
-                              1);
+    journaux->EcrireEvenement(
+        QStringLiteral("Base"), PrioriteJournal::Anomalie(), ChargerChaineRessource(NetBase_RS_FinDeFichierCoupee),
+        Format(NetBase_RS_OctetsCoupesConserves_S_D_D_S, {ANomFichier, int64_t(AOctets.size()), APosition, copie}), 1);
   return copie;
 }
 
@@ -186,10 +192,11 @@ void TNetBase::TerminerTraitementReseau()
   } catch (const EExceptionEcritureFichierPhysique&) {
     if (auto journaux = GetJournauxEvenements())
       journaux->EcrireEvenement(QStringLiteral("Base"), PrioriteJournal::Anomalie(),
-                                ChargerChaineRessource(NetBase_RS_ErreurEcritureFichierFermeture), ChargerChaineRessource(NetBase_RS_FlushEnErreur),
-                                1);
+                                ChargerChaineRessource(NetBase_RS_ErreurEcritureFichierFermeture),
+                                ChargerChaineRessource(NetBase_RS_FlushEnErreur), 1);
     FermerBase();
-    throw EExceptionArretServeurNecessaire(NouvelleErreur(ChargerChaineRessource(NetBase_RS_ErreurEcritureFichierFlush)));
+    throw EExceptionArretServeurNecessaire(
+        NouvelleErreur(ChargerChaineRessource(NetBase_RS_ErreurEcritureFichierFlush)));
   }
 }
 
@@ -209,18 +216,11 @@ void TNetBase::LeverErreurIdentification(int32_t ACode, TypeClasseNetFormatter A
   IPtr<IResultat> erreur;
   if (!VerifierVersionFichier(ACode, AClasse, erreur, AVersion)) {
     switch (ACode) {
-    case -3:
-      erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierInexistant));
-      break;
-    case -2:
-      erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierAccesImpossible));
-      break;
+    case -3: erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierInexistant)); break;
+    case -2: erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierAccesImpossible)); break;
     case -1:
-    case 1:
-      erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierInvalide));
-      break;
-    default:
-      break;
+    case 1: erreur = NouvelleErreur(ChargerChaineRessource(NetBase_RS_FichierInvalide)); break;
+    default: break;
     }
   }
   if (erreur) throw EExceptionNet(erreur);
@@ -265,7 +265,8 @@ bool TNetBase::EstLisible(const QString& ANomFichier)
           liste ? liste->ClasseLecturePourFlux(FFichierPrincipal->GetFichierReseau()->Formatter(),
                                                FFichierPrincipal->GetExtension())
                 : nullptr;
-      if (!lecture) throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu)));
+      if (!lecture)
+        throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu)));
       Possede<TNetFormatter> lecteur(lecture->CreerSurFichier(FFichierPrincipal));
       IPtr<IResultat> erreur;
       lecteur->LireEnteteFichier(erreur);

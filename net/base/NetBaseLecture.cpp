@@ -66,7 +66,10 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(QIODevice* ACible, 
     throw EExceptionLectureFichier(NouvelleErreur(Format(NetFichier_RS_ErreurLecture_S, {AFichier->GetNomFichier()})));
 }
 
-void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(QIODevice* ACible, TNetFichier*) { FSource->Read(ACible); }
+void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(QIODevice* ACible, TNetFichier*)
+{
+  FSource->Read(ACible);
+}
 
 void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBase* AProgression,
                         IPtr<IResultat>& AErreur)
@@ -143,9 +146,15 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgressionNetBa
   FConvertisseurs.reset();
 }
 
-bool TNetBase::AvantLectureFichiers(int32_t) { return true; }
+bool TNetBase::AvantLectureFichiers(int32_t)
+{
+  return true;
+}
 
-bool TNetBase::ApresOuverture(const TypeVersion&, int32_t, IProgressionNetBase*) { return true; }
+bool TNetBase::ApresOuverture(const TypeVersion&, int32_t, IProgressionNetBase*)
+{
+  return true;
+}
 
 void TNetBase::ConclureOuverture(IGestionnaireResultatVerrouillage* AReceveur, IProgressionNetBase* AProgression,
                                  bool& AControle)

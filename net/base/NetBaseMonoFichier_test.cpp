@@ -114,8 +114,8 @@ TEST_F(NetBaseMonoFichier, CommandesEcritesSurLeFichierEtAppliqueesALaRelecture)
     TListeCommandesModif commandes;
     commandes.emplace_back(Nouveau<TCommandeModificationArticle>(fiches, TypeNetCommande::C,
                                                                  new TArticleNetXiSerialise(fiches, &nouvelle)));
-    commandes.emplace_back(Nouveau<TCommandeModificationArticle>(fiches, TypeNetCommande::S,
-                                                                 new TArticleNetXiSerialise(fiches, lea)));
+    commandes.emplace_back(
+        Nouveau<TCommandeModificationArticle>(fiches, TypeNetCommande::S, new TArticleNetXiSerialise(fiches, lea)));
     m.net->CommitCommandes(commandes, false, true);
   }
   const QByteArray apres = Contenu(chemin);
@@ -280,9 +280,10 @@ TEST_F(NetBaseMonoFichier, TemporairesDUneEcritureInterrompueRetires)
     Monde m;
     CreerFixture(m, chemin);
   }
-  const QStringList restants{"ecole.kol", "ecole.kol.backup", "ecole.kol.~abc12", "ecole.kol.~abc1234", "lien.kol.~abc123"};
-  for (const char* nom : {"ecole.kol.~abc123", "ecole.kol.~Z9Z9Z9", "ecole.kol.backup", "ecole.kol.~abc12",
-                          "ecole.kol.~abc1234"})
+  const QStringList restants{"ecole.kol", "ecole.kol.backup", "ecole.kol.~abc12", "ecole.kol.~abc1234",
+                             "lien.kol.~abc123"};
+  for (const char* nom :
+       {"ecole.kol.~abc123", "ecole.kol.~Z9Z9Z9", "ecole.kol.backup", "ecole.kol.~abc12", "ecole.kol.~abc1234"})
     Ecrire(Chemin(nom), "reste");
   ASSERT_TRUE(QFile::link(Chemin("ecole.kol.backup"), Chemin("lien.kol.~abc123")));
   ASSERT_TRUE(QFile::link(Chemin("ecole.kol.backup"), Chemin("ecole.kol.~lien00")));

@@ -5,7 +5,10 @@
 
 namespace kol::netbase {
 
-inline TypeVersion Trois(const TypeVersion& v) { return TypeVersion::CopierTronque(v, 3); }
+inline TypeVersion Trois(const TypeVersion& v)
+{
+  return TypeVersion::CopierTronque(v, 3);
+}
 
 inline bool EstFichierParametres(TNetFichier* f)
 {

@@ -22,8 +22,7 @@ TNetBaseTrans::~TNetBaseTrans()
   while (IPtr<ITransactionNetBase> t = FTransactionCourante) {
     try {
       t->Rollback();
-    } catch (...) {
-    }
+    } catch (...) {}
     if (auto* transaction = dynamic_cast<TTransactionBaseMemoire*>(t.get())) transaction->OublierBase();
     if (FTransactionCourante.identite() == t.identite()) FTransactionCourante = nullptr;
   }
@@ -77,10 +76,8 @@ void TNetBaseTrans::CommitCommandes(TListeCommandesModif& ACommandes, bool AReco
   CommitCommandesSur(*this, ACommandes, AReconnexionAutorisee, AEcrireEtAbandonner);
 }
 
-void TNetBaseTrans::NotifierModificationParametreBase(const QString&, int32_t, const TTableauParametres&, bool,
-                                                      int32_t)
-{
-}
+void TNetBaseTrans::NotifierModificationParametreBase(const QString&, int32_t, const TTableauParametres&, bool, int32_t)
+{}
 
 void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi)
 {

@@ -29,13 +29,11 @@ class TNetBaseTrans : public TNetBase,
   bool EstEnSimulation() override;
   void DebuterSimulation() override;
   void TerminerSimulation() override;
-  void CommitCommandes(TListeCommandesModif& ACommandes, bool AReconnexionAutorisee,
-                       bool AEcrireEtAbandonner) override;
+  void CommitCommandes(TListeCommandesModif& ACommandes, bool AReconnexionAutorisee, bool AEcrireEtAbandonner) override;
 
   // Nothing here.
   void NotifierModificationParametreBase(const QString& ANomParametres, int32_t ANumeroParametre,
-                                         const TTableauParametres& AValeurs, bool AOption,
-                                         int32_t ANombre) override;
+                                         const TTableauParametres& AValeurs, bool AOption, int32_t ANombre) override;
 
   // ---- overrides of the net base ----
   void SetBaseXi(TBaseXi* ABaseXi) override;

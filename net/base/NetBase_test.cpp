@@ -70,10 +70,7 @@ class NetBase : public ::testing::Test {
 protected:
   netbase_test::TProgrammeEssai Programme;
 
-  void VersionProgramme(TTableauOuvert<uint8_t> n)
-  {
-    Programme.Version(TypeVersion::Creer(n));
-  }
+  void VersionProgramme(TTableauOuvert<uint8_t> n) { Programme.Version(TypeVersion::Creer(n)); }
 
   // One in-memory base and its net base.
   struct Monde {
@@ -84,8 +81,7 @@ protected:
     explicit Monde(int32_t numero = 0, uint32_t etats = 0)
         : net(Nouveau<TNetBaseEssai>(numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr, persoRef,
                                      nullptr, etats, baseXi.get()))
-    {
-    }
+    {}
     TNetXiEssai* Table(const char* nom) const
     {
       return dynamic_cast<TNetXiEssai*>(net->TableParNom(QString::fromLatin1(nom)));
@@ -394,12 +390,12 @@ TEST_F(NetBase, NouvelIdentifiantAuChangementDeVersionMajeure)
     bool nouveau;
   };
   const Cas cas[] = {
-      {{}, {10, 0, 0}, false},          // a first version keeps the identifier
+      {{}, {10, 0, 0}, false},            // a first version keeps the identifier
       {{10, 0, 0}, {10, 0, 0, 9}, false}, // same first three numbers
-      {{10, 0, 0}, {10, 0, 5}, false},  // same major version
-      {{10, 0, 5}, {11, 0, 1}, true},   // a newer major version
-      {{10, 2, 0}, {10, 3, 0}, true},   // the second number counts too
-      {{11, 0, 0}, {10, 0, 0}, false},  // an older version does not
+      {{10, 0, 0}, {10, 0, 5}, false},    // same major version
+      {{10, 0, 5}, {11, 0, 1}, true},     // a newer major version
+      {{10, 2, 0}, {10, 3, 0}, true},     // the second number counts too
+      {{11, 0, 0}, {10, 0, 0}, false},    // an older version does not
   };
   for (const Cas& c : cas) {
     Monde m;
@@ -587,11 +583,10 @@ TEST_F(NetBase, TitresDeProgressionALaCreation)
   TProgressionEssai progression;
   IPtr<IResultat> e;
   m.net->CreerNouvelleBase(Chemin("neuve.kol"), {}, e, nullptr, 0, 0, &progression);
-  EXPECT_EQ(progression.Titres,
-            (QStringList{QStringLiteral("Création de la base %1").arg(Chemin("neuve.kol")),
-                         QStringLiteral("Enregistrement base en cours"),
-                         QStringLiteral("Lecture de la base %1").arg(Chemin("neuve.kol")),
-                         QStringLiteral("Enregistrement base en cours")}));
+  EXPECT_EQ(progression.Titres, (QStringList{QStringLiteral("Création de la base %1").arg(Chemin("neuve.kol")),
+                                             QStringLiteral("Enregistrement base en cours"),
+                                             QStringLiteral("Lecture de la base %1").arg(Chemin("neuve.kol")),
+                                             QStringLiteral("Enregistrement base en cours")}));
   EXPECT_FALSE(m.net->Etat(cEtatNetBaseCreation));
   EXPECT_EQ(m.perso->Creations, 2); // empty base, then read back
 }

@@ -27,7 +27,10 @@ TNetChargeurNetBases::TNetChargeurNetBases(const QString& ANomNetBase)
   FNetBases->SetObjet(ANomNetBase, NetBaseDuNumero(0));
 }
 
-TNetChargeurNetBases::~TNetChargeurNetBases() { SetNumeroBaseCourante(0); }
+TNetChargeurNetBases::~TNetChargeurNetBases()
+{
+  SetNumeroBaseCourante(0);
+}
 
 void TNetChargeurNetBases::AjouterNetBase(const QString& ANomNetBase)
 {
@@ -35,7 +38,10 @@ void TNetChargeurNetBases::AjouterNetBase(const QString& ANomNetBase)
   FNetBases->SetObjet(ANomNetBase, NetBaseDuNumero(FDernierRangBase));
 }
 
-void TNetChargeurNetBases::RetirerNetBase(const QString& ANomNetBase) { FNetBases->SetObjet(ANomNetBase, nullptr); }
+void TNetChargeurNetBases::RetirerNetBase(const QString& ANomNetBase)
+{
+  FNetBases->SetObjet(ANomNetBase, nullptr);
+}
 
 TNetBase* TNetChargeurNetBases::ChoisirNetBase(const QString& ANomNetBase)
 {

@@ -25,7 +25,10 @@ const QString EtiquetteCommande = QStringLiteral("CMD");
 
 } // namespace
 
-TNetFichier* TNetDatabaseFormatter::FichierNet() const { return dynamic_cast<TNetFichier*>(Fichier()); }
+TNetFichier* TNetDatabaseFormatter::FichierNet() const
+{
+  return dynamic_cast<TNetFichier*>(Fichier());
+}
 
 TNetBase* TNetDatabaseFormatter::NetBase() const
 {
@@ -44,8 +47,7 @@ void TNetDatabaseFormatter::LeverLecture(const TChaineRessource& rs, const QStri
   throw EExceptionLectureStream(NouvelleErreur(Format(rs, {argument})));
 }
 
-void TNetDatabaseFormatter::LireExactement(void* octets, int64_t n, const TChaineRessource& rs,
-                                           const QString& argument)
+void TNetDatabaseFormatter::LireExactement(void* octets, int64_t n, const TChaineRessource& rs, const QString& argument)
 {
   if (OctetsRestants() < n || Read(octets, int32_t(n)) < 0) LeverLecture(rs, argument);
 }
@@ -251,8 +253,7 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
 }
 
 void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& squelette, IFormatter* cible,
-                                                  const TypeGenresElementSquelette& genres,
-                                                  const QStringList& nomsOmis)
+                                                  const TypeGenresElementSquelette& genres, const QStringList& nomsOmis)
 {
   using G = TypeGenreElementSquelette;
   const auto voulu = [&](G genre) { return genres.EstVide() || genres.Contient(genre); };
@@ -357,7 +358,8 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IResultat>& erreur)
     // Every file has the section, which the reader requires; only the parameter file fills it.
     Write(EtiquetteParametres);
     EcrireAvecLongueur([&] {
-      if (auto parametres = Supports<INetFichierParametres>(Fichier())) parametres->EcrireSectionParametres(this, erreur);
+      if (auto parametres = Supports<INetFichierParametres>(Fichier()))
+        parametres->EcrireSectionParametres(this, erreur);
     });
   } catch (const EExceptionEcritureFichier&) {
     throw;

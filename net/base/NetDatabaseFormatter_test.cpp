@@ -152,7 +152,7 @@ TEST(NetDatabaseFormatter, DonneeInconnueSauteeParSaLongueur)
   m.fichier->Lire(&noms, nullptr, erreur);
   ASSERT_TRUE(erreur);
   EXPECT_TRUE(Contient(erreur.get(), QStringLiteral("La netdonnee ANCIENNE est écrite dans le fichier mais n'est "
-                                                   "plus connue (peut-être normal)")));
+                                                    "plus connue (peut-être normal)")));
   EXPECT_EQ(m.eleves.Valeur, QStringLiteral("Martin"));
   EXPECT_EQ(m.classes.Valeur, QStringLiteral("5e B"));
 }
@@ -395,13 +395,14 @@ TEST(NetDatabaseFormatter, BaseLueDepuisUnFluxALaVersionDuFlux)
     }
     programme.Version(TypeVersion::Creer({11, 0, 0, 0}));
     cible.net->LireDepuisFluxAgglomere(flux.get(), nullptr, e);
-    if (e) for (const auto& x : e->TousLesSousResultats()) ADD_FAILURE() << x->Message().toStdString();
+    if (e)
+      for (const auto& x : e->TousLesSousResultats()) ADD_FAILURE() << x->Message().toStdString();
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
     EXPECT_EQ(cible.net->GetVersion().Numeros, (std::vector<uint8_t>{c.source, 0, 0, 0}));
     EXPECT_EQ(cible.net->GetVersionOrigine().Numeros, (std::vector<uint8_t>{c.source, 0, 0, 0}));
     EXPECT_EQ(cible.net->Etat(cEtatNetBaseConversionDue), c.source < 11);
-    EXPECT_EQ(Extensions(*cible.net), c.source < 11 ? QStringList({".kol", ".tab", ".anc"})
-                                                    : QStringList({".kol", ".tab"}));
+    EXPECT_EQ(Extensions(*cible.net),
+              c.source < 11 ? QStringList({".kol", ".tab", ".anc"}) : QStringList({".kol", ".tab"}));
     EXPECT_EQ(cible.net->Parametres()->Nombre, 2026);
     EXPECT_EQ(NomsFiches(cible.xi->Fiches), std::vector<QString>{QStringLiteral("Dupré")});
     // The second table is stored from version 11 only.

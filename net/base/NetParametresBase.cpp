@@ -17,7 +17,10 @@ const QString cNomInfosRollback = QStringLiteral("INFOSTRANSPARAMBASE");
   throw EExceptionLectureFichier(NouvelleErreur(ChargerChaineRessource(AMessage)));
 }
 
-bool Lie(TNetBase* ANetBase) { return !ANetBase || !ANetBase->Etat(cEtatNetBaseCopie); }
+bool Lie(TNetBase* ANetBase)
+{
+  return !ANetBase || !ANetBase->Etat(cEtatNetBaseCopie);
+}
 
 } // namespace
 
@@ -33,8 +36,7 @@ TNetParametresBase::TNetParametresBase(TNetBase* ANetBase, TParametresBase* APar
 
 TNetParametresBase::~TNetParametresBase()
 {
-  if (FParametres && Lie(FNetBase) &&
-      FParametres->Persistance().identite() == AsIInterface())
+  if (FParametres && Lie(FNetBase) && FParametres->Persistance().identite() == AsIInterface())
     FParametres->SetPersistance({});
 }
 
@@ -47,9 +49,15 @@ void TNetParametresBase::Lire(IBinaryFormatter* AFormatter)
   if (r != 0) LeverDecalage(NetParametresBase_RS_NomIncorrect);
 }
 
-void TNetParametresBase::Ecrire(IBinaryFormatter* AFormatter) { AFormatter->Write(FNom); }
+void TNetParametresBase::Ecrire(IBinaryFormatter* AFormatter)
+{
+  AFormatter->Write(FNom);
+}
 
-void TNetParametresBase::EcrireCanary(IBinaryFormatter* AFormatter) { AFormatter->Write(cCanary); }
+void TNetParametresBase::EcrireCanary(IBinaryFormatter* AFormatter)
+{
+  AFormatter->Write(cCanary);
+}
 
 void TNetParametresBase::VerifierCanary(IBinaryFormatter* AFormatter)
 {
@@ -91,11 +99,20 @@ bool TNetParametresBase::ModificationLocale()
   return !diffusion;
 }
 
-int32_t TNetParametresBase::NumeroBase() { return FNetBase ? FNetBase->NumeroBase() : 0; }
+int32_t TNetParametresBase::NumeroBase()
+{
+  return FNetBase ? FNetBase->NumeroBase() : 0;
+}
 
-QString TNetParametresBase::NomFichierBase() { return FNetBase ? FNetBase->NomFichier() : QString(); }
+QString TNetParametresBase::NomFichierBase()
+{
+  return FNetBase ? FNetBase->NomFichier() : QString();
+}
 
-bool TNetParametresBase::BaseChargee() { return FNetBase && FNetBase->Etat(cEtatNetBaseChargee); }
+bool TNetParametresBase::BaseChargee()
+{
+  return FNetBase && FNetBase->Etat(cEtatNetBaseChargee);
+}
 
 // ---- TDictionnaireNetParametresBase ----
 
@@ -118,8 +135,7 @@ TNetParametresBase* TDictionnaireNetParametresBase::GetParametre(const QString& 
 
 TInfosRollbackParametresBase::TInfosRollbackParametresBase(TDictionnaireNetParametresBase* ADictParametres)
     : TInfosTransactionSupplementaire(cNomInfosRollback), FDictParametres(ADictParametres)
-{
-}
+{}
 
 TInfosRollbackParametresBase::~TInfosRollbackParametresBase() = default;
 
@@ -153,8 +169,7 @@ void TInfosRollbackParametresBase::Rollback()
 
 TNetDonneeParametresBase::TNetDonneeParametresBase(TObject* AProprietaire)
     : TCustomNetDonnee(AProprietaire, QStringLiteral("PARAMBASE"))
-{
-}
+{}
 
 void TNetDonneeParametresBase::AjouterParametres(TNetParametresBase* ABloc)
 {
@@ -169,8 +184,7 @@ void TNetDonneeParametresBase::AppliquerCommande(TObject* ACommande, IPtr<IResul
   TNetParametresBase* bloc = FDictionnaireParametres.GetParametre(commande->NomParametres);
   if (!bloc || !bloc->Parametres()) return;
   static const TDictionnaireParametres aucune;
-  bloc->Parametres()->AppliquerModification(commande->NumeroParametre,
-                                            commande->Valeurs ? *commande->Valeurs : aucune);
+  bloc->Parametres()->AppliquerModification(commande->NumeroParametre, commande->Valeurs ? *commande->Valeurs : aucune);
 }
 
 } // namespace kol

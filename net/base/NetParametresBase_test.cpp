@@ -46,8 +46,7 @@ class TNetParametresAnnee : public TNetParametresBase {
   KOL_CLASSE(TNetParametresAnnee, TNetParametresBase)
   TNetParametresAnnee(TNetBase* ANetBase, TParametresAnnee* AParametres, const QString& ANom = QStringLiteral("ANNEE"))
       : TNetParametresBase(ANetBase, AParametres, ANom), P(AParametres)
-  {
-  }
+  {}
   void Lire(IBinaryFormatter* f) override
   {
     TNetParametresBase::Lire(f);
@@ -108,9 +107,8 @@ protected:
   std::unique_ptr<TBaseFiches> baseXi = TBaseXi::Creer<TBaseFiches>();
   TParametresAnnee annee; // outlives the net base, whose block is bound to it
   Possede<TNetBaseParametres> net{Nouveau<TNetBaseParametres>(0, ClasseSessionDeTravail<TKolSessionDeTravail>(),
-                                                               nullptr, nullptr,
-                                                               IPtr<IPersonnalisationNetBase>(), nullptr, 0,
-                                                               baseXi.get())};
+                                                              nullptr, nullptr, IPtr<IPersonnalisationNetBase>(),
+                                                              nullptr, 0, baseXi.get())};
   TNetDonneeParametresBase* donnee = new TNetDonneeParametresBase(net.get());
   TNetParametresAnnee* bloc = nullptr;
 };
@@ -264,8 +262,8 @@ TEST_F(NetParametresBase, CommandeMPFormesEcritesEtLues)
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.forme->NomFormat());
     auto l = Formatter(contexte);
-    const QByteArray source = k.forme == TFSModeRequete::Classe() ? static_cast<QBuffer*>(requete->Flux())->data()
-                                                                   : k.avant + octets;
+    const QByteArray source =
+        k.forme == TFSModeRequete::Classe() ? static_cast<QBuffer*>(requete->Flux())->data() : k.avant + octets;
     l->Flux()->write(source);
     l->Flux()->seek(0);
     TCommandeModificationParametreBase lue;

@@ -35,10 +35,12 @@ void JournaliserEchecEcriture(const QString& ADetail)
 
 TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* ABase, bool ASimulation, TBaseXi* ABaseXi)
     : TObjetInterfacable(true), FBase(ABase), FSimulation(ASimulation), FBaseXi(ABaseXi)
-{
-}
+{}
 
-TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::AbandonnerTransactionTables(FTransactionBaseXi); }
+TTransactionBaseMemoire::~TTransactionBaseMemoire()
+{
+  TSetupBaseXi::AbandonnerTransactionTables(FTransactionBaseXi);
+}
 
 void TTransactionBaseMemoire::Ouvrir()
 {
@@ -95,8 +97,7 @@ void TTransactionBaseMemoire::Commit()
   auto fin = qScopeGuard([&] {
     try {
       EtapeFin();
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   });
   TravailCommit();
   fin.dismiss();
@@ -111,8 +112,7 @@ void TTransactionBaseMemoire::Rollback()
   auto fin = qScopeGuard([&] {
     try {
       EtapeFin();
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   });
   TravailRollback();
   fin.dismiss();
@@ -158,8 +158,7 @@ TInfosTransactionSupplementaire* TTransactionBaseMemoire::GetInfosSupplementaire
 
 TNetTransaction::TNetTransaction(INetBaseTrans* ABase, bool ASimulation, TBaseXi* ABaseXi)
     : TTransactionBaseMemoire(ABase, ASimulation, ABaseXi), FBaseTrans(ABase)
-{
-}
+{}
 
 void TNetTransaction::Ouvrir()
 {

@@ -23,8 +23,7 @@ using TListeCommandesModif = std::vector<Possede<TCommandeModification>>;
 struct IGestionNetModifParametreBase : virtual IInterface {
   KOL_IID("{58C30CAF-6CA4-4BC8-BB1D-9D0A608482E6}");
   virtual void NotifierModificationParametreBase(const QString& ANomParametres, int32_t ANumeroParametre,
-                                                 const TTableauParametres& AValeurs, bool AOption,
-                                                 int32_t ANombre) = 0;
+                                                 const TTableauParametres& AValeurs, bool AOption, int32_t ANombre) = 0;
 
 protected:
   ~IGestionNetModifParametreBase() = default;

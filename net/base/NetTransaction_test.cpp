@@ -69,7 +69,10 @@ class TNetBaseTransEssai : public TObjetInterfacable, public virtual INetBaseTra
                                       new TInfosEssai(QStringLiteral("B%1").arg(t->Niveau()), Journal)});
   }
   void GetTransaction(IPtr<ITransactionBase>& ATransaction) override { ATransaction = Courante; }
-  void SetTransaction(ITransactionBase* ATransaction) override { Courante = Supports<ITransactionNetBase>(ATransaction); }
+  void SetTransaction(ITransactionBase* ATransaction) override
+  {
+    Courante = Supports<ITransactionNetBase>(ATransaction);
+  }
   bool EstEnSimulation() override { return Numero != 0 || (Courante && Courante->EstSimulation()); }
   void DebuterSimulation() override { ++CompteurSimulation; }
   void TerminerSimulation() override
@@ -99,7 +102,8 @@ class TNetBaseTransEssai : public TObjetInterfacable, public virtual INetBaseTra
   void ReouvrirCanalCommandes() override
   {
     ++Reouvertures;
-    if (ReouvertureEchoue) throw EExceptionEcritureFichier(NouvelleErreur(QStringLiteral("RéOuverture fichier impossible")));
+    if (ReouvertureEchoue)
+      throw EExceptionEcritureFichier(NouvelleErreur(QStringLiteral("RéOuverture fichier impossible")));
   }
   TNetNotifiantReseau* NotifiantCommandes() override { return Notifiant.get(); }
 
@@ -184,8 +188,8 @@ TEST_F(NetTransaction, InfosSupplementaires)
   trans.AvecInfos = true;
   auto t0 = Demarrer();
   auto t1 = Demarrer();
-  EXPECT_EQ(t1->GetInfosSupplementaires(QStringLiteral("B1")), dynamic_cast<TNetTransaction*>(t1.get())
-                                                                   ->GetInfosSupplementaires(QStringLiteral("B1")));
+  EXPECT_EQ(t1->GetInfosSupplementaires(QStringLiteral("B1")),
+            dynamic_cast<TNetTransaction*>(t1.get())->GetInfosSupplementaires(QStringLiteral("B1")));
   EXPECT_TRUE(t1->GetInfosSupplementaires(QStringLiteral("A1")));
   EXPECT_FALSE(t1->GetInfosSupplementaires(QStringLiteral("a1"))); // exact names
   EXPECT_FALSE(t1->GetInfosSupplementaires(QStringLiteral("A0")));
@@ -359,11 +363,21 @@ TEST_F(CommitCommandes, EchecsDuCanal)
       {"commande", {TypeIssue::EchecCommande}, false, arret + "EExceptionEcritureCommande", 0, 0, 0},
       {"autre", {TypeIssue::EchecAutre}, false, arret + "Exception inattendue sur CommitCommandes", 0, 0, 0},
       {"reprise réussie", {TypeIssue::EchecFichier}, false, "", 1, 1, 2},
-      {"reprise en échec", {TypeIssue::EchecFichier, TypeIssue::EchecFichier}, false,
-       arret + "TentativeReconnexion en échec", 2, 1, 0},
+      {"reprise en échec",
+       {TypeIssue::EchecFichier, TypeIssue::EchecFichier},
+       false,
+       arret + "TentativeReconnexion en échec",
+       2,
+       1,
+       0},
       {"réouverture en échec", {TypeIssue::EchecFichier}, true, arret + "TentativeReconnexion en échec", 1, 1, 0},
-      {"reprise puis autre", {TypeIssue::EchecFichier, TypeIssue::EchecAutre}, false,
-       arret + "TentativeReconnexion en échec", 1, 1, 0},
+      {"reprise puis autre",
+       {TypeIssue::EchecFichier, TypeIssue::EchecAutre},
+       false,
+       arret + "TentativeReconnexion en échec",
+       1,
+       1,
+       0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -409,7 +423,8 @@ TEST_F(CommitCommandes, EchecAuCommitDeLaTransaction)
   Fiche(2);
   Net(t0)->AjouterCommandes(Commandes({1}));
   trans.Issues = {TypeIssue::EchecCommande};
-  EXPECT_EQ(essai::ClasseEtMessage([&] { t0->Commit(); }), "EExceptionArretServeurNecessaire|EExceptionEcritureCommande");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { t0->Commit(); }),
+            "EExceptionArretServeurNecessaire|EExceptionEcritureCommande");
   // the tables' work is kept and the base is out of the transaction
   EXPECT_EQ(Nombre(), 2u);
   EXPECT_FALSE(trans.Courante);

@@ -37,12 +37,20 @@ QString Texte(const TChaineRessource& rs, std::initializer_list<TVarRec> args)
 void Ajouter(IPtr<IResultat>& erreur, const IPtr<IResultat>& autre)
 {
   if (!autre) return;
-  if (erreur) erreur->AjouterSousResultat(autre.identite());
-  else erreur = autre;
+  if (erreur)
+    erreur->AjouterSousResultat(autre.identite());
+  else
+    erreur = autre;
 }
 
-[[noreturn]] void LeverLecture(const QString& texte) { throw EExceptionLectureFichier(NouvelleErreur(texte)); }
-[[noreturn]] void LeverEcriture(const QString& texte) { throw EExceptionEcritureFichier(NouvelleErreur(texte)); }
+[[noreturn]] void LeverLecture(const QString& texte)
+{
+  throw EExceptionLectureFichier(NouvelleErreur(texte));
+}
+[[noreturn]] void LeverEcriture(const QString& texte)
+{
+  throw EExceptionEcritureFichier(NouvelleErreur(texte));
+}
 
 QString TexteHook(const THookXi* hook)
 {
@@ -96,7 +104,10 @@ TNetXi::~TNetXi()
     FTable->SetPersistance(IPtr<IPersistanceXi>());
 }
 
-bool TNetXi::EtatProprietaire(int AEtat) { return FEtats && (FEtats->GetEtats() >> AEtat & 1u) != 0; }
+bool TNetXi::EtatProprietaire(int AEtat)
+{
+  return FEtats && (FEtats->GetEtats() >> AEtat & 1u) != 0;
+}
 
 uint32_t TNetXi::IdentDe(const void* AEnregistrement) const
 {
@@ -107,18 +118,25 @@ uint32_t TNetXi::IdentDe(const void* AEnregistrement) const
 
 void TNetXi::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
 {
-  if (GetEnvoiPartiel()) FCompte = uint32_t(FEnsembleEnvoiPartiel.Count());
-  else FCompte = uint32_t(NombreArticles());
+  if (GetEnvoiPartiel())
+    FCompte = uint32_t(FEnsembleEnvoiPartiel.Count());
+  else
+    FCompte = uint32_t(NombreArticles());
   TCustomNetTable::Serialiser(formatter, format);
 }
 
 void TNetXi::NomClasseDonnees(QString& nom)
 {
-  if (FTable) nom = FTable->ClassName();
-  else nom.clear();
+  if (FTable)
+    nom = FTable->ClassName();
+  else
+    nom.clear();
 }
 
-int32_t TNetXi::NombreArticles() { return FTable ? int32_t(FTable->NombreArticles()) : 0; }
+int32_t TNetXi::NombreArticles()
+{
+  return FTable ? int32_t(FTable->NombreArticles()) : 0;
+}
 
 bool TNetXi::EstEnregistrementVide()
 {
@@ -133,7 +151,10 @@ QString TNetXi::TexteArticleInexistant()
   return Texte(NetXi_RS_ArticleInexistant_SS, {Nom(), classe});
 }
 
-std::vector<uint32_t> TNetXi::NumerosArticles() { return FTable ? FTable->ListeNumeros() : std::vector<uint32_t>{}; }
+std::vector<uint32_t> TNetXi::NumerosArticles()
+{
+  return FTable ? FTable->ListeNumeros() : std::vector<uint32_t>{};
+}
 
 void TNetXi::ErreurConversionDeserialisation(IPtr<IResultat>& AErreur, const QString& AMessage)
 {
@@ -182,8 +203,10 @@ void TNetXi::LireEnregistrementReseau(IFormatter* formatter, TConteneurParametre
 void TNetXi::EcrireEnregistrementReseau(IFormatter* formatter, TConteneurParametre* conteneur)
 {
   try {
-    if (OptionsTable()[LectureEcriturePropre] != 0) EcrireEnregistrementPropre(formatter, conteneur->FAdresseValeur);
-    else SerialisateurEnregistrement()->EcrireValeur(conteneur, formatter, false);
+    if (OptionsTable()[LectureEcriturePropre] != 0)
+      EcrireEnregistrementPropre(formatter, conteneur->FAdresseValeur);
+    else
+      SerialisateurEnregistrement()->EcrireValeur(conteneur, formatter, false);
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const std::exception& e) {
@@ -290,8 +313,8 @@ void TNetXi::ApresLecture(IPtr<IResultat>& erreur)
 {
   erreur.reset();
   if (!FTable || !FBase) return;
-  FBase->GererArticlesInitiaux(FTable->ClassType(),
-                               EtatProprietaire(cEtatNetBaseLectureFluxAgrege) && !EtatProprietaire(cEtatNetBaseImport));
+  FBase->GererArticlesInitiaux(FTable->ClassType(), EtatProprietaire(cEtatNetBaseLectureFluxAgrege) &&
+                                                        !EtatProprietaire(cEtatNetBaseImport));
 }
 
 // ---- writing ----
@@ -358,20 +381,20 @@ void TNetXi::TraiterCommande(TConteneurParametre* AConteneur, TypeNetCommande AG
   if (!chargement) {
     try {
       AvantCommande(AGenre, numero);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   TTampon tampon(FTable);
   void* buffer = tampon.get();
-  if (AGenre == TypeNetCommande::C) FTable->InitialiserEnregistrement(buffer);
-  else FTable->LireEnregistrement(numero, buffer);
+  if (AGenre == TypeNetCommande::C)
+    FTable->InitialiserEnregistrement(buffer);
+  else
+    FTable->LireEnregistrement(numero, buffer);
   const void* reseau = AConteneur ? AConteneur->FAdresseValeur : ConteneurEnregistrement()->FAdresseValeur;
   if (AGenre != TypeNetCommande::S) ConvertirVersMemoire(reseau, buffer, erreur, AGenre);
   if (!chargement) {
     try {
       AvantChangement(AGenre, numero, buffer);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   auto echec = [&](const TChaineRessource& rs) {
     Ajouter(erreur, NouvelleErreur(Texte(rs, {Nom(), -TGestionCourant_::StatutDernierAcces()})));
@@ -386,8 +409,10 @@ void TNetXi::TraiterCommande(TConteneurParametre* AConteneur, TypeNetCommande AG
     numero = FTable->Creer(buffer);
     if (numero != 0) {
       leverIdent();
-      if (chargement) ApresLectureArticle(reseau, numero, apres, buffer);
-      else ApresChangement(AGenre, numero);
+      if (chargement)
+        ApresLectureArticle(reseau, numero, apres, buffer);
+      else
+        ApresChangement(AGenre, numero);
     } else {
       ArticleRejeteALaLecture(buffer);
       echec(NetXi_RS_TraiterCommandeErreurCreation);
@@ -396,8 +421,10 @@ void TNetXi::TraiterCommande(TConteneurParametre* AConteneur, TypeNetCommande AG
   case TypeNetCommande::M:
     leverIdent();
     if (FTable->Modifier(numero, buffer)) {
-      if (chargement) ApresLectureArticle(reseau, numero, apres, buffer);
-      else ApresChangement(AGenre, numero);
+      if (chargement)
+        ApresLectureArticle(reseau, numero, apres, buffer);
+      else
+        ApresChangement(AGenre, numero);
     } else {
       echec(NetXi_RS_TraiterCommandeErreurModification);
     }
@@ -469,8 +496,7 @@ IPtr<IResultat> TNetXi::CreerArticleResultat(void* AEnregistrement, uint32_t& AN
   AvantChangement(TypeNetCommande::C, 0, AEnregistrement);
   ANumero = FTable->Creer(AEnregistrement);
   if (ANumero == 0)
-    return ResultatTable<TResultatBaseCreationImpossible>(this, FTable,
-                                                         FTable->Statut() == cStatutXiCreationRefusee);
+    return ResultatTable<TResultatBaseCreationImpossible>(this, FTable, FTable->Statut() == cStatutXiCreationRefusee);
   FTable->FixerCompteurIdent(ident);
   EnregistrerChangement(TypeNetCommande::C, ANumero);
   if (FSessionDeTravail) FSessionDeTravail->Demarrer();
@@ -485,7 +511,7 @@ IPtr<IResultat> TNetXi::ModifierArticleResultat(uint32_t ANumero, void* AEnregis
   AvantChangement(TypeNetCommande::M, ANumero, AEnregistrement);
   if (!FTable->Modifier(ANumero, AEnregistrement))
     return ResultatTable<TResultatBaseModificationImpossible>(this, FTable,
-                                                             FTable->Statut() == cStatutXiModificationRefusee);
+                                                              FTable->Statut() == cStatutXiModificationRefusee);
   EnregistrerChangement(TypeNetCommande::M, ANumero);
   if (FSessionDeTravail) FSessionDeTravail->Demarrer();
   ApresChangement(TypeNetCommande::M, ANumero);
@@ -563,8 +589,14 @@ void TPersistanceBidonPourIdentsAuto::SupprimerArticle(uint32_t ANumero)
   if (!FTable->Supprimer(ANumero)) throw EExceptionArticleInexistant(FTable, ANumero);
 }
 
-QString TPersistanceBidonPourIdentsAuto::NomTable() { return FTable->ClassName() + QStringLiteral("_tmp"); }
+QString TPersistanceBidonPourIdentsAuto::NomTable()
+{
+  return FTable->ClassName() + QStringLiteral("_tmp");
+}
 
-void InitialiserNetXi() { TErreurAbandonLectureArticle::DeclarerMetaInfoClasse(); }
+void InitialiserNetXi()
+{
+  TErreurAbandonLectureArticle::DeclarerMetaInfoClasse();
+}
 
 } // namespace kol

@@ -124,8 +124,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void TraiterCommande(TConteneurParametre* AConteneur, TypeNetCommande AGenre, IPtr<IResultat>& erreur,
                        uint32_t AIdent);
   // 0 and nothing done for a number that is not live.
-  void SerialiserArticle(uint32_t ANumero, uint32_t& AIdent, TConteneurParametre* AConteneur,
-                         IPtr<IResultat>& erreur);
+  void SerialiserArticle(uint32_t ANumero, uint32_t& AIdent, TConteneurParametre* AConteneur, IPtr<IResultat>& erreur);
   // One wire record alone, with its conversion (kind C); the conversion error is raised.
   void LireEnregistrement(void* AEnregistrement, IFormatter* formatter);
   void EcrireEnregistrement(const void* AEnregistrement, IFormatter* formatter);
@@ -200,8 +199,7 @@ public:
   {
     serialisateur = CreerSerialisateurParType(InfoTypeDe<TNet>(), TailleReseau(), options.data());
   }
-  void ConvertirVersMemoire(const void* reseau, void* memoire, IPtr<IResultat>& erreur,
-                            TypeNetCommande genre) override
+  void ConvertirVersMemoire(const void* reseau, void* memoire, IPtr<IResultat>& erreur, TypeNetCommande genre) override
   {
     erreur.reset();
     VersMemoire(*static_cast<const TNet*>(reseau), *static_cast<TRow*>(memoire), erreur, genre);

@@ -41,8 +41,8 @@ TEST(NetXiCommunProduits, OptionsParProduitEtVersion)
     const TypeVersion version = TypeVersion::Creer(TTableauOuvert<uint8_t>(c.Version.data(), c.Version.size()));
     SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.Produit)).arg(version.EnChaine()).toStdString());
     TMondeAncien monde(TTableauOuvert<uint8_t>(c.Version.data(), c.Version.size()), c.Produit);
-    Possede<TNetXiFicheAncienne> table(Nouveau<TNetXiFicheAncienne>(monde.Net.get(), TypeVersion(), 0,
-                                                                    QStringLiteral("FICHES"), nullptr, nullptr));
+    Possede<TNetXiFicheAncienne> table(
+        Nouveau<TNetXiFicheAncienne>(monde.Net.get(), TypeVersion(), 0, QStringLiteral("FICHES"), nullptr, nullptr));
     EXPECT_EQ(table->OptionsTable(), c.Attendu);
     // Raw records are the wire record's stored size.
     if (!c.Attendu[SerialisationParType]) {
@@ -63,8 +63,8 @@ TEST(NetXiBri, BaseEcolePriseParSaClasse)
   ASSERT_NE(monde.Table(), nullptr);
   EXPECT_EQ(static_cast<TBaseXi*>(monde.Table()->BaseXiBri()), monde.BaseXi.get());
   auto autre = TBaseXi::Creer<TBaseAutreEssai>(0);
-  Possede<TNetXiFicheAncienne> table(Nouveau<TNetXiFicheAncienne>(monde.Net.get(), TypeVersion(), 0,
-                                                                  QStringLiteral("FICHES"), nullptr, autre.get()));
+  Possede<TNetXiFicheAncienne> table(
+      Nouveau<TNetXiFicheAncienne>(monde.Net.get(), TypeVersion(), 0, QStringLiteral("FICHES"), nullptr, autre.get()));
   EXPECT_EQ(table->BaseXiBri(), nullptr);
 }
 
@@ -76,8 +76,7 @@ class TFormatterMonoEssai : public TBinaryFormatter, public virtual INetFormatte
   std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes*) override { return nullptr; }
   void EcrireDepuisSquelette(const TSqueletteNetFichier&, IFormatter*, const TypeGenresElementSquelette&,
                              const QStringList&) override
-  {
-  }
+  {}
 };
 
 class TFormatterMarvikEssai : public TBinaryFormatter, public virtual IFormatterMarvikAncien {
@@ -107,8 +106,10 @@ TEST(NetXiBri, CompteSelonLeFormatter)
     QBuffer flux(&octets);
     flux.open(QIODevice::ReadOnly);
     TBinaryFormatter* formatter = nullptr;
-    if (c.Genre == 0) formatter = Nouveau<TFormatterMonoEssai>(TEncodage::Ansi, true, &flux, false);
-    else formatter = Nouveau<TFormatterMarvikEssai>(TEncodage::Ansi, true, &flux, false);
+    if (c.Genre == 0)
+      formatter = Nouveau<TFormatterMonoEssai>(TEncodage::Ansi, true, &flux, false);
+    else
+      formatter = Nouveau<TFormatterMarvikEssai>(TEncodage::Ansi, true, &flux, false);
     Possede<TBinaryFormatter> f(formatter);
     IPtr<IResultat> erreur;
     monde.Table()->LireEnteteDonnee(f.get(), erreur);

@@ -19,7 +19,10 @@ static_assert(cPositionIdentifiantMultiFichier + TypeIdentifiantMultiFichier::Ta
               cTailleEnteteMultiFichier);
 } // namespace
 
-TNetFichier* TNetXiMultiFichierFormatter::FichierNet() const { return dynamic_cast<TNetFichier*>(Fichier()); }
+TNetFichier* TNetXiMultiFichierFormatter::FichierNet() const
+{
+  return dynamic_cast<TNetFichier*>(Fichier());
+}
 
 TNetBase* TNetXiMultiFichierFormatter::NetBase() const
 {
@@ -39,7 +42,10 @@ void TNetXiMultiFichierFormatter::LireEnteteFichier(IPtr<IResultat>& erreur)
   FNombreDonnees = 0;
 }
 
-bool TNetXiMultiFichierFormatter::DonneeSuivante() { return FNombreDonnees++ == 0; }
+bool TNetXiMultiFichierFormatter::DonneeSuivante()
+{
+  return FNombreDonnees++ == 0;
+}
 
 void TNetXiMultiFichierFormatter::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IResultat>& erreur)
 {
@@ -72,8 +78,7 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IResultat>& e
   const QString nom = NomFichier();
   uint8_t entete[cTailleEnteteMultiFichier];
   if (OctetsRestants() < cTailleEnteteMultiFichier || Read(static_cast<void*>(entete), cTailleEnteteMultiFichier) < 0)
-    throw EExceptionLectureStream(
-        NouvelleErreur(Format(NetDatabaseFormatter_RS_ErreurChargement_S, {nom})));
+    throw EExceptionLectureStream(NouvelleErreur(Format(NetDatabaseFormatter_RS_ErreurChargement_S, {nom})));
   TNetBase* base = NetBase();
   if (!base) return;
   TypeIdentifiantMultiFichier identifiant;
@@ -85,9 +90,7 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IResultat>& e
   } catch (const Exception&) {
     identique = false;
   }
-  if (!identique)
-    erreur = NouvelleErreur(
-        Format(NetXiMultiFichierFormatter_RS_IdentifiantBaseDifferent_S, {nom}));
+  if (!identique) erreur = NouvelleErreur(Format(NetXiMultiFichierFormatter_RS_IdentifiantBaseDifferent_S, {nom}));
 }
 
 } // namespace kol

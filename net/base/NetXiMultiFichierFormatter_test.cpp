@@ -74,8 +74,7 @@ const TFiches DeuxFiches = {{3, QStringLiteral("Anaïs")}, {7, QStringLiteral("B
 
 std::vector<QByteArray> EnregistrementsEssai()
 {
-  return {FicheAncienne(3, 10, QStringLiteral("Anaïs")), SlotVide(),
-          FicheAncienne(7, 20, QStringLiteral("Bérénice"))};
+  return {FicheAncienne(3, 10, QStringLiteral("Anaïs")), SlotVide(), FicheAncienne(7, 20, QStringLiteral("Bérénice"))};
 }
 
 TEST(NetXiMultiFichier, LesTroisDispositionsRelues)

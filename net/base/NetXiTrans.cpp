@@ -64,8 +64,7 @@ void TNetXiMonoFichier::LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>&
   erreur.reset();
   uchar entete[8] = {};
   if (formatter->Read(static_cast<void*>(entete), 8) < 0)
-    throw EExceptionLectureStream(
-        NouvelleErreur(Format(NetXiMonoFichier_RS_ErreurLectureEntete_S, {Nom()})));
+    throw EExceptionLectureStream(NouvelleErreur(Format(NetXiMonoFichier_RS_ErreurLectureEntete_S, {Nom()})));
   if (Table()) Table()->FixerCompteurIdent(qFromLittleEndian<uint32_t>(entete));
   SetCompte(qFromLittleEndian<uint32_t>(entete + 4));
 }
@@ -77,8 +76,7 @@ void TNetXiMonoFichier::EcrireEnteteDonnee(IFormatter* formatter, IPtr<IResultat
   qToLittleEndian<uint32_t>(Table() ? Table()->CompteurIdent() : 0u, entete);
   qToLittleEndian<uint32_t>(Compte(), entete + 4);
   if (formatter->Write(static_cast<const void*>(entete), 8) < 0)
-    throw EExceptionEcritureFichier(
-        NouvelleErreur(Format(NetXiMonoFichier_RS_ErreurEcritureEntete_S, {Nom()})));
+    throw EExceptionEcritureFichier(NouvelleErreur(Format(NetXiMonoFichier_RS_ErreurEcritureEntete_S, {Nom()})));
 }
 
 } // namespace kol

@@ -49,12 +49,16 @@ struct Flux {
   Flux& brute(uint32_t ident, int32_t valeur, uint32_t parent) { return u32(ident).u32(uint32_t(valeur)).u32(parent); }
 };
 
-uint32_t Creer(TXi& table, const TypeFicheEssai& f) { return table.Creer(&f); }
+uint32_t Creer(TXi& table, const TypeFicheEssai& f)
+{
+  return table.Creer(&f);
+}
 
 std::vector<TypeFicheEssai> Contenu(const TXiFicheEssai& table)
 {
   std::vector<TypeFicheEssai> r;
-  for (uint32_t n : table.ListeNumerosParIdent()) r.push_back(*static_cast<const TypeFicheEssai*>(table.EnregistrementDe(n)));
+  for (uint32_t n : table.ListeNumerosParIdent())
+    r.push_back(*static_cast<const TypeFicheEssai*>(table.EnregistrementDe(n)));
   return r;
 }
 
@@ -142,15 +146,7 @@ TEST(NetXi, FormeTypeeEtBrute)
     QByteArray attendu;
   };
   const Cas cas[] = {
-      {"typé", true,
-       Flux()
-           .u32(5)
-           .u32(2)
-           .arti()
-           .fiche(1, "A", 10, 0)
-           .arti()
-           .fiche(2, "B\xC3\xA9", 20, 1)
-           .b},
+      {"typé", true, Flux().u32(5).u32(2).arti().fiche(1, "A", 10, 0).arti().fiche(2, "B\xC3\xA9", 20, 1).b},
       {"brut", false, Flux().u32(5).u32(2).arti().brute(1, 10, 0).arti().brute(2, 20, 1).b},
   };
   for (const Cas& c : cas) {
@@ -213,12 +209,20 @@ TEST(NetXi, LectureDesEntrees)
   const QString chargement = QStringLiteral("LireDonnee FICHE : Erreur chargement");
   const QString convertion = QStringLiteral("LireArticle FICHE : Erreur de convertion");
   const Cas cas[] = {
-      {"article non écrit puis un article", Flux().anec().arti().fiche(3, "C", 30, 0).b, 2, {3},
-       {chargement, QStringLiteral("FICHE - Article non écrit")}, 4},
+      {"article non écrit puis un article",
+       Flux().anec().arti().fiche(3, "C", 30, 0).b,
+       2,
+       {3},
+       {chargement, QStringLiteral("FICHE - Article non écrit")},
+       4},
       {"ident plus haut que le dernier", Flux().arti().fiche(9, "C", 30, 0).b, 1, {9}, {}, 9},
       {"ident plus bas que le dernier", Flux().arti().fiche(2, "C", 30, 0).b, 1, {2}, {}, 4},
-      {"ident nul", Flux().arti().fiche(0, "C", 30, 0).b, 1, {},
-       {chargement, convertion, QStringLiteral("LireArticle FICHE : Ident = 0")}, 4},
+      {"ident nul",
+       Flux().arti().fiche(0, "C", 30, 0).b,
+       1,
+       {},
+       {chargement, convertion, QStringLiteral("LireArticle FICHE : Ident = 0")},
+       4},
       {"référence inconnue: l'article est créé",
        Flux().arti().fiche(6, "C", 30, 77).b,
        1,
@@ -227,7 +231,10 @@ TEST(NetXi, LectureDesEntrees)
         QStringLiteral("Ressource inexistante")},
        6},
       {"abandon demandé par la conversion", Flux().arti().fiche(6, "C", cValeurAbandon, 0).b, 1, {}, {}, 4},
-      {"création refusée par un index", Flux().arti().fiche(6, "C", 30, 0).arti().fiche(7, "D", 30, 0).b, 2, {6},
+      {"création refusée par un index",
+       Flux().arti().fiche(6, "C", 30, 0).arti().fiche(7, "D", 30, 0).b,
+       2,
+       {6},
        {chargement, QStringLiteral("LireArticle FICHE : Erreur de création - ") +
                         [] {
                           TXiFicheEssai t;
@@ -285,8 +292,7 @@ TEST(NetXi, EnregistrementVide)
     SCOPED_TRACE(c.nom);
     TXiFicheEssai table;
     TNetXiFicheBrute netXi(nullptr, &table, c.options);
-    const IPtr<IResultat> erreur =
-        LireEntrees(netXi, Flux().arti().ff(12).arti().brute(2, 5, 0).b, 2);
+    const IPtr<IResultat> erreur = LireEntrees(netXi, Flux().arti().ff(12).arti().brute(2, 5, 0).b, 2);
     // Read as a record, the 0xFF slot refers to an ident that does not exist: created, with an error.
     EXPECT_EQ(bool(erreur), c.cree);
     EXPECT_EQ(table.NombreArticles(), c.cree ? 2u : 1u);
@@ -548,11 +554,11 @@ TEST(NetXi, Persistance)
     r = netXi.SupprimerArticleResultat(n);
     EXPECT_TRUE(dynamic_cast<TResultatBaseSuppressionImpossible*>(r.identite()));
 
-    EXPECT_EQ(netXi.Journal,
-              (std::vector<QString>{"Avant 0 0", "Enregistrer 0 3", "Apres 0 3", "Avant 0 0", "Enregistrer 0 4",
-                                    "Apres 0 4", "Avant 0 0", "Avant 0 0", "Avant 1 3", "Avant 1 3",
-                                    "Enregistrer 1 3", "Apres 1 3", "Avant 2 3", "Enregistrer 2 3", "Apres 2 3",
-                                    "Avant 2 3", "Enregistrer 2 3"}));
+    EXPECT_EQ(
+        netXi.Journal,
+        (std::vector<QString>{"Avant 0 0", "Enregistrer 0 3", "Apres 0 3", "Avant 0 0", "Enregistrer 0 4", "Apres 0 4",
+                              "Avant 0 0", "Avant 0 0", "Avant 1 3", "Avant 1 3", "Enregistrer 1 3", "Apres 1 3",
+                              "Avant 2 3", "Enregistrer 2 3", "Apres 2 3", "Avant 2 3", "Enregistrer 2 3"}));
     EXPECT_EQ(base.Session.Demarrages, 4);
     EXPECT_EQ(netXi.NomTable(), QStringLiteral("FICHE"));
   }

@@ -75,9 +75,15 @@ private:
 
 } // namespace
 
-void SetFabriqueNetBase(TFabriqueNetBase AFabrique) { GFabrique = std::move(AFabrique); }
+void SetFabriqueNetBase(TFabriqueNetBase AFabrique)
+{
+  GFabrique = std::move(AFabrique);
+}
 
-TFabriqueNetBase GetFabriqueNetBase() { return GFabrique; }
+TFabriqueNetBase GetFabriqueNetBase()
+{
+  return GFabrique;
+}
 
 void EcrireNetDonneesBase(TNetBase* ANetBase, const QStringList& ANoms, IBinaryFormatter* AFormatter)
 {
@@ -85,7 +91,8 @@ void EcrireNetDonneesBase(TNetBase* ANetBase, const QStringList& ANoms, IBinaryF
   IPtr<IIdentificateurFichiers> identificateur = ANetBase->IdentificateurFichiers();
   IPtr<IListeNetFormatterClass> liste = identificateur ? identificateur->ListeFormatterClass() : nullptr;
   TypeClasseNetFormatter classe = liste && parametres ? liste->ClasseLecturePourFichier(parametres) : nullptr;
-  if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(OrdresStreamBase_RS_FormatInconnu)));
+  if (!classe)
+    throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(OrdresStreamBase_RS_FormatInconnu)));
   try {
     Possede<TNetFormatter> lecteur(classe->CreerSurFichier(parametres));
     if (auto mono = Supports<INetFormatterMonoFichier>(static_cast<IFormatter*>(lecteur.get()))) {
@@ -101,8 +108,7 @@ void EcrireNetDonneesBase(TNetBase* ANetBase, const QStringList& ANoms, IBinaryF
       AFormatter->Write(octets);
       return;
     }
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   ANetBase->EcrireDansFormatter(AFormatter, false);
 }
 
@@ -115,8 +121,7 @@ void EcrireStreamBase(TNetBase* ANetBase, const QStringList& ANoms, QIODevice* A
       ANetBase->EcrireDansFormatter(f.get(), false);
     else
       EcrireNetDonneesBase(ANetBase, ANoms, f.get());
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
 }
 
 void PreparerFluxNomme(const QByteArray& AOctets, QIODevice* AFlux, const QString& ANom)
@@ -165,8 +170,10 @@ void TOrdreCreerBaseVide::Traiter(IPtr<IResultat>& resultat)
       TFichierReseau* fichier = parametres ? parametres->GetFichierReseau() : nullptr;
       if (fichier && fichier->Formatter() && fichier->Formatter()->Flux()) {
         QIODevice* cible = fichier->Formatter()->Flux();
-        if (auto* tampon = qobject_cast<QBuffer*>(cible)) tampon->buffer().clear();
-        else if (auto* disque = qobject_cast<QFileDevice*>(cible)) disque->resize(0);
+        if (auto* tampon = qobject_cast<QBuffer*>(cible))
+          tampon->buffer().clear();
+        else if (auto* disque = qobject_cast<QFileDevice*>(cible))
+          disque->resize(0);
         cible->seek(0);
         cible->write(GFluxEnCache->data().mid(finNom + 4));
       }
@@ -260,9 +267,8 @@ void TOrdreGetStreamBase::Traiter(IPtr<IResultat>& resultat)
     }
     trace = traceAvant;
     Flux = memoire.data();
-    if (auto signalement =
-            Supports<ISignalementChargementBase>(TSingletonDictionnaireExtensions::GetExtension(
-                ISignalementChargementBase::IID)))
+    if (auto signalement = Supports<ISignalementChargementBase>(
+            TSingletonDictionnaireExtensions::GetExtension(ISignalementChargementBase::IID)))
       signalement->SignalerChargementBase(IdentConnexionEmetteur(), 1, base->NomFichier());
   } catch (const std::exception&) {
     trace = traceAvant;

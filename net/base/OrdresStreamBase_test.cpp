@@ -122,7 +122,8 @@ protected:
     TOrdreGetStreamBase::DeclarerMetaInfoClasse();
     TParametrageEssai::DeclarerMetaInfoClasse();
     TAutreObjetEssai::DeclarerMetaInfoClasse();
-    Serveur = IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Nouveau<TInterlocuteur>(1, TComportementLocal::Classe())));
+    Serveur =
+        IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Nouveau<TInterlocuteur>(1, TComportementLocal::Classe())));
     Canal = Nouveau<TCanalEssai>(Serveur.get());
     CanalRef = IPtr<ICommuniquantReseau>(static_cast<ICommuniquantReseau*>(Canal));
     Client = IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Nouveau<TInterlocuteurClient>(1, 1, Canal)));
@@ -198,8 +199,7 @@ protected:
         0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr, perso, nullptr, 0, BasesXi.back().get()));
     if (chemin.isEmpty()) return net;
     IPtr<IResultat> e;
-    net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr,
-                           TRappelInitialisationBase::Fonction([](TNetBase* b) {
+    net->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr, TRappelInitialisationBase::Fonction([](TNetBase* b) {
                              auto* x = static_cast<TBaseEssai*>(b->BaseXi());
                              TypeFicheEssai a, c, d;
                              a.Ident = 1;
@@ -293,8 +293,7 @@ TEST_F(OrdresStreamBase, FluxDeBaseParRequete)
     EXPECT_EQ(Noms(static_cast<TBaseEssai*>(cible->BaseXi())->Fiches),
               (std::vector<QString>{QStringLiteral("Dupré"), QStringLiteral("Léa")}));
   }
-  EXPECT_EQ(signalement->Signalements,
-            QStringList(2, QStringLiteral("1 %1").arg(source->NomFichier())));
+  EXPECT_EQ(signalement->Signalements, QStringList(2, QStringLiteral("1 %1").arg(source->NomFichier())));
   ASSERT_EQ(Canal->Envois.size(), 2u);
   EXPECT_EQ(Canal->Envois[0].Classe, QStringLiteral("TOrdreGetStreamBase"));
 

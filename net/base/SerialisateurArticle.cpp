@@ -7,15 +7,13 @@ namespace kol {
 
 TSerialisateurArticle::TSerialisateurArticle(TXi* ATable, TNetXi* ANetXi)
     : TSerialisateurParametreRaw(int32_t(ATable->Description().Taille)), FTable(ATable), FNetXi(ANetXi)
-{
-}
+{}
 
 TNetXi* TSerialisateurArticle::NetXiVerifie(IFormatter* formatter)
 {
   if (!FNetXi && FTable && formatter && formatter->GetContexte())
     FNetXi = NetXiDuContexte(formatter, NomReseauTable(FTable));
-  if (!FNetXi || !FTable)
-    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {ClassName()}));
+  if (!FNetXi || !FTable) throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {ClassName()}));
   return FNetXi;
 }
 
@@ -37,8 +35,10 @@ void TSerialisateurArticle::CopierValeur(const void* source, void* destination, 
 void TSerialisateurArticle::LibererValeur(void* adresse, bool)
 {
   if (!FTable) return;
-  if (FTable->Description().Finaliser) FTable->Description().Finaliser(adresse, true);
-  else std::memset(adresse, 0, std::size_t(FTable->Description().Taille));
+  if (FTable->Description().Finaliser)
+    FTable->Description().Finaliser(adresse, true);
+  else
+    std::memset(adresse, 0, std::size_t(FTable->Description().Taille));
 }
 
 void TSerialisateurArticle::InitialiserValeur(void* adresse)
@@ -79,6 +79,9 @@ void TSerialisateurArticle::TracerInfoInvocation(IFormatter* formatter, TypeClas
   DecrireElement(formatter, QStringLiteral("NomNetTable"), FNetXi ? FNetXi->Nom() : NomReseauTable(FTable));
 }
 
-void InitialiserSerialisateurArticle() { TSerialisateurArticle::DeclarerMetaInfoClasse(); }
+void InitialiserSerialisateurArticle()
+{
+  TSerialisateurArticle::DeclarerMetaInfoClasse();
+}
 
 } // namespace kol

@@ -7,10 +7,8 @@ namespace kol {
 
 class TSerialisateurArticle : public TSerialisateurParametreRaw {
   KOL_SERIALISABLE(TSerialisateurArticle, TSerialisateurParametreRaw)
-  explicit TSerialisateurArticle(bool liberationAutomatique = false)
-      : TSerialisateurParametreRaw(liberationAutomatique)
-  {
-  }
+  explicit TSerialisateurArticle(bool liberationAutomatique = false) : TSerialisateurParametreRaw(liberationAutomatique)
+  {}
   // The network table is the one that serves ATable; found here or later by the table's data name.
   TSerialisateurArticle(TXi* ATable, TNetXi* ANetXi);
 

@@ -24,8 +24,7 @@ TConteneurNumeroEtGenreArticle::TConteneurNumeroEtGenreArticle(const QString& AN
                                                                const IPtr<ISerialisateurParametre>& serialisateur,
                                                                TConteneurParametre* AConteneurGenreArticle)
     : TConteneurParametreCardinal(ANom, serialisateur), FConteneurGenreArticle(AConteneurGenreArticle)
-{
-}
+{}
 
 uint8_t TConteneurNumeroEtGenreArticle::ValeurGenre() const
 {
@@ -75,8 +74,7 @@ TInfoMethodeServiceInvocable* MethodeExistante(TProxyGeneriqueServiceInvocable* 
 {
   TInfoMethodeServiceInvocable* m = AProxy ? AProxy->MethodeParNom(AMethode) : nullptr;
   if (!m || !ParametreParChemin(m, AParametre))
-    throw EListError(Format(SerialisateurNumeroArticle_RS_ParametreInconnu_S_S,
-                            {AParametre, AMethode}));
+    throw EListError(Format(SerialisateurNumeroArticle_RS_ParametreInconnu_S_S, {AParametre, AMethode}));
   return m;
 }
 
@@ -97,7 +95,10 @@ void TSerialisateurParametreCardinal::CopierValeur(const void* source, void* des
   if (source != destination) std::memcpy(destination, source, sizeof(uint32_t));
 }
 
-void TSerialisateurParametreCardinal::InitialiserValeur(void* adresse) { std::memset(adresse, 0, sizeof(uint32_t)); }
+void TSerialisateurParametreCardinal::InitialiserValeur(void* adresse)
+{
+  std::memset(adresse, 0, sizeof(uint32_t));
+}
 
 uint32_t TSerialisateurParametreCardinal::ValeurConteneur(TConteneurParametre* AConteneur)
 {
@@ -117,8 +118,7 @@ void TSerialisateurParametreCardinal::AffecterValeurConteneur(TConteneurParametr
 
 TSerialisateurNumeroArticle::TSerialisateurNumeroArticle(TXiClientServeur_* ATable)
     : TSerialisateurParametreCardinal(true), FTable(ATable)
-{
-}
+{}
 
 void TSerialisateurNumeroArticle::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
@@ -175,7 +175,8 @@ void TSerialisateurNumeroEtGenreArticle::ResoudreLiens(TInfosParametresParNomCom
 TConteneurParametre* TSerialisateurNumeroEtGenreArticle::CreerConteneur(TGestionnaireConteneurs* gestionnaire,
                                                                         const QString& nom)
 {
-  TConteneurParametre* genre = FInfoGenre && FInfoGenre->Serialisateur ? gestionnaire->GetOrCreate(FInfoGenre) : nullptr;
+  TConteneurParametre* genre =
+      FInfoGenre && FInfoGenre->Serialisateur ? gestionnaire->GetOrCreate(FInfoGenre) : nullptr;
   auto* c = new TConteneurNumeroEtGenreArticle(nom, IPtr<ISerialisateurParametre>(this), genre);
   gestionnaire->Enregistrer(c);
   return c;
@@ -184,8 +185,7 @@ TConteneurParametre* TSerialisateurNumeroEtGenreArticle::CreerConteneur(TGestion
 void TSerialisateurNumeroEtGenreArticle::PreparerEnvoi(void* pile, int32_t, TConteneurParametre* conteneur)
 {
   // The genre may come after the number in the call: its container is filled here, before the number is written.
-  if (!pile || !FInfoGenre || !FInfoGenre->Serialisateur || !(FInfoGenre->Mode & ModeEntree) || FIndexGenre < 0)
-    return;
+  if (!pile || !FInfoGenre || !FInfoGenre->Serialisateur || !(FInfoGenre->Mode & ModeEntree) || FIndexGenre < 0) return;
   auto* c = dynamic_cast<TConteneurNumeroEtGenreArticle*>(conteneur);
   if (!c || !c->FConteneurGenreArticle) return;
   const void* genre = static_cast<void* const*>(pile)[FIndexGenre];
@@ -228,7 +228,8 @@ void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* formatter, Typ
   // Each name takes at least its 4-byte length.
   bool ok = n >= 0 && n <= NombreMaximalTables;
   if (ok)
-    if (QIODevice* flux = formatter->Flux(); flux && !flux->isSequential()) ok = int64_t(n) * 4 <= flux->bytesAvailable();
+    if (QIODevice* flux = formatter->Flux(); flux && !flux->isSequential())
+      ok = int64_t(n) * 4 <= flux->bytesAvailable();
   if (!ok) {
     if (formatter->GetLeverExceptions()) throw TCustomFormatter::ErreurLecture();
     return;

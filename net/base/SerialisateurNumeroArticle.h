@@ -37,8 +37,7 @@ class TSerialisateurParametreCardinal : public TSerialisateurParametre {
   KOL_SERIALISABLE(TSerialisateurParametreCardinal, TSerialisateurParametre)
   explicit TSerialisateurParametreCardinal(bool liberationAutomatique = false)
       : TSerialisateurParametre(liberationAutomatique)
-  {
-  }
+  {}
   TConteneurParametre* CreerConteneur(TGestionnaireConteneurs* gestionnaire, const QString& nom) override;
   void CopierValeur(const void* source, void* destination, bool liberer) override;
   void LibererValeur(void* adresse, bool) override { InitialiserValeur(adresse); }
@@ -55,8 +54,7 @@ class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
   KOL_SERIALISABLE(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
   explicit TSerialisateurNumeroArticle(bool liberationAutomatique = false)
       : TSerialisateurParametreCardinal(liberationAutomatique)
-  {
-  }
+  {}
   explicit TSerialisateurNumeroArticle(TXiClientServeur_* ATable);
 
   // The ident as a u32; a number of no article raises EExceptionArticleInexistant.
@@ -77,8 +75,7 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   KOL_SERIALISABLE(TSerialisateurNumeroEtGenreArticle, TSerialisateurParametreCardinal)
   explicit TSerialisateurNumeroEtGenreArticle(bool liberationAutomatique = false)
       : TSerialisateurParametreCardinal(liberationAutomatique)
-  {
-  }
+  {}
   // AIndexGenre: the genre parameter's position among the method's parameters (where the call gives its value).
   TSerialisateurNumeroEtGenreArticle(TInfoParametreServiceInvocable* AInfoGenre, int32_t AIndexGenre,
                                      std::vector<TXiClientServeur_*> ATables);

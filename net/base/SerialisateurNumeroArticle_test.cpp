@@ -12,11 +12,11 @@
 namespace kol::numeros_essai {
 
 KOL_INTERFACE_DISTANTE(IServiceNumerosEssai, "{6D0F7B52-3C1E-4A8F-9B27-5E4D1A0C8F63}",
-                       ((stdcall, QString, Nommer, (valeur, uint32_t, ANumero)))
-                       ((stdcall, void, Trouver, (constante, QString, ANom), (out, uint32_t, ANumeroTrouve)))
-                       ((stdcall, QString, Designer, (valeur, uint32_t, ANumeroArticle),
-                         (valeur, uint8_t, AGenreArticle)))
-                       ((stdcall, uint32_t, Compter, (constante, TTableauOuvert<uint32_t>, ANumeros))))
+                       ((stdcall, QString, Nommer, (valeur, uint32_t, ANumero)))(
+                           (stdcall, void, Trouver, (constante, QString, ANom), (out, uint32_t, ANumeroTrouve)))(
+                           (stdcall, QString, Designer, (valeur, uint32_t, ANumeroArticle),
+                            (valeur, uint8_t, AGenreArticle)))((stdcall, uint32_t, Compter,
+                                                                (constante, TTableauOuvert<uint32_t>, ANumeros))))
 
 class TServiceNumerosEssai : public TObjetInterfacable, public virtual IServiceNumerosEssai {
   KOL_CLASSE(TServiceNumerosEssai, TObjetInterfacable)
@@ -101,8 +101,8 @@ struct TAppelsNumeros {
     refImplementation = IPtr<IServiceNumerosEssai>(static_cast<IServiceNumerosEssai*>(implementation));
     auto* proxyServeur = TProxyAutoServiceInvocable::Pour<IServiceNumerosEssai>();
     Lier(proxyServeur, &serveur.table);
-    RecenserProxy(connexion.Serveur->Liste(), IServiceNumerosEssai::IID, proxyServeur,
-                  implementation->AsIInterface(), 0xFFFFFFFFu);
+    RecenserProxy(connexion.Serveur->Liste(), IServiceNumerosEssai::IID, proxyServeur, implementation->AsIInterface(),
+                  0xFFFFFFFFu);
 
     auto* proxyClient = TProxyAutoServiceInvocable::Pour<IServiceNumerosEssai>();
     Lier(proxyClient, &client.table);
@@ -203,14 +203,15 @@ TEST(SerialisateurNumeroArticle, FormeDesValeurs)
   genre->Mode = ModeEntree;
   genre->Serialisateur = IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(1));
   IPtr<ISerialisateurParametre> numero(Nouveau<TSerialisateurNumeroArticle>(&base.table));
-  IPtr<ISerialisateurParametre> numeroEtGenre(
-      Nouveau<TSerialisateurNumeroEtGenreArticle>(genre.get(), 1, std::vector<TXiClientServeur_*>{nullptr, &base.table}));
+  IPtr<ISerialisateurParametre> numeroEtGenre(Nouveau<TSerialisateurNumeroEtGenreArticle>(
+      genre.get(), 1, std::vector<TXiClientServeur_*>{nullptr, &base.table}));
 
   TGestionnaireConteneurs gestionnaire;
   TConteneurParametre* cn = numero->CreerConteneur(&gestionnaire, QStringLiteral("ANumero"));
   TConteneurParametre* cg = numeroEtGenre->CreerConteneur(&gestionnaire, QStringLiteral("ANumeroArticle"));
   // The genre's container is the call's own.
-  EXPECT_EQ(static_cast<TConteneurNumeroEtGenreArticle*>(cg)->FConteneurGenreArticle, gestionnaire.GetOrCreate(genre.get()));
+  EXPECT_EQ(static_cast<TConteneurNumeroEtGenreArticle*>(cg)->FConteneurGenreArticle,
+            gestionnaire.GetOrCreate(genre.get()));
 
   TSerialisateurParametreCardinal::AffecterValeurConteneur(cn, 2);
   uint32_t valeurNumero = 2;
@@ -258,7 +259,8 @@ TEST(SerialisateurNumeroArticle, DescriptionsEcritesEtRelues)
   };
   for (Cas& c : cas) {
     test::TFormatterJournal trace;
-    Supports<IFSTraceInfoInvocation>(c.serialisateur.identite())->TracerInfoInvocation(&trace, TFSTraceInfoInvocation::Classe());
+    Supports<IFSTraceInfoInvocation>(c.serialisateur.identite())
+        ->TracerInfoInvocation(&trace, TFSTraceInfoInvocation::Classe());
     EXPECT_EQ(trace.Journal().join(QLatin1Char(' ')),
               QString::fromUtf8(c.trace).replace(QStringLiteral("%1"), QString::number(sizeof(TypeFicheEssai))))
         << c.nom;

@@ -40,8 +40,7 @@ std::vector<IPtr<IInterface>>& TStockageVerifiablesParThread::ListeCourante()
 
 TServiceVerifiables::TServiceVerifiables(const QString& ANom)
     : TServiceInterfaces(ANom, new TStockageVerifiablesParThread)
-{
-}
+{}
 
 bool TServiceVerifiables::AjouterInterface(IInterface* AInterface)
 {

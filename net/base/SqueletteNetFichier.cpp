@@ -20,7 +20,10 @@ constexpr int32_t TailleEmpreinteMax = 1024;
 const QString NomParametres = QStringLiteral("PARAMETRES");
 const QString NomCommandes = QStringLiteral("COMMANDES");
 
-[[noreturn]] void LeverIntegrite() { throw Exception(SqueletteNetFichier_RS_ProblemeIntegriteFlux); }
+[[noreturn]] void LeverIntegrite()
+{
+  throw Exception(SqueletteNetFichier_RS_ProblemeIntegriteFlux);
+}
 
 // Puts a stream back where it was.
 class TPositionRestauree {
@@ -67,8 +70,7 @@ void Verifier(int32_t r)
 // Appends n bytes read through the formatter.
 void AjouterLus(IFormatter* f, QByteArray& resultat, int64_t n)
 {
-  if (n < 0 || n > INT32_MAX || resultat.size() + n > std::numeric_limits<uint32_t>::max())
-    LeverIntegrite();
+  if (n < 0 || n > INT32_MAX || resultat.size() + n > std::numeric_limits<uint32_t>::max()) LeverIntegrite();
   if (n == 0) return;
   const qsizetype avant = resultat.size();
   resultat.resize(avant + qsizetype(n));
@@ -159,11 +161,10 @@ TypeEnteteNetBase TypeEnteteNetBase::DepuisOctets(QByteArrayView octets)
 
 TDecoupeurDonneesBrutesStandard::TDecoupeurDonneesBrutesStandard(int32_t tailleBloc)
     : TObjetInterfacable(true), FTailleBloc(std::max<int32_t>(tailleBloc, 1))
-{
-}
+{}
 
 std::vector<TypeInfosDonneesBrute> TDecoupeurDonneesBrutesStandard::Decouper(TypeGenreElementSquelette,
-                                                                              QByteArrayView octets)
+                                                                             QByteArrayView octets)
 {
   std::vector<TypeInfosDonneesBrute> blocs;
   const int64_t n = octets.size();
@@ -171,8 +172,8 @@ std::vector<TypeInfosDonneesBrute> TDecoupeurDonneesBrutesStandard::Decouper(Typ
   for (int64_t debut = 0, i = 0; debut < n; debut += FTailleBloc, ++i) {
     const int64_t taille = std::min<int64_t>(FTailleBloc, n - debut);
     const TSHA256 d = CalculerSHA256(octets.data() + debut, std::size_t(taille));
-    blocs.push_back({int32_t(i), QByteArray(reinterpret_cast<const char*>(d.data()), qsizetype(d.size())), debut,
-                     taille});
+    blocs.push_back(
+        {int32_t(i), QByteArray(reinterpret_cast<const char*>(d.data()), qsizetype(d.size())), debut, taille});
   }
   return blocs;
 }
@@ -362,7 +363,7 @@ bool TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(
     changes.clear();
     for (std::size_t i = 0; i < blocs.size(); ++i)
       if (i >= client.Empreintes.size() || client.Empreintes[i] != blocs[i].Empreinte) changes.push_back(i);
-    const auto statut = changes.empty()                ? TypeStatutFluxElementSquelette::SFES_CompletClient
+    const auto statut = changes.empty()                  ? TypeStatutFluxElementSquelette::SFES_CompletClient
                         : changes.size() == blocs.size() ? TypeStatutFluxElementSquelette::SFES_CompletServeur
                                                          : TypeStatutFluxElementSquelette::SFES_PartielClient;
     sortie->Write(e->FNom);
@@ -441,8 +442,7 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const QByteArray& 
           if (de >= jusqua) return;
           if (jusqua > blocs.size()) LeverIntegrite();
           const int64_t debut = blocs[de].Debut;
-          CopierCache(source, e->FDebut + debut, blocs[jusqua - 1].Debut + blocs[jusqua - 1].Taille - debut,
-                      resultat);
+          CopierCache(source, e->FDebut + debut, blocs[jusqua - 1].Debut + blocs[jusqua - 1].Taille - debut, resultat);
         };
         uint32_t suivant = 0;
         for (uint32_t j = 0; j < nombre; ++j) {
@@ -456,13 +456,9 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const QByteArray& 
         copierBlocs(suivant, total);
         break;
       }
-      case TypeStatutFluxElementSquelette::SFES_CompletServeur:
-        AjouterLus(f.get(), resultat, lireTaille());
-        break;
-      case TypeStatutFluxElementSquelette::SFES_FiltrerServeur:
-        break;
-      default:
-        LeverIntegrite();
+      case TypeStatutFluxElementSquelette::SFES_CompletServeur: AjouterLus(f.get(), resultat, lireTaille()); break;
+      case TypeStatutFluxElementSquelette::SFES_FiltrerServeur: break;
+      default: LeverIntegrite();
       }
     }
     uint32_t annonce = 0;

@@ -48,7 +48,7 @@ Transfert Transferer(const QByteArray& cache, const QByteArray& nouveau, const Q
   auto sortie = FormatterMemoire();
   const QByteArray enTete = nouveau.left(qsizetype(sqNouveau->GetElement(0)->FDebut));
   t.Accepte = TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(sortie.get(), source.get(), enTete, omis, client,
-                                                                     *sqNouveau);
+                                                                    *sqNouveau);
   t.Minimal = OctetsMemoire(*sortie);
   if (!t.Accepte) return t;
   t.Attendu = enTete;
@@ -124,8 +124,9 @@ TEST(SqueletteNetFichier, DecoupageEnBlocs)
     qsizetype taille;
     std::size_t blocs;
     int64_t dernier;
-  } cas[] = {{0, 0, 0},         {1, 1, 1},         {Bloc - 1, 1, Bloc - 1}, {Bloc, 1, Bloc},
-             {2 * Bloc, 2, Bloc}, {2 * Bloc + 1, 3, 1}, {5 * Bloc, 5, Bloc}};
+  } cas[] = {{0, 0, 0},          {1, 1, 1},           {Bloc - 1, 1, Bloc - 1},
+             {Bloc, 1, Bloc},    {2 * Bloc, 2, Bloc}, {2 * Bloc + 1, 3, 1},
+             {5 * Bloc, 5, Bloc}};
   TDecoupeurDonneesBrutesStandard decoupeur(Bloc);
   EXPECT_EQ(decoupeur.TailleEmpreinte(), 32);
   for (const auto& c : cas) {
@@ -265,15 +266,27 @@ TEST(SqueletteNetFichier, ReconstitutionDepuisLeCache)
   } cas[] = {
       {"identique", origine, {}, 500},
       {"un octet au milieu", avec([](TFichierBaseEssai& b) { b.Donnees[1].second[Bloc + 7] ^= 1; }), {}, Bloc + 500},
-      {"un bloc de plus", avec([](TFichierBaseEssai& b) { b.Donnees[1].second += OctetsEssai(Bloc, 8); }), {},
+      {"un bloc de plus",
+       avec([](TFichierBaseEssai& b) { b.Donnees[1].second += OctetsEssai(Bloc, 8); }),
+       {},
        3 * Bloc + 500},
-      {"tout un élément", avec([](TFichierBaseEssai& b) { b.Donnees[2].second = OctetsEssai(Bloc / 2, 11); }), {},
+      {"tout un élément",
+       avec([](TFichierBaseEssai& b) { b.Donnees[2].second = OctetsEssai(Bloc / 2, 11); }),
+       {},
        Bloc / 2 + 500},
       {"élément raccourci", avec([](TFichierBaseEssai& b) { b.Donnees[3].second.chop(Bloc); }), {}, Bloc + 500},
       {"paramètres", avec([](TFichierBaseEssai& b) { b.Parametres = "autres paramètres"; }), {}, 600},
       {"omis", origine, {QStringLiteral("ELEVES"), QStringLiteral("NOTES")}, 500},
-      {"omis et changé", avec([](TFichierBaseEssai& b) { b.Donnees[1].second[0] ^= 1; }), {QStringLiteral("ELEVES")}, 500},
-      {"commandes ajoutées", avec([](TFichierBaseEssai& b) { b.Commandes = {"c1", "c2"}; }), {}, 550},
+      {"omis et changé",
+       avec([](TFichierBaseEssai& b) { b.Donnees[1].second[0] ^= 1; }),
+       {QStringLiteral("ELEVES")},
+       500},
+      {"commandes ajoutées",
+       avec([](TFichierBaseEssai& b) {
+         b.Commandes = {"c1", "c2"};
+       }),
+       {},
+       550},
       {"octets après la dernière donnée", avec([](TFichierBaseEssai& b) { b.Suite = "queue"; }), {}, 550},
   };
   for (bool md5 : {false, true}) {
@@ -414,15 +427,15 @@ TEST(SqueletteNetFichier, EmpreinteDuFluxCompletVerifiee)
   abime[qsizetype(SqueletteDe(origine)->GetElement(2)->FDebut) + 40] ^= 1;
   auto cache = FormatterMemoire(abime);
   QByteArray r;
-  EXPECT_THROW(TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(t.Minimal, cache.get(), r,
-                                                                         *SqueletteDe(origine)),
-               Exception);
+  EXPECT_THROW(
+      TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(t.Minimal, cache.get(), r, *SqueletteDe(origine)),
+      Exception);
   // Without the digest the same fault goes through unseen: the flag is what asks for the check.
   OptionEmpreinte sans(false);
   const Transfert u = Transferer(origine, b.Octets());
   auto cache2 = FormatterMemoire(abime);
-  EXPECT_NO_THROW(TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(u.Minimal, cache2.get(), r,
-                                                                            *SqueletteDe(origine)));
+  EXPECT_NO_THROW(
+      TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(u.Minimal, cache2.get(), r, *SqueletteDe(origine)));
   // Left-out names never carry the digest.
   OptionEmpreinte avec(true);
   const Transfert v = Transferer(origine, origine, {QStringLiteral("NOTES")});

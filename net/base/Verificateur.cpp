@@ -127,8 +127,7 @@ IPtr<IErreur> TVerificationUnitaire::GenerationErreurStandard(const QString& AIn
 {
   const QString table = FXiObj ? FXiObj->ClassName() : QString();
   if (ANumeroArticle != 0)
-    return CreerErreur(
-        Format(Verificateur_RS_ErreurStandardArticle, {AInfos, table, ANumeroArticle}));
+    return CreerErreur(Format(Verificateur_RS_ErreurStandardArticle, {AInfos, table, ANumeroArticle}));
   return CreerErreur(Format(Verificateur_RS_ErreurStandardTable, {AInfos, table}));
 }
 
@@ -191,8 +190,8 @@ namespace {
 
 // ATester / ACorriger run the check; AVivant says whether its subject still exists.
 template <class Tester, class Corriger, class Vivant>
-void BoucleVerification(QString& AStrErreur, TOptionsVerificationArticle* AOptions, Tester ATester,
-                        Corriger ACorriger, Vivant AVivant)
+void BoucleVerification(QString& AStrErreur, TOptionsVerificationArticle* AOptions, Tester ATester, Corriger ACorriger,
+                        Vivant AVivant)
 {
   const TypeOptionsVerification options = AOptions->Options();
   AOptions->NombreCorrections = 0;
@@ -346,12 +345,10 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
       if (it == FCorrecteursArticles->end()) continue;
       try {
         const IPtr<IErreur> resultat = it->second->Corriger(n);
-        rapport += Format(Verificateur_RS_Correction,
-                          {r->ToString(), resultat ? resultat->Message() : QString()}) +
-                   cFinLigne;
+        rapport +=
+            Format(Verificateur_RS_Correction, {r->ToString(), resultat ? resultat->Message() : QString()}) + cFinLigne;
       } catch (const Exception& e) {
-        rapport += Format(Verificateur_RS_ExceptionCorrection, {r->ToString(), e.Message()}) +
-                   cFinLigne;
+        rapport += Format(Verificateur_RS_ExceptionCorrection, {r->ToString(), e.Message()}) + cFinLigne;
       }
       if (!FXiObj->NumeroValide(n)) break;
     }
@@ -423,8 +420,8 @@ void TVerificateurTable::CorrigerAvecVerifications(IPtr<IErreur>& AErreur,
   IPtr<IErreur> specifiques;
   VerifierSpecifiques(options.get(), {}, specifiques);
   if (resultat) {
-    if (specifiques) AffecterErreur(specifiques, resultat, ChargerChaineRessource(Verificateur_RS_CorrigerUnitaire),
-                                    {ClassName()});
+    if (specifiques)
+      AffecterErreur(specifiques, resultat, ChargerChaineRessource(Verificateur_RS_CorrigerUnitaire), {ClassName()});
   } else {
     resultat = specifiques;
   }
@@ -488,9 +485,8 @@ QString TCustomVerifiable::TracerContenu(bool, TCustomTraceur*)
 QString TCustomVerifiable::Tracer(bool AComplet, TCustomTraceur* ATraceur)
 {
   if (!GetTracable()) return QString();
-  return TracerParagrapheClasse(ClassName(), ATraceur, [&](TCustomTraceur* t) {
-    return TracerAttributs(t) + TracerContenu(AComplet, t);
-  });
+  return TracerParagrapheClasse(ClassName(), ATraceur,
+                                [&](TCustomTraceur* t) { return TracerAttributs(t) + TracerContenu(AComplet, t); });
 }
 
 // ---- TVerificateurBase ----

@@ -53,8 +53,7 @@ class TImplOptionsVerification : public TObjetInterfacable, public virtual IOpti
   KOL_INTERFACES(TObjetInterfacable, IOptionsVerification)
   explicit TImplOptionsVerification(const TypeOptionsVerification& AOptions)
       : TObjetInterfacable(true), FOptions(AOptions)
-  {
-  }
+  {}
   static IPtr<IOptionsVerification> Creer(const TypeOptionsVerification& AOptions);
 
   TypeOptionsVerification Options() override { return FOptions; }
@@ -122,8 +121,8 @@ class TVerificationTable : public TVerificationUnitaire {
 
 struct TVerificationArticles {
   // Test, report and correct one article until it passes, a stop is asked or the article is gone.
-  static void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumeroArticle,
-                                     QString& AStrErreur, TOptionsVerificationArticle* AOptions);
+  static void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumeroArticle, QString& AStrErreur,
+                                     TOptionsVerificationArticle* AOptions);
   static void VerifierLaTable(TVerificationTable* AVerificateur, QString& AStrErreur,
                               TOptionsVerificationArticle* AOptions);
 };
@@ -165,8 +164,7 @@ class TCorrecteurSuppression : public TCorrecteurArticle {
 class TCorrecteurModification : public TCorrecteurArticle {
   KOL_CLASSE(TCorrecteurModification, TCorrecteurArticle)
   TCorrecteurModification(const QString& ANomChamp, uint32_t AValeur) : TCorrecteurArticle(ANomChamp), FValeur(AValeur)
-  {
-  }
+  {}
   IPtr<IErreur> Corriger(uint32_t ANumeroArticle) override;
 
 private:
@@ -331,8 +329,7 @@ class TVerificateurBase : public TCustomVerifiable {
 protected:
   TVerificateurBase(TBaseXi* ABaseXi, const TypeOptionsVerification& AOptions)
       : TCustomVerifiable(AOptions), FBaseXi(ABaseXi)
-  {
-  }
+  {}
 
 private:
   void RapporterCouts(uint32_t ATotal);

@@ -6,10 +6,8 @@ namespace kol {
 
 class TVerificateurBaseCP : public TVerificateurBase {
   KOL_CLASSE(TVerificateurBaseCP, TVerificateurBase)
-  TVerificateurBaseCP(TBaseXi* ABaseXi, const TypeOptionsVerification& AOptions)
-      : TVerificateurBase(ABaseXi, AOptions)
-  {
-  }
+  TVerificateurBaseCP(TBaseXi* ABaseXi, const TypeOptionsVerification& AOptions) : TVerificateurBase(ABaseXi, AOptions)
+  {}
   // The common tables have no checker in this library yet: the levels above declare theirs.
   void AjouterVerificateursTables() override {}
 };

@@ -15,8 +15,8 @@
 namespace kol::verif_test {
 
 using O = TypeOptionVerification;
-const TypeOptionsVerification cVerification{O::OV_AvecMessage, O::OV_InvocationManuelle};                        // 12
-const TypeOptionsVerification cCorrection{O::OV_AvecCorrection, O::OV_AvecMessage, O::OV_InvocationManuelle};   // 13
+const TypeOptionsVerification cVerification{O::OV_AvecMessage, O::OV_InvocationManuelle};                     // 12
+const TypeOptionsVerification cCorrection{O::OV_AvecCorrection, O::OV_AvecMessage, O::OV_InvocationManuelle}; // 13
 const TypeOptionsVerification cArret{O::OV_ArretSurErreur, O::OV_AvecMessage, O::OV_InvocationManuelle};
 
 // ---- a base of rooms and courses ----
@@ -122,8 +122,7 @@ class TVerificateurBaseVerif : public TVerificateurBaseCP {
   KOL_CLASSE(TVerificateurBaseVerif, TVerificateurBaseCP)
   TVerificateurBaseVerif(TBaseVerif* ABase, const TypeOptionsVerification& AOptions)
       : TVerificateurBaseCP(ABase, AOptions), FBase(ABase)
-  {
-  }
+  {}
   void AjouterVerificateursTables() override
   {
     TVerificateurBaseCP::AjouterVerificateursTables();
@@ -139,8 +138,7 @@ class TVerificationEssai : public TVerificationArticle {
   using TFonction = std::function<IPtr<IErreur>(TVerificationEssai*, uint32_t, TOptionsVerificationArticle*)>;
   TVerificationEssai(TFonction ATester, TFonction ACorriger = nullptr)
       : FTester(std::move(ATester)), FCorriger(std::move(ACorriger))
-  {
-  }
+  {}
   IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override
   {
     Testes.push_back(ANumero);
@@ -360,8 +358,8 @@ TEST_F(Verificateur, ReferencesSignaleesSansCorrection)
   const IPtr<IOptionsVerification> o = TImplOptionsVerification::Creer(cVerification);
   v->VerifierReferencements(o.get(), &enErreur, e);
   EXPECT_TEXTE(Texte(e), cEntete + QStringLiteral("Article numéro 2 :  TXiCoursV : Salle -> TXiSalleV\r\n"
-                                              "Article numéro 4 :  TXiCoursV : Salle -> TXiSalleV, "
-                                              "TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"));
+                                                  "Article numéro 4 :  TXiCoursV : Salle -> TXiSalleV, "
+                                                  "TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"));
   ASSERT_EQ(enErreur.size(), 1u);
   EXPECT_EQ(enErreur[QStringLiteral("TXiCoursV")], (std::vector<uint32_t>{2, 4}));
   EXPECT_EQ(cours->NombreArticles(), 4u);
@@ -390,8 +388,8 @@ TEST_F(Verificateur, ReferencesArretSurErreur)
 
 TEST_F(Verificateur, ReferencesCorrigees)
 {
-  ModifierBrut(1, [](TypeCoursV& c) { c.Secours = 50; });  // corrected by modification
-  ModifierBrut(2, [](TypeCoursV& c) {                      // deleted: its second reference is left alone
+  ModifierBrut(1, [](TypeCoursV& c) { c.Secours = 50; }); // corrected by modification
+  ModifierBrut(2, [](TypeCoursV& c) {                     // deleted: its second reference is left alone
     c.Salle = 60;
     c.Secours = 61;
   });
@@ -400,12 +398,12 @@ TEST_F(Verificateur, ReferencesCorrigees)
   TArticlesEnErreur enErreur;
   v->VerifierReferencements(TImplOptionsVerification::Creer(cCorrection).get(), &enErreur, e);
   EXPECT_TEXTE(Texte(e),
-            cEntete + QStringLiteral("Article numéro 1 :  TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"
-                                     "   TXiCoursV : (null_ok) Secours -> TXiSalleV - "
-                                     "Modification article effectuée\r\n"
-                                     "Article numéro 2 :  TXiCoursV : Salle -> TXiSalleV, "
-                                     "TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"
-                                     "   TXiCoursV : Salle -> TXiSalleV - Suppression article effectuée\r\n"));
+               cEntete + QStringLiteral("Article numéro 1 :  TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"
+                                        "   TXiCoursV : (null_ok) Secours -> TXiSalleV - "
+                                        "Modification article effectuée\r\n"
+                                        "Article numéro 2 :  TXiCoursV : Salle -> TXiSalleV, "
+                                        "TXiCoursV : (null_ok) Secours -> TXiSalleV\r\n"
+                                        "   TXiCoursV : Salle -> TXiSalleV - Suppression article effectuée\r\n"));
   EXPECT_EQ(Cours(1).Secours, 0u);
   EXPECT_FALSE(cours->NumeroValide(2));
   EXPECT_EQ(enErreur[QStringLiteral("TXiCoursV")], (std::vector<uint32_t>{1, 2}));
@@ -429,8 +427,8 @@ TEST_F(Verificateur, ExceptionDUnCorrecteurRapportee)
   IPtr<IErreur> e;
   v->VerifierReferencements(TImplOptionsVerification::Creer(cCorrection).get(), nullptr, e);
   EXPECT_TEXTE(Texte(e), cEntete + QStringLiteral("Article numéro 3 :  TXiCoursV : Salle -> TXiSalleV\r\n"
-                                              "   TXiCoursV : Salle -> TXiSalleV - "
-                                              "Exception sur correction = panne\r\n"));
+                                                  "   TXiCoursV : Salle -> TXiSalleV - "
+                                                  "Exception sur correction = panne\r\n"));
   EXPECT_TRUE(cours->NumeroValide(3));
 }
 
@@ -531,8 +529,8 @@ TEST_F(Verificateur, ArretsEtSuiteDesArticles)
   const struct {
     const char* Nom;
     TypeOptionsVerification Options;
-    bool Arret;          // the failing check asks a stop
-    bool FinTable;       // the failing check clears ContinuerTable
+    bool Arret;                    // the failing check asks a stop
+    bool FinTable;                 // the failing check clears ContinuerTable
     std::vector<uint32_t> Seconds; // articles seen by the second check
     int TestsTable;
   } cas[] = {
@@ -577,8 +575,7 @@ TEST_F(Verificateur, ChecksDeTable)
   EXPECT_EQ(v->NombreVerificationsArticles(), 0);
   IPtr<IErreur> e;
   v->VerifierSpecifiques(TImplOptionsVerification::Creer(cVerification).get(), {}, e);
-  EXPECT_TEXTE(Texte(e),
-               QStringLiteral("Table incohérente (Table TXiCoursV)\r\nTable incohérente (Table TXiCoursV)"));
+  EXPECT_TEXTE(Texte(e), QStringLiteral("Table incohérente (Table TXiCoursV)\r\nTable incohérente (Table TXiCoursV)"));
   // with a stop on error the first failing table check ends them
   t1->Echecs = t2->Echecs = 1;
   t1->Tests = t2->Tests = 0;
@@ -620,7 +617,7 @@ TEST_F(Verificateur, CorrigerUnitaire)
   EXPECT_TEXTE(appelant->Message(), QStringLiteral("RÉSUMÉ CORRECTIONS"));
   ASSERT_EQ(appelant->NombreSousResultats(), 1);
   EXPECT_TEXTE(appelant->SousResultats()[0]->Message(),
-            QStringLiteral("Rang négatif (Table TXiCoursV ArticleNumero 2)\r\nModification article effectuée"));
+               QStringLiteral("Rang négatif (Table TXiCoursV ArticleNumero 2)\r\nModification article effectuée"));
   EXPECT_EQ(Cours(2).Rang, 0);
 
   // references and specifics: the specifics go under a heading inside the reference report
@@ -633,7 +630,7 @@ TEST_F(Verificateur, CorrigerUnitaire)
   EXPECT_TRUE(refs->Message().startsWith(cEntete + QStringLiteral("Article numéro 1 : ")));
   ASSERT_EQ(refs->NombreSousResultats(), 1);
   EXPECT_TEXTE(refs->SousResultats()[0]->Message(), QStringLiteral("Rang négatif (Table TXiCoursV ArticleNumero 3)\r\n"
-                                                                "Modification article effectuée"));
+                                                                   "Modification article effectuée"));
 
   // given checks replace the checker's own
   ModifierBrut(4, [](TypeCoursV& c) { c.Rang = -1; });
@@ -677,9 +674,8 @@ protected:
   {
     Verificateur::SetUp();
     verif = TVerificateurBase::Creer<TVerificateurBaseVerif>(base.get(), TypeOptionsVerification{O::OV_AvecMessage});
-    verif->SetOnChangementActivite(TNotifChangementActivite::Fonction([this](IVerifiable* v) {
-      changements.push_back(v->GetVerificationActive());
-    }));
+    verif->SetOnChangementActivite(TNotifChangementActivite::Fonction(
+        [this](IVerifiable* v) { changements.push_back(v->GetVerificationActive()); }));
   }
   IPtr<IErreur> Verifier(const TypeOptionsVerification& AOptions)
   {
@@ -717,13 +713,13 @@ TEST_F(VerificateurBase, LesDeuxPassesEtLaMiseHorsService)
   EXPECT_TEXTE(enfants[0]->Message(), QStringLiteral("DETECTION DE PROBLEMES DE REFERENCEMENTS"));
   ASSERT_EQ(enfants[0]->NombreSousResultats(), 1);
   EXPECT_TEXTE(enfants[0]->SousResultats()[0]->Message(),
-            cEntete + QStringLiteral("Article numéro 2 :  TXiCoursV : Salle -> TXiSalleV\r\n"));
+               cEntete + QStringLiteral("Article numéro 2 :  TXiCoursV : Salle -> TXiSalleV\r\n"));
   EXPECT_TEXTE(enfants[1]->Message(),
                QStringLiteral("DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurCoursV)"));
   ASSERT_EQ(enfants[1]->NombreSousResultats(), 1);
   EXPECT_TEXTE(enfants[1]->SousResultats()[0]->Message(),
-            QStringLiteral("TVerificateurCoursV - Article n°2 non vérifié à cause d'erreurs de référencements\r\n"
-                           "\r\nRang négatif (Table TXiCoursV ArticleNumero 3)"));
+               QStringLiteral("TVerificateurCoursV - Article n°2 non vérifié à cause d'erreurs de référencements\r\n"
+                              "\r\nRang négatif (Table TXiCoursV ArticleNumero 3)"));
   EXPECT_FALSE(verif->GetVerificationActive());
   EXPECT_EQ(changements, std::vector<bool>{false});
 
@@ -835,8 +831,7 @@ class TVerificateurBaseSansCorrecteur : public TVerificateurBaseCP {
   KOL_CLASSE(TVerificateurBaseSansCorrecteur, TVerificateurBaseCP)
   TVerificateurBaseSansCorrecteur(TBaseVerif* ABase, const TypeOptionsVerification& AOptions)
       : TVerificateurBaseCP(ABase, AOptions), FBase(ABase)
-  {
-  }
+  {}
   void AjouterVerificateursTables() override
   {
     AjouterVerificateurTable<TVerificateurCoursSansCorrecteur>(FBase->Cours);
@@ -846,8 +841,8 @@ class TVerificateurBaseSansCorrecteur : public TVerificateurBaseCP {
 
 TEST_F(VerificateurBase, EnCorrectionAucunArticleNEstSaute)
 {
-  auto v = TVerificateurBase::Creer<TVerificateurBaseSansCorrecteur>(base.get(),
-                                                                     TypeOptionsVerification{O::OV_AvecMessage});
+  auto v =
+      TVerificateurBase::Creer<TVerificateurBaseSansCorrecteur>(base.get(), TypeOptionsVerification{O::OV_AvecMessage});
   ModifierBrut(2, [](TypeCoursV& c) {
     c.Salle = 99;
     c.Rang = -1;

@@ -49,7 +49,11 @@ struct CasGuid {
   const char* attendu;
 };
 
-#define KOL_CAS(I, g) CasGuid{#I, I::IID, g}
+#define KOL_CAS(I, g)                                                                                                  \
+  CasGuid                                                                                                              \
+  {                                                                                                                    \
+#I, I::IID, g                                                                                                      \
+  }
 
 TEST(Guids, DesInterfaces)
 {
@@ -125,22 +129,29 @@ TEST(Guids, DesInterfaces)
       CasGuid{"alias MA", GUID_AliasCommandeArticle, "{51FE3DCF-49BA-482C-843B-55AB0950D83A}"},
       CasGuid{"alias MP", GUID_AliasCommandeParametreBase, "{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"},
   };
-  for (const CasGuid& c : cas)
-    EXPECT_EQ(GuidEnTexte(c.code), QLatin1String(c.attendu)) << c.nom;
+  for (const CasGuid& c : cas) EXPECT_EQ(GuidEnTexte(c.code), QLatin1String(c.attendu)) << c.nom;
 }
 
 // The types declared at start, found by name (aliases included) in the registry.
 TEST(Guids, DesTypesDeclares)
 {
   const std::pair<const char*, const char*> cas[] = {
-      {"BOOLEAN", "{D5381AE6-CC50-4DE4-A078-91796D74706F}"}, {"CARDINAL", "{D4B4E294-DF27-413D-9616-D75D69765B60}"},
-      {"LONGWORD", "{D4B4E294-DF27-413D-9616-D75D69765B60}"}, {"LONGCARD", "{D4B4E294-DF27-413D-9616-D75D69765B60}"},
-      {"UINT32", "{D4B4E294-DF27-413D-9616-D75D69765B60}"},   {"INTEGER", "{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}"},
-      {"LONGINT", "{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}"},  {"INT64", "{D15B85B0-D6DE-4430-BC7C-300B6B69116C}"},
-      {"REAL", "{D7216D02-09B3-4B38-9C83-F7435A77B025}"},     {"DOUBLE", "{D7216D02-09B3-4B38-9C83-F7435A77B025}"},
-      {"SINGLE", "{0201C41D-0A02-4722-A7D9-EC276EA5E949}"},   {"STRING", "{D1A6AC12-502B-45F7-ACB9-66CBE41680B7}"},
-      {"TDateTime", "{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}"}, {"TypeDuree", "{A826BDB1-A2DC-4F9F-8691-1B72E32AE392}"},
-      {"TypeDomaine", "{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"}, {"IINTERFACE", "{00000000-0000-0000-C000-000000000046}"},
+      {"BOOLEAN", "{D5381AE6-CC50-4DE4-A078-91796D74706F}"},
+      {"CARDINAL", "{D4B4E294-DF27-413D-9616-D75D69765B60}"},
+      {"LONGWORD", "{D4B4E294-DF27-413D-9616-D75D69765B60}"},
+      {"LONGCARD", "{D4B4E294-DF27-413D-9616-D75D69765B60}"},
+      {"UINT32", "{D4B4E294-DF27-413D-9616-D75D69765B60}"},
+      {"INTEGER", "{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}"},
+      {"LONGINT", "{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}"},
+      {"INT64", "{D15B85B0-D6DE-4430-BC7C-300B6B69116C}"},
+      {"REAL", "{D7216D02-09B3-4B38-9C83-F7435A77B025}"},
+      {"DOUBLE", "{D7216D02-09B3-4B38-9C83-F7435A77B025}"},
+      {"SINGLE", "{0201C41D-0A02-4722-A7D9-EC276EA5E949}"},
+      {"STRING", "{D1A6AC12-502B-45F7-ACB9-66CBE41680B7}"},
+      {"TDateTime", "{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}"},
+      {"TypeDuree", "{A826BDB1-A2DC-4F9F-8691-1B72E32AE392}"},
+      {"TypeDomaine", "{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"},
+      {"IINTERFACE", "{00000000-0000-0000-C000-000000000046}"},
       {"MP", "{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"},
   };
   TVerrouMetaInfo verrou;

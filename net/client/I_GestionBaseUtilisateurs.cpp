@@ -6,7 +6,10 @@
 
 namespace kol {
 
-IPtr<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs() { return GetExtensionDe<IGestionBaseUtilisateurs>(); }
+IPtr<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs()
+{
+  return GetExtensionDe<IGestionBaseUtilisateurs>();
+}
 
 TXiProfilServeur* TableProfilsServeur()
 {

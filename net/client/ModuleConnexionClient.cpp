@@ -14,8 +14,7 @@ KOL_RS(ModuleConnexionClient_RS_BaseNonRecue_D, u"La base %d n'a pas été reçu
 
 TTelechargementNetBase::TTelechargementNetBase(TNetBase* aNetBase, int32_t aNumeroBase, uint32_t aMode)
     : TObjetInterfacable(true), FNetBase(aNetBase), FNumeroBase(aNumeroBase), FMode(aMode)
-{
-}
+{}
 
 void TTelechargementNetBase::TelechargerBase()
 {
@@ -24,8 +23,7 @@ void TTelechargementNetBase::TelechargerBase()
   ordre->Executer(TComportementSynchrone::Classe(), 0, resultat);
   if (resultat && resultat->EstErreur()) resultat->Lever();
   // The server answers an empty stream when it has no such base or could not write it.
-  if (ordre->Flux.isEmpty())
-    throw Exception(Format(ModuleConnexionClient_RS_BaseNonRecue_D, {FNumeroBase}));
+  if (ordre->Flux.isEmpty()) throw Exception(Format(ModuleConnexionClient_RS_BaseNonRecue_D, {FNumeroBase}));
   QBuffer flux(&ordre->Flux);
   flux.open(QIODevice::ReadOnly);
   Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &flux, false));

@@ -35,8 +35,14 @@ TProxiesBaseCliente::TProxiesBaseCliente(IInterlocuteur* aInterlocuteur, int32_t
 }
 
 // The proxies hold the invoker, which holds the interlocutor: they go first.
-TProxiesBaseCliente::~TProxiesBaseCliente() { Vider(); }
+TProxiesBaseCliente::~TProxiesBaseCliente()
+{
+  Vider();
+}
 
-void InitialiserProxiesBaseCliente() { RecenserInterfaceDistante(IServiceIdentifiantProxiesBase::DeclarationDistante()); }
+void InitialiserProxiesBaseCliente()
+{
+  RecenserInterfaceDistante(IServiceIdentifiantProxiesBase::DeclarationDistante());
+}
 
 } // namespace kol

@@ -22,7 +22,8 @@ TEST(ProxiesBaseCliente, IdentifiantEnOctets)
 {
   const TGUID g = GuidDe("{00112233-4455-6677-8899-AABBCCDDEEFF}");
   const TypeIdentifiantProxies o = IdentifiantEnOctets(g);
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(o.data()), 16).toHex(), QByteArray("33221100554477668899aabbccddeeff"));
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(o.data()), 16).toHex(),
+            QByteArray("33221100554477668899aabbccddeeff"));
   EXPECT_EQ(IdentifiantDepuisOctets(o), g);
 }
 

@@ -20,8 +20,9 @@ struct TypeProfilServeur {
   TDateTime HeureActivation; // as the server reports it
   bool Synchronise = false;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeProfilServeur, (Ident)(Nom)(PortTcpEcoute)(BaseAssociee)(PosteHote)(AdresseHote)
-                           (Charge)(EnService)(Iconifier)(DemarrerEnService)(HeureActivation)(Synchronise))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeProfilServeur,
+    (Ident)(Nom)(PortTcpEcoute)(BaseAssociee)(PosteHote)(AdresseHote)(Charge)(EnService)(Iconifier)(DemarrerEnService)(HeureActivation)(Synchronise))
 
 class TXiProfilServeur : public TXiClientServeur<TypeProfilServeur> {
   KOL_CLASSE(TXiProfilServeur, TXiClientServeur_)

@@ -94,9 +94,18 @@ namespace {
 TVhClientServeur* ClientPrimaireCourant = nullptr;
 }
 
-void ClientBaseUtilisateur::SetClientPrimaire(TVhClientServeur* aClient) { ClientPrimaireCourant = aClient; }
-TVhClientServeur* ClientBaseUtilisateur::ClientPrimaire() { return ClientPrimaireCourant; }
+void ClientBaseUtilisateur::SetClientPrimaire(TVhClientServeur* aClient)
+{
+  ClientPrimaireCourant = aClient;
+}
+TVhClientServeur* ClientBaseUtilisateur::ClientPrimaire()
+{
+  return ClientPrimaireCourant;
+}
 
-void InitialiserUtilisateurConnecte() { TCommandeRecupererBaseUtilisateurs::DeclarerMetaInfoClasse(); }
+void InitialiserUtilisateurConnecte()
+{
+  TCommandeRecupererBaseUtilisateurs::DeclarerMetaInfoClasse();
+}
 
 } // namespace kol

@@ -198,11 +198,26 @@ void TVhClientServeur::TransportsTcp()
                  TypeMessageStr::TailleOctets);
 }
 
-void TVhClientServeur::SetPortUdpLocal(const QString& aPort) { FUdp->PortLocal = aPort; }
-void TVhClientServeur::SetPortTcpLocal(const QString& aPort) { FTcp->PortLocal = aPort; }
-QString TVhClientServeur::PortTcpLocal() const { return FTcp->PortLocal; }
-uint8_t TVhClientServeur::ModeSocket() const { return FTcp->ModeSocket; }
-void TVhClientServeur::SetModeSocket(uint8_t aMode) { FTcp->ModeSocket = aMode; }
+void TVhClientServeur::SetPortUdpLocal(const QString& aPort)
+{
+  FUdp->PortLocal = aPort;
+}
+void TVhClientServeur::SetPortTcpLocal(const QString& aPort)
+{
+  FTcp->PortLocal = aPort;
+}
+QString TVhClientServeur::PortTcpLocal() const
+{
+  return FTcp->PortLocal;
+}
+uint8_t TVhClientServeur::ModeSocket() const
+{
+  return FTcp->ModeSocket;
+}
+void TVhClientServeur::SetModeSocket(uint8_t aMode)
+{
+  FTcp->ModeSocket = aMode;
+}
 
 void TVhClientServeur::SetGenreApplication(TypeGenreProcess aGenre)
 {
@@ -218,9 +233,18 @@ void TVhClientServeur::SetNomApplication(const QString& aNom)
   if (FTcp) FTcp->NomApplication = FNomApplication;
 }
 
-bool TVhClientServeur::KeepSocketTcpAlive() const { return FTcp->KeepSocketTcpAlive; }
-void TVhClientServeur::SetKeepSocketTcpAlive(bool aValeur) { FTcp->KeepSocketTcpAlive = aValeur; }
-TCommunicationTcp::TSurErreurSocket& TVhClientServeur::SurErreurSocketTcp() { return FTcp->SurErreurSocket; }
+bool TVhClientServeur::KeepSocketTcpAlive() const
+{
+  return FTcp->KeepSocketTcpAlive;
+}
+void TVhClientServeur::SetKeepSocketTcpAlive(bool aValeur)
+{
+  FTcp->KeepSocketTcpAlive = aValeur;
+}
+TCommunicationTcp::TSurErreurSocket& TVhClientServeur::SurErreurSocketTcp()
+{
+  return FTcp->SurErreurSocket;
+}
 TCommunicationTcp::TOnChangementTraitementLongEnCours& TVhClientServeur::SurChangementTraitementLongEnCours()
 {
   return FTcp->SurChangementTraitementLongEnCours;
@@ -283,9 +307,18 @@ void TVhClientServeur::ReinitialiserPorts()
   FTcp->PortServeur = QStringLiteral("0");
 }
 
-bool TVhClientServeur::UdpActif() { return FUdp && FUdp->Actif; }
-bool TVhClientServeur::TcpActif() { return FTcp && FTcp->Actif; }
-bool TVhClientServeur::ModeExclusifEnCours() { return FTcp && FTcp->ModeExclusifClient; }
+bool TVhClientServeur::UdpActif()
+{
+  return FUdp && FUdp->Actif;
+}
+bool TVhClientServeur::TcpActif()
+{
+  return FTcp && FTcp->Actif;
+}
+bool TVhClientServeur::ModeExclusifEnCours()
+{
+  return FTcp && FTcp->ModeExclusifClient;
+}
 
 bool TVhClientServeur::OrdreSynchroneEnAttente() const
 {
@@ -367,7 +400,8 @@ void TVhClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t aTransport, const Typ
   // Nothing can answer over a transport that is not active: waiting would never end.
   TCommunicationIp* transport = Transport(aTransport);
   if (transport && transport->Actif) AttendreReponse();
-  if (!FReponsePresente || FReponse.isEmpty()) throw Exception(ChargerChaineRessource(VclClientServeur_RS_PerteConnexion));
+  if (!FReponsePresente || FReponse.isEmpty())
+    throw Exception(ChargerChaineRessource(VclClientServeur_RS_PerteConnexion));
 
   auto f = FormatterMemoire(FReponse, contexte.get());
   IPtr<IMetaInfo> mi;
@@ -486,13 +520,12 @@ bool TVhClientServeur::ExecuterOrdre(TOrdreReseau* aOrdre, uint8_t aTransport)
   return true;
 }
 
-bool TVhClientServeur::OrdreRecu(uint8_t aTransport, uint32_t aTaille, const uint8_t* aOctets,
-                                 uint32_t aInterlocuteur, const TypeInfosEchange& aInfos)
+bool TVhClientServeur::OrdreRecu(uint8_t aTransport, uint32_t aTaille, const uint8_t* aOctets, uint32_t aInterlocuteur,
+                                 const TypeInfosEchange& aInfos)
 {
   IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs();
   IPtr<IInterlocuteur> interlocuteur;
-  if (!gestionnaire || !gestionnaire->Chercher(int32_t(aInterlocuteur), interlocuteur) || !interlocuteur)
-    return true;
+  if (!gestionnaire || !gestionnaire->Chercher(int32_t(aInterlocuteur), interlocuteur) || !interlocuteur) return true;
   IPtr<IInterface> contexte;
   interlocuteur->GetContexte(contexte);
   Possede<TObject> objet;
@@ -536,8 +569,7 @@ bool TVhClientServeur::OrdreRecuUdp(const TypeAdresseDistant&, uint32_t aTaille,
                                     uint32_t aInterlocuteur, uint32_t aAutorisationsSpeciales,
                                     const QString& aNomClasse, const TypeInfosEchange& aInfos)
 {
-  if (!TraitementOrdreAutorise(aInfos.IdentConnexion, aNomClasse, aAutorisationsSpeciales, aInterlocuteur))
-    return true;
+  if (!TraitementOrdreAutorise(aInfos.IdentConnexion, aNomClasse, aAutorisationsSpeciales, aInterlocuteur)) return true;
   return OrdreRecu(0, aTaille, aOctets, aInterlocuteur, aInfos);
 }
 
@@ -553,7 +585,10 @@ bool TVhClientServeur::EnvoyerMessageServeur(const TypeInfosEchange& aInfos, con
   return FTcp->EnvoyerMessage(aInfos, aMessage.EnOctets());
 }
 
-TClasse TVhClientServeur::ClasseParNom(const QString& aNom) { return ClasseOrdreReseau(aNom); }
+TClasse TVhClientServeur::ClasseParNom(const QString& aNom)
+{
+  return ClasseOrdreReseau(aNom);
+}
 
 IPtr<IGestionUtilisateurConnecte> TVhClientServeur::GetGestionUtilisateurConnecte()
 {
@@ -614,7 +649,10 @@ void TVhClientServeur::DeconnexionServeur(TObject* Sender, int32_t aIdentConnexi
   if (SurDeconnexionServeur) SurDeconnexionServeur(Sender, aIdentConnexion, aZero);
 }
 
-void TVhClientServeur::FinRequeteInterrompue() { FTcp->FinRequete(); }
+void TVhClientServeur::FinRequeteInterrompue()
+{
+  FTcp->FinRequete();
+}
 
 void TVhClientServeur::DeconnexionApplicatifRecue(TObject* Sender, int32_t aIdentConnexion,
                                                   TypeModeDeconnexionApplicatif aCause, double aDateHeure)

@@ -62,7 +62,12 @@ struct TypeMessageStr {
 };
 
 // The four process-wide lists through which the users-base code tells of its changes.
-enum class TypeNotifierBaseUtilisateurs : uint8_t { Utilisateurs, GroupesUtilisateurs, ProfilsServeurs, AffectationsUtilisateurs };
+enum class TypeNotifierBaseUtilisateurs : uint8_t {
+  Utilisateurs,
+  GroupesUtilisateurs,
+  ProfilsServeurs,
+  AffectationsUtilisateurs
+};
 using TypeNotifierChangement = TMethode<void(uint8_t aCommande, uint32_t aIdent, TObject* aTable)>;
 void AjouterNotifierChangement(TypeNotifierBaseUtilisateurs aListe, const TypeNotifierChangement& aNotifier);
 void EnleverNotifierChangement(TypeNotifierBaseUtilisateurs aListe, const TypeNotifierChangement& aNotifier);

@@ -20,7 +20,10 @@ constexpr int32_t TailleSecretIdentification = 16;
 constexpr int32_t PositionEnveloppeIdentification = 82;
 constexpr int32_t PositionEnveloppeAuthentification = 172;
 
-QString VraiFaux(bool v) { return v ? QStringLiteral("VRAI") : QStringLiteral("FAUX"); }
+QString VraiFaux(bool v)
+{
+  return v ? QStringLiteral("VRAI") : QStringLiteral("FAUX");
+}
 
 // The clear text of an envelope of the expected size, or nothing.
 bool OuvrirEnveloppe(TChiffreurClientServeur& aChiffreur, const uint8_t* aEnveloppe, int64_t aTaille,
@@ -88,8 +91,8 @@ void TVhClient::TransportsTcp()
     FFinRequeteNormale = false;
     RequeteEnCoursTerminee(normale);
   });
-  t.AjouterOrdre(CM_RECONNEXION, QStringLiteral("CM_RECONNEXION"), TypeTraitementOrdre(this, &TVhClient::TraiterReconnexion),
-                 0, 0);
+  t.AjouterOrdre(CM_RECONNEXION, QStringLiteral("CM_RECONNEXION"),
+                 TypeTraitementOrdre(this, &TVhClient::TraiterReconnexion), 0, 0);
   t.AjouterOrdre(CM_REPONDRE_IDENTIFICATION, QStringLiteral("CM_REPONDRE_IDENTIFICATION"),
                  TypeTraitementOrdre(this, &TVhClient::ReponseIdentification), 582, 82);
   t.AjouterOrdre(CM_REPONDRE_AUTHENTIFICATION, QStringLiteral("CM_REPONDRE_AUTHENTIFICATION"),
@@ -106,8 +109,14 @@ void TVhClient::TransportsTcp()
                  TypeTraitementOrdre(this, &TVhClient::VerrouModeExclusifChange), 2, 2);
 }
 
-QString TVhClient::PortUdpServeur() const { return Udp()->PortServeur; }
-QString TVhClient::PortTcpServeur() const { return Tcp()->PortServeur; }
+QString TVhClient::PortUdpServeur() const
+{
+  return Udp()->PortServeur;
+}
+QString TVhClient::PortTcpServeur() const
+{
+  return Tcp()->PortServeur;
+}
 
 void TVhClient::SetPortUdpServeur(const QString& aPort)
 {
@@ -157,7 +166,10 @@ void TVhClient::MemoriserIdentification(int32_t aIdentConnexion, TypeModeDeLogin
   MotDePasseEtendu = aMotDePasseEtendu;
 }
 
-void TVhClient::Deconnecter(int32_t aIdentConnexion) { Tcp()->DemanderDeconnexion(aIdentConnexion); }
+void TVhClient::Deconnecter(int32_t aIdentConnexion)
+{
+  Tcp()->DemanderDeconnexion(aIdentConnexion);
+}
 
 bool TVhClient::RecupererBaseUtilisateurs()
 {
@@ -196,15 +208,24 @@ void TVhClient::FinRequeteInterrompue()
   Tcp()->FinRequete();
 }
 
-void TVhClient::DemanderModeExclusif(uint8_t aOctet) { Tcp()->DemanderModeExclusif(aOctet); }
+void TVhClient::DemanderModeExclusif(uint8_t aOctet)
+{
+  Tcp()->DemanderModeExclusif(aOctet);
+}
 
 bool TVhClient::LibererModeExclusif(uint8_t aOctet1, uint8_t aOctet2, bool aAttendre)
 {
   return Tcp()->LibererModeExclusif(aOctet1, aOctet2, aAttendre);
 }
 
-uint8_t TVhClient::SignalerTraitementLong(const QString& aLibelle) { return Tcp()->SignalerTraitementLong(true, aLibelle); }
-uint8_t TVhClient::SignalerFinTraitementLong() { return Tcp()->SignalerTraitementLong(false, QString()); }
+uint8_t TVhClient::SignalerTraitementLong(const QString& aLibelle)
+{
+  return Tcp()->SignalerTraitementLong(true, aLibelle);
+}
+uint8_t TVhClient::SignalerFinTraitementLong()
+{
+  return Tcp()->SignalerTraitementLong(false, QString());
+}
 
 void TVhClient::EnvoyerMessage(int32_t aDestinataire, TypeGenreMessage aGenre, uint32_t aPrmCard1,
                                const QString& aTexte)
@@ -432,8 +453,8 @@ void TVhClient::LeverEvenementCommunication(TypeEvenementCommunicationClient aEv
                                             int32_t aIdentConnexion)
 {
   if (GestionnaireEvenements)
-    GestionnaireEvenements->Event<TEvenementCommunicationClient>()(static_cast<ICommuniquantReseau*>(this),
-                                                                    aEvenement, aIdentLocal, aIdentConnexion);
+    GestionnaireEvenements->Event<TEvenementCommunicationClient>()(static_cast<ICommuniquantReseau*>(this), aEvenement,
+                                                                   aIdentLocal, aIdentConnexion);
 }
 
 void TVhClient::ServeursPresentsModifies(TObject*)
@@ -476,14 +497,26 @@ bool TVhClient::MessageServeur(const TypeAdresseDistant& aAdresse, const TypeInf
   return TVhClientServeur::MessageServeur(aAdresse, aInfos, aOrdreId, aParametre, aTaille);
 }
 
-void TVhClient::DebutRequeteServeur(TObject*, int32_t) { (*FTraiterDebutRequete)(this); }
-void TVhClient::FinRequeteServeur(TObject*, int32_t) { (*FTraiterFinRequete)(this); }
+void TVhClient::DebutRequeteServeur(TObject*, int32_t)
+{
+  (*FTraiterDebutRequete)(this);
+}
+void TVhClient::FinRequeteServeur(TObject*, int32_t)
+{
+  (*FTraiterFinRequete)(this);
+}
 
 // ---- TVhClientDonnees ----
 
-TVhClientDonnees::TVhClientDonnees() { SetNumeroProfilServeur(0); }
+TVhClientDonnees::TVhClientDonnees()
+{
+  SetNumeroProfilServeur(0);
+}
 
-TVhClientDonnees::~TVhClientDonnees() { LibererTransports(); }
+TVhClientDonnees::~TVhClientDonnees()
+{
+  LibererTransports();
+}
 
 void TVhClientDonnees::MemoriserIdentification(int32_t, TypeModeDeLogin aMode, const TypeLoginCrypte& aLogin,
                                                const TypeMotDePasseCrypte& aMotDePasse,
@@ -599,8 +632,8 @@ bool TVhClientDonnees::TraiterOrdreSpecial(TClasse aClasse, const TypeAdresseDis
                                            const TypeInfosEchange& aInfos)
 {
   if (!aClasse || !aClasse->HeriteDe(TCommandeModification::Classe()) || !RequeteEnCours() || !FCommandesEnAttente)
-    return TVhClient::TraiterOrdreSpecial(aClasse, aAdresse, aTaille, aOctets, aInterlocuteur,
-                                          aAutorisationsSpeciales, aNomClasse, aInfos);
+    return TVhClient::TraiterOrdreSpecial(aClasse, aAdresse, aTaille, aOctets, aInterlocuteur, aAutorisationsSpeciales,
+                                          aNomClasse, aInfos);
   TBufferCommandeModification c;
   c.FRequestClass = aClasse;
   c.FAdresseEmetteur = aAdresse;

@@ -104,8 +104,8 @@ protected:
   virtual bool ReponseAuthentification(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
                                        uint32_t);
   virtual bool ReponseLogin(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*, uint32_t);
-  virtual bool ReponseDemandeModeExclusif(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
-                                          const uint8_t*, uint32_t)
+  virtual bool ReponseDemandeModeExclusif(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                          uint32_t)
   {
     return true;
   }

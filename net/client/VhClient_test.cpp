@@ -53,8 +53,8 @@ protected:
     MessagesTemporisesAffiches().clear();
     FBase = Nouveau<TBaseUtilisateursEssai>();
     FGardeBase = IPtr<IInterface>(FBase->AsIInterface());
-    TSingletonDictionnaireExtensions::AjouterExtension({IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID},
-                                                       FBase->AsIInterface());
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        {IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID}, FBase->AsIInterface());
     Nouveaux();
   }
   void TearDown() override
@@ -211,7 +211,9 @@ TEST_F(ClientServeur, AttenteTermineeParLaPerteDeConnexion)
   TOrdreCalcul ordre(Serveur());
   ordre.SetAttendReponse(true);
   IPtr<IResultat> r;
-  EXPECT_EQ(MessageDe([&] { FClient->EnvoyerOrdreReseauSynchrone(1, {7, TypeGenreEchange::GE_Unique}, r, 0, &ordre); }),
+  EXPECT_EQ(MessageDe([&] {
+              FClient->EnvoyerOrdreReseauSynchrone(1, {7, TypeGenreEchange::GE_Unique}, r, 0, &ordre);
+            }),
             QStringLiteral("Erreur réseau : probablement dûe à une perte de connexion"));
 }
 
@@ -297,15 +299,17 @@ TEST_F(ClientServeur, MessagesDuServeur)
   TypeMessageStr m;
   m.Msg = QStringLiteral("Sauvegarde à 18 h");
   m.PrmCard1 = 3;
-  ASSERT_EQ(TypeMessageStr::DepuisOctets(reinterpret_cast<const uint8_t*>(m.EnOctets().constData()), 424).Msg.VersChaine(),
-            m.Msg.VersChaine());
+  ASSERT_EQ(
+      TypeMessageStr::DepuisOctets(reinterpret_cast<const uint8_t*>(m.EnOctets().constData()), 424).Msg.VersChaine(),
+      m.Msg.VersChaine());
   int recus = 0;
   bool pris = false;
-  FClient->SurReceptionMessage = TVhClientServeur::TSurReceptionMessage::Fonction([&](TObject*, const TypeMessageStr& x) {
-    ++recus;
-    EXPECT_EQ(x.PrmCard1, 3u);
-    return pris;
-  });
+  FClient->SurReceptionMessage =
+      TVhClientServeur::TSurReceptionMessage::Fonction([&](TObject*, const TypeMessageStr& x) {
+        ++recus;
+        EXPECT_EQ(x.PrmCard1, 3u);
+        return pris;
+      });
   // A message not taken goes to the message box: information, the text, its caption, OK, no delay.
   std::vector<TMessageTemporise> montres;
   GestionnaireMessageAvecDelai = [&](TGenreBoiteMessage g, const QString& t, const QString& c, TBoutonsMessage b,
@@ -450,8 +454,8 @@ TEST_F(ClientServeur, LoginRefuse)
 
 TEST_F(ClientServeur, VersionDuServeur)
 {
-  IPtr<IInterface> info(Nouveau<TInformationApplication>(QStringLiteral("Kolvane"),
-                                                         TypeVersion::Creer({2, 3, 4, 0}))->AsIInterface());
+  IPtr<IInterface> info(
+      Nouveau<TInformationApplication>(QStringLiteral("Kolvane"), TypeVersion::Creer({2, 3, 4, 0}))->AsIInterface());
   const bool dejaInscrite = bool(GetInformationApplication());
   if (!dejaInscrite) TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
   TypeVersion programme;
@@ -478,7 +482,8 @@ TEST_F(ClientServeur, VersionDuServeur)
   host.IdentProfilServeur = 5;
   FServeur->Envoyer(CM_ENVOYER_HOST, host.EnOctets());
   ASSERT_TRUE(Attendre([&] { return FServeur->Nombre(CM_DECONNEXION) == 1; }));
-  EXPECT_EQ(uint8_t(FServeur->Recus.back().Parametre[0]), uint8_t(TypeModeDeconnexionApplicatif::MDA_VersionsIncompatibles));
+  EXPECT_EQ(uint8_t(FServeur->Recus.back().Parametre[0]),
+            uint8_t(TypeModeDeconnexionApplicatif::MDA_VersionsIncompatibles));
   EXPECT_FALSE(FClient->TcpActif());
   EXPECT_TRUE(FClient->VersionServeur().Numeros.empty()); // emptied with TCP
   if (!dejaInscrite) TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
@@ -617,7 +622,9 @@ TEST(VhClient, NotificationsDeLaBaseUtilisateurs)
   TVhClientDonnees client;
   std::vector<std::pair<uint8_t, uint32_t>> recus;
   client.SurChangementProfilsServeurs =
-      TVhClientServeur::TOnModificationBaseUtilisateurs::Fonction([&](uint8_t k, uint32_t i) { recus.push_back({k, i}); });
+      TVhClientServeur::TOnModificationBaseUtilisateurs::Fonction([&](uint8_t k, uint32_t i) {
+        recus.push_back({k, i});
+      });
   NotifierChangement(TypeNotifierBaseUtilisateurs::ProfilsServeurs, nullptr, 1, 42);
   NotifierChangement(TypeNotifierBaseUtilisateurs::Utilisateurs, nullptr, 2, 43);
   EXPECT_EQ(recus, (std::vector<std::pair<uint8_t, uint32_t>>{{1, 42}}));

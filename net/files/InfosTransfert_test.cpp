@@ -18,7 +18,10 @@ Possede<TBinaryFormatter> Formatter(const QByteArray& octets = {})
   return Possede<TBinaryFormatter>(f);
 }
 
-QByteArray Octets(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
+QByteArray Octets(TBinaryFormatter& f)
+{
+  return static_cast<QBuffer*>(f.Flux())->data();
+}
 
 TEST(InfosTransfert, FormesBinaires)
 {

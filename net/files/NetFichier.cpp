@@ -78,7 +78,10 @@ bool LisiblePar(const TypeVersion& fichier, const TypeVersion& base)
 }
 
 // A stream on disk whose replacement must go through a temporary file.
-bool EstFichierDisque(TFichierReseau* f) { return f && f->FichierReseauEstValide(); }
+bool EstFichierDisque(TFichierReseau* f)
+{
+  return f && f->FichierReseauEstValide();
+}
 
 // The heading alone, or with the system's own words for the cause.
 IPtr<IResultat> ErreurEcriture(const TChaineRessource& seul, const TChaineRessource& avecCause, const QString& nom,
@@ -116,8 +119,7 @@ bool LectureCourte(F&& lire)
 
 TNetFichier::TNetFichier(INetBaseDuFichier* netBase, TypeClasseFormatter classeFormatter, const QString& extension)
     : TObjetInterfacable(false), FExtension(extension), FClasseFormatter(classeFormatter), FNetBase(netBase)
-{
-}
+{}
 
 TNetFichier::~TNetFichier()
 {
@@ -145,13 +147,18 @@ void TNetFichier::SetNomFichier(const QString& nom, bool prendreExtension)
   FNomFichier = nom.left(nom.size() - extension.size()) + FExtension;
 }
 
-bool TNetFichier::Existe() const { return !FNomFichier.isEmpty() && QFileInfo::exists(FNomFichier); }
+bool TNetFichier::Existe() const
+{
+  return !FNomFichier.isEmpty() && QFileInfo::exists(FNomFichier);
+}
 
 bool TNetFichier::Supprimer()
 {
   const QFileInfo info(FNomFichier);
-  if (info.isSymLink() && info.isDir()) QFile::remove(FNomFichier);
-  else if (info.exists() || info.isSymLink()) TFile::Delete(FNomFichier);
+  if (info.isSymLink() && info.isDir())
+    QFile::remove(FNomFichier);
+  else if (info.exists() || info.isSymLink())
+    TFile::Delete(FNomFichier);
   return !QFileInfo(FNomFichier).exists() && !QFileInfo(FNomFichier).isSymLink();
 }
 
@@ -236,10 +243,11 @@ void TNetFichier::Ouvrir(int32_t modeOuverture, bool reessayer, IPtr<IResultat>&
 
 void TNetFichier::Reouvrir(bool permis)
 {
-  if (FFichierReseau && (FFichierReseau->FichierReseauEstValide() ||
-                         qobject_cast<QBuffer*>(FFichierReseau->Formatter()->Flux())))
+  if (FFichierReseau &&
+      (FFichierReseau->FichierReseauEstValide() || qobject_cast<QBuffer*>(FFichierReseau->Formatter()->Flux())))
     return;
-  if (!permis) throw EExceptionEcritureFichier(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FichierOuvertInvalide)));
+  if (!permis)
+    throw EExceptionEcritureFichier(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FichierOuvertInvalide)));
   FFichierReseau.reset();
   IPtr<IResultat> erreur;
   Ouvrir(FNetBase ? FNetBase->ModeOuverture() : 2, false, erreur);
@@ -310,7 +318,7 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
   erreur.reset();
   if (!LisibleDansVersion()) {
     erreur = NouvelleErreur(Format(NetFichier_RS_PasALireDansVersion_S_S,
-                            {FNomFichier, FNetBase->GetVersion().EnChaine(QStringLiteral("."))}));
+                                   {FNomFichier, FNetBase->GetVersion().EnChaine(QStringLiteral("."))}));
     return;
   }
   const QString entete = Format(NetFichier_RS_ErreurLecture_S, {FNomFichier});
@@ -324,7 +332,8 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
   {
     EtapeLecture<EExceptionLectureFichier>(global, entete, [&] {
       TypeClasseNetFormatter classe = FListe ? FListe->ClasseLecturePourFichier(this) : nullptr;
-      if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu)));
+      if (!classe)
+        throw EExceptionFormatFichierInconnu(NouvelleErreur(ChargerChaineRessource(NetFichier_RS_FormatInconnu)));
       if (agrege && EstParametres()) FNetBase->SetGenreProduit(classe->GenreProduit());
       FFormatterLecture = NouveauFormatter(classe);
       if (FNetBase && (!agrege || FNetBase->FormatterLectureToujoursCourant()))
@@ -340,7 +349,10 @@ void TNetFichier::Lire(QStringList* noms, IProgressionNetFichier* progression, I
   }
 }
 
-void TNetFichier::LireEntete(IPtr<IResultat>& erreur) { FFormatterLecture->LireEnteteFichier(erreur); }
+void TNetFichier::LireEntete(IPtr<IResultat>& erreur)
+{
+  FFormatterLecture->LireEnteteFichier(erreur);
+}
 
 void TNetFichier::LireNetDonnees(QStringList* noms, IProgressionNetFichier* progression, IPtr<IResultat>& global)
 {
@@ -381,8 +393,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
         break;
       }
       if (!suivante) break;
-      if (premiere && FNetBase &&
-          FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
+      if (premiere && FNetBase && FNetBase->GetVersion() < TypeVersion::CopierTronque(FNetBase->VersionProgramme(), 3))
         throw EExceptionLectureCommandesSurConversion(
             NouvelleErreur(Format(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier})));
       premiere = false;
@@ -470,9 +481,8 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* destination, IProgressionNetFi
   try {
     // The writing formatter works on the memory stream in place of the file's own, but is made on this file: its
     // layout needs the base, the data objects and the parameters. It takes the stream when it is made.
-    Possede<TFichierReseau> surMemoire(
-        Nouveau<TFichierReseau>(&memoire, FClasseFormatter ? FClasseFormatter : ClasseFormatter<TBinaryFormatter>(),
-                                false));
+    Possede<TFichierReseau> surMemoire(Nouveau<TFichierReseau>(
+        &memoire, FClasseFormatter ? FClasseFormatter : ClasseFormatter<TBinaryFormatter>(), false));
     {
       std::swap(FFichierReseau, surMemoire);
       const auto remettre = qScopeGuard([&] { std::swap(FFichierReseau, surMemoire); });
@@ -512,9 +522,8 @@ void TNetFichier::RemplacerContenu(const QByteArray& contenu)
       // Replaced whole, so that a failure leaves the previous content on disk.
       int code = 0;
       if (!platform::RemplacerFichier(FNomFichier, contenu, 0600, &code))
-        throw EExceptionEcritureFichierPhysique(ErreurEcriture(NetFichier_RS_ErreurSurEcriture_S,
-                                                               NetFichier_RS_ErreurSurEcritureCause_S_S,
-                                                               FNomFichier, code));
+        throw EExceptionEcritureFichierPhysique(ErreurEcriture(
+            NetFichier_RS_ErreurSurEcriture_S, NetFichier_RS_ErreurSurEcritureCause_S_S, FNomFichier, code));
       Possede<TFichierReseau> nouveau(
           Nouveau<TFichierReseau>(FNomFichier, false, false, false, FClasseFormatter, FModeOuverture));
       FFichierReseau = std::move(nouveau);
@@ -525,9 +534,8 @@ void TNetFichier::RemplacerContenu(const QByteArray& contenu)
       flux->seek(0);
       errno = 0;
       if (flux->write(contenu) != contenu.size())
-        throw EExceptionEcritureFichierPhysique(ErreurEcriture(NetFichier_RS_ErreurSurEcriture_S,
-                                                               NetFichier_RS_ErreurSurEcritureCause_S_S,
-                                                               FNomFichier, errno));
+        throw EExceptionEcritureFichierPhysique(ErreurEcriture(
+            NetFichier_RS_ErreurSurEcriture_S, NetFichier_RS_ErreurSurEcritureCause_S_S, FNomFichier, errno));
     }
   } catch (const EExceptionEcritureFichierPhysique&) {
     throw;
@@ -573,8 +581,7 @@ void TNetFichier::AjouterEnFin(const QByteArray& octets, const QString& message)
 {
   const auto echec = [&](int code) {
     return EExceptionEcritureFichier(ErreurEcriture(NetFichier_RS_ErreurEcritureCommandes_S,
-                                                    NetFichier_RS_ErreurEcritureCommandesCause_S_S, FNomFichier,
-                                                    code));
+                                                    NetFichier_RS_ErreurEcritureCommandesCause_S_S, FNomFichier, code));
   };
   QIODevice* flux = FFichierReseau->Formatter()->Flux();
   // Commands are never written after the incomplete one that the last read reported.
@@ -661,8 +668,10 @@ void TNetFichier::SetEnvoiPartiel(bool v)
 {
   if (v == FEnvoiPartiel) return;
   FEnvoiPartiel = v;
-  if (v) DebutEnvoiPartiel();
-  else FinEnvoiPartiel();
+  if (v)
+    DebutEnvoiPartiel();
+  else
+    FinEnvoiPartiel();
 }
 
 void TInfosFichierEnregistrerSous::InitChoixImpose(const QString& nomFichierControle, bool suppressionFichiersResiduels)

@@ -138,8 +138,7 @@ protected:
   virtual void LireNetDonnees(QStringList* noms, IProgressionNetFichier* progression, IPtr<IResultat>& erreur);
   virtual void LireCommandes(IPtr<IResultat>& erreur);
   virtual void EcrireEntete(TNetFormatter* formatter, IPtr<IResultat>& erreur);
-  virtual void EcrireNetDonnees(TNetFormatter* formatter, IProgressionNetFichier* progression,
-                                IPtr<IResultat>& erreur);
+  virtual void EcrireNetDonnees(TNetFormatter* formatter, IProgressionNetFichier* progression, IPtr<IResultat>& erreur);
   bool EstParametres();
 
 private:

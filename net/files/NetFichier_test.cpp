@@ -85,10 +85,8 @@ TEST(NetFichier, NomEtExtension)
     const char* fichier;
     const char* extension;
   } cas[] = {
-      {"/d/base", false, "/d/base.kol", ".kol"},
-      {"/d/base.sav", false, "/d/base.kol", ".kol"},
-      {"/d/base.sav", true, "/d/base.sav", ".sav"},
-      {"/d/base", true, "/d/base.kol", ".kol"},
+      {"/d/base", false, "/d/base.kol", ".kol"},    {"/d/base.sav", false, "/d/base.kol", ".kol"},
+      {"/d/base.sav", true, "/d/base.sav", ".sav"}, {"/d/base", true, "/d/base.kol", ".kol"},
       {"/d.x/base", true, "/d.x/base.kol", ".kol"},
   };
   for (const auto& c : cas) {

@@ -10,7 +10,10 @@ KOL_RS(NetResultat_RS_ModificationImpossible, u"Modification impossible");
 KOL_RS(NetResultat_RS_SuppressionImpossible, u"Suppression impossible");
 KOL_RS(NetResultat_RS_TraitementSurArticleParDefaut, u"Le traitement n'est pas autorisé sur un article par défaut");
 
-QString TResultatBaseArticleInexistant::Message() { return ChargerChaineRessource(NetResultat_RS_ArticleInexistant); }
+QString TResultatBaseArticleInexistant::Message()
+{
+  return ChargerChaineRessource(NetResultat_RS_ArticleInexistant);
+}
 
 void TResultatBaseInfosIndex::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
 {

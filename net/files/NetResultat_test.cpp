@@ -135,7 +135,8 @@ TEST(NetResultat, ArticleInexistantReconnuParSonInterface)
   IPtr<IResultat> lu = ParLeFil(Nouveau<TResultatBaseArticleInexistant>()->AsIInterface());
   ASSERT_TRUE(lu);
   EXPECT_TRUE(Supports<IBaseArticleInexistant>(lu));
-  EXPECT_FALSE(Supports<IBaseArticleInexistant>(ParLeFil(Nouveau<TResultatBaseSuppressionImpossible>()->AsIInterface())));
+  EXPECT_FALSE(
+      Supports<IBaseArticleInexistant>(ParLeFil(Nouveau<TResultatBaseSuppressionImpossible>()->AsIInterface())));
   try {
     lu->Lever();
   } catch (EResultat& e) {

@@ -21,8 +21,8 @@ std::vector<TTraceSimple*>*& Registre()
 
 TTraceSimple::TTraceSimple(const QString& aNomTrace, bool aTracesDeControle, uint32_t aNbNiveaux, bool aTraceDatee,
                            const QString& aNomFichier)
-  : FNomTrace(aNomTrace), FNomFichierTrace(aNomFichier), FNbNiveaux(aNbNiveaux), FTraceDatee(aTraceDatee),
-    FTracesControle(aTracesDeControle)
+    : FNomTrace(aNomTrace), FNomFichierTrace(aNomFichier), FNbNiveaux(aNbNiveaux), FTraceDatee(aTraceDatee),
+      FTracesControle(aTracesDeControle)
 {
   if (!Registre()) Registre() = new std::vector<TTraceSimple*>();
   Registre()->push_back(this);
@@ -54,8 +54,7 @@ void TTraceSimple::EcrireLigne(const QString& aTexte)
       ligne = Format(QStringLiteral("%s%s\r\n"), {indentation, aTexte});
     const QByteArray octets = ligne.toUtf8();
     if (f.AllerALaFin()) f.Ecrire(octets.constData(), octets.size());
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void TTraceSimple::Effacer()

@@ -35,11 +35,14 @@ TEST_F(TraceSimple, FormeDesLignesEtActivation)
   t->Desindenter();
   t->Tracer(QStringLiteral("fin"), 1);
   delete t; // deactivates
-  EXPECT_EQ(Contenu(chemin), QByteArray("02/09/2024 08:05:03:007 : Trace activ\xC3\xA9" "e (2).\r\n"
-                                        "02/09/2024 08:05:03:007 : \xC3\xA9" "crite\r\n"
+  EXPECT_EQ(Contenu(chemin), QByteArray("02/09/2024 08:05:03:007 : Trace activ\xC3\xA9"
+                                        "e (2).\r\n"
+                                        "02/09/2024 08:05:03:007 : \xC3\xA9"
+                                        "crite\r\n"
                                         "02/09/2024 08:05:03:007 :   n=42\r\n"
                                         "02/09/2024 08:05:03:007 : fin\r\n"
-                                        "02/09/2024 08:05:03:007 : Trace d\xC3\xA9sactiv\xC3\xA9" "e.\r\n"));
+                                        "02/09/2024 08:05:03:007 : Trace d\xC3\xA9sactiv\xC3\xA9"
+                                        "e.\r\n"));
   EXPECT_EQ(TTraceSimple::Trouver(QStringLiteral("Essai")), nullptr);
 }
 

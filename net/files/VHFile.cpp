@@ -42,7 +42,7 @@ bool TFile::Delete(const QString& APath)
 
 bool TFile::Exists(const QString& APath)
 {
-  struct stat s{};
+  struct stat s {};
   return !APath.isEmpty() && ::stat(Natif(APath).constData(), &s) == 0 && !S_ISDIR(s.st_mode);
 }
 
@@ -68,7 +68,7 @@ bool TFile::SameFile(const QString& APath1, const QString& APath2)
 
 TDateTime TFile::CreationTime(const QString& APath)
 {
-  struct statx s{};
+  struct statx s {};
   if (::statx(AT_FDCWD, Natif(APath).constData(), 0, STATX_BTIME | STATX_MTIME, &s) != 0 || S_ISDIR(s.stx_mode))
     return TDateTime();
   // Where the file system keeps no birth time, the last write stands in.
@@ -78,14 +78,14 @@ TDateTime TFile::CreationTime(const QString& APath)
 
 TDateTime TFile::LastWriteTime(const QString& APath)
 {
-  struct stat s{};
+  struct stat s {};
   if (::stat(Natif(APath).constData(), &s) != 0 || S_ISDIR(s.st_mode)) return TDateTime();
   return DepuisTimespec(s.st_mtim.tv_sec, s.st_mtim.tv_nsec);
 }
 
 int64_t TFile::GetSize(const QString& APath)
 {
-  struct stat s{};
+  struct stat s {};
   if (::stat(Natif(APath).constData(), &s) != 0 || S_ISDIR(s.st_mode)) return 0;
   return int64_t(s.st_size);
 }
@@ -110,8 +110,8 @@ QString TFile::ExactFileCase(const QString& APath)
   if (nom.isEmpty()) return {};
   const QString dossier = APath.left(debut);
   const QDir d(platform::VersCheminDisque(dossier.isEmpty() ? QStringLiteral(".") : dossier));
-  const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                          QDir::NoSort);
+  const QStringList entrees =
+      d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
   for (const QString& e : entrees)
     if (e.compare(nom, Qt::CaseInsensitive) == 0) return dossier + e;
   return {};

@@ -17,7 +17,8 @@ TEST(VHPath, Make)
   EXPECT_EQ(TPath::Make(QStringLiteral("/home/a"), QStringLiteral("/tmp/x")), QStringLiteral("/tmp/x"));
   EXPECT_EQ(TPath::Make(QString(), QStringLiteral("x.txt")), QStringLiteral("x.txt"));
   EXPECT_EQ(TPath::Make(QStringLiteral("/r/a"), QStringLiteral("..\\x.txt"), true), QStringLiteral("/r/x.txt"));
-  EXPECT_EQ(TPath::Make(QStringLiteral("b"), QStringLiteral("x.txt"), true), QDir::currentPath() + QStringLiteral("/b/x.txt"));
+  EXPECT_EQ(TPath::Make(QStringLiteral("b"), QStringLiteral("x.txt"), true),
+            QDir::currentPath() + QStringLiteral("/b/x.txt"));
 }
 
 TEST(VHPath, Correspondent)
@@ -28,9 +29,14 @@ TEST(VHPath, Correspondent)
     bool attendu;
   };
   const Cas cas[] = {
-    {"C:\\A\\B.TXT", "c:\\a\\*.txt", true}, {"b.txt", "b.doc", false}, {"b.txt", "B.TXT", true},
-    {"b1.txt", "b?.txt", true},             {"bx.txt", "b*", true},    {"b.txt", "b.txt.bak", true},
-    {"abc.txt", "*.doc", false},            {"\\a\\b.txt", "\\c\\b.txt", false},
+      {"C:\\A\\B.TXT", "c:\\a\\*.txt", true},
+      {"b.txt", "b.doc", false},
+      {"b.txt", "B.TXT", true},
+      {"b1.txt", "b?.txt", true},
+      {"bx.txt", "b*", true},
+      {"b.txt", "b.txt.bak", true},
+      {"abc.txt", "*.doc", false},
+      {"\\a\\b.txt", "\\c\\b.txt", false},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TPath::Correspondent(QLatin1String(c.a), QLatin1String(c.b)), c.attendu) << c.a << " " << c.b;

@@ -23,8 +23,7 @@ class TCurseurMemoire {
 public:
   explicit TCurseurMemoire(QBuffer& flux)
       : FFlux(flux), FMode(flux.openMode()), FOctets(flux.buffer()), FDebut(flux.pos()), FPos(FDebut)
-  {
-  }
+  {}
   ~TCurseurMemoire()
   {
     // QBuffer's own seek only adds the growth of a seek past the end, which never happens here.
@@ -91,7 +90,10 @@ private:
 
 // ---- text: the bytes of QString::toUtf8 and platform::EncoderAnsi, without their temporary
 
-qsizetype TailleMaxEncodee(qsizetype n, TEncodage e) { return e == TEncodage::Ansi ? n : n * 3; }
+qsizetype TailleMaxEncodee(qsizetype n, TEncodage e)
+{
+  return e == TEncodage::Ansi ? n : n * 3;
+}
 
 // At most TailleMaxEncodee bytes at d; answers where they end. A surrogate that is not half of a pair becomes '?'.
 char* Encoder(QStringView s, TEncodage e, char* d)
@@ -129,7 +131,10 @@ char* Encoder(QStringView s, TEncodage e, char* d)
   return d;
 }
 
-bool Suite(uint8_t o) { return (o & 0xC0) == 0x80; }
+bool Suite(uint8_t o)
+{
+  return (o & 0xC0) == 0x80;
+}
 
 // Well-formed UTF-8 decoded at d (one unit per byte at most); null on anything Qt's decoder replaces or drops
 // (malformed or overlong sequences, encoded surrogates, a byte-order mark, noncharacters), which goes to Qt instead.
@@ -561,7 +566,8 @@ int32_t TBinaryFormatter::Read(void* a, const TInfoType& info)
     // Every element takes at least one byte.
     if (n < 0 || n > OctetsRestants()) return EchecLecture();
     info.Tableau->Redimensionner(a, std::size_t(n));
-    for (int32_t i = 0; i < n && r >= 0; ++i) CumulerResultat(r, Read(info.Tableau->Element(a, std::size_t(i)), *info.Element));
+    for (int32_t i = 0; i < n && r >= 0; ++i)
+      CumulerResultat(r, Read(info.Tableau->Element(a, std::size_t(i)), *info.Element));
     return r;
   }
   default: break;

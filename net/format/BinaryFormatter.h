@@ -31,8 +31,7 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   TBinaryFormatter(TEncodage encodage, bool leverExceptions, QIODevice* flux = nullptr, bool fluxPossede = false,
                    IInterface* conteneur = nullptr)
       : TCustomFormatter(encodage, leverExceptions, flux, fluxPossede, conteneur)
-  {
-  }
+  {}
   explicit TBinaryFormatter(bool liberationAutomatique = false) : TCustomFormatter(liberationAutomatique) {}
 
   using IBinaryFormatter::Read;
@@ -131,8 +130,7 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   TBinaryFormatterWithSize(TEncodage encodage, bool leverExceptions, QIODevice* flux = nullptr,
                            bool fluxPossede = false, IInterface* conteneur = nullptr)
       : TBinaryFormatter(encodage, leverExceptions, flux, fluxPossede, conteneur)
-  {
-  }
+  {}
   explicit TBinaryFormatterWithSize(bool liberationAutomatique = false) : TBinaryFormatter(liberationAutomatique) {}
   ~TBinaryFormatterWithSize() override;
 
@@ -176,6 +174,9 @@ class TCompresseurZip : public TObject {
 // serialisation context when one is given.
 Possede<TBinaryFormatter> FormatterMemoire(const QByteArray& octets = {}, IInterface* contexte = nullptr);
 // The bytes written to a formatter made by FormatterMemoire.
-inline QByteArray OctetsMemoire(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
+inline QByteArray OctetsMemoire(TBinaryFormatter& f)
+{
+  return static_cast<QBuffer*>(f.Flux())->data();
+}
 
 } // namespace kol

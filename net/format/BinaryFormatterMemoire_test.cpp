@@ -24,14 +24,23 @@ QString Texte(const QString& s)
   for (QChar c : s) t += QString::number(c.unicode(), 16) + u' ';
   return t;
 }
-QString Texte(QChar v) { return QString::number(v.unicode()); }
-QString Texte(const TGUID& v) { return v.toString(); }
+QString Texte(QChar v)
+{
+  return QString::number(v.unicode());
+}
+QString Texte(const TGUID& v)
+{
+  return v.toString();
+}
 template <class T>
 QString Texte(const T& v)
 {
   return QString::number(v);
 }
-QString Texte(const TExtended& v) { return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(v.Octets.data()), 10).toHex()); }
+QString Texte(const TExtended& v)
+{
+  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(v.Octets.data()), 10).toHex());
+}
 
 template <class T>
 Valeur V(const QString& nom, T v)
@@ -47,7 +56,10 @@ Valeur V(const QString& nom, T v)
 
 Valeur Brut(const QString& nom, QByteArray octets)
 {
-  return {nom, [octets](TBinaryFormatter& f) { return f.Write(static_cast<const void*>(octets.constData()), int32_t(octets.size())); },
+  return {nom,
+          [octets](TBinaryFormatter& f) {
+            return f.Write(static_cast<const void*>(octets.constData()), int32_t(octets.size()));
+          },
           [n = octets.size()](TBinaryFormatter& f, QString& lu) {
             QByteArray x(n, '\0');
             const int32_t r = f.Read(static_cast<void*>(x.data()), int32_t(n));
@@ -206,10 +218,23 @@ TEST(BinaryFormatterMemoire, EntreeTronqueeMemeErreurMemePosition)
 // Text read from a peer is decoded as QString::fromUtf8 decodes it, malformed or not.
 TEST(BinaryFormatterMemoire, TexteMalFormeDecodeCommeQt)
 {
-  const QByteArray cas[] = {"\xC3\xA9t\xC3\xA9",       "\xEF\xBB\xBF" "a",      "a\xEF\xBB\xBF",   "\xC0\x80",
-                            "\xE0\x80\xAF",             "\xED\xA0\x80",           "\xF4\x90\x80\x80", "\xF0\x9F\x98\x80",
-                            "\xEF\xBF\xBE",             "\xEF\xB7\x90",           "\xC3",             "a\x80z",
-                            "\xF8\x88\x80\x80\x80",     QByteArray("a\0b", 3),    "\xE2\x82",         "\xE2\x82\xAC"};
+  const QByteArray cas[] = {"\xC3\xA9t\xC3\xA9",
+                            "\xEF\xBB\xBF"
+                            "a",
+                            "a\xEF\xBB\xBF",
+                            "\xC0\x80",
+                            "\xE0\x80\xAF",
+                            "\xED\xA0\x80",
+                            "\xF4\x90\x80\x80",
+                            "\xF0\x9F\x98\x80",
+                            "\xEF\xBF\xBE",
+                            "\xEF\xB7\x90",
+                            "\xC3",
+                            "a\x80z",
+                            "\xF8\x88\x80\x80\x80",
+                            QByteArray("a\0b", 3),
+                            "\xE2\x82",
+                            "\xE2\x82\xAC"};
   for (bool memoire : {true, false}) {
     for (const QByteArray& octets : cas) {
       SCOPED_TRACE(octets.toHex().toStdString());

@@ -114,8 +114,7 @@ std::vector<CasOctets> CasDeValeurs()
       Valeur("chaine accentuee", QStringLiteral("é"), "02000000 C3A9", "02000000 C3A9"),
       Valeur("classe", TObject::Classe(), "07000000 544F424A454354", "07000000 544F424A454354"),
       Valeur("classe nil", TClasse(nullptr), "03000000 4E494C", "03000000 4E494C"),
-      {"tampon",
-       [](IBinaryFormatter& f) { return f.Write(static_cast<const void*>("\xAA\xBB"), 2); },
+      {"tampon", [](IBinaryFormatter& f) { return f.Write(static_cast<const void*>("\xAA\xBB"), 2); },
        [](IBinaryFormatter& f, bool& egal) {
          char b[2] = {};
          const int32_t r = f.Read(static_cast<void*>(b), 2);
@@ -151,7 +150,11 @@ std::vector<CasOctets> CasDeValeurs()
               "02000000 0100 FFFF", "04000000 02000000 02000000 0100 02000000 FFFF"),
       ParType("tableau vide", std::vector<QString>{}, InfoTypeDe<std::vector<QString>>(), "00000000",
               "04000000 00000000"),
-      {"objet nil", [](IBinaryFormatter& f) { f.EcrireObjet(static_cast<IInterface*>(nullptr), TFSComplet::Classe()); return 7; },
+      {"objet nil",
+       [](IBinaryFormatter& f) {
+         f.EcrireObjet(static_cast<IInterface*>(nullptr), TFSComplet::Classe());
+         return 7;
+       },
        [](IBinaryFormatter& f, bool& egal) {
          IPtr<IInterface> o;
          f.LireObjet(TFSComplet::Classe(), o);
@@ -204,8 +207,17 @@ TEST(BinaryFormatter, UneLongueurPlusGrandeQueLeResteEstUneErreurDeLecture)
     std::function<int32_t(IBinaryFormatter&)> lire;
   };
   const std::vector<Cas> cas = {
-      {"chaine", "FFFFFFFF 41", [](IBinaryFormatter& f) { QString s; return f.Read(s); }},
-      {"flux", "05000000 4142", [](IBinaryFormatter& f) { QBuffer b; b.open(QIODevice::ReadWrite); return f.Read(static_cast<QIODevice*>(&b)); }},
+      {"chaine", "FFFFFFFF 41",
+       [](IBinaryFormatter& f) {
+         QString s;
+         return f.Read(s);
+       }},
+      {"flux", "05000000 4142",
+       [](IBinaryFormatter& f) {
+         QBuffer b;
+         b.open(QIODevice::ReadWrite);
+         return f.Read(static_cast<QIODevice*>(&b));
+       }},
       {"tableau", "FFFFFF7F 01",
        [](IBinaryFormatter& f) {
          std::vector<int8_t> t;
@@ -362,7 +374,8 @@ TEST(BinaryFormatter, GenresNonGeres)
     ADD_FAILURE();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(),
-              QStringLiteral("Les éléments d'un tableau de type TTableauOpaque n'ont pas d'informations de type à l'exécution"));
+              QStringLiteral(
+                  "Les éléments d'un tableau de type TTableauOpaque n'ont pas d'informations de type à l'exécution"));
   }
   EXPECT_TRUE(Contenu(*f).isEmpty());
 }
@@ -401,7 +414,10 @@ class TObjetEssai : public TObjetInterfacable,
     ++g_lectures;
     f->Read(Valeur);
   }
-  void TracerInfoInvocation(IFormatter* f, TypeClasseFormatSerialisation) override { f->Write(QStringLiteral("trace")); }
+  void TracerInfoInvocation(IFormatter* f, TypeClasseFormatSerialisation) override
+  {
+    f->Write(QStringLiteral("trace"));
+  }
   int32_t Valeur = 0;
 };
 
@@ -448,7 +464,8 @@ TEST_F(Objets, AllerRetourDansLesDeuxFormatters)
     f->EcrireObjet(static_cast<TObject*>(o), TFSComplet::Classe());
     o->Free();
     const QByteArray octets = Contenu(*f);
-    EXPECT_EQ(octets.toHex(' '), (Hex("0B000000") + "TOBJETESSAI" + Hex(avecTaille ? "04000000 2A000000" : "2A000000")).toHex(' '));
+    EXPECT_EQ(octets.toHex(' '),
+              (Hex("0B000000") + "TOBJETESSAI" + Hex(avecTaille ? "04000000 2A000000" : "2A000000")).toHex(' '));
 
     auto l = Creer(avecTaille, true, octets);
     IPtr<IInterface> lu;

@@ -22,16 +22,14 @@ namespace chaine_courte {
 QString VersChaine(uint16_t longueur, const char16_t* caracteres, int32_t capacite)
 {
   if (longueur > capacite)
-    throw Exception(
-        Format(ChaineCourte_RS_MauvaiseTailleChaineCourte_DD, {int(longueur), capacite}));
+    throw Exception(Format(ChaineCourte_RS_MauvaiseTailleChaineCourte_DD, {int(longueur), capacite}));
   return QString::fromUtf16(caracteres, longueur);
 }
 
 QString VersChaineAnsi(uint8_t longueur, const uint8_t* caracteres, int32_t capacite)
 {
   if (longueur > capacite)
-    throw Exception(
-        Format(ChaineCourte_RS_MauvaiseTailleChaineCourteAnsi_DD, {int(longueur), capacite}));
+    throw Exception(Format(ChaineCourte_RS_MauvaiseTailleChaineCourteAnsi_DD, {int(longueur), capacite}));
   return platform::DecoderAnsi(reinterpret_cast<const char*>(caracteres), longueur);
 }
 
@@ -113,8 +111,7 @@ void Lire(uint16_t& longueur, char16_t* caracteres, int32_t capacite, const uint
 void VerifierTaille(QByteArrayView octets, int32_t taille)
 {
   if (octets.size() < taille)
-    throw EReadError(Format(ChaineCourte_RS_TailleEnregistrement_DD,
-                            {taille, qint64(octets.size())}));
+    throw EReadError(Format(ChaineCourte_RS_TailleEnregistrement_DD, {taille, qint64(octets.size())}));
 }
 
 } // namespace chaine_courte

@@ -89,7 +89,10 @@ struct TChaineCourte {
     return TChaineCourte(chaine_courte::ShortStringEnChaine(shortString));
   }
 
-  void EcrireOctets(uint8_t* destination) const { chaine_courte::Ecrire(FLongueur, FCaracteres.data(), N, destination); }
+  void EcrireOctets(uint8_t* destination) const
+  {
+    chaine_courte::Ecrire(FLongueur, FCaracteres.data(), N, destination);
+  }
   void LireOctets(const uint8_t* source) { chaine_courte::Lire(FLongueur, FCaracteres.data(), N, source); }
   QByteArray EnOctets() const
   {

@@ -24,10 +24,10 @@ CasTaille Cas()
 TEST(ChaineCourte, TaillesDesEnregistrementsDeLaFamille)
 {
   const std::pair<CasTaille, int32_t> cas[] = {
-      {Cas<TypeChaineCourte30>(), 62},  {Cas<TypeChaineCourte30Ansi>(), 31},   {Cas<TypeChaineCourte31Ansi>(), 32},
-      {Cas<TypeChaineCourte32>(), 66},  {Cas<TypeChaineCourte40>(), 82},       {Cas<TypeChaineCourte40Ansi>(), 41},
-      {Cas<TypeChaineCourte50>(), 102}, {Cas<TypeChaineCourte50Ansi>(), 51},   {Cas<TypeChaineCourte60>(), 122},
-      {Cas<TypeChaineCourte128>(), 258}, {Cas<TypeChaineCourte200>(), 402},    {Cas<TypeChaineCourte255>(), 512},
+      {Cas<TypeChaineCourte30>(), 62},       {Cas<TypeChaineCourte30Ansi>(), 31}, {Cas<TypeChaineCourte31Ansi>(), 32},
+      {Cas<TypeChaineCourte32>(), 66},       {Cas<TypeChaineCourte40>(), 82},     {Cas<TypeChaineCourte40Ansi>(), 41},
+      {Cas<TypeChaineCourte50>(), 102},      {Cas<TypeChaineCourte50Ansi>(), 51}, {Cas<TypeChaineCourte60>(), 122},
+      {Cas<TypeChaineCourte128>(), 258},     {Cas<TypeChaineCourte200>(), 402},   {Cas<TypeChaineCourte255>(), 512},
       {Cas<TypeChaineCourte255Ansi>(), 256},
   };
   for (const auto& [c, attendu] : cas) {
@@ -60,8 +60,9 @@ TEST(ChaineCourte, LongueurStockeeTropGrandeRefuseeAvecSonMessage)
     a.VersChaine();
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(),
-              QStringLiteral("Une chaîne courte ANSI de taille 200 ne peut être traitée en tant que TypeChaineCourte40Ansi"));
+    EXPECT_EQ(
+        e.Message(),
+        QStringLiteral("Une chaîne courte ANSI de taille 200 ne peut être traitée en tant que TypeChaineCourte40Ansi"));
   }
   // At the capacity exactly, the record reads.
   c.FLongueur = 30;

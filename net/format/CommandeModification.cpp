@@ -26,7 +26,8 @@ void TCommandeModification::DeclarerAlias(const IPtr<IMetaInfoClasse>& metaInfo,
   registre->Lien(IAliasCommande::IID, lienAlias);
   lienClasse->SetValeur(static_cast<IMetaInfo*>(metaInfo.get()));
   lienAlias->SetValeur(alias.get());
-  metaInfo->AjouterExtension(IAvecAliasCommande::IID, Nouveau<TDelegueAvecAliasCommande>(lienAlias.get())->AsIInterface());
+  metaInfo->AjouterExtension(IAvecAliasCommande::IID,
+                             Nouveau<TDelegueAvecAliasCommande>(lienAlias.get())->AsIInterface());
   alias->AjouterExtension(IAliasCommande::IID, Nouveau<TDelegueAliasCommande>(lienClasse.get())->AsIInterface());
 }
 
@@ -58,8 +59,7 @@ void TCommandeModification::DeserialiserFichierCommandes(IFormatter* formatter, 
   LireEnteteCommande(formatter);
 }
 
-void TCommandeModification::DeserialiserFichierCommandesPlusFormat(IFormatter* formatter,
-                                                                   TypeClasseFormatSerialisation)
+void TCommandeModification::DeserialiserFichierCommandesPlusFormat(IFormatter* formatter, TypeClasseFormatSerialisation)
 {
   QString ignore;
   bool ignoreBooleen = false;
@@ -92,10 +92,7 @@ void TCommandeModification::LireEnteteCommande(IFormatter* formatter)
   FCible = cible;
 }
 
-TDelegueAvecAliasCommande::TDelegueAvecAliasCommande(ILienInterfaces* lien)
-    : TObjetInterfacable(true), FLien(lien)
-{
-}
+TDelegueAvecAliasCommande::TDelegueAvecAliasCommande(ILienInterfaces* lien) : TObjetInterfacable(true), FLien(lien) {}
 
 IPtr<IMetaInfo> TDelegueAvecAliasCommande::AliasCommande()
 {
@@ -175,8 +172,8 @@ void TCommandeModificationParametreBase::DeserialiserFichierCommandes(IFormatter
   LirePartPropre(AFormatter);
 }
 
-void TCommandeModificationParametreBase::DeserialiserFichierCommandesPlusFormat(
-    IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+void TCommandeModificationParametreBase::DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter,
+                                                                                TypeClasseFormatSerialisation AFormat)
 {
   TCommandeModification::DeserialiserFichierCommandesPlusFormat(AFormatter, AFormat);
   LirePartPropre(AFormatter);

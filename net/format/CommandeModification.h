@@ -83,7 +83,7 @@ class TCommandeModification : public TNotificationReseau,
   void DeserialiserFichierCommandesPlusFormat(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
   // A Boolean dropped, then the header.
   void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* formatter,
-                                                               TypeClasseFormatSerialisation format) override;
+                                                              TypeClasseFormatSerialisation format) override;
 
   // The target's name.
   void EcrireEnteteCommande(IFormatter* formatter);
@@ -124,8 +124,7 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   KOL_SERIALISABLE(TCommandeModificationParametreBase, TCommandeModification)
   explicit TCommandeModificationParametreBase(bool liberationAutomatique = false)
       : TCommandeModification(liberationAutomatique)
-  {
-  }
+  {}
   static IPtr<IMetaInfo> AliasCommande() { return MetaInfoAliasCommandeParametreBase(); }
 
   void SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
@@ -134,7 +133,7 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   void DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
-                                                               TypeClasseFormatSerialisation AFormat) override;
+                                                              TypeClasseFormatSerialisation AFormat) override;
 
   QString NomParametres;
   int32_t NumeroParametre = 0;

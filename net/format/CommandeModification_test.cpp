@@ -64,7 +64,7 @@ class TCommandeEssai : public TCommandeModification {
     LireAncien(f);
   }
   void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* f,
-                                                               TypeClasseFormatSerialisation format) override
+                                                              TypeClasseFormatSerialisation format) override
   {
     TCommandeModification::DeserialiserFichierCommandesAvantArticleNetXiSerialise(f, format);
     LireAncien(f);
@@ -285,8 +285,7 @@ TEST_F(CommandeModification, ObjetEcritSousSonAliasParUnFormatterDeFichier)
 
     // A name from the stream makes nothing that is not what the reader expects.
     Rembobiner(f);
-    EXPECT_THROW(Possede<TObject>(f->LireObjet(TFSFichierCommandes::Classe(), TCustomNetDonnee::Classe())),
-                 EReadError);
+    EXPECT_THROW(Possede<TObject>(f->LireObjet(TFSFichierCommandes::Classe(), TCustomNetDonnee::Classe())), EReadError);
   }
 }
 

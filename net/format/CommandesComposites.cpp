@@ -3,9 +3,7 @@
 
 namespace kol {
 
-TCommandeReseauComposee::TCommandeReseauComposee(bool liberationAutomatique) : TCommandeReseau(liberationAutomatique)
-{
-}
+TCommandeReseauComposee::TCommandeReseauComposee(bool liberationAutomatique) : TCommandeReseau(liberationAutomatique) {}
 
 TCommandeReseauComposee::TCommandeReseauComposee(bool AAttendReponse, IInterlocuteur* AContexte)
     : TCommandeReseau(AContexte)

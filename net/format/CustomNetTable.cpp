@@ -20,9 +20,15 @@ TCustomNetTable::~TCustomNetTable()
   FGestionnaire.reset();
 }
 
-void TCustomNetTable::Options(TypeOptionsNetTable& options) { options = {0, 1, 1, 0}; }
+void TCustomNetTable::Options(TypeOptionsNetTable& options)
+{
+  options = {0, 1, 1, 0};
+}
 
-void TCustomNetTable::ApresLectureArticle(const void*, uint32_t, IPtr<IResultat>& erreur, void*) { erreur.reset(); }
+void TCustomNetTable::ApresLectureArticle(const void*, uint32_t, IPtr<IResultat>& erreur, void*)
+{
+  erreur.reset();
+}
 
 void TCustomNetTable::Preparer()
 {
@@ -31,8 +37,7 @@ void TCustomNetTable::Preparer()
   IPtr<ISerialisateurParametre> serialisateur;
   CreerSerialisateurEnregistrement(FOptions, serialisateur);
   // A wire record type that cannot be described gives no serialiser.
-  if (!serialisateur)
-    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {ClassName()}));
+  if (!serialisateur) throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {ClassName()}));
   // CreerConteneur registers the container in the manager, which frees it.
   FConteneurEnregistrement = serialisateur->CreerConteneur(FGestionnaire.get(), ClassName());
   FSerialisateurEnregistrement = serialisateur;
@@ -72,7 +77,10 @@ void TCustomNetTable::ConvertirDepuisConteneur(void* enregistrementMemoire, IPtr
   ConvertirVersMemoire(FConteneurEnregistrement->FAdresseValeur, enregistrementMemoire, erreur, genre);
 }
 
-int32_t TCustomNetTable::TailleEnregistrement() { return SerialisateurEnregistrement()->TailleValeur(); }
+int32_t TCustomNetTable::TailleEnregistrement()
+{
+  return SerialisateurEnregistrement()->TailleValeur();
+}
 
 // ---- converters ----
 
@@ -130,7 +138,8 @@ TObject* TDictionnaireConvertisseurs::Trouver(const QString& ANom) const
 void TDictionnaireConvertisseurs::AjouterTranslation(const QString& ANom, uint32_t AAncienneValeur,
                                                      uint32_t ANouvelleValeur)
 {
-  if (auto t = InterfaceDe<ITranslateurCardinal>(Trouver(ANom))) t->AjouterTranslation(AAncienneValeur, ANouvelleValeur);
+  if (auto t = InterfaceDe<ITranslateurCardinal>(Trouver(ANom)))
+    t->AjouterTranslation(AAncienneValeur, ANouvelleValeur);
 }
 
 uint32_t TDictionnaireConvertisseurs::Translater(const QString& ANom, uint32_t AAncienneValeur)
@@ -148,8 +157,7 @@ void TDictionnaireConvertisseurs::TraiterPostLecture()
     if (!c) continue;
     try {
       c->TraiterApresLecture();
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 }
 

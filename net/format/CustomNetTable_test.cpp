@@ -36,8 +36,7 @@ class TNetTableEssai : public TCustomNetTable {
   KOL_SERIALISABLE(TNetTableEssai, TCustomNetTable)
   TNetTableEssai(const TypeOptionsNetTable& options, const TypeVersion& version = {}, int32_t nombre = 0)
       : TCustomNetTable(nullptr, version, nombre, QStringLiteral("ESSAI")), FOptionsVoulues(options)
-  {
-  }
+  {}
   void Options(TypeOptionsNetTable& options) override { options = FOptionsVoulues; }
   void CreerSerialisateurEnregistrement(const TypeOptionsNetTable& options,
                                         IPtr<ISerialisateurParametre>& serialisateur) override
@@ -171,8 +170,7 @@ class TConvertisseurEssai : public TObjetInterfacable, public virtual IConvertis
   KOL_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
   TConvertisseurEssai(TJournal& journal, QString nom, bool echoue, bool liberationAutomatique = false)
       : TObjetInterfacable(liberationAutomatique), FJournal(journal), FNom(std::move(nom)), FEchoue(echoue)
-  {
-  }
+  {}
   void TraiterApresLecture() override
   {
     FJournal.appels << FNom;
@@ -215,14 +213,16 @@ TEST(DictionnaireConvertisseurs, NomsInconnusEtDoublons)
 {
   TDictionnaireConvertisseurs d;
   EXPECT_EQ(d.Get(QStringLiteral("Absent")), nullptr);
-  EXPECT_EQ(MessageDe<EListError>([&] { d.Translater(QStringLiteral("Absent"), 1); }), QStringLiteral("Elément introuvable"));
+  EXPECT_EQ(MessageDe<EListError>([&] { d.Translater(QStringLiteral("Absent"), 1); }),
+            QStringLiteral("Elément introuvable"));
   EXPECT_EQ(MessageDe<EListError>([&] { d.AjouterTranslation(QStringLiteral("Absent"), 1, 2); }),
             QStringLiteral("Elément introuvable"));
 
   d.AjouterTranslateurCardinal(QStringLiteral("Matieres"));
   // The refused converter is freed all the same (the sanitizer build checks it).
-  EXPECT_EQ(MessageDe<EListError>([&] { d.AjouterTranslateur(QStringLiteral("Matieres"), Nouveau<TConvertisseurNu>()); }),
-            QStringLiteral("Doublons non autorisés"));
+  EXPECT_EQ(
+      MessageDe<EListError>([&] { d.AjouterTranslateur(QStringLiteral("Matieres"), Nouveau<TConvertisseurNu>()); }),
+      QStringLiteral("Doublons non autorisés"));
 
   // A converter that translates nothing: adding is ignored and translating gives 0.
   d.AjouterTranslateur(QStringLiteral("Nu"), Nouveau<TConvertisseurNu>());

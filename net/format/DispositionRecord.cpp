@@ -5,7 +5,10 @@
 namespace kol {
 
 namespace {
-int32_t Aligner(int32_t offset, int32_t alignement) { return (offset + alignement - 1) / alignement * alignement; }
+int32_t Aligner(int32_t offset, int32_t alignement)
+{
+  return (offset + alignement - 1) / alignement * alignement;
+}
 } // namespace
 
 TypeInfoEnregistrement LireInfoEnregistrement(const TInfoType* type)
@@ -57,8 +60,8 @@ TypeInfoEnregistrement LireInfoEnregistrement(const TInfoType* type)
     auto& e = r.InfoChamps[i];
     const bool dernier = i + 1 == r.InfoChamps.size();
     e.Taille = (dernier ? r.TailleTotale : r.InfoChamps[i + 1].Offset) - e.Offset;
-    e.TailleMemoire = int32_t((dernier ? std::ptrdiff_t(r.TailleMemoire) : r.InfoChamps[i + 1].OffsetMemoire) -
-                              e.OffsetMemoire);
+    e.TailleMemoire =
+        int32_t((dernier ? std::ptrdiff_t(r.TailleMemoire) : r.InfoChamps[i + 1].OffsetMemoire) - e.OffsetMemoire);
   }
   return r;
 }

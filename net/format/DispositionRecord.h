@@ -10,8 +10,8 @@ namespace kol {
 
 struct TypeInfoChampEnregistement {
   const TInfoType* PtrInfoChamp = nullptr; // nullptr: carried as raw bytes
-  int32_t Offset = 0;                       // original layout
-  int32_t Taille = 0;                       // original layout: up to the next field, or the record's end
+  int32_t Offset = 0;                      // original layout
+  int32_t Taille = 0;                      // original layout: up to the next field, or the record's end
   QString Nom;
   std::ptrdiff_t OffsetMemoire = 0; // this program's memory
   int32_t TailleMemoire = 0;

@@ -54,11 +54,16 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool v)
 {
   if (v == FEnvoiPartiel) return;
   FEnvoiPartiel = v;
-  if (v) DebutEnvoiPartiel();
-  else FinEnvoiPartiel();
+  if (v)
+    DebutEnvoiPartiel();
+  else
+    FinEnvoiPartiel();
 }
 
-void TCustomNetDonnee::AppliquerCommande(TObject*, IPtr<IResultat>& resultat) { resultat.reset(); }
+void TCustomNetDonnee::AppliquerCommande(TObject*, IPtr<IResultat>& resultat)
+{
+  resultat.reset();
+}
 
 void TCustomNetDonnee::SetVersion(const TypeVersion& version, int32_t n)
 {

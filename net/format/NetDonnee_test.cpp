@@ -22,7 +22,8 @@ public:
   {
     ordre << nom;
     erreur.reset();
-    if (echecs.count(nom)) erreur = IPtr<IResultat>(static_cast<IResultat*>(Nouveau<TErreur>(nom + QStringLiteral(" a échoué"))));
+    if (echecs.count(nom))
+      erreur = IPtr<IResultat>(static_cast<IResultat*>(Nouveau<TErreur>(nom + QStringLiteral(" a échoué"))));
   }
   void LireEnteteDonnee(IFormatter*, IPtr<IResultat>& e) override { Etape(QStringLiteral("LireEntete"), e); }
   void LireDonnee(IFormatter*, IPtr<IResultat>& e) override { Etape(QStringLiteral("Lire"), e); }
@@ -69,8 +70,10 @@ TEST(NetDonnee, EcritureEtLectureRassemblentLesErreurs)
     d.echecs = c.echecs;
     IPtr<IResultat> r;
     try {
-      if (c.lecture) d.Deserialiser(f.get(), nullptr);
-      else d.Serialiser(f.get(), nullptr);
+      if (c.lecture)
+        d.Deserialiser(f.get(), nullptr);
+      else
+        d.Serialiser(f.get(), nullptr);
     } catch (const EExceptionDeserializationNetDonnee& e) {
       EXPECT_TRUE(c.lecture) << c.nom;
       r = const_cast<EExceptionDeserializationNetDonnee&>(e).GetResultat();

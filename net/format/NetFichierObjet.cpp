@@ -52,7 +52,10 @@ TypeClasseFormatSerialisation TFSFichierCommandesPlusFormat::Classe()
   return &format;
 }
 
-void TFSFichierCommandesPlusFormat::Serialiser(IInterface*, IFormatter*) const { RefuserEcritureAncienFormat(); }
+void TFSFichierCommandesPlusFormat::Serialiser(IInterface*, IFormatter*) const
+{
+  RefuserEcritureAncienFormat();
+}
 
 void TFSFichierCommandesPlusFormat::Deserialiser(IInterface* objet, IFormatter* formatter) const
 {
@@ -137,9 +140,7 @@ void ModeOuverture(int32_t typeOuverture, platform::AccesFichier& acces, platfor
     acces = AccesFichier::LectureEcriture;
     partage = PartageFichier::Exclusif;
     break;
-  default:
-    acces = AccesFichier::Lecture;
-    partage = PartageFichier::RefuserEcriture;
+  default: acces = AccesFichier::Lecture; partage = PartageFichier::RefuserEcriture;
   }
 }
 
@@ -197,7 +198,10 @@ TFichierReseau::TFichierReseau(TFichierReseau* source, TypeClasseFormatter class
   fermer.dismiss();
 }
 
-TFichierReseau::~TFichierReseau() { FFormatter.reset(); }
+TFichierReseau::~TFichierReseau()
+{
+  FFormatter.reset();
+}
 
 void TFichierReseau::Ouvrir(const QString& nomFichier, bool reessayer, bool remplacer, bool creer,
                             int32_t typeOuverture)
@@ -227,7 +231,8 @@ void TFichierReseau::Ouvrir(const QString& nomFichier, bool reessayer, bool remp
     } catch (...) {
       FFormatter.reset();
       if (!reessayer || tentative >= TentativesOuverture) {
-        if (!temporaire.isEmpty()) ::rename(QFile::encodeName(temporaire).constData(), QFile::encodeName(chemin).constData());
+        if (!temporaire.isEmpty())
+          ::rename(QFile::encodeName(temporaire).constData(), QFile::encodeName(chemin).constData());
         throw;
       }
     }
@@ -261,7 +266,7 @@ bool TFichierReseau::FichierReseauEstValide()
 {
   auto* flux = FFormatter ? dynamic_cast<TFluxFichier*>(FFormatter->Flux()) : nullptr;
   if (!flux || !flux->Fichier.Ouvert()) return false;
-  struct stat s{};
+  struct stat s {};
   return ::fstat(flux->Fichier.Descripteur(), &s) == 0;
 }
 

@@ -34,7 +34,7 @@ protected:
 struct IFSFichierCommandesAvantArticleNetXiSerialise : virtual IInterface {
   KOL_IID("{7200DF01-7484-4F81-9318-53C7E8302601}");
   virtual void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* formatter,
-                                                                       TypeClasseFormatSerialisation format) = 0;
+                                                                      TypeClasseFormatSerialisation format) = 0;
 
 protected:
   ~IFSFichierCommandesAvantArticleNetXiSerialise() = default;
@@ -76,10 +76,11 @@ using TypeClasseFormatter = const TClasseFormatter*;
 template <class F>
 TypeClasseFormatter ClasseFormatter()
 {
-  static const TClasseFormatter c{F::Classe(), [](TEncodage e, bool lever, QIODevice* flux, bool possede,
-                                                  IInterface* conteneur) -> TCustomFormatter* {
-                                    return Nouveau<F>(e, lever, flux, possede, conteneur);
-                                  }};
+  static const TClasseFormatter c{
+      F::Classe(),
+      [](TEncodage e, bool lever, QIODevice* flux, bool possede, IInterface* conteneur) -> TCustomFormatter* {
+        return Nouveau<F>(e, lever, flux, possede, conteneur);
+      }};
   return &c;
 }
 

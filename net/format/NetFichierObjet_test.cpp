@@ -74,7 +74,8 @@ TEST_F(NetFichierObjet, FichierAbsentSansCreation)
     EXPECT_FALSE(QFile::exists(Chemin("absent.bin")));
   }
   // A folder is no file, whatever the flags.
-  EXPECT_THROW(TFichierReseau(dossier.path(), true, false, true, ClasseFormatter<TBinaryFormatter>(), 1), EFCreateError);
+  EXPECT_THROW(TFichierReseau(dossier.path(), true, false, true, ClasseFormatter<TBinaryFormatter>(), 1),
+               EFCreateError);
   EXPECT_TRUE(QFileInfo(dossier.path()).isDir());
 }
 
@@ -82,7 +83,8 @@ TEST_F(NetFichierObjet, CreationEcritureEtPartage)
 {
   const QString chemin = Chemin("base.bin");
   {
-    Possede<TFichierReseau> f(Nouveau<TFichierReseau>(chemin, false, false, true, ClasseFormatter<TBinaryFormatter>(), 3));
+    Possede<TFichierReseau> f(
+        Nouveau<TFichierReseau>(chemin, false, false, true, ClasseFormatter<TBinaryFormatter>(), 3));
     EXPECT_TRUE(f->FichierReseauEstValide());
     f->Formatter()->Write(uint32_t(0x04030201));
     // Exclusive: nobody else opens it, even for reading.
@@ -90,8 +92,10 @@ TEST_F(NetFichierObjet, CreationEcritureEtPartage)
   }
   EXPECT_EQ(Contenu(chemin), QByteArray("\x01\x02\x03\x04", 4));
   // Kind 1 lets others read and write; the default kind denies them writing.
-  Possede<TFichierReseau> lecteur(Nouveau<TFichierReseau>(chemin, false, false, false, ClasseFormatter<TBinaryFormatter>(), 1));
-  Possede<TFichierReseau> autre(Nouveau<TFichierReseau>(chemin, false, false, false, ClasseFormatter<TBinaryFormatter>(), 7));
+  Possede<TFichierReseau> lecteur(
+      Nouveau<TFichierReseau>(chemin, false, false, false, ClasseFormatter<TBinaryFormatter>(), 1));
+  Possede<TFichierReseau> autre(
+      Nouveau<TFichierReseau>(chemin, false, false, false, ClasseFormatter<TBinaryFormatter>(), 7));
   uint32_t v = 0;
   autre->Formatter()->Read(v);
   EXPECT_EQ(v, 0x04030201u);

@@ -44,13 +44,11 @@ private:
 
 TNetFormatter::TNetFormatter(INetFichier* fichier, TEncodage encodage)
     : TBinaryFormatter(encodage, true, FluxDe(fichier, encodage), false), FFichier(fichier)
-{
-}
+{}
 
 TNetFormatter::TNetFormatter(IFormatter* formatter)
     : TBinaryFormatter(formatter->GetEncodage(), true, formatter->Flux(), false)
-{
-}
+{}
 
 void TNetFormatter::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IResultat>& erreur)
 {

@@ -76,7 +76,9 @@ using TypeClasseNetFormatter = const TClasseNetFormatter*;
 
 // Raises for a broken file are the concrete layouts' own; every INetFormatter operation here does nothing and
 // reports no error. Alias meta-information of commands are written and read in place of their classes'.
-class TNetFormatter : public TBinaryFormatter, public virtual INetFormatter, public virtual INetTranslateurNomNetDonnee {
+class TNetFormatter : public TBinaryFormatter,
+                      public virtual INetFormatter,
+                      public virtual INetTranslateurNomNetDonnee {
   KOL_CLASSE(TNetFormatter, TBinaryFormatter)
   KOL_INTERFACES(TBinaryFormatter, INetFormatter, INetTranslateurNomNetDonnee)
   // Over the file's open file object, whose encoding becomes `encodage` (the class's EncodageParDefaut).
@@ -96,10 +98,7 @@ class TNetFormatter : public TBinaryFormatter, public virtual INetFormatter, pub
   void EcrireNetDonnee(TCustomNetDonnee*, IPtr<IResultat>& erreur) override { erreur.reset(); }
   void EcrireCommande(TCommandeModification*, IPtr<IResultat>& erreur) override { erreur.reset(); }
 
-  void TraduireNomNetDonnee(const QString& nom, const TypeVersion&, QString& nomTraduit) override
-  {
-    nomTraduit = nom;
-  }
+  void TraduireNomNetDonnee(const QString& nom, const TypeVersion&, QString& nomTraduit) override { nomTraduit = nom; }
   static TEncodage EncodageParDefaut() { return TEncodage::UTF8; }
   static bool FormatReconnu(uint16_t, const QString&, IFormatter*) { return false; }
   // 1 read, -1 failed.
@@ -124,7 +123,9 @@ TypeClasseNetFormatter ClasseNetFormatter()
       F::Classe(),
       [](INetFichier* fichier) -> TNetFormatter* { return Nouveau<F>(fichier, F::EncodageParDefaut()); },
       [](IFormatter* formatter) -> TNetFormatter* { return Nouveau<F>(formatter); },
-      &F::FormatReconnu, &F::EncodageParDefaut, &F::GenreProduit};
+      &F::FormatReconnu,
+      &F::EncodageParDefaut,
+      &F::GenreProduit};
   return &c;
 }
 
@@ -136,8 +137,8 @@ struct IListeNetFormatterClass : virtual IInterface {
   // position is kept.
   virtual TypeClasseNetFormatter ClasseLecturePourFlux(IFormatter* formatter, const QString& extension) = 0;
   // 1 version read, -1 not recognised or header unreadable, -2 error, -3 no such file. Never raises.
-  virtual int32_t LireVersion(const QString& nomFichier, TypeClasseNetFormatter& classe,
-                              TypeProduitVarnholt& produit, TypeVersion& version) = 0;
+  virtual int32_t LireVersion(const QString& nomFichier, TypeClasseNetFormatter& classe, TypeProduitVarnholt& produit,
+                              TypeVersion& version) = 0;
   // As LireVersion over an open stream (whose position is kept); exceptions of the reading class go on.
   virtual int32_t LireVersionFlux(IFormatter* formatter, const QString& extension, TypeProduitVarnholt& produit,
                                   TypeVersion& version, TypeClasseNetFormatter& classe) = 0;

@@ -79,7 +79,8 @@ TEST(Parametres, ValeursReferencesEtNil)
 {
   // An interface holding a parameter, an object holding a parameter, and both empty ("NIL").
   IPtr<TParametreInterface> i(TParametreInterface::Creer(
-      QStringLiteral("I"), IPtr<IInterface>(TParametreString::Creer(QStringLiteral("S"), QStringLiteral("x"))->AsIInterface())));
+      QStringLiteral("I"),
+      IPtr<IInterface>(TParametreString::Creer(QStringLiteral("S"), QStringLiteral("x"))->AsIInterface())));
   auto* objet = Nouveau<TParametreInteger>(QStringLiteral("O"), false);
   objet->SetValeur(42);
   IPtr<TParametreObject> o(TParametreObject::Creer(QStringLiteral("P"), objet));

@@ -5,14 +5,18 @@ namespace kol {
 void TReferencementMutuelDInterfaces::Lien(const TGUID& guid, IPtr<ILienInterfaces>& lien)
 {
   auto it = FAssociations.find(guid);
-  if (it != FAssociations.end()) lien = IPtr<ILienInterfaces>(it->second);
-  else lien = IPtr<ILienInterfaces>(Nouveau<TLienInterfaces>(this, guid));
+  if (it != FAssociations.end())
+    lien = IPtr<ILienInterfaces>(it->second);
+  else
+    lien = IPtr<ILienInterfaces>(Nouveau<TLienInterfaces>(this, guid));
 }
 
 void TReferencementMutuelDInterfaces::DefinirLien(const TGUID& guid, TLienInterfaces* lien)
 {
-  if (lien) FAssociations[guid] = lien;
-  else FAssociations.erase(guid);
+  if (lien)
+    FAssociations[guid] = lien;
+  else
+    FAssociations.erase(guid);
 }
 
 void TReferencementMutuelDInterfaces::RetirerLien(const TGUID& guid, TLienInterfaces* lien)

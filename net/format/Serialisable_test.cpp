@@ -141,8 +141,9 @@ TEST(Serializable, TypeSansMetaInfo)
     o->Parametres();
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(),
-              QStringLiteral("Les méta-informations de nom \"TypeEnregistrementInconnu\" sont incomplètes ou manquantes."));
+    EXPECT_EQ(
+        e.Message(),
+        QStringLiteral("Les méta-informations de nom \"TypeEnregistrementInconnu\" sont incomplètes ou manquantes."));
   }
   // The list stays as far as it was declared.
   Possede<TOrdreIncomplet> encore(Nouveau<TOrdreIncomplet>());

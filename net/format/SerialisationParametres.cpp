@@ -46,7 +46,8 @@ void BlocAvec(IFormatter* formatter, const QString& nom, F&& contenu)
 
 void TracerObjet(IInterface* objet, IFormatter* formatter)
 {
-  if (auto t = Supports<IFSTraceInfoInvocation>(objet)) t->TracerInfoInvocation(formatter, TFSTraceInfoInvocation::Classe());
+  if (auto t = Supports<IFSTraceInfoInvocation>(objet))
+    t->TracerInfoInvocation(formatter, TFSTraceInfoInvocation::Classe());
 }
 
 std::mutex g_verrouTableaux;
@@ -68,7 +69,8 @@ void EnregistrerTableauDynamique(const TInfoType* type, const TOperationsTableau
 
 void TInfosParametresParNomComplet::EnregistrerParametre(TInfoParametreServiceInvocable* parametre)
 {
-  if (FParNom.contains(parametre->NomComplet)) throw EListError(ChargerChaineRessource(Extensions_RS_DoublonsNonAutorises));
+  if (FParNom.contains(parametre->NomComplet))
+    throw EListError(ChargerChaineRessource(Extensions_RS_DoublonsNonAutorises));
   FParNom.insert(parametre->NomComplet, parametre);
 }
 
@@ -134,7 +136,10 @@ TConteneurParametre* TGestionnaireConteneurs::GetOrCreate(TInfoParametreServiceI
   return c;
 }
 
-void TGestionnaireConteneurs::Enregistrer(TConteneurParametre* conteneur) { FConteneurs.emplace_back(conteneur); }
+void TGestionnaireConteneurs::Enregistrer(TConteneurParametre* conteneur)
+{
+  FConteneurs.emplace_back(conteneur);
+}
 
 // ---- descriptions ----
 
@@ -176,7 +181,9 @@ void TInfoParametreServiceInvocable::TracerInfoInvocation(IFormatter* formatter,
   Bloc(formatter, QStringLiteral("Nom"), Nom);
   if (Mode != 1 && Mode != 3)
     Bloc(formatter, QStringLiteral("Mode"),
-         !(Mode & ModeEntree) ? QStringLiteral("OUT") : (Mode & ModeSortie) ? QStringLiteral("VAR") : QStringLiteral("CONST"));
+         !(Mode & ModeEntree)  ? QStringLiteral("OUT")
+         : (Mode & ModeSortie) ? QStringLiteral("VAR")
+                               : QStringLiteral("CONST"));
   BlocAvec(formatter, QStringLiteral("Serialisateur"), [&] { TracerObjet(Serialisateur.identite(), formatter); });
 }
 
@@ -198,7 +205,8 @@ void TListeInfoParametresServiceInvocable::SetNombre(int32_t n)
   while (int32_t(FInfos.size()) < n) FInfos.emplace_back(Nouveau<TInfoParametreServiceInvocable>());
 }
 
-TInfoParametreServiceInvocable* TListeInfoParametresServiceInvocable::Ajouter(Possede<TInfoParametreServiceInvocable> info)
+TInfoParametreServiceInvocable*
+TListeInfoParametresServiceInvocable::Ajouter(Possede<TInfoParametreServiceInvocable> info)
 {
   FInfos.push_back(std::move(info));
   return FInfos.back().get();
@@ -239,9 +247,11 @@ void TListeInfoParametresServiceInvocable::Deserialiser(IFormatter* formatter, T
   for (auto& i : FInfos) i->Deserialiser(formatter, format);
 }
 
-void TListeInfoParametresServiceInvocable::TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format)
+void TListeInfoParametresServiceInvocable::TracerInfoInvocation(IFormatter* formatter,
+                                                                TypeClasseFormatSerialisation format)
 {
-  for (const auto& i : FInfos) BlocAvec(formatter, QStringLiteral("Parametre"), [&] { i->TracerInfoInvocation(formatter, format); });
+  for (const auto& i : FInfos)
+    BlocAvec(formatter, QStringLiteral("Parametre"), [&] { i->TracerInfoInvocation(formatter, format); });
 }
 
 // ---- serialisers ----
@@ -332,7 +342,10 @@ void TSerialisateurParametreRaw::CopierValeur(const void* source, void* destinat
   if (source != destination) std::memmove(destination, source, std::size_t(FTailleMemoire));
 }
 
-void TSerialisateurParametreRaw::LibererValeur(void* adresse, bool) { std::memset(adresse, 0, std::size_t(FTailleMemoire)); }
+void TSerialisateurParametreRaw::LibererValeur(void* adresse, bool)
+{
+  std::memset(adresse, 0, std::size_t(FTailleMemoire));
+}
 
 void TSerialisateurParametreRaw::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
@@ -393,7 +406,10 @@ void TSerialisateurParametreString::CopierValeur(const void* source, void* desti
 {
   *static_cast<QString*>(destination) = *static_cast<const QString*>(source);
 }
-void TSerialisateurParametreString::LibererValeur(void* adresse, bool) { static_cast<QString*>(adresse)->clear(); }
+void TSerialisateurParametreString::LibererValeur(void* adresse, bool)
+{
+  static_cast<QString*>(adresse)->clear();
+}
 void TSerialisateurParametreString::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
   formatter->Write(*static_cast<const QString*>(conteneur->FAdresseValeur));
@@ -402,8 +418,14 @@ void TSerialisateurParametreString::LireValeur(TConteneurParametre* conteneur, I
 {
   formatter->Read(*static_cast<QString*>(conteneur->FAdresseValeur));
 }
-void TSerialisateurParametreString::InitialiserValeur(void* adresse) { new (adresse) QString(); }
-void TSerialisateurParametreString::DetruireValeur(void* adresse) { static_cast<QString*>(adresse)->~QString(); }
+void TSerialisateurParametreString::InitialiserValeur(void* adresse)
+{
+  new (adresse) QString();
+}
+void TSerialisateurParametreString::DetruireValeur(void* adresse)
+{
+  static_cast<QString*>(adresse)->~QString();
+}
 
 // interfaces
 
@@ -411,15 +433,26 @@ void TSerialisateurParametreInterface::CopierValeur(const void* source, void* de
 {
   *static_cast<IPtr<IInterface>*>(destination) = *static_cast<const IPtr<IInterface>*>(source);
 }
-void TSerialisateurParametreInterface::LibererValeur(void* adresse, bool) { static_cast<IPtr<IInterface>*>(adresse)->reset(); }
-void TSerialisateurParametreInterface::InitialiserValeur(void* adresse) { new (adresse) IPtr<IInterface>(); }
-void TSerialisateurParametreInterface::DetruireValeur(void* adresse) { static_cast<IPtr<IInterface>*>(adresse)->~IPtr(); }
+void TSerialisateurParametreInterface::LibererValeur(void* adresse, bool)
+{
+  static_cast<IPtr<IInterface>*>(adresse)->reset();
+}
+void TSerialisateurParametreInterface::InitialiserValeur(void* adresse)
+{
+  new (adresse) IPtr<IInterface>();
+}
+void TSerialisateurParametreInterface::DetruireValeur(void* adresse)
+{
+  static_cast<IPtr<IInterface>*>(adresse)->~IPtr();
+}
 
 void TSerialisateurParametreInterface::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace)
 {
   const auto& v = *static_cast<const IPtr<IInterface>*>(conteneur->FAdresseValeur);
-  if (!enPlace) formatter->EcrireObjet(v.get(), TFSComplet::Classe());
-  else if (v) TFSComplet::Classe()->Serialiser(v.get(), formatter);
+  if (!enPlace)
+    formatter->EcrireObjet(v.get(), TFSComplet::Classe());
+  else if (v)
+    TFSComplet::Classe()->Serialiser(v.get(), formatter);
 }
 
 void TSerialisateurParametreInterface::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace)
@@ -473,13 +506,18 @@ void TSerialisateurParametreObject::LibererValeur(void* adresse, bool liberer)
   if (liberer && o) o->Free();
   o = nullptr;
 }
-void TSerialisateurParametreObject::InitialiserValeur(void* adresse) { *static_cast<TObject**>(adresse) = nullptr; }
+void TSerialisateurParametreObject::InitialiserValeur(void* adresse)
+{
+  *static_cast<TObject**>(adresse) = nullptr;
+}
 
 void TSerialisateurParametreObject::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace)
 {
   TObject* o = *static_cast<TObject* const*>(conteneur->FAdresseValeur);
-  if (!enPlace) formatter->EcrireObjet(o, TFSComplet::Classe());
-  else if (o) TCustomFormatSerialisation::SerialiserObjet(TFSComplet::Classe(), o, formatter);
+  if (!enPlace)
+    formatter->EcrireObjet(o, TFSComplet::Classe());
+  else if (o)
+    TCustomFormatSerialisation::SerialiserObjet(TFSComplet::Classe(), o, formatter);
 }
 
 void TSerialisateurParametreObject::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace)
@@ -496,14 +534,12 @@ void TSerialisateurParametreObject::LireValeur(TConteneurParametre* conteneur, I
 
 TSerialisateurParametreRecord::TSerialisateurParametreRecord(bool liberationAutomatique)
     : TSerialisateurParametre(liberationAutomatique), FChamps(Nouveau<TListeInfoParametresServiceInvocable>())
-{
-}
+{}
 
 TSerialisateurParametreRecord::TSerialisateurParametreRecord(int32_t taille, int32_t tailleMemoire)
     : TSerialisateurParametre(true), FTaille(taille), FTailleMemoire(tailleMemoire),
       FChamps(Nouveau<TListeInfoParametresServiceInvocable>())
-{
-}
+{}
 
 void TSerialisateurParametreRecord::EnregistrerSousParametres(TInfosParametresParNomComplet& dictionnaire)
 {
@@ -516,10 +552,12 @@ void TSerialisateurParametreRecord::ResoudreLiens(TInfosParametresParNomComplet&
     if (auto& s = FChamps->Item(i)->Serialisateur) s->ResoudreLiens(dictionnaire);
 }
 
-TConteneurParametre* TSerialisateurParametreRecord::CreerConteneur(TGestionnaireConteneurs* gestionnaire, const QString& nom)
+TConteneurParametre* TSerialisateurParametreRecord::CreerConteneur(TGestionnaireConteneurs* gestionnaire,
+                                                                   const QString& nom)
 {
   TConteneurParametre* c = TSerialisateurParametre::CreerConteneur(gestionnaire, nom);
-  for (int32_t i = 0; i < FChamps->Nombre(); ++i) c->FConteneursChamps.push_back(gestionnaire->GetOrCreate(FChamps->Item(i)));
+  for (int32_t i = 0; i < FChamps->Nombre(); ++i)
+    c->FConteneursChamps.push_back(gestionnaire->GetOrCreate(FChamps->Item(i)));
   return c;
 }
 
@@ -669,7 +707,8 @@ void TSerialisateurParametreTableau::ResoudreLiens(TInfosParametresParNomComplet
   if (FElement->Serialisateur) FElement->Serialisateur->ResoudreLiens(dictionnaire);
 }
 
-TConteneurParametre* TSerialisateurParametreTableau::CreerConteneur(TGestionnaireConteneurs* gestionnaire, const QString& nom)
+TConteneurParametre* TSerialisateurParametreTableau::CreerConteneur(TGestionnaireConteneurs* gestionnaire,
+                                                                    const QString& nom)
 {
   TConteneurParametre* c = TSerialisateurParametre::CreerConteneur(gestionnaire, nom);
   c->FConteneurElement = gestionnaire->GetOrCreate(FElement.get());
@@ -682,7 +721,8 @@ void TSerialisateurParametreTableau::LibererConteneur(TConteneurParametre* conte
   LibererValeur(conteneur->FAdresseValeur, liberer);
 }
 
-void TSerialisateurParametreTableau::EcrireElement(TConteneurParametre* conteneur, const void* adresse, IFormatter* formatter)
+void TSerialisateurParametreTableau::EcrireElement(TConteneurParametre* conteneur, const void* adresse,
+                                                   IFormatter* formatter)
 {
   auto* ec = conteneur->FConteneurElement;
   SerElement()->CopierValeur(adresse, ec->FAdresseValeur, false);
@@ -711,7 +751,8 @@ void TSerialisateurParametreTableau::Deserialiser(IFormatter* formatter, TypeCla
 void TSerialisateurParametreTableau::TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format)
 {
   TSerialisateurParametre::TracerInfoInvocation(formatter, format);
-  BlocAvec(formatter, QStringLiteral("SousParametreElements"), [&] { FElement->TracerInfoInvocation(formatter, format); });
+  BlocAvec(formatter, QStringLiteral("SousParametreElements"),
+           [&] { FElement->TracerInfoInvocation(formatter, format); });
 }
 
 // dynamic arrays
@@ -732,8 +773,14 @@ void TSerialisateurParametreTableauDynamique::LibererValeur(void* adresse, bool 
   FOps->Redimensionner(adresse, 0);
 }
 
-void TSerialisateurParametreTableauDynamique::InitialiserValeur(void* adresse) { FOps->Initialiser(adresse); }
-void TSerialisateurParametreTableauDynamique::DetruireValeur(void* adresse) { FOps->Detruire(adresse); }
+void TSerialisateurParametreTableauDynamique::InitialiserValeur(void* adresse)
+{
+  FOps->Initialiser(adresse);
+}
+void TSerialisateurParametreTableauDynamique::DetruireValeur(void* adresse)
+{
+  FOps->Detruire(adresse);
+}
 
 void TSerialisateurParametreTableauDynamique::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
@@ -804,15 +851,18 @@ void TSerialisateurParametreTableauTailleFixe::CopierValeur(const void* source, 
 }
 void TSerialisateurParametreTableauTailleFixe::LibererValeur(void* adresse, bool liberer)
 {
-  for (int32_t i = 0; i < FNombre; ++i) SerElement()->LibererValeur(static_cast<char*>(adresse) + std::ptrdiff_t(i) * FPas, liberer);
+  for (int32_t i = 0; i < FNombre; ++i)
+    SerElement()->LibererValeur(static_cast<char*>(adresse) + std::ptrdiff_t(i) * FPas, liberer);
 }
 void TSerialisateurParametreTableauTailleFixe::InitialiserValeur(void* adresse)
 {
-  for (int32_t i = 0; i < FNombre; ++i) SerElement()->InitialiserValeur(static_cast<char*>(adresse) + std::ptrdiff_t(i) * FPas);
+  for (int32_t i = 0; i < FNombre; ++i)
+    SerElement()->InitialiserValeur(static_cast<char*>(adresse) + std::ptrdiff_t(i) * FPas);
 }
 void TSerialisateurParametreTableauTailleFixe::DetruireValeur(void* adresse)
 {
-  for (int32_t i = 0; i < FNombre; ++i) SerElement()->DetruireValeur(static_cast<char*>(adresse) + std::ptrdiff_t(i) * FPas);
+  for (int32_t i = 0; i < FNombre; ++i)
+    SerElement()->DetruireValeur(static_cast<char*>(adresse) + std::ptrdiff_t(i) * FPas);
 }
 void TSerialisateurParametreTableauTailleFixe::EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
@@ -835,7 +885,8 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* formatte
   if (!CompteLu(formatter, FNombre, 0, 1 << 24, false)) FNombre = 0;
   FPas = 0;
 }
-void TSerialisateurParametreTableauTailleFixe::TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format)
+void TSerialisateurParametreTableauTailleFixe::TracerInfoInvocation(IFormatter* formatter,
+                                                                    TypeClasseFormatSerialisation format)
 {
   TSerialisateurParametreTableau::TracerInfoInvocation(formatter, format);
   Bloc(formatter, QStringLiteral("NombreElements"), QString::number(FNombre));
@@ -849,9 +900,9 @@ int32_t TailleRawDe(const TInfoType* t)
 {
   if (t->Genre == TGenreType::tkFloat) {
     switch (t->Flottant) {
-      case TTypeFlottant::ftSingle: return 4;
-      case TTypeFlottant::ftExtended: return 10;
-      default: return 8;
+    case TTypeFlottant::ftSingle: return 4;
+    case TTypeFlottant::ftExtended: return 10;
+    default: return 8;
     }
   }
   return int32_t(t->Taille);
@@ -871,8 +922,7 @@ Possede<TInfoParametreServiceInvocable> Description(const QString& nom, const QS
 
 [[noreturn]] void NonDecrit(const TInfoType* t)
 {
-  throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
-                             {t ? t->NomType() : QStringLiteral("?")}));
+  throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {t ? t->NomType() : QStringLiteral("?")}));
 }
 
 template <class S>
@@ -889,73 +939,74 @@ IPtr<ISerialisateurParametre> CreerSerialisateurAuto(const QString& chemin, cons
   using TK = TGenreType;
   if (!type) return {};
   switch (type->Genre) {
-    case TK::tkInteger:
-    case TK::tkChar:
-    case TK::tkWChar:
-    case TK::tkEnumeration:
-    case TK::tkFloat:
-    case TK::tkInt64:
-    case TK::tkSet:
+  case TK::tkInteger:
+  case TK::tkChar:
+  case TK::tkWChar:
+  case TK::tkEnumeration:
+  case TK::tkFloat:
+  case TK::tkInt64:
+  case TK::tkSet:
+    return IPtr<ISerialisateurParametre>(
+        Nouveau<TSerialisateurParametreRaw>(TailleRawDe(type), int32_t(type->Taille), type));
+  case TK::tkClass: {
+    TClasse c = type->Classe ? type->Classe : TObject::Classe();
+    if (declarateur) declarateur(c);
+    return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreObject>(c));
+  }
+  case TK::tkInterface:
+    return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreInterface>(IInterface::IID));
+  case TK::tkUString: return IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreString>());
+  case TK::tkWString: return IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreWideString>());
+  case TK::tkArray: {
+    const TExtensionInfoType* x = ExtensionDe(type);
+    const int32_t n = x ? x->NombreElements : 0;
+    if (!type->Element || n <= 0) {
+      const TDispositionOriginale d = DispositionOriginale(type);
       return IPtr<ISerialisateurParametre>(
-          Nouveau<TSerialisateurParametreRaw>(TailleRawDe(type), int32_t(type->Taille), type));
-    case TK::tkClass: {
-      TClasse c = type->Classe ? type->Classe : TObject::Classe();
-      if (declarateur) declarateur(c);
-      return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreObject>(c));
+          Nouveau<TSerialisateurParametreRaw>(d.Taille >= 0 ? d.Taille : int32_t(type->Taille), int32_t(type->Taille)));
     }
-    case TK::tkInterface: return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreInterface>(IInterface::IID));
-    case TK::tkUString: return IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreString>());
-    case TK::tkWString: return IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreWideString>());
-    case TK::tkArray: {
-      const TExtensionInfoType* x = ExtensionDe(type);
-      const int32_t n = x ? x->NombreElements : 0;
-      if (!type->Element || n <= 0) {
-        const TDispositionOriginale d = DispositionOriginale(type);
-        return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(d.Taille >= 0 ? d.Taille : int32_t(type->Taille),
-                                                                                 int32_t(type->Taille)));
+    auto* s = Creer<TSerialisateurParametreTableauTailleFixe>();
+    IPtr<ISerialisateurParametre> r(s);
+    s->Element().NomComplet = chemin + QStringLiteral(".Elements");
+    s->Element().Serialisateur = CreerSerialisateurAuto(s->Element().NomComplet, type->Element, declarateur);
+    if (!s->Element().Serialisateur) NonDecrit(type->Element);
+    s->SetNombreElements(n, int32_t(type->Taille) / n);
+    return r;
+  }
+  case TK::tkDynArray: {
+    const TOperationsTableauDynamique* ops = nullptr;
+    {
+      std::lock_guard v(g_verrouTableaux);
+      auto it = TableauxDeclares().find(type);
+      if (it != TableauxDeclares().end()) ops = it->second;
+    }
+    if (!ops || !type->Element) return {};
+    auto* s = Creer<TSerialisateurParametreTableauDynamique>();
+    IPtr<ISerialisateurParametre> r(s);
+    s->SetOperations(ops);
+    s->Element().NomComplet = chemin + QStringLiteral(".Elements");
+    s->Element().Serialisateur = CreerSerialisateurAuto(s->Element().NomComplet, type->Element, declarateur);
+    if (!s->Element().Serialisateur) NonDecrit(type->Element);
+    return r;
+  }
+  case TK::tkRecord: {
+    const TypeInfoEnregistrement info = LireInfoEnregistrement(type);
+    auto* s = Nouveau<TSerialisateurParametreRecord>(info.TailleTotale, info.TailleMemoire);
+    IPtr<ISerialisateurParametre> r(s);
+    for (const auto& c : info.InfoChamps) {
+      const QString nomComplet = chemin + QLatin1Char('.') + c.Nom;
+      IPtr<ISerialisateurParametre> sc;
+      if (c.PtrInfoChamp) {
+        sc = CreerSerialisateurAuto(nomComplet, c.PtrInfoChamp, declarateur);
+        if (!sc) NonDecrit(c.PtrInfoChamp);
+      } else {
+        sc = IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(c.Taille, c.TailleMemoire));
       }
-      auto* s = Creer<TSerialisateurParametreTableauTailleFixe>();
-      IPtr<ISerialisateurParametre> r(s);
-      s->Element().NomComplet = chemin + QStringLiteral(".Elements");
-      s->Element().Serialisateur = CreerSerialisateurAuto(s->Element().NomComplet, type->Element, declarateur);
-      if (!s->Element().Serialisateur) NonDecrit(type->Element);
-      s->SetNombreElements(n, int32_t(type->Taille) / n);
-      return r;
+      s->Champs().Ajouter(Description(c.Nom, nomComplet, c.Offset, c.OffsetMemoire, std::move(sc)));
     }
-    case TK::tkDynArray: {
-      const TOperationsTableauDynamique* ops = nullptr;
-      {
-        std::lock_guard v(g_verrouTableaux);
-        auto it = TableauxDeclares().find(type);
-        if (it != TableauxDeclares().end()) ops = it->second;
-      }
-      if (!ops || !type->Element) return {};
-      auto* s = Creer<TSerialisateurParametreTableauDynamique>();
-      IPtr<ISerialisateurParametre> r(s);
-      s->SetOperations(ops);
-      s->Element().NomComplet = chemin + QStringLiteral(".Elements");
-      s->Element().Serialisateur = CreerSerialisateurAuto(s->Element().NomComplet, type->Element, declarateur);
-      if (!s->Element().Serialisateur) NonDecrit(type->Element);
-      return r;
-    }
-    case TK::tkRecord: {
-      const TypeInfoEnregistrement info = LireInfoEnregistrement(type);
-      auto* s = Nouveau<TSerialisateurParametreRecord>(info.TailleTotale, info.TailleMemoire);
-      IPtr<ISerialisateurParametre> r(s);
-      for (const auto& c : info.InfoChamps) {
-        const QString nomComplet = chemin + QLatin1Char('.') + c.Nom;
-        IPtr<ISerialisateurParametre> sc;
-        if (c.PtrInfoChamp) {
-          sc = CreerSerialisateurAuto(nomComplet, c.PtrInfoChamp, declarateur);
-          if (!sc) NonDecrit(c.PtrInfoChamp);
-        } else {
-          sc = IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(c.Taille, c.TailleMemoire));
-        }
-        s->Champs().Ajouter(Description(c.Nom, nomComplet, c.Offset, c.OffsetMemoire, std::move(sc)));
-      }
-      return r;
-    }
-    default: return {};
+    return r;
+  }
+  default: return {};
   }
 }
 

@@ -67,7 +67,7 @@ class TConteneurParametre : public TObject {
   QString FNom;
   void* FAdresseValeur = nullptr;
   std::vector<TConteneurParametre*> FConteneursChamps; // records
-  TConteneurParametre* FConteneurElement = nullptr;     // arrays
+  TConteneurParametre* FConteneurElement = nullptr;    // arrays
   // Open arrays: the elements read from a formatter.
   void AllouerStockage(int32_t nombre, const IPtr<ISerialisateurParametre>& element);
   void* Stockage() const { return FStockage.get(); }
@@ -121,12 +121,11 @@ class TInfoParametreServiceInvocable : public TObjetInterfacable,
   KOL_INTERFACES(TObjetInterfacable, IFSComplet, IFSTraceInfoInvocation)
   explicit TInfoParametreServiceInvocable(bool liberationAutomatique = false)
       : TObjetInterfacable(liberationAutomatique)
-  {
-  }
+  {}
 
   QString Nom;
   QString NomComplet;
-  int32_t Offset = 0;               // original layout: call frame or enclosing record
+  int32_t Offset = 0; // original layout: call frame or enclosing record
   uint8_t Mode = 0;
   std::ptrdiff_t OffsetMemoire = 0; // where the value lies in this program's enclosing record
   IPtr<ISerialisateurParametre> Serialisateur;
@@ -151,8 +150,7 @@ class TListeInfoParametresServiceInvocable : public TObjetInterfacable,
   KOL_INTERFACES(TObjetInterfacable, IFSComplet, IFSTraceInfoInvocation)
   explicit TListeInfoParametresServiceInvocable(bool liberationAutomatique = false)
       : TObjetInterfacable(liberationAutomatique)
-  {
-  }
+  {}
   int32_t Nombre() const { return int32_t(FInfos.size()); }
   // Frees the descriptions beyond the count, makes empty ones up to it.
   void SetNombre(int32_t n);
@@ -208,7 +206,9 @@ protected:
 
 class TSerialisateurParametreRaw : public TSerialisateurParametre {
   KOL_SERIALISABLE(TSerialisateurParametreRaw, TSerialisateurParametre)
-  explicit TSerialisateurParametreRaw(bool liberationAutomatique = false) : TSerialisateurParametre(liberationAutomatique) {}
+  explicit TSerialisateurParametreRaw(bool liberationAutomatique = false)
+      : TSerialisateurParametre(liberationAutomatique)
+  {}
   // n bytes travel; the value takes tailleMemoire bytes here (n when not given). With an enumeration's type, the
   // bytes read are its ordinal: a Boolean is normalised (any non-zero is true), another enumeration out of its range
   // is a read error.
@@ -232,7 +232,9 @@ private:
 
 class TSerialisateurParametreString : public TSerialisateurParametre {
   KOL_SERIALISABLE(TSerialisateurParametreString, TSerialisateurParametre)
-  explicit TSerialisateurParametreString(bool liberationAutomatique = false) : TSerialisateurParametre(liberationAutomatique) {}
+  explicit TSerialisateurParametreString(bool liberationAutomatique = false)
+      : TSerialisateurParametre(liberationAutomatique)
+  {}
   void CopierValeur(const void* source, void* destination, bool liberer) override;
   void LibererValeur(void* adresse, bool liberer) override;
   void EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) override;
@@ -257,8 +259,11 @@ protected:
 
 class TSerialisateurParametreInterface : public TSerialisateurParametre {
   KOL_SERIALISABLE(TSerialisateurParametreInterface, TSerialisateurParametre)
-  explicit TSerialisateurParametreInterface(bool liberationAutomatique = false) : TSerialisateurParametre(liberationAutomatique) {}
-  explicit TSerialisateurParametreInterface(const TGUID& guid) : TSerialisateurParametre(true), FGuid(guid), FLie(true) {}
+  explicit TSerialisateurParametreInterface(bool liberationAutomatique = false)
+      : TSerialisateurParametre(liberationAutomatique)
+  {}
+  explicit TSerialisateurParametreInterface(const TGUID& guid) : TSerialisateurParametre(true), FGuid(guid), FLie(true)
+  {}
   void CopierValeur(const void* source, void* destination, bool liberer) override;
   void LibererValeur(void* adresse, bool liberer) override;
   void EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) override;
@@ -282,7 +287,9 @@ protected:
 
 class TSerialisateurParametreObject : public TSerialisateurParametre {
   KOL_SERIALISABLE(TSerialisateurParametreObject, TSerialisateurParametre)
-  explicit TSerialisateurParametreObject(bool liberationAutomatique = false) : TSerialisateurParametre(liberationAutomatique) {}
+  explicit TSerialisateurParametreObject(bool liberationAutomatique = false)
+      : TSerialisateurParametre(liberationAutomatique)
+  {}
   // Objects read are made only when their class derives from `classe`.
   explicit TSerialisateurParametreObject(TClasse classe) : TSerialisateurParametre(true), FClasse(classe), FLie(true) {}
   void CopierValeur(const void* source, void* destination, bool liberer) override;
@@ -307,7 +314,10 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   TSerialisateurParametreRecord(int32_t taille, int32_t tailleMemoire);
   TListeInfoParametresServiceInvocable& Champs() { return *FChamps; }
 
-  TInfoParametreServiceInvocable* TrouverSousParametre(const QString& chemin) override { return FChamps->Trouver(chemin); }
+  TInfoParametreServiceInvocable* TrouverSousParametre(const QString& chemin) override
+  {
+    return FChamps->Trouver(chemin);
+  }
   void EnregistrerSousParametres(TInfosParametresParNomComplet& dictionnaire) override;
   void ResoudreLiens(TInfosParametresParNomComplet& dictionnaire) override;
   TConteneurParametre* CreerConteneur(TGestionnaireConteneurs* gestionnaire, const QString& nom) override;
@@ -471,7 +481,8 @@ IPtr<ISerialisateurParametre> CreerSerialisateurAuto(const QString& chemin, cons
 IPtr<ISerialisateurParametre> CreerSerialisateurTableauOuvert(const QString& chemin, const TInfoType* element,
                                                               const TDeclarateurClasses& declarateur = {});
 // Byte 2 of the options set: by type information (path = the type's name); clear: raw bytes of `taille`.
-IPtr<ISerialisateurParametre> CreerSerialisateurParType(const TInfoType* type, int32_t taille, const uint8_t options[4]);
+IPtr<ISerialisateurParametre> CreerSerialisateurParType(const TInfoType* type, int32_t taille,
+                                                        const uint8_t options[4]);
 
 void InitialiserSerialisationParametres();
 

@@ -35,15 +35,15 @@ struct TypeFixture {
   TObject* Objet = nullptr;
   IPtr<IInterface> Interface;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeFixture, (Booleen)(Court)(Entier)(Etendu)(Reel)(Long)(Texte)(Couleurs)(Couleur)(Fixe)(
-                                            Dynamique)(Sous)(Objet)(Interface))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeFixture,
+    (Booleen)(Court)(Entier)(Etendu)(Reel)(Long)(Texte)(Couleurs)(Couleur)(Fixe)(Dynamique)(Sous)(Objet)(Interface))
 
 } // namespace essai_parametres
 
 using namespace essai_parametres;
 
 namespace {
-
 
 // A value written through a fresh manager and container, as a call's sending side does.
 template <class T>
@@ -80,7 +80,10 @@ T Lire(ISerialisateurParametre* s, const QByteArray& octets)
   return r;
 }
 
-QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
+QByteArray Hex(const char* h)
+{
+  return QByteArray::fromHex(h);
+}
 
 } // namespace
 
@@ -97,11 +100,16 @@ TEST(SerialisationParametres, TaillesDesValeursBrutes)
     t.Taille = 10;
     return t;
   }();
-  const Cas cas[] = {{"Boolean", InfoTypeDe<bool>(), 1},       {"ShortInt", InfoTypeDe<int8_t>(), 1},
-                     {"Enumeration", InfoTypeDe<TypeCouleur>(), 1}, {"SmallInt", InfoTypeDe<int16_t>(), 2},
-                     {"Integer", InfoTypeDe<int32_t>(), 4},    {"Int64", InfoTypeDe<int64_t>(), 8},
-                     {"Single", InfoTypeDe<float>(), 4},       {"Double", InfoTypeDe<double>(), 8},
-                     {"Extended", &etendu, 10},                {"Ensemble", InfoTypeDe<TEnsemble<TypeCouleur>>(), 1}};
+  const Cas cas[] = {{"Boolean", InfoTypeDe<bool>(), 1},
+                     {"ShortInt", InfoTypeDe<int8_t>(), 1},
+                     {"Enumeration", InfoTypeDe<TypeCouleur>(), 1},
+                     {"SmallInt", InfoTypeDe<int16_t>(), 2},
+                     {"Integer", InfoTypeDe<int32_t>(), 4},
+                     {"Int64", InfoTypeDe<int64_t>(), 8},
+                     {"Single", InfoTypeDe<float>(), 4},
+                     {"Double", InfoTypeDe<double>(), 8},
+                     {"Extended", &etendu, 10},
+                     {"Ensemble", InfoTypeDe<TEnsemble<TypeCouleur>>(), 1}};
   for (const Cas& c : cas) {
     auto s = CreerSerialisateurAuto(QStringLiteral("P"), c.type);
     ASSERT_TRUE(s) << c.nom;
@@ -191,9 +199,11 @@ TEST(SerialisationParametres, FixtureDeChaqueGenreDeChamp)
   p->Nom = QStringLiteral("Fiche");
   p->NomComplet = QStringLiteral("Fiche");
   p->Serialisateur = s;
-  EXPECT_EQ(liste.Trouver(QStringLiteral("fiche.SOUS.b")), record->Champs().Item(11)->Serialisateur->TrouverSousParametre(QStringLiteral("B")));
+  EXPECT_EQ(liste.Trouver(QStringLiteral("fiche.SOUS.b")),
+            record->Champs().Item(11)->Serialisateur->TrouverSousParametre(QStringLiteral("B")));
   ASSERT_NE(liste.Trouver(QStringLiteral("Fiche.Dynamique.Elements")), nullptr);
-  EXPECT_EQ(liste.Trouver(QStringLiteral("Fiche.Dynamique.Elements"))->NomComplet, QStringLiteral("Fiche.Dynamique.Elements"));
+  EXPECT_EQ(liste.Trouver(QStringLiteral("Fiche.Dynamique.Elements"))->NomComplet,
+            QStringLiteral("Fiche.Dynamique.Elements"));
   EXPECT_EQ(liste.Trouver(QStringLiteral("Autre.Sous")), nullptr);
   TInfosParametresParNomComplet dico;
   liste.Enregistrer(dico);
@@ -297,7 +307,8 @@ TEST(SerialisationParametres, TraceDesDescriptions)
     uint8_t mode;
     const char* attendu; // nullptr: no "Mode" block
   };
-  for (const Cas& c : {Cas{1, nullptr}, Cas{3, nullptr}, Cas{2, "OUT"}, Cas{6, "OUT"}, Cas{7, "VAR"}, Cas{5, "CONST"}}) {
+  for (const Cas& c :
+       {Cas{1, nullptr}, Cas{3, nullptr}, Cas{2, "OUT"}, Cas{6, "OUT"}, Cas{7, "VAR"}, Cas{5, "CONST"}}) {
     Possede<TInfoParametreServiceInvocable> d(Nouveau<TInfoParametreServiceInvocable>());
     d->Nom = QStringLiteral("N");
     d->Mode = c.mode;
@@ -341,7 +352,9 @@ TEST(SerialisationParametres, RecordEcritSansToucherAuxConteneursDesChamps)
   auto f = FormatterMemoire();
   s->EcrireValeur(c, f.get(), false);
   s->EcrireValeur(c, f.get(), false);
-  const QByteArray un = Hex("04030201" "02000000" "c3a9");
+  const QByteArray un = Hex("04030201"
+                            "02000000"
+                            "c3a9");
   EXPECT_EQ(OctetsMemoire(*f), un + un);
   const auto* lu = static_cast<const TypeSous*>(c->FAdresseValeur);
   EXPECT_EQ(lu->A, valeur.A);

@@ -16,7 +16,8 @@ TEST(VHFactoryGUID, FormeHexaEnOrdreDeStockage)
 
 TEST(VHFactoryGUID, ValeursNouvellesEtFormes)
 {
-  const QRegularExpression registre(QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+  const QRegularExpression registre(
+      QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
   const QRegularExpression hexa(QStringLiteral("^[0-9A-F]{32}$"));
   std::set<QString> vus;
   for (int i = 0; i < 50; ++i) {

@@ -39,8 +39,10 @@ void DecomposerUrl(TypeUrlDecomposee& url, const QString& adresse)
 {
   TUrlCurl p;
   if (int e = DecouperUrlCurl(adresse, p)) throw EExceptionWinhttp(uint32_t(e));
-  if (p.Schema == QLatin1String("http")) url.Https = false;
-  else if (p.Schema == QLatin1String("https")) url.Https = true;
+  if (p.Schema == QLatin1String("http"))
+    url.Https = false;
+  else if (p.Schema == QLatin1String("https"))
+    url.Https = true;
   url.NomServeur = p.Hote;
   url.PortIp = p.Port;
   url.Identifiant = p.Utilisateur;
@@ -63,14 +65,12 @@ QString EnteteAutorisation(const TypeUrlDecomposee& url)
 
 TClientHttp::TClientHttp(IAttenteRetourAsynchrone* attente, uint16_t port, const QString& serveur)
     : FAttente(attente), FPort(port), FServeur(serveur)
-{
-}
+{}
 
 TRequeteHttp::TRequeteHttp(const TClientHttp& client, bool https, const QString& chemin, const QString& verbe)
     : FAttente(client.Attente()),
       FRequete(std::make_unique<TRequeteCurl>(client.Serveur(), client.Port(), https, chemin, verbe))
-{
-}
+{}
 
 TRequeteHttp::~TRequeteHttp()
 {
@@ -83,8 +83,14 @@ void TRequeteHttp::AjouterCertificatClient(const QString& certificat, const QStr
   FRequete->DefinirCertificatClient(certificat, cle);
 }
 
-void TRequeteHttp::DefinirAutorites(const QString& fichier) { FRequete->DefinirAutorites(fichier); }
-void TRequeteHttp::DefinirTailleMaxReponse(qint64 taille) { FRequete->DefinirTailleMaxReponse(taille); }
+void TRequeteHttp::DefinirAutorites(const QString& fichier)
+{
+  FRequete->DefinirAutorites(fichier);
+}
+void TRequeteHttp::DefinirTailleMaxReponse(qint64 taille)
+{
+  FRequete->DefinirTailleMaxReponse(taille);
+}
 
 void TRequeteHttp::Executer(const QByteArray& corps, const QString& entetes)
 {

@@ -60,7 +60,8 @@ TEST(ClientHttp, EnteteAutorisation)
   const QString h = EnteteAutorisation(u);
   const QString b64 = h.mid(21);
   EXPECT_EQ(b64.indexOf(QStringLiteral("\r\n")), 76);
-  EXPECT_EQ(QByteArray::fromBase64(b64.toLatin1().replace("\r\n", "")), QByteArray(60, 'a') + ':' + QByteArray(10, 'b'));
+  EXPECT_EQ(QByteArray::fromBase64(b64.toLatin1().replace("\r\n", "")),
+            QByteArray(60, 'a') + ':' + QByteArray(10, 'b'));
 }
 
 TEST(ClientHttp, DecoupageDAdresses)
@@ -94,14 +95,14 @@ TEST(ClientHttp, TextesDErreur)
     uint32_t code;
     const char16_t* texte;
   } cas[] = {
-    {0, u"Échec de la requête http"},
-    {12153, u"Échec de la requête http (0x00002F79) : Entête HTTP invalide."},
-    {12178, u"Échec de la requête http (0x00002F92) : Auncun proxy n'a pu être localisé pour l'URL spécifiée."},
-    {12185, u"Échec de la requête http (0x00002F99) : Le contexte pour le certificat SSL client ne dispose pas "
-            u"d'une clé privée associée."},
-    {12186, u"Échec de la requête http (0x00002F9A) : L'application n'a pas les privilèges requis pour accéder à "
-            u"la clé privée associée au certificat client."},
-    {99999, u"Échec de la requête http (0x0001869F) : Erreur non précisée."},
+      {0, u"Échec de la requête http"},
+      {12153, u"Échec de la requête http (0x00002F79) : Entête HTTP invalide."},
+      {12178, u"Échec de la requête http (0x00002F92) : Auncun proxy n'a pu être localisé pour l'URL spécifiée."},
+      {12185, u"Échec de la requête http (0x00002F99) : Le contexte pour le certificat SSL client ne dispose pas "
+              u"d'une clé privée associée."},
+      {12186, u"Échec de la requête http (0x00002F9A) : L'application n'a pas les privilèges requis pour accéder à "
+              u"la clé privée associée au certificat client."},
+      {99999, u"Échec de la requête http (0x0001869F) : Erreur non précisée."},
   };
   for (const auto& c : cas) EXPECT_EQ(EExceptionWinhttp(c.code).Message(), QString::fromUtf16(c.texte)) << c.code;
   EXPECT_TRUE(EExceptionWinhttp(7).Message().startsWith(QStringLiteral("Échec de la requête http (0x00000007) : ")));

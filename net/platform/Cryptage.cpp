@@ -32,7 +32,10 @@ TParametresCryptage& Parametres()
   return p;
 }
 
-inline uint16_t Rot8(uint16_t w) { return uint16_t((w << 8) | (w >> 8)); }
+inline uint16_t Rot8(uint16_t w)
+{
+  return uint16_t((w << 8) | (w >> 8));
+}
 
 inline uint16_t Pas(uint16_t& x, uint16_t& y, uint16_t& k)
 {

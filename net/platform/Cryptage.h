@@ -20,7 +20,10 @@ KOL_RS_DECLARER(Cryptage_RS_BlocTropCourt);
 
 // Two upper-case digits per byte, high nibble first.
 QString OctetsEnHexa(const void* adresse, size_t longueur);
-inline QString OctetsEnHexa(const QByteArray& o) { return OctetsEnHexa(o.constData(), size_t(o.size())); }
+inline QString OctetsEnHexa(const QByteArray& o)
+{
+  return OctetsEnHexa(o.constData(), size_t(o.size()));
+}
 // The text must hold exactly 2 x n digits among "0123456789ABCDEF"; on failure the bytes already written stay.
 bool HexaEnOctets(QStringView texte, void* destination, int n);
 // The same, raising EConvertError "Valeur héxadécimale incorrecte".
@@ -59,7 +62,8 @@ uint32_t SelAleatoire();
 // and that is not allowed; a last odd byte is left as it is.
 void CrypterTampon(uint8_t* tampon, int longueurTotale, int longueurCle, bool impairAutorise);
 void CrypterBloc(const void* donnees, int longueurDonnees, uint8_t* bloc, bool impairAutorise, int tailleBloc);
-void DecrypterBloc(const uint8_t* bloc, int longueurBloc, void* destination, bool impairAutorise, int tailleDestination);
+void DecrypterBloc(const uint8_t* bloc, int longueurBloc, void* destination, bool impairAutorise,
+                   int tailleDestination);
 // UTF-16 little-endian text in a block of S bytes (S even), cut to fit.
 void CrypterChaine(const QString& chaine, uint8_t* bloc, int tailleBloc);
 QString DecrypterChaine(const uint8_t* bloc, int tailleBloc);

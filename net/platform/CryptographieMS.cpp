@@ -30,8 +30,7 @@ void TSingletonCryptographieMS::Initialiser()
 {
   if (s_contexte != 0) return;
   if (!FournisseurDisponible())
-    throw Exception(Format(CryptographieMS_RS_FournisseurIntrouvable_S,
-                           {QString::fromUtf16(kFournisseur)}));
+    throw Exception(Format(CryptographieMS_RS_FournisseurIntrouvable_S, {QString::fromUtf16(kFournisseur)}));
   s_contexte = 1;
   RecenserFinalisable(&TSingletonCryptographieMS::Finaliser);
 }

@@ -89,8 +89,14 @@ TMD5 CalculerMD5(const void* adresse, size_t longueur)
   CalculerHachage(CALG_MD5, adresse, longueur, int(r.size()), r.data());
   return r;
 }
-TMD5 CalculerMD5Octets(const QByteArray& octets) { return CalculerMD5(octets.constData(), size_t(octets.size())); }
-TMD5 CalculerMD5Chaine(const QString& chaine) { return CalculerMD5Octets(chaine.toUtf8()); }
+TMD5 CalculerMD5Octets(const QByteArray& octets)
+{
+  return CalculerMD5(octets.constData(), size_t(octets.size()));
+}
+TMD5 CalculerMD5Chaine(const QString& chaine)
+{
+  return CalculerMD5Octets(chaine.toUtf8());
+}
 TMD5 CalculerMD5Flux(QIODevice& flux)
 {
   TMD5 r;
@@ -127,16 +133,31 @@ TSHA1 CalculerSHA1Octets(const QByteArray& octets)
   return CalculerSHA1Octets(reinterpret_cast<const uint8_t*>(octets.constData()), size_t(octets.size()));
 }
 
-QString MD5EnHexa(const TMD5& d) { return OctetsEnHexa(d.data(), d.size()); }
-QString SHA256EnHexa(const TSHA256& d) { return OctetsEnHexa(d.data(), d.size()); }
+QString MD5EnHexa(const TMD5& d)
+{
+  return OctetsEnHexa(d.data(), d.size());
+}
+QString SHA256EnHexa(const TSHA256& d)
+{
+  return OctetsEnHexa(d.data(), d.size());
+}
 TSHA256 HexaEnSHA256(const QString& texte)
 {
   TSHA256 r;
   HexaEnOctetsOuErreur(texte, r.data(), int(r.size()));
   return r;
 }
-bool MD5Egaux(const TMD5& a, const TMD5& b) { return a == b; }
-bool MD5Egaux(const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, 16) == 0; }
-bool SHA256Egaux(const TSHA256& a, const TSHA256& b) { return a == b; }
+bool MD5Egaux(const TMD5& a, const TMD5& b)
+{
+  return a == b;
+}
+bool MD5Egaux(const uint8_t* a, const uint8_t* b)
+{
+  return std::memcmp(a, b, 16) == 0;
+}
+bool SHA256Egaux(const TSHA256& a, const TSHA256& b)
+{
+  return a == b;
+}
 
 } // namespace kol

@@ -67,7 +67,7 @@ TEST(Hachage, MessagesDErreur)
     FAIL();
   } catch (const Exception& e) {
     EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Échec de l'opération de hachage (0x80090008) : ")))
-      << e.Message().toStdString();
+        << e.Message().toStdString();
   }
 }
 

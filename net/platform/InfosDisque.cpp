@@ -38,7 +38,10 @@ EDiskStatus StatutDErrno(int e)
   }
 }
 
-QString AvecSeparateur(const QString& s) { return s.endsWith(u'/') ? s : s + u'/'; }
+QString AvecSeparateur(const QString& s)
+{
+  return s.endsWith(u'/') ? s : s + u'/';
+}
 
 } // namespace
 
@@ -102,7 +105,10 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const QString& chemin, bool aEstUnLect
   return r;
 }
 
-uint32_t TDisqueInfos::GetTypeDisque() const { return GetTypeDisque(FStrLecteur, true); }
+uint32_t TDisqueInfos::GetTypeDisque() const
+{
+  return GetTypeDisque(FStrLecteur, true);
+}
 
 uint32_t TDisqueInfos::GetTypeDisque(const QString& chemin, bool aEstUnLecteur)
 {
@@ -125,7 +131,10 @@ uint32_t TDisqueInfos::GetTypeDisque(const QString& chemin, bool aEstUnLecteur)
   }
 }
 
-bool TDisqueInfos::LeDisqueEstPret(QString* message) const { return LeDisqueEstPret(FStrLecteur, true, message); }
+bool TDisqueInfos::LeDisqueEstPret(QString* message) const
+{
+  return LeDisqueEstPret(FStrLecteur, true, message);
+}
 
 bool TDisqueInfos::LeDisqueEstPret(const QString& chemin, bool aEstUnLecteur, QString* message)
 {

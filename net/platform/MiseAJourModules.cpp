@@ -45,8 +45,8 @@ QString AdresseSansIdentifiants(const QString& adresse)
 bool MettreAJourModuleDeRessources(const QString& fichier, const QString& cheminMiseAJour, TCustomTraceur* traceur)
 {
   const QString adresse = cheminMiseAJour + QFileInfo(fichier).fileName();
-  Tracer(traceur, QStringLiteral("Mise à jour de ") + fichier + QStringLiteral(" depuis ") +
-                      AdresseSansIdentifiants(adresse));
+  Tracer(traceur,
+         QStringLiteral("Mise à jour de ") + fichier + QStringLiteral(" depuis ") + AdresseSansIdentifiants(adresse));
   TypeUrlDecomposee url;
   DecomposerUrl(url, adresse);
   TClientHttp client(nullptr, url.PortIp, url.NomServeur);
@@ -74,9 +74,9 @@ bool MettreAJourModuleDeRessources(const QString& fichier, const QString& chemin
     requete.DefinirTailleMaxReponse(platform::TailleMaxModuleRessources);
     requete.Executer({}, entetes);
     if (StatutOK(requete)) {
-      const bool conforme = empreinteAttendue.isEmpty() ||
-                            MD5EnHexa(CalculerMD5Octets(requete.Reponse()))
-                                    .compare(empreinteAttendue, Qt::CaseInsensitive) == 0;
+      const bool conforme =
+          empreinteAttendue.isEmpty() ||
+          MD5EnHexa(CalculerMD5Octets(requete.Reponse())).compare(empreinteAttendue, Qt::CaseInsensitive) == 0;
       if (conforme) {
         // Written beside the module, then renamed over it: a failed download never leaves half a module.
         QSaveFile f(fichier);
@@ -84,7 +84,8 @@ bool MettreAJourModuleDeRessources(const QString& fichier, const QString& chemin
       }
     }
   }
-  Tracer(traceur, aJour ? fichier + QStringLiteral(" est à jour") : QStringLiteral("Échec de la mise à jour de ") + fichier);
+  Tracer(traceur,
+         aJour ? fichier + QStringLiteral(" est à jour") : QStringLiteral("Échec de la mise à jour de ") + fichier);
   return aJour;
 }
 

@@ -38,7 +38,10 @@ protected:
   QTemporaryDir FDossier;
 };
 
-QByteArray Md5(const QByteArray& o) { return MD5EnHexa(CalculerMD5Octets(o)).toLatin1(); }
+QByteArray Md5(const QByteArray& o)
+{
+  return MD5EnHexa(CalculerMD5Octets(o)).toLatin1();
+}
 
 TEST_F(MiseAJourModule, EmpreinteEgaleRienATelecharger)
 {
@@ -72,13 +75,25 @@ TEST_F(MiseAJourModule, Telechargements)
   };
   const Cas cas[] = {
       {"empreinte differente", true, {Reponse("200 OK", Md5(nouveau)), Reponse("200 OK", nouveau)}, true, nouveau, 2},
-      {"saut de ligne: toujours telecharge", true,
-       {Reponse("200 OK", Md5("ancien") + "\r\n"), Reponse("200 OK", "ancien")}, true, "ancien", 2},
+      {"saut de ligne: toujours telecharge",
+       true,
+       {Reponse("200 OK", Md5("ancien") + "\r\n"), Reponse("200 OK", "ancien")},
+       true,
+       "ancien",
+       2},
       {"pas d'empreinte", true, {Reponse("404 Not Found", ""), Reponse("200 OK", nouveau)}, true, nouveau, 2},
-      {"corps non conforme a l'empreinte", true,
-       {Reponse("200 OK", Md5(nouveau)), Reponse("200 OK", "module abime")}, false, "ancien", 2},
-      {"module absent du serveur", true, {Reponse("200 OK", Md5(nouveau)), Reponse("404 Not Found", "")}, false,
-       "ancien", 2},
+      {"corps non conforme a l'empreinte",
+       true,
+       {Reponse("200 OK", Md5(nouveau)), Reponse("200 OK", "module abime")},
+       false,
+       "ancien",
+       2},
+      {"module absent du serveur",
+       true,
+       {Reponse("200 OK", Md5(nouveau)), Reponse("404 Not Found", "")},
+       false,
+       "ancien",
+       2},
       {"pas de fichier local", false, {Reponse("200 OK", nouveau)}, true, nouveau, 1},
   };
   for (const Cas& c : cas) {

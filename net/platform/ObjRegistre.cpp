@@ -26,8 +26,8 @@ void TRegistre::Ecrire(bool utilisateur, const QString& chemin, const QString& n
   }
   if (RegistreFichiers::EcrireValeur(ruche, chemin, nom, TValeurRegistre::DeChaine(valeur)) != CodeRegistre::Succes) {
     fWasError = true;
-    fErrorMessage = QStringLiteral("RegSetValueEx failed for path \"") + chemin + QStringLiteral("\" key \"") + nom +
-                    u'"';
+    fErrorMessage =
+        QStringLiteral("RegSetValueEx failed for path \"") + chemin + QStringLiteral("\" key \"") + nom + u'"';
   }
 }
 
@@ -37,9 +37,7 @@ bool EnTexte(const TValeurRegistre& v, QString& texte)
 {
   QByteArray octets;
   switch (v.Type) {
-  case TypeValeurRegistre::Chaine:
-    texte = v.Chaine;
-    break;
+  case TypeValeurRegistre::Chaine: texte = v.Chaine; break;
   case TypeValeurRegistre::MultiChaine:
     texte = v.Multi.isEmpty() ? QString() : v.Multi.first();
     octets.resize((v.Multi.join(QChar(0)).size() + 2) * 2);
@@ -48,9 +46,7 @@ bool EnTexte(const TValeurRegistre& v, QString& texte)
     octets = QByteArray(4, 0);
     for (int i = 0; i < 4; ++i) octets[i] = char(v.Entier >> (8 * i));
     break;
-  case TypeValeurRegistre::Binaire:
-    octets = v.Binaire;
-    break;
+  case TypeValeurRegistre::Binaire: octets = v.Binaire; break;
   }
   if (v.Type == TypeValeurRegistre::Chaine) octets.resize((texte.size() + 1) * 2);
   if (octets.size() > TRegistre::TailleMaxLecture) return false;
@@ -90,7 +86,10 @@ void TRegistre::EcrireClef(const QString& chemin, const QString& nom, const QStr
 {
   Ecrire(false, chemin, nom, valeur);
 }
-void TRegistre::LireClef(const QString& chemin, const QString& nom, QString& valeur) { Lire(false, chemin, nom, valeur); }
+void TRegistre::LireClef(const QString& chemin, const QString& nom, QString& valeur)
+{
+  Lire(false, chemin, nom, valeur);
+}
 void TRegistre::EcrireUserClef(const QString& chemin, const QString& nom, const QString& valeur)
 {
   Ecrire(true, chemin, nom, valeur);
@@ -107,7 +106,10 @@ namespace {
 std::unique_ptr<ObjRegistre::TRegistre> g_registre;
 QString g_cheminBase;
 
-QString Cle(const char* sous) { return g_cheminBase + QLatin1String(sous); }
+QString Cle(const char* sous)
+{
+  return g_cheminBase + QLatin1String(sous);
+}
 
 // Reads a user value of the area; false when missing (or no registry instance).
 bool LireUser(const QString& cle, const QString& nom, QString& valeur)
@@ -151,7 +153,10 @@ QString ExtensionDe(const QString& fichier)
   return fichier.mid(i);
 }
 
-bool DossierExiste(const QString& dossier) { return !dossier.isEmpty() && QFileInfo(dossier).isDir(); }
+bool DossierExiste(const QString& dossier)
+{
+  return !dossier.isEmpty() && QFileInfo(dossier).isDir();
+}
 
 QString DossierProgramme(const QString& sousDossier)
 {
@@ -160,7 +165,10 @@ QString DossierProgramme(const QString& sousDossier)
   return d;
 }
 
-bool EstBlanc(QChar c) { return c.unicode() <= u' '; }
+bool EstBlanc(QChar c)
+{
+  return c.unicode() <= u' ';
+}
 
 } // namespace
 
@@ -181,13 +189,31 @@ QString SoucheBase(const QString& fichierBase)
   return sansExtension.mid(debut, debutNom - debut) + nom;
 }
 
-ObjRegistre::TRegistre* Registre() { return g_registre.get(); }
-QString CheminBaseRegistre() { return g_cheminBase; }
+ObjRegistre::TRegistre* Registre()
+{
+  return g_registre.get();
+}
+QString CheminBaseRegistre()
+{
+  return g_cheminBase;
+}
 
-void EcrireValeurSession(const QString& nom, const QString& valeur) { EcrireUser(Cle("Session"), nom, valeur); }
-void LireValeurSession(const QString& nom, QString& valeur) { LireUser(Cle("Session"), nom, valeur); }
-void EcrireValeurClient(const QString& nom, const QString& valeur) { EcrireUser(Cle("Client"), nom, valeur); }
-void LireValeurClient(const QString& nom, QString& valeur) { LireUser(Cle("Client"), nom, valeur); }
+void EcrireValeurSession(const QString& nom, const QString& valeur)
+{
+  EcrireUser(Cle("Session"), nom, valeur);
+}
+void LireValeurSession(const QString& nom, QString& valeur)
+{
+  LireUser(Cle("Session"), nom, valeur);
+}
+void EcrireValeurClient(const QString& nom, const QString& valeur)
+{
+  EcrireUser(Cle("Client"), nom, valeur);
+}
+void LireValeurClient(const QString& nom, QString& valeur)
+{
+  LireUser(Cle("Client"), nom, valeur);
+}
 
 void RestaurerFenetrePrincipale(IFenetreRegistre& forme)
 {
@@ -225,8 +251,8 @@ void SauverPlacementFenetre(const IFenetreRegistre& forme, const QStringList& ch
   TPlacementFenetre p;
   if (!forme.LirePlacement(p)) return;
   const TRectFenetre& r = p.PositionNormale;
-  const QString valeur = Format(QStringLiteral("%d;%d;%d;%d;%d"),
-                                {p.Maximisee ? 1 : 0, r.Top, r.Left, r.Bottom, r.Right});
+  const QString valeur =
+      Format(QStringLiteral("%d;%d;%d;%d;%d"), {p.Maximisee ? 1 : 0, r.Top, r.Left, r.Bottom, r.Right});
   EcrireUser(CleFenetres(chemins), forme.NomClasse() + suffixe, valeur);
 }
 
@@ -273,9 +299,8 @@ bool RestaurerPlacementFenetre(IFenetreRegistre& forme, TPositionDefaut position
     case TPositionDefaut::poDesktopCenter: Centrer(forme, forme.Bureau(), false); break;
     case TPositionDefaut::poMainFormCenter:
     case TPositionDefaut::poOwnerFormCenter: {
-      const IFenetreRegistre* centre = positionDefaut == TPositionDefaut::poMainFormCenter
-                                         ? forme.FormePrincipale()
-                                         : forme.FormeProprietaire();
+      const IFenetreRegistre* centre =
+          positionDefaut == TPositionDefaut::poMainFormCenter ? forme.FormePrincipale() : forme.FormeProprietaire();
       Centrer(forme, centre ? centre->Bornes() : forme.Ecran(), true);
       break;
     }
@@ -429,9 +454,12 @@ QString ConserverOctetsCoupes(const QString& fichier, const QByteArray& octets, 
     code = 0;
     for (qsizetype fait = 0; code == 0 && fait < octets.size();) {
       const ssize_t n = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
-      if (n > 0) fait += n;
-      else if (n < 0 && errno == EINTR) continue;
-      else code = n < 0 ? errno : EIO;
+      if (n > 0)
+        fait += n;
+      else if (n < 0 && errno == EINTR)
+        continue;
+      else
+        code = n < 0 ? errno : EIO;
     }
     if (code == 0 && ::fsync(fd) != 0) code = errno;
     if (::close(fd) != 0 && code == 0) code = errno;
@@ -442,6 +470,9 @@ QString ConserverOctetsCoupes(const QString& fichier, const QByteArray& octets, 
   return {};
 }
 
-IPtr<IJournauxEvenements> GetJournauxEvenements() { return GetExtensionDe<IJournauxEvenements>(); }
+IPtr<IJournauxEvenements> GetJournauxEvenements()
+{
+  return GetExtensionDe<IJournauxEvenements>();
+}
 
 } // namespace kol

@@ -28,7 +28,7 @@ protected:
   {
     TValeurRegistre v;
     return RegistreFichiers::LireValeur(RucheRegistre::Utilisateur, cle, nom, v) == 0 ? v.Chaine
-                                                                                       : QStringLiteral("<absent>");
+                                                                                      : QStringLiteral("<absent>");
   }
   QTemporaryDir dossier;
 };
@@ -246,16 +246,20 @@ TEST_F(ObjRegistreTest, PlacementsDeFenetres)
     const char* valeur;
     bool applique;
   } cas[] = {
-    {"0;10;20;110;220", true},   {"1;-50;-50;5000;5000", true}, {"0;-50;-50;5000;5000", false},
-    {"0;10;20;110", false},      {"0;10;20;110;220;0", false},  {"0;10;x;110;220", false},
-    {"", false},
+      {"0;10;20;110;220", true},
+      {"1;-50;-50;5000;5000", true},
+      {"0;-50;-50;5000;5000", false},
+      {"0;10;20;110", false},
+      {"0;10;20;110;220;0", false},
+      {"0;10;x;110;220", false},
+      {"", false},
   };
   for (const Cas& c : cas) {
     RegistreFichiers::EcrireValeur(RucheRegistre::Utilisateur, cle, QStringLiteral("TFormEssai"),
                                    TValeurRegistre::DeChaine(QString::fromLatin1(c.valeur)));
     FormeEssai h; // 400 x 300
     EXPECT_EQ(RestaurerPlacementFenetre(h, TPositionDefaut::poScreenCenter, chemins, QString()), c.applique)
-      << c.valeur;
+        << c.valeur;
     if (!c.applique) {
       EXPECT_EQ(h.B.Left, 760) << c.valeur;
       EXPECT_EQ(h.B.Top, 390) << c.valeur;

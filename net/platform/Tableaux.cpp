@@ -16,30 +16,30 @@ TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements()
   try {
     if (auto avec = Supports<IAvecClasseArray>(FTypeElements))
       if (avec->GetMetaInfoClasseArray() == FMetaInfoArray) avec->SetMetaInfoClasseArray(nullptr);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 TCustomArray::TCustomArray(int32_t capacite, int32_t increment)
     : TObjetSerialisable(false), FCapacite(capacite > 0 ? capacite : 0), FIncrementTaille(increment > 0 ? increment : 1)
-{
-}
+{}
 
 TCustomArray::~TCustomArray() = default;
 
 void TCustomArray::LierTypeElements(IMetaInfoClasse* metaInfoArray, const IPtr<IMetaInfo>& typeElements)
 {
   if (!typeElements) return;
-  metaInfoArray->AjouterExtension(IAvecMetaInfoTypeElements::IID,
-                                  Nouveau<TAvecMetaInfoTypeElements>(typeElements.get(), metaInfoArray)->AsIInterface());
-  if (auto avec = Supports<IAvecClasseArray>(typeElements)) avec->SetMetaInfoClasseArray(metaInfoArray);
-  else typeElements->AjouterExtension(IAvecClasseArray::IID, Nouveau<TAvecClasseArray>(metaInfoArray)->AsIInterface());
+  metaInfoArray->AjouterExtension(
+      IAvecMetaInfoTypeElements::IID,
+      Nouveau<TAvecMetaInfoTypeElements>(typeElements.get(), metaInfoArray)->AsIInterface());
+  if (auto avec = Supports<IAvecClasseArray>(typeElements))
+    avec->SetMetaInfoClasseArray(metaInfoArray);
+  else
+    typeElements->AjouterExtension(IAvecClasseArray::IID, Nouveau<TAvecClasseArray>(metaInfoArray)->AsIInterface());
 }
 
 void TCustomArray::LeverParametreIncompatible(TCustomParametre* p)
 {
-  throw EInvalidCast(Format(Tableaux_RS_ParametreIncompatible_S,
-                            {p ? p->ClassName() : QStringLiteral("nil")}));
+  throw EInvalidCast(Format(Tableaux_RS_ParametreIncompatible_S, {p ? p->ClassName() : QStringLiteral("nil")}));
 }
 
 void TCustomArray::SetTaille(int32_t capacite)
@@ -63,7 +63,8 @@ void TCustomArray::SetParamComparaison(TObject* param)
 void TCustomArray::SetModeComparaison(int32_t mode)
 {
   if (mode == FModeComparaison) return;
-  if (FToujoursTrie) Trier(mode, FParamComparaison);
+  if (FToujoursTrie)
+    Trier(mode, FParamComparaison);
   else {
     FModeComparaison = mode;
     FTrie = false;
@@ -73,8 +74,10 @@ void TCustomArray::SetModeComparaison(int32_t mode)
 void TCustomArray::SetToujoursTrie(bool toujours)
 {
   if (toujours == FToujoursTrie) return;
-  if (toujours) Trier(FModeComparaison, FParamComparaison);
-  else FDoublonsAutorises = true;
+  if (toujours)
+    Trier(FModeComparaison, FParamComparaison);
+  else
+    FDoublonsAutorises = true;
   FToujoursTrie = toujours;
 }
 
@@ -106,9 +109,12 @@ void TCustomArray::TrierPlage(int32_t bas, int32_t haut)
     int32_t dernier = bas;
     for (int32_t i = bas + 1; i <= haut; ++i) {
       const auto c = ComparerElements(i, bas, FParamComparaison, FModeComparaison);
-      if (c == -1) Echanger(i, ++dernier);
-      else if (c == 0) FDoublonsAutorises = true;
-      else if (c != 1) return;
+      if (c == -1)
+        Echanger(i, ++dernier);
+      else if (c == 0)
+        FDoublonsAutorises = true;
+      else if (c != 1)
+        return;
     }
     Echanger(bas, dernier);
     if (dernier - bas < haut - dernier) {
@@ -134,7 +140,10 @@ bool TCustomArray::ContientDoublons(int32_t mode, TObject* param)
   return false;
 }
 
-void TCustomArray::LibererElements() { SetNombreElements(0); }
+void TCustomArray::LibererElements()
+{
+  SetNombreElements(0);
+}
 
 void TCustomArray::Copier(TCustomArray* autre)
 {

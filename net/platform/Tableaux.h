@@ -51,8 +51,7 @@ class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAve
   KOL_INTERFACES(TObjetInterfacable, IAvecMetaInfoTypeElements)
   TAvecMetaInfoTypeElements(IMetaInfo* typeElements, IMetaInfoClasse* metaInfoArray)
       : TObjetInterfacable(true), FTypeElements(typeElements), FMetaInfoArray(metaInfoArray)
-  {
-  }
+  {}
   // Clears the element type's link when it still names the array class that holds this extension.
   ~TAvecMetaInfoTypeElements() override;
   IPtr<IMetaInfo> GetMetaInfoTypeElements() override { return FTypeElements; }
@@ -336,7 +335,8 @@ public:
         while (bas < haut) {
           const int32_t milieu = bas + (haut - bas) / 2;
           const auto c = cmp(milieu);
-          if (c == -1) bas = milieu + 1;
+          if (c == -1)
+            bas = milieu + 1;
           else if (c == 0 || c == 1) {
             trouve = trouve || c == 0;
             haut = milieu;
@@ -351,7 +351,8 @@ public:
         while (bas < haut) {
           const int32_t milieu = bas + (haut - bas) / 2;
           const auto c = cmp(milieu);
-          if (c == 1) haut = milieu;
+          if (c == 1)
+            haut = milieu;
           else if (c == 0 || c == -1) {
             trouve = trouve || c == 0;
             bas = milieu + 1;
@@ -424,7 +425,7 @@ private:
   std::vector<TCase> FElements; // the count is its size; the capacity is kept apart
 };
 
-#define KOL_ARRAY(Nom, Methodes, Parametre)                                                                           \
+#define KOL_ARRAY(Nom, Methodes, Parametre)                                                                            \
   class Nom : public TArrayDe<Nom, Methodes, Parametre> {                                                              \
     KOL_SERIALISABLE(Nom, TCustomArray)                                                                                \
     using TArrayDe::TArrayDe;                                                                                          \
@@ -462,8 +463,7 @@ class TAssociationStringObject_BASE : public TAssociationBase<QString, TObject*>
   KOL_CLASSE(TAssociationStringObject_BASE, TObjetInterfacable)
   explicit TAssociationStringObject_BASE(bool libererObjets = false)
       : TAssociationBase(nullptr, true, libererObjets), FLibererObjets(libererObjets)
-  {
-  }
+  {}
   ~TAssociationStringObject_BASE() override { Vider(); }
   TObject* GetObjet(const QString& clef) const { return GetValeur(clef); }
   void SetObjet(const QString& clef, TObject* objet) { SetValeur(clef, objet); }

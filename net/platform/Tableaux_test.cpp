@@ -22,7 +22,6 @@ QStringList Contenu(const TArrayOfString& t)
   return r;
 }
 
-
 // An object that counts its destructions, to see which elements an array frees.
 int g_liberes = 0;
 class TCompte : public TObject {

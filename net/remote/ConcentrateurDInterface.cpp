@@ -14,9 +14,9 @@ public:
 };
 } // namespace
 
-TConcentrateurDInterface::TConcentrateurDInterface(const TGUID& guid, bool liberationAutomatique,
-                                                   IInterface* conteneur, int32_t numeroMax,
-                                                   std::vector<uint16_t> taillesPile, TFabriqueTalon fabrique)
+TConcentrateurDInterface::TConcentrateurDInterface(const TGUID& guid, bool liberationAutomatique, IInterface* conteneur,
+                                                   int32_t numeroMax, std::vector<uint16_t> taillesPile,
+                                                   TFabriqueTalon fabrique)
     : TObjetInterfacable(conteneur, liberationAutomatique), FGuid(guid), FTaillesPile(std::move(taillesPile))
 {
   FTaillesPile.resize(std::size_t(std::max(numeroMax, 2) + 1), 0);

@@ -55,6 +55,9 @@ void TGestionDonneesAnnexesBaseXi::TerminerInvocation(IInterface* contexte, bool
     transaction->Rollback();
 }
 
-void InitialiserGestionDonneesAnnexesBaseXi() { TGestionDonneesAnnexesBaseXi::DeclarerMetaInfoClasse(); }
+void InitialiserGestionDonneesAnnexesBaseXi()
+{
+  TGestionDonneesAnnexesBaseXi::DeclarerMetaInfoClasse();
+}
 
 } // namespace kol

@@ -13,8 +13,7 @@ class TGestionDonneesAnnexesBaseXi : public TObjetSerialisable, public virtual I
   KOL_SERIALISABLE(TGestionDonneesAnnexesBaseXi, TObjetSerialisable)
   KOL_INTERFACES(TObjetSerialisable, IGestionDonneesAnnexes)
   explicit TGestionDonneesAnnexesBaseXi(bool liberationAutomatique = true) : TObjetSerialisable(liberationAutomatique)
-  {
-  }
+  {}
   explicit TGestionDonneesAnnexesBaseXi(IBaseTrans* base) : TObjetSerialisable(true), FBase(base) {}
 
   // Nothing of its own travels; read back, it takes the base from the context's object named "BaseXi".

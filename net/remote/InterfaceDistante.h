@@ -38,7 +38,8 @@ enum class TGenreDeclarationParametre : uint8_t { Valeur, Constante, Var, Out, A
 struct TDeclarationParametre {
   const char* Nom = "";
   TGenreDeclarationParametre Genre = TGenreDeclarationParametre::Valeur;
-  IPtr<ISerialisateurParametre> (*Serialisateur)(const QString& chemin, const TDeclarateurClasses& declarateur) = nullptr;
+  IPtr<ISerialisateurParametre> (*Serialisateur)(const QString& chemin,
+                                                 const TDeclarateurClasses& declarateur) = nullptr;
   const TInfoType* (*Type)() = nullptr;
 };
 
@@ -236,8 +237,10 @@ struct TAcces {
   }
   T& Ref()
   {
-    if constexpr (Direct) return *m;
-    else return copie;
+    if constexpr (Direct)
+      return *m;
+    else
+      return copie;
   }
   void Rendre()
   {
@@ -264,9 +267,11 @@ R AppelerDistant(TConcentrateurDInterface* concentrateur, int32_t numero, T&... 
   int32_t hresult = 0;
   using RB = std::conditional_t<avecR, R, int32_t>;
   TTenue<RB> resultat;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
+  [&]<std::size_t... I>(std::index_sequence<I...>)
+  {
     ((valeurs[D::Debut + I] = std::get<I>(tenues).p), ...);
-  }(std::index_sequence_for<T...>{});
+  }
+  (std::index_sequence_for<T...>{});
   if constexpr (C == TConventionAppel::Safecall) {
     valeurs[0] = &hresult;
     if constexpr (avecR) valeurs[D::Resultat] = resultat.p;
@@ -274,9 +279,11 @@ R AppelerDistant(TConcentrateurDInterface* concentrateur, int32_t numero, T&... 
     valeurs[0] = resultat.p;
   }
   concentrateur->Appeler(numero, concentrateur->TailleAppel(numero), valeurs);
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
+  [&]<std::size_t... I>(std::index_sequence<I...>)
+  {
     (std::get<I>(tenues).Rendre(arguments), ...);
-  }(std::index_sequence_for<T...>{});
+  }
+  (std::index_sequence_for<T...>{});
   if constexpr (avecR) return resultat.Valeur();
 }
 
@@ -285,10 +292,13 @@ void ExecuterLocal(void** valeurs, F&& appel)
 {
   constexpr bool avecR = !std::is_void_v<R>;
   using D = TDispositionValeurs<C, avecR, sizeof...(T)>;
-  auto acces = [&]<std::size_t... I>(std::index_sequence<I...>) {
+  auto acces = [&]<std::size_t... I>(std::index_sequence<I...>)
+  {
     return std::tuple<TAcces<T>...>(TAcces<T>(valeurs[D::Debut + I])...);
-  }(std::index_sequence_for<T...>{});
-  auto executer = [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+  }
+  (std::index_sequence_for<T...>{});
+  auto executer = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto)
+  {
     return appel(std::get<I>(acces).Ref()...);
   };
   if constexpr (avecR) {
@@ -353,15 +363,13 @@ TDeclarationMethode Methode(const char* nom, std::vector<TDeclarationParametre> 
 // Parameter i of method tuple m: declaration, name, base type, declaration entry.
 #define KOL_DETAIL_ID_PDECL(z, i, m)                                                                                   \
   BOOST_PP_COMMA_IF(i)                                                                                                 \
-  BOOST_PP_CAT(KOL_DETAIL_ID_TYPE_, BOOST_PP_TUPLE_ELEM(0, KOL_DETAIL_ID_P(i, m)))(                                    \
-      BOOST_PP_TUPLE_ELEM(1, KOL_DETAIL_ID_P(i, m))) BOOST_PP_TUPLE_ELEM(2, KOL_DETAIL_ID_P(i, m))
+  BOOST_PP_CAT(KOL_DETAIL_ID_TYPE_, BOOST_PP_TUPLE_ELEM(0, KOL_DETAIL_ID_P(i, m)))                                     \
+  (BOOST_PP_TUPLE_ELEM(1, KOL_DETAIL_ID_P(i, m))) BOOST_PP_TUPLE_ELEM(2, KOL_DETAIL_ID_P(i, m))
 #define KOL_DETAIL_ID_PARG(z, i, m) , BOOST_PP_TUPLE_ELEM(2, KOL_DETAIL_ID_P(i, m))
 #define KOL_DETAIL_ID_PTYPE(z, i, m) , BOOST_PP_TUPLE_ELEM(1, KOL_DETAIL_ID_P(i, m))
 #define KOL_DETAIL_ID_PENTREE(z, i, m)                                                                                 \
   BOOST_PP_COMMA_IF(i)                                                                                                 \
-  ::kol::detail::Parametre<BOOST_PP_TUPLE_ELEM(1, KOL_DETAIL_ID_P(i, m))>(                                             \
-      BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(2, KOL_DETAIL_ID_P(i, m))),                                               \
-      BOOST_PP_CAT(KOL_DETAIL_ID_GENRE_, BOOST_PP_TUPLE_ELEM(0, KOL_DETAIL_ID_P(i, m))))
+  ::kol::detail::Parametre<BOOST_PP_TUPLE_ELEM(1, KOL_DETAIL_ID_P(i, m))>(BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(2, KOL_DETAIL_ID_P(i, m))), BOOST_PP_CAT(KOL_DETAIL_ID_GENRE_, BOOST_PP_TUPLE_ELEM(0, KOL_DETAIL_ID_P(i, m))))
 
 #define KOL_DETAIL_ID_SIGNATURE(m)                                                                                     \
   KOL_DETAIL_ID_R(m) KOL_DETAIL_ID_NOM(m)(BOOST_PP_REPEAT(KOL_DETAIL_ID_NB(m), KOL_DETAIL_ID_PDECL, m))
@@ -382,10 +390,10 @@ TDeclarationMethode Methode(const char* nom, std::vector<TDeclarationParametre> 
 
 #define KOL_DETAIL_ID_CAS(r, Nom, i, m)                                                                                \
   case (i) + 3:                                                                                                        \
-    ::kol::detail::ExecuterLocal<KOL_DETAIL_ID_CONV(m), KOL_DETAIL_ID_R(m) BOOST_PP_REPEAT(                            \
-        KOL_DETAIL_ID_NB(m), KOL_DETAIL_ID_PTYPE, m)>(valeurs, [&](auto&... a) -> KOL_DETAIL_ID_R(m) {                 \
-      return static_cast<Nom*>(interface)->KOL_DETAIL_ID_NOM(m)(a...);                                                 \
-    });                                                                                                                \
+    ::kol::detail::ExecuterLocal<KOL_DETAIL_ID_CONV(m),                                                                \
+                                 KOL_DETAIL_ID_R(m) BOOST_PP_REPEAT(KOL_DETAIL_ID_NB(m), KOL_DETAIL_ID_PTYPE, m)>(     \
+        valeurs,                                                                                                       \
+        [&](auto&... a) -> KOL_DETAIL_ID_R(m) { return static_cast<Nom*>(interface)->KOL_DETAIL_ID_NOM(m)(a...); });   \
     return;
 
 #define KOL_INTERFACE_DISTANTE(Nom, Guid, Methodes)                                                                    \
@@ -404,13 +412,15 @@ TDeclarationMethode Methode(const char* nom, std::vector<TDeclarationParametre> 
   };                                                                                                                   \
   inline const ::kol::TDeclarationInterface& Nom::DeclarationDistante()                                                \
   {                                                                                                                    \
-    static const ::kol::TDeclarationInterface d{                                                                       \
-        #Nom, Nom::IID, {BOOST_PP_SEQ_FOR_EACH_I(KOL_DETAIL_ID_DECL, ~, Methodes)},                                    \
-        &::kol::TTalon<Nom>::template Creer<Nom##_Talon>, [](void* interface, int32_t numero, void** valeurs) {        \
-          switch (numero) {                                                                                            \
-            BOOST_PP_SEQ_FOR_EACH_I(KOL_DETAIL_ID_CAS, Nom, Methodes)                                                  \
-          default: ::kol::TConcentrateurDInterface::MethodeInvalide(numero);                                           \
-          }                                                                                                            \
-        }};                                                                                                            \
+    static const ::kol::TDeclarationInterface d{#Nom,                                                                  \
+                                                Nom::IID,                                                              \
+                                                {BOOST_PP_SEQ_FOR_EACH_I(KOL_DETAIL_ID_DECL, ~, Methodes)},            \
+                                                &::kol::TTalon<Nom>::template Creer<Nom##_Talon>,                      \
+                                                [](void* interface, int32_t numero, void** valeurs) {                  \
+                                                  switch (numero) {                                                    \
+                                                    BOOST_PP_SEQ_FOR_EACH_I(KOL_DETAIL_ID_CAS, Nom, Methodes)          \
+                                                  default: ::kol::TConcentrateurDInterface::MethodeInvalide(numero);   \
+                                                  }                                                                    \
+                                                }};                                                                    \
     return d;                                                                                                          \
   }

@@ -15,8 +15,7 @@ KOL_RS(InterlocuteurReseau_RS_ConnexionClose, u"Tentative d'envoi sur connexion 
 
 TInterlocuteurReseau::TInterlocuteurReseau(int32_t numero, uint8_t protocole, TypeClasseComportementCS comportement)
     : TInterlocuteur(numero, comportement), FProtocole(protocole)
-{
-}
+{}
 
 bool TInterlocuteurReseau::ConnexionActive()
 {
@@ -70,25 +69,24 @@ void TInterlocuteurReseau::EnvoyerAsynchrone(TOrdreReseau* ordre, uint32_t autor
 // TInterlocuteurClient
 
 TInterlocuteurClient::TInterlocuteurClient(int32_t numero, uint8_t protocole, ICommuniquantReseau* communiquant)
-    : TInterlocuteurReseau(numero, protocole, TComportementAsynchrone::Classe()),
-      FCommuniquantReseau(communiquant)
-{
-}
+    : TInterlocuteurReseau(numero, protocole, TComportementAsynchrone::Classe()), FCommuniquantReseau(communiquant)
+{}
 
-TInterlocuteurClient::~TInterlocuteurClient() { FCommuniquantReseau.reset(); }
+TInterlocuteurClient::~TInterlocuteurClient()
+{
+  FCommuniquantReseau.reset();
+}
 
 TInterlocuteurClientUnique::TInterlocuteurClientUnique(int32_t numero, uint8_t protocole,
                                                        ICommuniquantReseau* communiquant, int32_t identConnexion)
     : TInterlocuteurClient(numero, protocole, communiquant), FIdentConnexion(identConnexion)
-{
-}
+{}
 
 // TOrdreDeclencherException
 
 TOrdreDeclencherException::TOrdreDeclencherException(bool liberationAutomatique)
     : TCommandeReseau(liberationAutomatique)
-{
-}
+{}
 
 TOrdreDeclencherException::TOrdreDeclencherException(const std::exception& exception, IInterlocuteur* interlocuteur)
     : TCommandeReseau(interlocuteur)
@@ -157,7 +155,10 @@ TListeProxiesServicesInvocables* ProxiesDeLaBase(int32_t numeroBase)
   return interlocuteur->ListeProxies();
 }
 
-TGestionnaireInterlocuteurs::~TGestionnaireInterlocuteurs() { Vider(); }
+TGestionnaireInterlocuteurs::~TGestionnaireInterlocuteurs()
+{
+  Vider();
+}
 
 void TGestionnaireInterlocuteurs::Ajouter(const std::vector<int32_t>& numeros, IInterlocuteur* interlocuteur)
 {
@@ -220,6 +221,9 @@ bool LancerProgrammeEnAdministrateur(const QString& programme, const QStringList
   return true;
 }
 
-void InitialiserInterlocuteurReseau() { TOrdreDeclencherException::DeclarerMetaInfoClasse(); }
+void InitialiserInterlocuteurReseau()
+{
+  TOrdreDeclencherException::DeclarerMetaInfoClasse();
+}
 
 } // namespace kol

@@ -40,8 +40,7 @@ class TInterlocuteurEssai : public TInterlocuteurReseau {
   KOL_CLASSE(TInterlocuteurEssai, TInterlocuteurReseau)
   TInterlocuteurEssai(uint8_t protocole, ICommuniquantReseau* c)
       : TInterlocuteurReseau(3, protocole, TComportementSynchrone::Classe()), Canal(c)
-  {
-  }
+  {}
   IPtr<ICommuniquantReseau> ObjetCommuniquant() override { return Canal; }
   IPtr<ICommuniquantReseau> Canal;
 };
@@ -224,6 +223,5 @@ TEST(LancerProgrammeEnAdministrateur, VecteurDArgumentsSansShell)
   EXPECT_FALSE(sansPkexec);
   QFile f(trace);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(f.readAll()),
-            QStringLiteral("/usr/bin/kolvane-outil\na b\n$(touch x); rm -rf ~\n'\"\n"));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("/usr/bin/kolvane-outil\na b\n$(touch x); rm -rf ~\n'\"\n"));
 }

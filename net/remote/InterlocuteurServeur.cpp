@@ -77,9 +77,8 @@ void CreerInterlocuteurServeur(int32_t numero, std::vector<IPtr<ICommuniquantRes
                                IPtr<IInterlocuteur>& interlocuteur, TMulticastEventsManager* gestionnaireEvenements,
                                uint32_t autorisationsSpeciales)
 {
-  interlocuteur = NouvelleInterface<IInterlocuteur, TInterlocuteurServeur>(numero, gestionnaireEvenements,
-                                                                           autorisationsSpeciales,
-                                                                           std::move(communiquants));
+  interlocuteur = NouvelleInterface<IInterlocuteur, TInterlocuteurServeur>(
+      numero, gestionnaireEvenements, autorisationsSpeciales, std::move(communiquants));
 }
 
 } // namespace kol

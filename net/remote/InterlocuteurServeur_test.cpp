@@ -53,8 +53,7 @@ TEST(AppelDistant, ServiceAppeleAuTraversDuCanal)
   EXPECT_EQ(recu->Texte, QStringLiteral("o!"));
   recu->Free();
   EXPECT_DOUBLE_EQ(s->Moyenne({1, 2}), 1.5);
-  EXPECT_EQ(c.Implementation->Journal,
-            (QStringList{QStringLiteral("Ajouter 20 22"), QStringLiteral("Echanger été")}));
+  EXPECT_EQ(c.Implementation->Journal, (QStringList{QStringLiteral("Ajouter 20 22"), QStringLiteral("Echanger été")}));
   // Every call is a synchronous order addressed to the client's own connection.
   Signaler(c, TypeEvenementCommunicationClient::ECC_CommunicationPrete, c.Canal, 0, 31);
   s->Notifier(1);
@@ -99,8 +98,8 @@ TEST(AppelDistant, DonneesAnnexesDansUnFormatInconnu)
   TBaseEssai base;
   IPtr<IGestionDonneesAnnexes> g =
       NouvelleInterface<IGestionDonneesAnnexes, TGestionDonneesAnnexesBaseXi>(static_cast<IBaseTrans*>(&base));
-  for (const QByteArray& octets : {QByteArrayLiteral("SIMULATIO"), QByteArrayLiteral("simulation"),
-                                   QByteArrayLiteral("SIMULATION!")}) {
+  for (const QByteArray& octets :
+       {QByteArrayLiteral("SIMULATIO"), QByteArrayLiteral("simulation"), QByteArrayLiteral("SIMULATION!")}) {
     IPtr<IInterface> contexte;
     EXPECT_EQ(MessageDe([&] { g->DebuterInvocation(octets, contexte); }),
               QStringLiteral("Le serveur a reçu des données dans un format inconnu"));

@@ -7,8 +7,7 @@ TNetInvocateurService::TNetInvocateurService(IInterlocuteur* interlocuteur, cons
                                              uint32_t typesClient)
     : TObjetInterfacable(true), FInterlocuteur(interlocuteur), FIdentifiantListe(identifiantListe),
       FTypesClient(typesClient)
-{
-}
+{}
 
 void TNetInvocateurService::GetContexte(IPtr<IInterface>& contexte)
 {

@@ -30,7 +30,8 @@ class TInterlocuteurEnregistreur : public TInterlocuteur, public virtual ICompor
     Autorisations.push_back(autorisations);
     if (auto* c = dynamic_cast<TNotificationsReseau*>(ordre)) {
       QStringList n;
-      for (int i = 0; i < c->NombreCommandes(); ++i) n << QString::number(static_cast<TCommandeEssai*>(c->Commande(i))->Numero);
+      for (int i = 0; i < c->NombreCommandes(); ++i)
+        n << QString::number(static_cast<TCommandeEssai*>(c->Commande(i))->Numero);
       Envois << QLatin1Char('[') + n.join(QLatin1Char(' ')) + QLatin1Char(']');
     } else if (auto* e = dynamic_cast<TCommandeEssai*>(ordre)) {
       Envois << QString::number(e->Numero);
@@ -68,22 +69,49 @@ TEST(NetNotifiantReseau, EnvoisParLots)
   struct Cas {
     const char* nom;
     int seuil, lot;
-    bool traitement;     // inside a network treatment
+    bool traitement;         // inside a network treatment
     std::vector<int> ajouts; // commands added per call
     QStringList pendant;     // sent before the treatment ends
     QStringList fin;         // sent in all
   };
   const Cas cas[] = {
       // The fourth command passes the threshold: a composite of 2; the end sends the 3 left.
-      {"seuil 3 lot 2", 3, 2, true, {5}, {QStringLiteral("[1 2]")}, {QStringLiteral("[1 2]"), QStringLiteral("[3 4 5]")}},
+      {"seuil 3 lot 2",
+       3,
+       2,
+       true,
+       {5},
+       {QStringLiteral("[1 2]")},
+       {QStringLiteral("[1 2]"), QStringLiteral("[3 4 5]")}},
       // A batch of 1 goes alone; the flush still makes a composite, even for one command.
-      {"lot de 1", 2, 1, true, {4}, {QStringLiteral("1"), QStringLiteral("2")},
+      {"lot de 1",
+       2,
+       1,
+       true,
+       {4},
+       {QStringLiteral("1"), QStringLiteral("2")},
        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("[3 4]")}},
-      {"lot de 1, un seul restant", 1, 1, true, {2}, {QStringLiteral("1")}, {QStringLiteral("1"), QStringLiteral("[2]")}},
+      {"lot de 1, un seul restant",
+       1,
+       1,
+       true,
+       {2},
+       {QStringLiteral("1")},
+       {QStringLiteral("1"), QStringLiteral("[2]")}},
       // Outside a treatment every call ends with one composite of all that wait.
-      {"hors traitement", 10, 5, false, {2, 1}, {QStringLiteral("[1 2]"), QStringLiteral("[3]")},
+      {"hors traitement",
+       10,
+       5,
+       false,
+       {2, 1},
+       {QStringLiteral("[1 2]"), QStringLiteral("[3]")},
        {QStringLiteral("[1 2]"), QStringLiteral("[3]")}},
-      {"hors traitement, seuil dépassé", 2, 2, false, {4}, {QStringLiteral("[1 2]"), QStringLiteral("[3 4]")},
+      {"hors traitement, seuil dépassé",
+       2,
+       2,
+       false,
+       {4},
+       {QStringLiteral("[1 2]"), QStringLiteral("[3 4]")},
        {QStringLiteral("[1 2]"), QStringLiteral("[3 4]")}},
       {"rien à envoyer", 3, 2, true, {0}, {}, {}},
   };
@@ -144,7 +172,8 @@ TEST(NetNotifiantReseau, RapportDansLaTraceSimple)
   delete trace;
   QFile f(chemin);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Temps passé à notifier les clients de 3 modifications : ")));
+  EXPECT_TRUE(QString::fromUtf8(f.readAll())
+                  .contains(QStringLiteral("Temps passé à notifier les clients de 3 modifications : ")));
 }
 
 namespace {

@@ -6,8 +6,7 @@ TNetSessionDeTravail::TNetSessionDeTravail(TMulticastEventsManager* gestionnaire
                                            IInterface* interfaceProprietaire)
     : TObjetInterfacable(true), FGestionnaire(gestionnaire), FProprietaire(proprietaire),
       FInterfaceProprietaire(interfaceProprietaire)
-{
-}
+{}
 
 void TNetSessionDeTravail::Notifier()
 {

@@ -39,9 +39,7 @@ void TOrdreInvocationService::Traiter(IPtr<IResultat>& resultat)
   IInterlocuteur* interlocuteur = Interlocuteur();
   TListeProxiesServicesInvocables* liste =
       interlocuteur ? interlocuteur->ListeProxiesParIdentifiant(IdentifiantListe) : nullptr;
-  if (!liste)
-    throw Exception(
-        Format(Interlocuteur_RS_ListeProxiesIntrouvable_S, {GuidEnTexte(IdentifiantListe)}));
+  if (!liste) throw Exception(Format(Interlocuteur_RS_ListeProxiesIntrouvable_S, {GuidEnTexte(IdentifiantListe)}));
   IPtr<IInterface> contexte;
   interlocuteur->GetContexte(contexte);
   QByteArray octets;

@@ -53,16 +53,14 @@ IPtr<ISerialisateurParametre> SerialisateurTableauOuvert(const QString& chemin, 
   // The elements are addressed with the serialiser's stride: it must be the compiled element's size.
   auto* t = dynamic_cast<TSerialisateurParametreTableau*>(s.get());
   if (!t || !t->Element().Serialisateur || t->Element().Serialisateur->TailleMemoire() != tailleElement)
-    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
-                               {element ? element->NomType() : chemin}));
+    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {element ? element->NomType() : chemin}));
   return s;
 }
 
 namespace detail {
 void TableauOuvertEnSortie(const char* nom)
 {
-  throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
-                             {QString::fromLatin1(nom)}));
+  throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {QString::fromLatin1(nom)}));
 }
 } // namespace detail
 
@@ -136,8 +134,7 @@ bool MemeMethode(TInfoMethodeServiceInvocable* a, TInfoMethodeServiceInvocable* 
 
 TInfoMethodeServiceInvocable::TInfoMethodeServiceInvocable(bool liberationAutomatique)
     : TObjetInterfacable(liberationAutomatique), Parametres(Nouveau<TListeInfoParametresServiceInvocable>())
-{
-}
+{}
 
 TInfoMethodeServiceInvocable::~TInfoMethodeServiceInvocable() = default;
 
@@ -194,8 +191,7 @@ TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(TProxyGeneriqueSe
                                                                const TGUID& guid, TFabriqueTalon fabrique)
     : TConcentrateurDInterface(guid, liberationAutomatique, conteneur, numeroMax, std::move(taillesPile), fabrique),
       FProxy(proxy)
-{
-}
+{}
 
 void TConcentrateurServiceInvocable::Appeler(int32_t numero, int32_t taille, void** valeurs)
 {
@@ -209,8 +205,7 @@ void TConcentrateurServiceInvocable::Appeler(int32_t numero, int32_t taille, voi
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool liberationAutomatique)
     : TProxyServiceInvocable(liberationAutomatique)
-{
-}
+{}
 
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable()
 {
@@ -255,15 +250,14 @@ void TProxyGeneriqueServiceInvocable::ConstruireInterface()
 {
   const TDeclarationInterface* declaration = FLiaison ? FLiaison : InterfaceDistante(GUIDService());
   if (!declaration)
-    throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_InterfaceInconnue_S,
-                           {GuidEnTexte(GUIDService())}));
+    throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_InterfaceInconnue_S, {GuidEnTexte(GUIDService())}));
   if (!FLiaison || FDescriptionLue) {
     std::vector<Possede<TInfoMethodeServiceInvocable>> compilees = DecrireInterface(*declaration, {});
     bool meme = compilees.size() == FMethodes.size();
-    for (std::size_t i = 0; meme && i < compilees.size(); ++i) meme = MemeMethode(FMethodes[i].get(), compilees[i].get());
+    for (std::size_t i = 0; meme && i < compilees.size(); ++i)
+      meme = MemeMethode(FMethodes[i].get(), compilees[i].get());
     if (!meme)
-      throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_DescriptionDifferente_S,
-                             {GuidEnTexte(GUIDService())}));
+      throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_DescriptionDifferente_S, {GuidEnTexte(GUIDService())}));
     FMethodesCompilees = std::move(compilees);
     FLiaison = declaration;
     FDescriptionLue = false;
@@ -341,8 +335,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethode(int32_t numero, int32_t tai
   TInfoMethodeServiceInvocable* m = MethodeLiee(numero);
   IPtr<IInvocateurService> invocateur;
   GetInvocateur(invocateur);
-  if (!invocateur)
-    throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_SansInvocateur_S, {FNomService}));
+  if (!invocateur) throw Exception(Format(ProxyGeneriqueServiceInvocable_RS_SansInvocateur_S, {FNomService}));
   IPtr<IInterface> contexte;
   invocateur->GetContexte(contexte);
   TConteneursAppel appel(m, false);
@@ -442,8 +435,7 @@ void DeclarerParametre(TInfoMethodeServiceInvocable& methode, const TDeclaration
   d->Serialisateur = declaration.Serialisateur(nom, declarateur);
   const TInfoType* type = declaration.Type ? declaration.Type() : nullptr;
   if (!d->Serialisateur)
-    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S,
-                               {type ? type->NomType() : nom}));
+    throw EConvertError(Format(SerialisationParametres_RS_TypeNonDecrit_S, {type ? type->NomType() : nom}));
   using G = TGenreDeclarationParametre;
   if (enRegistre) {
     d->Mode = 2;
@@ -511,7 +503,8 @@ TProxyGeneriqueServiceInvocable::DecrireInterface(const TDeclarationInterface& d
     s += 4;
     for (const TDeclarationParametre& p : dm.Parametres)
       DeclarerParametre(*m, p, QString::fromLatin1(p.Nom), false, s, declarateur);
-    if (safecall && dm.AvecResultat) DeclarerParametre(*m, dm.Resultat, QStringLiteral("Result"), false, s, declarateur);
+    if (safecall && dm.AvecResultat)
+      DeclarerParametre(*m, dm.Resultat, QStringLiteral("Result"), false, s, declarateur);
     m->TaillePile = uint16_t(s);
     methodes.push_back(std::move(m));
   }

@@ -92,7 +92,7 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
 protected:
   // The methods of the compiled interface, numbers 0 to 2 being those of IInterface.
   static std::vector<Possede<TInfoMethodeServiceInvocable>> DecrireInterface(const TDeclarationInterface& declaration,
-                                                                            const TDeclarateurClasses& declarateur);
+                                                                             const TDeclarateurClasses& declarateur);
   void Lier(const TDeclarationInterface* declaration) { FLiaison = declaration; }
   std::vector<Possede<TInfoMethodeServiceInvocable>> FMethodes;
 
@@ -134,8 +134,7 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   KOL_SERIALISABLE(TProxyAutoServiceInvocable, TProxyGeneriqueServiceInvocable)
   explicit TProxyAutoServiceInvocable(bool liberationAutomatique = true)
       : TProxyGeneriqueServiceInvocable(liberationAutomatique)
-  {
-  }
+  {}
   // The description of the interface, GUIDService its GUID, and the generated interface.
   explicit TProxyAutoServiceInvocable(const TDeclarationInterface& declaration);
   template <class I>

@@ -85,7 +85,10 @@ QByteArray Entier(int32_t v)
   qToLittleEndian(v, b.data());
   return b;
 }
-QByteArray Chaine(const QString& s) { return Entier(int32_t(s.toUtf8().size())) + s.toUtf8(); }
+QByteArray Chaine(const QString& s)
+{
+  return Entier(int32_t(s.toUtf8().size())) + s.toUtf8();
+}
 
 } // namespace
 
@@ -269,8 +272,8 @@ TEST(ProxyGenerique, DescriptionRelueEtReecriteALIdentique)
   const QByteArray forme = FormeDe(p.get());
   IPtr<IInterface> relu = Relire(forme);
   ASSERT_TRUE(relu);
-  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(static_cast<IProxyServiceInvocable*>(
-      Supports<IProxyServiceInvocable>(relu).get()));
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      static_cast<IProxyServiceInvocable*>(Supports<IProxyServiceInvocable>(relu).get()));
   ASSERT_NE(proxy, nullptr);
   EXPECT_EQ(FormeDe(proxy), forme);
   EXPECT_EQ(proxy->Liaison(), &IServiceEssai::DeclarationDistante());
@@ -319,9 +322,7 @@ TEST(ProxyGenerique, DescriptionRecueRefuseeSiElleDiffere)
        },
        nullptr},
       {"champ d'enregistrement",
-       [](auto& x) {
-         ParametreParChemin(x.Methode(5), QStringLiteral("AFiche.Nom"))->Nom = QStringLiteral("Prenom");
-       },
+       [](auto& x) { ParametreParChemin(x.Methode(5), QStringLiteral("AFiche.Nom"))->Nom = QStringLiteral("Prenom"); },
        nullptr},
       {"nombre de méthodes", [](auto& x) { x.SetNombreMethodes(5); }, nullptr},
       {"interface inconnue", [](auto& x) { x.SetGUIDService(GuidDe("{0BADC0DE-0000-0000-0000-000000000000}")); },
@@ -354,9 +355,8 @@ TEST(ProxyGenerique, TraceSansLesOperationsDIInterface)
   Possede<TBlocs> f(Nouveau<TBlocs>());
   p->TracerInfoInvocation(f.get(), TFSTraceInfoInvocation::Classe());
   EXPECT_EQ(f->Noms.count(QStringLiteral("Methode")), 10);
-  EXPECT_EQ(f->Noms.mid(0, 4),
-            (QStringList{QStringLiteral("Classe"), QStringLiteral("Service"), QStringLiteral("NomService"),
-                         QStringLiteral("Methodes")}));
+  EXPECT_EQ(f->Noms.mid(0, 4), (QStringList{QStringLiteral("Classe"), QStringLiteral("Service"),
+                                            QStringLiteral("NomService"), QStringLiteral("Methodes")}));
 }
 
 TEST(ProxyGenerique, SerialisateurRemplaceParLeCadre)

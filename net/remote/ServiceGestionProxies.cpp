@@ -22,6 +22,9 @@ void RecupererProxiesDistants(TListeProxiesServicesInvocables& liste, IInvocateu
   invocateur->SetGestionDonneesAnnexes(gestion.get());
 }
 
-void InitialiserServiceGestionProxies() { RecenserInterfaceDistante(IServiceGestionProxies::DeclarationDistante()); }
+void InitialiserServiceGestionProxies()
+{
+  RecenserInterfaceDistante(IServiceGestionProxies::DeclarationDistante());
+}
 
 } // namespace kol

@@ -28,14 +28,12 @@ class TBaseEssai : public TBaseXi {
 };
 
 // A table stored as its last ident, its count and typed wire records; it records the state flags it is told of.
-class TNetXiEssai : public TNetXiBriType<TypeFicheEssai, TypeNetFicheEssai>,
-                    public virtual INotificationEtatNetBase {
+class TNetXiEssai : public TNetXiBriType<TypeFicheEssai, TypeNetFicheEssai>, public virtual INotificationEtatNetBase {
   KOL_SERIALISABLE(TNetXiEssai, TNetXi)
   KOL_INTERFACES(TNetXi, INotificationEtatNetBase)
   TNetXiEssai(TObject* p, const TypeVersion& v, int32_t n, const QString& nom, TXiClientServeur_* t, TBaseXi* b)
       : TNetXiBriType(p, v, n, nom, t, b)
-  {
-  }
+  {}
   void Options(TypeOptionsNetTable& options) override { options = {0, 1, 1, 0}; }
   void LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>& erreur) override
   {
@@ -153,8 +151,7 @@ class TFichierParametresEssai : public TNetFichierParametres {
   KOL_CLASSE(TFichierParametresEssai, TNetFichierParametres)
   TFichierParametresEssai(INetBaseDuFichier* b, TypeClasseFormatter f, const QString&)
       : TNetFichierParametres(b, f, QStringLiteral(".kol"))
-  {
-  }
+  {}
 };
 
 // Version 10 keeps an older block in a file of its own; the second table exists from version 11.

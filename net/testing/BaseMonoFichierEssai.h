@@ -15,8 +15,7 @@ class TNetXiFicheMono : public TNetXiBriType<TypeFicheEssai, TypeNetFicheEssai, 
   KOL_SERIALISABLE(TNetXiFicheMono, TNetXiMonoFichier)
   TNetXiFicheMono(TObject* p, const TypeVersion& v, int32_t n, const QString& nom, TXiClientServeur_* t, TBaseXi* b)
       : TNetXiBriType(p, v, n, nom, t, b)
-  {
-  }
+  {}
 
 protected:
   void VersMemoire(const TypeNetFicheEssai& r, TypeFicheEssai& m, IPtr<IResultat>&, TypeNetCommande) override
@@ -88,10 +87,8 @@ class TNetBaseEcoleEssai : public TNetBaseMonoFichier {
   void InstancierDonnees() override
   {
     TNetBaseMonoFichier::InstancierDonnees();
-    EnregistrerTable(ClasseNetXi<TNetXiFicheMono>(), TXiFicheEssai::Classe(), 3, {10, 0, 0},
-                     QStringLiteral("FICHES"));
-    EnregistrerTable(ClasseNetXi<TNetXiFicheMono>(), TXiAutreEssai::Classe(), 3, {11, 0, 0},
-                     QStringLiteral("AUTRES"));
+    EnregistrerTable(ClasseNetXi<TNetXiFicheMono>(), TXiFicheEssai::Classe(), 3, {10, 0, 0}, QStringLiteral("FICHES"));
+    EnregistrerTable(ClasseNetXi<TNetXiFicheMono>(), TXiAutreEssai::Classe(), 3, {11, 0, 0}, QStringLiteral("AUTRES"));
   }
   TParametresEssai* Parametres() const
   {

@@ -36,15 +36,12 @@ class TBaseEcoleEssai : public TBaseXiBri {
 
 class TNetXiFicheAncienne : public TNetXiBriType<TypeFicheEssai, TypeNetFicheAncienne, TNetXiBri> {
   KOL_SERIALISABLE(TNetXiFicheAncienne, TNetXiBri)
-  TNetXiFicheAncienne(TObject* p, const TypeVersion& v, int32_t n, const QString& nom, TXiClientServeur_* t,
-                      TBaseXi* b)
+  TNetXiFicheAncienne(TObject* p, const TypeVersion& v, int32_t n, const QString& nom, TXiClientServeur_* t, TBaseXi* b)
       : TNetXiBriType(p, v, n, nom, t, b)
-  {
-  }
+  {}
 
 protected:
-  void VersMemoire(const TypeNetFicheAncienne& r, TypeFicheEssai& m, IPtr<IResultat>& erreur,
-                   TypeNetCommande) override
+  void VersMemoire(const TypeNetFicheAncienne& r, TypeFicheEssai& m, IPtr<IResultat>& erreur, TypeNetCommande) override
   {
     m.Ident = r.Ident;
     m.Valeur = r.Valeur;
@@ -151,7 +148,10 @@ inline QByteArray FicheAncienne(uint32_t ident, int32_t valeur, const QString& n
   return o;
 }
 
-inline QByteArray SlotVide() { return QByteArray(cTailleFicheAncienne, char(0xFF)); }
+inline QByteArray SlotVide()
+{
+  return QByteArray(cTailleFicheAncienne, char(0xFF));
+}
 
 // The 316-byte header: the base file header with the layout's signature, then the base identifier.
 inline QByteArray EnteteAncien(uint16_t signature, const QString& identifiant)
@@ -188,7 +188,8 @@ inline IPtr<IResultat> LireEnMemoire(TMondeAncien& monde, const QByteArray& octe
   flux->setData(octets);
   flux->open(QIODevice::ReadOnly);
   TNetFichier* fichier = monde.Fichier();
-  fichier->SetFichierReseau(Possede<TFichierReseau>(Nouveau<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true)));
+  fichier->SetFichierReseau(
+      Possede<TFichierReseau>(Nouveau<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true)));
   IPtr<IResultat> erreur;
   try {
     fichier->Lire(nullptr, nullptr, erreur);

@@ -12,10 +12,12 @@
 #include <vector>
 
 // Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+  *os << '"' << s.toStdString() << '"';
+}
 
 namespace kol::essai {
-
 
 inline IPtr<IInterface> ContexteDe(IInterlocuteur* i)
 {

@@ -31,8 +31,7 @@ class TBaseUtilisateursEssai : public TObjetInterfacable,
                                public virtual IGestionUtilisateurConnecte,
                                public virtual IGestionBaseUtilisateurs {
   KOL_CLASSE(TBaseUtilisateursEssai, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte,
-                 IGestionBaseUtilisateurs)
+  KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte, IGestionBaseUtilisateurs)
   TBaseUtilisateursEssai() : TObjetInterfacable(true) {}
   void CreerBase() override { Journal << QStringLiteral("créer"); }
   void LibererBase() override { Journal << QStringLiteral("libérer"); }

@@ -132,26 +132,82 @@ inline void LecturesTaillees(const uint8_t* data, std::size_t taille)
   try {
     for (int i = 0; i < 512 && !flux.atEnd(); ++i) {
       switch (data[std::size_t(i) % script] & 0x0F) {
-      case 0: { uint8_t v; f->Read(v); break; }
-      case 1: { uint16_t v; f->Read(v); break; }
-      case 2: { uint32_t v; f->Read(v); break; }
-      case 3: { int64_t v; f->Read(v); break; }
-      case 4: { TExtended v; f->Read(v); break; }
-      case 5: { TGUID v; f->Read(v); break; }
-      case 6: { QString v; f->Read(v); break; }
-      case 7: { std::vector<QString> v; f->Read(&v, *InfoTypeDe<std::vector<QString>>()); break; }
-      case 8: { uint16_t v; f->Read(&v, ensemble); break; }
-      case 9: { bool v; f->Read(&v, *InfoTypeDe<bool>()); break; }
+      case 0: {
+        uint8_t v;
+        f->Read(v);
+        break;
+      }
+      case 1: {
+        uint16_t v;
+        f->Read(v);
+        break;
+      }
+      case 2: {
+        uint32_t v;
+        f->Read(v);
+        break;
+      }
+      case 3: {
+        int64_t v;
+        f->Read(v);
+        break;
+      }
+      case 4: {
+        TExtended v;
+        f->Read(v);
+        break;
+      }
+      case 5: {
+        TGUID v;
+        f->Read(v);
+        break;
+      }
+      case 6: {
+        QString v;
+        f->Read(v);
+        break;
+      }
+      case 7: {
+        std::vector<QString> v;
+        f->Read(&v, *InfoTypeDe<std::vector<QString>>());
+        break;
+      }
+      case 8: {
+        uint16_t v;
+        f->Read(&v, ensemble);
+        break;
+      }
+      case 9: {
+        bool v;
+        f->Read(&v, *InfoTypeDe<bool>());
+        break;
+      }
       case 10: f->OuvrirBlocLecture(QString()); break;
       case 11: f->FermerBlocLecture(); break;
-      case 12: { QBuffer b; b.open(QIODevice::ReadWrite); f->Read(static_cast<QIODevice*>(&b)); break; }
-      case 13: { char b[3]; f->Read(static_cast<void*>(b), 3); break; }
-      case 14: { std::vector<std::vector<int8_t>> v; f->Read(&v, *InfoTypeDe<std::vector<std::vector<int8_t>>>()); break; }
-      default: { double v; f->Read(v); break; }
+      case 12: {
+        QBuffer b;
+        b.open(QIODevice::ReadWrite);
+        f->Read(static_cast<QIODevice*>(&b));
+        break;
+      }
+      case 13: {
+        char b[3];
+        f->Read(static_cast<void*>(b), 3);
+        break;
+      }
+      case 14: {
+        std::vector<std::vector<int8_t>> v;
+        f->Read(&v, *InfoTypeDe<std::vector<std::vector<int8_t>>>());
+        break;
+      }
+      default: {
+        double v;
+        f->Read(v);
+        break;
+      }
       }
     }
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 } // namespace kol::fuzz

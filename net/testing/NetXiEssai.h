@@ -112,8 +112,7 @@ public:
   TNetXiFicheCommun(TObject* AProprietaire, TXiClientServeur_* ATable, const TypeOptionsNetTable& AOptions,
                     TBaseXi* ABase = nullptr)
       : TBase(AProprietaire, TypeVersion(), 0, QStringLiteral("FICHE"), ATable, ABase), FOptions(AOptions)
-  {
-  }
+  {}
   void Options(TypeOptionsNetTable& options) override { options = FOptions; }
 
   void LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>& erreur) override
@@ -193,8 +192,7 @@ class TNetXiFiche : public TNetXiFicheCommun<TypeNetFicheEssai> {
   TNetXiFiche(TObject* AProprietaire, TXiClientServeur_* ATable, const TypeOptionsNetTable& AOptions = {0, 1, 1, 0},
               TBaseXi* ABase = nullptr)
       : TNetXiFicheCommun(AProprietaire, ATable, AOptions, ABase)
-  {
-  }
+  {}
 };
 
 class TNetXiFicheBrute : public TNetXiFicheCommun<TypeNetFicheBrute> {
@@ -202,8 +200,7 @@ class TNetXiFicheBrute : public TNetXiFicheCommun<TypeNetFicheBrute> {
   TNetXiFicheBrute(TObject* AProprietaire, TXiClientServeur_* ATable,
                    const TypeOptionsNetTable& AOptions = {0, 1, 0, 1})
       : TNetXiFicheCommun(AProprietaire, ATable, AOptions)
-  {
-  }
+  {}
 };
 
 inline Possede<TBinaryFormatter> FormatterEcriture()
@@ -211,6 +208,9 @@ inline Possede<TBinaryFormatter> FormatterEcriture()
   return Possede<TBinaryFormatter>(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
 }
 
-inline QByteArray Octets(TBinaryFormatter& f) { return static_cast<QBuffer*>(f.Flux())->data(); }
+inline QByteArray Octets(TBinaryFormatter& f)
+{
+  return static_cast<QBuffer*>(f.Flux())->data();
+}
 
 } // namespace kol::netxi_test

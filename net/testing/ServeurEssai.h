@@ -101,7 +101,6 @@ public:
     ReponsesRetenues.clear();
   }
 
-
 private:
   bool Recevoir(const TypeAdresseDistant&, const TypeInfosEchange& i, uint32_t c, const uint8_t* p, uint32_t t)
   {

@@ -29,19 +29,18 @@ class TObjetEssai : public TObjetSerialisable {
   QString Texte;
 };
 
-KOL_INTERFACE_DISTANTE(IServiceEssai, "{CE33CC90-B3FC-4606-AA6E-FEB981830851}",
-                       ((stdcall, int32_t, Ajouter, (valeur, int32_t, A), (valeur, int32_t, B)))
-                       ((stdcall, void, Echanger, (var, QString, ATexte), (out, int32_t, ALongueur)))
-                       ((stdcall, bool, Fiche, (constante, TypeFiche, AFiche), (out, TypeFiche, ACopie)))
-                       ((stdcall, QString, Decrire, (valeur, TObjetEssai*, AObjet), (out, TObjetEssai*, ACopie)))
-                       ((safecall, double, Moyenne, (constante, std::vector<int32_t>, AValeurs)))
-                       ((stdcall, void, Mettre, (constante, double, AReel), (constante, int64_t, AGrand),
-                         (var, std::vector<QString>, ANoms)))
-                       ((stdcall, void, Echouer, (constante, QString, AMessage)))
-                       ((stdcall, void, Notifier, (valeur, uint32_t, ACode)))
-                       ((stdcall, int32_t, Compter))
-                       ((stdcall, uint32_t, Somme, (constante, TTableauOuvert<uint32_t>, ANumeros),
-                         (valeur, TTableauOuvert<QString>, ANoms))))
+KOL_INTERFACE_DISTANTE(
+    IServiceEssai, "{CE33CC90-B3FC-4606-AA6E-FEB981830851}",
+    ((stdcall, int32_t, Ajouter, (valeur, int32_t, A),
+      (valeur, int32_t, B)))((stdcall, void, Echanger, (var, QString, ATexte), (out, int32_t, ALongueur)))(
+        (stdcall, bool, Fiche, (constante, TypeFiche, AFiche), (out, TypeFiche, ACopie)))(
+        (stdcall, QString, Decrire, (valeur, TObjetEssai*, AObjet),
+         (out, TObjetEssai*, ACopie)))((safecall, double, Moyenne, (constante, std::vector<int32_t>, AValeurs)))(
+        (stdcall, void, Mettre, (constante, double, AReel), (constante, int64_t, AGrand),
+         (var, std::vector<QString>, ANoms)))((stdcall, void, Echouer, (constante, QString, AMessage)))(
+        (stdcall, void, Notifier, (valeur, uint32_t, ACode)))((stdcall, int32_t, Compter))(
+        (stdcall, uint32_t, Somme, (constante, TTableauOuvert<uint32_t>, ANumeros),
+         (valeur, TTableauOuvert<QString>, ANoms))))
 
 class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   KOL_CLASSE(TServiceEssai, TObjetInterfacable)
@@ -101,8 +100,7 @@ class TServiceGestionProxiesEssai : public TObjetInterfacable, public virtual IS
   KOL_INTERFACES(TObjetInterfacable, IServiceGestionProxies)
   TServiceGestionProxiesEssai(TListeProxiesServicesInvocables* liste, IGestionDonneesAnnexes* gestion)
       : TObjetInterfacable(true), FListe(liste), FGestion(gestion)
-  {
-  }
+  {}
   void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
                         IPtr<IGestionDonneesAnnexes>& AGestion) override
   {
@@ -128,8 +126,7 @@ class TBaseEssai : public TObjetInterfacable, public virtual IBaseTrans {
     KOL_INTERFACES(TObjetInterfacable, ITransactionBase)
     TTransaction(QStringList& journal, bool simulation)
         : TObjetInterfacable(true), FJournal(journal), FSimulation(simulation)
-    {
-    }
+    {}
     void Rollback() override { FJournal << QStringLiteral("rollback"); }
     void Commit() override { FJournal << QStringLiteral("commit"); }
     bool EstSimulation() override { return FSimulation; }
@@ -182,8 +179,8 @@ struct TConnexionEssai {
     Serveur->SetContexte(contexteServeur.identite());
     Implementation = Nouveau<TServiceEssai>();
     RefImplementation = IPtr<IServiceEssai>(static_cast<IServiceEssai*>(Implementation));
-    auto gestion = NouvelleInterface<IGestionDonneesAnnexes, TGestionDonneesAnnexesBaseXi>(
-        static_cast<IBaseTrans*>(&BaseServeur));
+    auto gestion =
+        NouvelleInterface<IGestionDonneesAnnexes, TGestionDonneesAnnexesBaseXi>(static_cast<IBaseTrans*>(&BaseServeur));
     Serveur->Liste().SetGestionDonneesAnnexes(gestion.get());
     RecenserProxy(Serveur->Liste(), IServiceEssai::IID, TProxyAutoServiceInvocable::Pour<IServiceEssai>(),
                   Implementation->AsIInterface(), 0xFFFFFFFFu);

@@ -84,8 +84,7 @@ inline std::unique_ptr<TSqueletteNetFichier> SqueletteDe(const QByteArray& octet
   auto memoire = FormatterMemoire(octets);
   Possede<TFormatterBaseEssai> f(Nouveau<TFormatterBaseEssai>(static_cast<IFormatter*>(memoire.get())));
   IPtr<IDecoupeurDonneesBrutes> decoupeur;
-  if (avecDecoupeur)
-    decoupeur = NouvelleInterface<IDecoupeurDonneesBrutes, TDecoupeurDonneesBrutesStandard>(32768);
+  if (avecDecoupeur) decoupeur = NouvelleInterface<IDecoupeurDonneesBrutes, TDecoupeurDonneesBrutesStandard>(32768);
   return f->ConstruireSquelette(decoupeur.get());
 }
 

@@ -22,7 +22,10 @@ QByteArray Prendre(TBufferDynamique& b, int n)
   return r;
 }
 
-void Mettre(TBufferDynamique& b, const QByteArray& o) { b.Put(o.constData(), int32_t(o.size())); }
+void Mettre(TBufferDynamique& b, const QByteArray& o)
+{
+  b.Put(o.constData(), int32_t(o.size()));
+}
 
 TEST(BufferDynamique, LectureAChevalSurLesMorceaux)
 {
@@ -99,7 +102,7 @@ struct TSocketEssai : ISocketOctets {
   QByteArray Envoyes;
   std::vector<int64_t> Acceptes; // per call; the last one repeats
   size_t Appel = 0;
-  int64_t RecusAuPlus = -2;      // -2: everything pending
+  int64_t RecusAuPlus = -2; // -2: everything pending
   int Vidages = 0;
   size_t AppelsAuVidage = 0;
 

@@ -66,8 +66,7 @@ const EVP_CIPHER* Algorithme(bool cbc)
 
 EExceptionChiffrement::EExceptionChiffrement(uint32_t code, const QString& texteSysteme)
     : Exception(MessageChiffrement(code, texteSysteme)), FCode(code)
-{
-}
+{}
 
 // ---- TChiffreurAES128 ----
 
@@ -77,8 +76,7 @@ TChiffreurAES128::TChiffreurAES128(const TCleAES128& cle, uint32_t mode) : FCle(
 }
 
 TChiffreurAES128::TChiffreurAES128(const QString& cle, uint32_t mode) : TChiffreurAES128(CalculerMD5Chaine(cle), mode)
-{
-}
+{}
 
 TChiffreurAES128::TChiffreurAES128(uint32_t mode) : FMode(mode)
 {
@@ -112,7 +110,10 @@ TVecteurAES128 TChiffreurAES128::GenererVecteurInitialisation()
   return v;
 }
 
-void TChiffreurAES128::TLibererContexte::operator()(evp_cipher_ctx_st* c) const { EVP_CIPHER_CTX_free(c); }
+void TChiffreurAES128::TLibererContexte::operator()(evp_cipher_ctx_st* c) const
+{
+  EVP_CIPHER_CTX_free(c);
+}
 
 EVP_CIPHER_CTX* TChiffreurAES128::Contexte(bool chiffrer)
 {
@@ -159,8 +160,8 @@ void TChiffreurAES128::Chiffrer(const void* aChiffrer, int32_t tailleAChiffrer, 
   if (tailleAChiffrer < 0 || tailleAChiffrer > INT32_MAX - 16 || tailleChiffre != TailleAvecPadding(tailleAChiffrer))
     Echec();
   // The whole output is padded blocks: the library never writes past tailleChiffre bytes.
-  const int32_t n = Operer(true, true, static_cast<const uint8_t*>(aChiffrer), tailleAChiffrer,
-                           static_cast<uint8_t*>(chiffre));
+  const int32_t n =
+      Operer(true, true, static_cast<const uint8_t*>(aChiffrer), tailleAChiffrer, static_cast<uint8_t*>(chiffre));
   if (n != tailleChiffre) Echec();
 }
 
@@ -189,8 +190,7 @@ bool TChiffreurAES128::TryDechiffrer(const void* aDechiffrer, void* dechiffre, i
   tailleDechiffre = 0;
   if (tailleBuffers < 0 || tailleBuffers > INT32_MAX - 16) return false;
   TTampon travail(tailleBuffers + 16);
-  const int32_t n =
-      Operer(false, true, static_cast<const uint8_t*>(aDechiffrer), tailleBuffers, travail.data());
+  const int32_t n = Operer(false, true, static_cast<const uint8_t*>(aDechiffrer), tailleBuffers, travail.data());
   if (n < 0 || n > tailleBuffers) return false;
   if (n > 0) std::memcpy(dechiffre, travail.data(), size_t(n));
   tailleDechiffre = n;
@@ -235,8 +235,7 @@ TChiffreurClientServeur::TChiffreurClientServeur(const QString& cle) : FChiffreu
 
 TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginCrypte& login, const TypeLoginCrypte& loginEtendu)
     : FChiffreur(TexteCle(LireLoginCrypte(login), LireLoginCrypte(loginEtendu)), CRYPT_MODE_CBC)
-{
-}
+{}
 
 TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginCrypte& login, const TypeMotDePasseCrypte& motDePasse,
                                                  const TypeLoginCrypte& loginEtendu,
@@ -244,8 +243,7 @@ TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginCrypte& login, c
     : FChiffreur(TexteCle(LireLoginCrypte(login), LireMotDePasseCrypte(motDePasse), LireLoginCrypte(loginEtendu),
                           LireMotDePasseCrypte(motDePasseEtendu)),
                  CRYPT_MODE_CBC)
-{
-}
+{}
 
 QString TChiffreurClientServeur::TexteCle(const QString& login, const QString& loginEtendu)
 {
@@ -318,8 +316,8 @@ bool TChiffreurClientServeur::TryDechiffrerDansTampon(const void* aDechiffrer, i
   return CRYPTO_memcmp(empreinte.data(), o + 16, 16) == 0;
 }
 
-bool TChiffreurClientServeur::TryDechiffrer(const void* aDechiffrer, int32_t tailleADechiffrer,
-                                            int32_t tailleDechiffre, void* dechiffre)
+bool TChiffreurClientServeur::TryDechiffrer(const void* aDechiffrer, int32_t tailleADechiffrer, int32_t tailleDechiffre,
+                                            void* dechiffre)
 {
   if (tailleDechiffre != TailleApresDechiffrement(aDechiffrer, tailleADechiffrer)) Echec();
   // The clear text goes out only once its digest is checked.

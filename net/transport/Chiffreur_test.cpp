@@ -252,10 +252,10 @@ TEST(ChiffreurLogin, CleAssembleeDesBlocsStockes)
   // The peer assembles the same text from the clear credentials.
   const QByteArray clair("défi");
   const QByteArray e2 = TChiffreurClientServeur(login, etendu).Chiffrer(clair);
-  EXPECT_EQ(TChiffreurClientServeur(TChiffreurClientServeur::TexteCle(QStringLiteral("dupont"),
-                                                                      QStringLiteral("ENT-4521")))
-                .Dechiffrer(e2),
-            clair);
+  EXPECT_EQ(
+      TChiffreurClientServeur(TChiffreurClientServeur::TexteCle(QStringLiteral("dupont"), QStringLiteral("ENT-4521")))
+          .Dechiffrer(e2),
+      clair);
   const QByteArray e4 = TChiffreurClientServeur(login, mdp, etendu, mdpEtendu).Chiffrer(clair);
   const QString texte4 = TChiffreurClientServeur::TexteCle(QStringLiteral("dupont"), QStringLiteral("s3cret"),
                                                            QStringLiteral("ENT-4521"), QStringLiteral("autre"));
@@ -278,7 +278,11 @@ TEST(ChiffreurLogin, CaracteresDuTexteDeCleReglables)
   // Default: delimiter 02, separators 1F then 1E.
   EXPECT_EQ(TChiffreurClientServeur::TexteCle(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                                               QStringLiteral("d")),
-            QStringLiteral("\x02" "a\x1E" "b\x1F" "c\x1E" "d\x02"));
+            QStringLiteral("\x02"
+                           "a\x1E"
+                           "b\x1F"
+                           "c\x1E"
+                           "d\x02"));
   TParametresCryptage p = ParametresCryptageParDefaut();
   p.DelimiteurCle = u'|';
   p.SeparateurCle1 = u';';

@@ -35,7 +35,10 @@ QByteArray TailleFixe(QByteArrayView octets, int32_t taille)
 
 // ---- records ----
 
-TXiOrdreReseau::TXiOrdreReseau() { FIndexOrdre = DeclarerIndex(true, {"OrdreID"}); }
+TXiOrdreReseau::TXiOrdreReseau()
+{
+  FIndexOrdre = DeclarerIndex(true, {"OrdreID"});
+}
 
 QByteArray TypeEnvoiHostClient::EnOctets() const
 {
@@ -101,10 +104,8 @@ QByteArray ConvertirHostServeur(const uint8_t* aHost, uint32_t aTaille)
     bool VersionComplete;
     int32_t Profil;
   };
-  static constexpr Forme formes[] = {{108, 84, 92, false, -1},
-                                     {109, 83, 89, false, 105},
-                                     {360, 84, 88, true, -1},
-                                     {361, 83, 85, true, 357}};
+  static constexpr Forme formes[] = {
+      {108, 84, 92, false, -1}, {109, 83, 89, false, 105}, {360, 84, 88, true, -1}, {361, 83, 85, true, 357}};
   for (const Forme& f : formes) {
     if (f.Taille != aTaille) continue;
     std::memcpy(d, aHost, 83);
@@ -126,7 +127,10 @@ QByteArray ParametreDeconnexion(TypeModeDeconnexionApplicatif aCause, double aDa
   return o;
 }
 
-QByteArray TypeEnvoiOrdreReseau::EnOctets() const { return Entete() + Ordre; }
+QByteArray TypeEnvoiOrdreReseau::EnOctets() const
+{
+  return Entete() + Ordre;
+}
 
 QByteArray TypeEnvoiOrdreReseau::Entete() const
 {
@@ -160,8 +164,7 @@ bool LireNomEtOrdre(const uint8_t* aOctets, uint32_t aTaille, uint32_t aNom, uin
 }
 } // namespace
 
-bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi,
-                                bool ASansCopie)
+bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEnvoiOrdreReseau& aEnvoi, bool ASansCopie)
 {
   TypeEnvoiOrdreReseau e;
   if (!LireNomEtOrdre(aOctets, aTaille, 7, TailleEntete, e.NomClasse, e.Ordre, ASansCopie)) return false;
@@ -175,7 +178,10 @@ bool TypeEnvoiOrdreReseau::Lire(const uint8_t* aOctets, uint32_t aTaille, TypeEn
   return true;
 }
 
-QByteArray TypeReponseOrdreReseau::EnOctets() const { return Entete() + Ordre; }
+QByteArray TypeReponseOrdreReseau::EnOctets() const
+{
+  return Entete() + Ordre;
+}
 
 QByteArray TypeReponseOrdreReseau::Entete() const
 {
@@ -218,7 +224,7 @@ TClasse ClasseOrdreReseau(const QString& aNomClasse)
 // ---- TCommunicationIp ----
 
 TCommunicationIp::TCommunicationIp()
-  : AdresseLocale(TIPAddress::Any().ToString()), AdresseServeur(TIPAddress::Loopback().ToString())
+    : AdresseLocale(TIPAddress::Any().ToString()), AdresseServeur(TIPAddress::Loopback().ToString())
 {
   FOrdres.reset();
   FOrdres = std::make_unique<TXiOrdreReseau>();
@@ -252,7 +258,8 @@ void TCommunicationIp::Proteger(const std::function<void()>& aNotification)
   try {
     aNotification();
   } catch (const Exception& e) {
-    Tracer(QStringLiteral("TCommunicationIp(%x %s) : %s"), {uint32_t(quintptr(this)), TexteProtocoleCourant(), e.Message()});
+    Tracer(QStringLiteral("TCommunicationIp(%x %s) : %s"),
+           {uint32_t(quintptr(this)), TexteProtocoleCourant(), e.Message()});
   }
 }
 
@@ -305,14 +312,16 @@ bool TCommunicationIp::DesactiverCommunication(uint8_t aMode)
   return true;
 }
 
-void TCommunicationIp::InfosServeur(TypeInfosEchange& aInfos) { aInfos = TypeInfosEchange{}; }
+void TCommunicationIp::InfosServeur(TypeInfosEchange& aInfos)
+{
+  aInfos = TypeInfosEchange{};
+}
 
 void TCommunicationIp::AjouterOrdre(uint32_t aOrdreId, const QString& aNom, const TypeTraitementOrdre& aTraitement,
                                     uint32_t aTailleMax, uint32_t aTailleMin)
 {
   TypeOrdreReseau existant;
-  if (ChercherOrdre(aOrdreId, existant))
-    throw EListError(Format(CommunicationIp_RS_OrdreDejaDeclare, {aOrdreId}));
+  if (ChercherOrdre(aOrdreId, existant)) throw EListError(Format(CommunicationIp_RS_OrdreDejaDeclare, {aOrdreId}));
   TypeOrdreReseau o;
   o.OrdreID = aOrdreId;
   o.Nom = aNom;
@@ -391,7 +400,10 @@ bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfos, const
   return EnvoyerOrdreEnDeuxParties(aInfos, CM_REPONDRE_OrdreReseau, aReponse.Entete(), aReponse.Ordre);
 }
 
-void TCommunicationIp::DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, CM_DEMANDER_HOST); }
+void TCommunicationIp::DemanderHost(const TypeInfosEchange& aInfos)
+{
+  EnvoyerOrdre(aInfos, CM_DEMANDER_HOST);
+}
 
 void TCommunicationIp::EnvoyerHost(const TypeInfosEchange& aInfos, const TypeEnvoiHostClient& aHost)
 {
@@ -415,7 +427,6 @@ void TCommunicationIp::EnvoyerDeconnexion(const TypeInfosEchange& aInfos, TypeMo
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-
 bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDistant, const QString& aMachine,
                                           uint32_t aTaille, const uint8_t* aParametre, uint32_t aOrdreId,
                                           const TypeInfosEchange& aInfos)
@@ -423,14 +434,12 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDist
   AvantTraitementOrdre(aAdresseDistant, aInfos, aOrdreId);
   if (aOrdreId == 0) {
     if (aTaille != 0)
-      SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(CommunicationIp_RS_OrdreNulNonTrouve, {0}));
+      SignalerMauvaisFormat(aAdresseDistant, aMachine, Format(CommunicationIp_RS_OrdreNulNonTrouve, {0}));
     return true;
   }
   TypeOrdreReseau ordre;
   if (!ChercherOrdre(aOrdreId, ordre)) {
-    SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                          Format(CommunicationIp_RS_OrdreNonTrouve, {aOrdreId}));
+    SignalerMauvaisFormat(aAdresseDistant, aMachine, Format(CommunicationIp_RS_OrdreNonTrouve, {aOrdreId}));
     return true;
   }
   // Every frame passes here: the trace's arguments are made only for a trace.
@@ -438,9 +447,9 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseDistant& aAdresseDist
     Tracer(QStringLiteral("TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !"),
            {uint32_t(quintptr(this)), TexteProtocoleCourant(), aInfos.IdentConnexion, ordre.Nom, aOrdreId});
   if (aTaille < ordre.TailleMin || aTaille > ordre.TailleMax) {
-    SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                          Format(CommunicationIp_RS_TailleHorsBornes,
-                                 {aTaille, ordre.TailleMin, ordre.TailleMax, ordre.Nom, aOrdreId}));
+    SignalerMauvaisFormat(
+        aAdresseDistant, aMachine,
+        Format(CommunicationIp_RS_TailleHorsBornes, {aTaille, ordre.TailleMin, ordre.TailleMax, ordre.Nom, aOrdreId}));
     return true;
   }
   if (!ordre.TraitementOrdre) return false;

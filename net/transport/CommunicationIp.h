@@ -30,8 +30,9 @@ constexpr uint32_t CM_REPONDRE_OrdreReseau = 0x70004;
 // The peer's IPv4 socket address as the socket layer gives it (family, port, address, zeros).
 using TypeAdresseDistant = std::array<uint8_t, 16>;
 
-using TypeTraitementOrdre = TMethode<bool(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange& aInfosEchange,
-                                          uint32_t aOrdreId, const uint8_t* aParametre, uint32_t aTaille)>;
+using TypeTraitementOrdre =
+    TMethode<bool(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange& aInfosEchange, uint32_t aOrdreId,
+                  const uint8_t* aParametre, uint32_t aTaille)>;
 
 struct TypeOrdreReseau {
   uint32_t OrdreID = 0;
@@ -109,8 +110,7 @@ struct TypeReponseOrdreReseau {
   QByteArray EnOctets() const;
   // The 262 bytes before the order in EnOctets.
   QByteArray Entete() const;
-  static bool Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse,
-                   bool ASansCopie = false);
+  static bool Lire(const uint8_t* aOctets, uint32_t aTaille, TypeReponseOrdreReseau& aReponse, bool ASansCopie = false);
 };
 
 // A port text is a number or a service name of the protocol ("tcp", "udp"); -1 when it is neither.
@@ -205,8 +205,7 @@ public:
   void DemanderHost(const TypeInfosEchange& aInfos);
   void EnvoyerHost(const TypeInfosEchange& aInfos, const TypeEnvoiHostClient& aHost);
   void EnvoyerHostClient(const TypeInfosEchange& aInfos);
-  void EnvoyerDeconnexion(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aCause,
-                          double aDateHeure = 0);
+  void EnvoyerDeconnexion(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aCause, double aDateHeure = 0);
 
   // Takes one frame from the buffer. True when a frame was consumed; the code and parameter are those of its order,
   // or 0 and empty when it carried none (an envelope that does not open). An incomplete frame stays buffered; a

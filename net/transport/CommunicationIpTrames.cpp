@@ -24,9 +24,15 @@ KOL_RS(CommunicationIp_RS_ErreurDecompression, u"Erreur de décompression (%d)")
 
 namespace {
 
-uint32_t LireU32(const char* p) { return qFromLittleEndian<uint32_t>(p); }
+uint32_t LireU32(const char* p)
+{
+  return qFromLittleEndian<uint32_t>(p);
+}
 
-[[noreturn]] void TailleErronee() { throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_TailleErronee)); }
+[[noreturn]] void TailleErronee()
+{
+  throw EDecodageTrame(ChargerChaineRessource(CommunicationIp_RS_TailleErronee));
+}
 
 // A length read from a peer, taken as signed, must lie in [0, limit].
 uint32_t VerifierTaille(uint32_t taille)
@@ -73,7 +79,10 @@ private:
 TChiffrementCanal::TChiffrementCanal() = default;
 TChiffrementCanal::~TChiffrementCanal() = default;
 TChiffrementCanal::TChiffrementCanal(const TChiffrementCanal&) {}
-TChiffrementCanal& TChiffrementCanal::operator=(const TChiffrementCanal&) { return *this; }
+TChiffrementCanal& TChiffrementCanal::operator=(const TChiffrementCanal&)
+{
+  return *this;
+}
 
 TChiffreurClientServeur& TChiffrementCanal::Chiffreur(const TypeChaineCourte60& cle)
 {
@@ -230,8 +239,7 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
     while (z.avail_out > 0 && r != Z_STREAM_END) {
       r = inflate(&z, Z_NO_FLUSH);
       if (r == Z_BUF_ERROR && z.avail_in == 0) break;
-      if (r != Z_OK && r != Z_STREAM_END)
-        throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
+      if (r != Z_OK && r != Z_STREAM_END) throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
     }
     if (z.avail_out > 0) TailleErronee();
     return r == Z_STREAM_END;
@@ -252,8 +260,7 @@ void DecoderEnregistrementOrdre(const char* aPayload, uint32_t aTaille, uint32_t
     z.avail_out = 1;
     const int r = inflate(&z, Z_NO_FLUSH);
     if (z.avail_out == 0) TailleErronee();
-    if (r != Z_STREAM_END)
-      throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
+    if (r != Z_STREAM_END) throw EDecodageTrame(Format(CommunicationIp_RS_ErreurDecompression, {r}));
   }
   if (!GenreEchangeValide(uint8_t(entete[10])))
     throw EDecodageTrame(ChargerChaineRessource(Serialisation_RS_ErreurLectureFlux));
@@ -280,14 +287,12 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
     } else if (version != 1) {
       restaurer = false;
       aBuffer.Clear();
-      SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(CommunicationIp_RS_VersionNonSupportee, {version}));
+      SignalerMauvaisFormat(aAdresseDistant, aMachine, Format(CommunicationIp_RS_VersionNonSupportee, {version}));
     } else if (!aBuffer.Get(&format, 1)) {
     } else if (format > 2) {
       restaurer = false;
       aBuffer.Clear();
-      SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                            Format(CommunicationIp_RS_FormatInconnu, {format}));
+      SignalerMauvaisFormat(aAdresseDistant, aMachine, Format(CommunicationIp_RS_FormatInconnu, {format}));
     } else if (aBuffer.Get(longueur, 4)) {
       const uint32_t l = VerifierTaille(LireU32(longueur));
       if (aBuffer.GetSize() >= int64_t(l)) {
@@ -310,7 +315,8 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
           const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(payload, int32_t(l));
           char* texte = clair.Prendre(size_t(TChiffreurClientServeur::TailleTampon(int32_t(l))));
           // The clear text is wiped from the kept buffer whatever happens.
-          const auto effacer = qScopeGuard([&] { clair.Rendre(size_t(TChiffreurClientServeur::TailleTampon(int32_t(l)))); });
+          const auto effacer =
+              qScopeGuard([&] { clair.Rendre(size_t(TChiffreurClientServeur::TailleTampon(int32_t(l)))); });
           TChiffreurClientServeur& chiffreur = aContexte.Chiffrement.Chiffreur(aContexte.Cle);
           if (chiffreur.TryDechiffrerDansTampon(payload, int32_t(l), n, texte)) {
             // The clear text is a whole plain frame: its header must agree with its size.
@@ -331,8 +337,7 @@ bool TCommunicationIp::LireTrame(TBufferDynamique& aBuffer, const TypeAdresseDis
     aInfos = TypeInfosEchange{};
     aParametre.clear();
     aBuffer.Clear();
-    SignalerMauvaisFormat(aAdresseDistant, aMachine,
-                          Format(CommunicationIp_RS_ExceptionDecodage, {e.Message()}));
+    SignalerMauvaisFormat(aAdresseDistant, aMachine, Format(CommunicationIp_RS_ExceptionDecodage, {e.Message()}));
     return false;
   }
   if (restaurer) aBuffer.Restaurer();

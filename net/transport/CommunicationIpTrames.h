@@ -32,7 +32,10 @@ enum class TypeGenreEchange : uint8_t {
 };
 
 // A kind of exchange read from a peer names one of the kinds above.
-constexpr bool GenreEchangeValide(uint8_t genre) { return genre <= uint8_t(TypeGenreEchange::GE_TousLoguesAvecBasePublieeDemandee); }
+constexpr bool GenreEchangeValide(uint8_t genre)
+{
+  return genre <= uint8_t(TypeGenreEchange::GE_TousLoguesAvecBasePublieeDemandee);
+}
 
 struct TypeInfosEchange {
   int32_t IdentConnexion = 0;

@@ -16,8 +16,7 @@ namespace {
 //   zlib stream: header 78 01, one stored final block (01, LEN 000f, NLEN fff0), the record, Adler-32 (big-endian)
 //   frame: 01 01 | L = 0x1a | zlib stream
 const char* const kEnregistrementHex = "010003000000070000000200000000";
-const char* const kTramePlaineHex =
-    "01011a0000007801010f00f0ff010003000000070000000200000000008e000e";
+const char* const kTramePlaineHex = "01011a0000007801010f00f0ff010003000000070000000200000000008e000e";
 // The same frame enciphered on the key text "clé du canal", vector 00 01 .. 0f, computed apart with
 //   md5 of the key's UTF-8, then openssl enc -aes-128-cbc -K <md5> -iv 000102..0f (PKCS#7)
 const char* const kTrameChiffreeHex =
@@ -25,7 +24,10 @@ const char* const kTrameChiffreeHex =
     "c09a7e52af807e30d77109c13879746fda0507af5dccf451ef9847660cd10350a3078473a42f72f";
 const QString kCleCanal = QStringLiteral("clé du canal");
 
-QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
+QByteArray Hex(const char* h)
+{
+  return QByteArray::fromHex(h);
+}
 
 // A frame around any payload, so that malformed ones can be written by hand.
 QByteArray Trame(uint8_t version, uint8_t format, uint32_t longueur, const QByteArray& payload = {})
@@ -390,14 +392,14 @@ TEST_F(CommunicationIp, DispatchEtRapports)
   for (const Cas& c : cas) {
     FComm.Rapports.clear();
     FComm.Recus.clear();
-    const bool suite =
-        FComm.TraiterOrdreReseau(FAdresse, QStringLiteral("m"), uint32_t(c.parametre.size()),
-                                 reinterpret_cast<const uint8_t*>(c.parametre.constData()), c.code, {});
+    const bool suite = FComm.TraiterOrdreReseau(FAdresse, QStringLiteral("m"), uint32_t(c.parametre.size()),
+                                                reinterpret_cast<const uint8_t*>(c.parametre.constData()), c.code, {});
     EXPECT_EQ(suite, c.suite) << c.nom;
     if (c.rapport.isEmpty())
       EXPECT_TRUE(FComm.Rapports.empty()) << c.nom;
     else
-      EXPECT_EQ(FComm.Rapports.size() == 1 ? FComm.Rapports[0].toStdString() : std::string(), c.rapport.toStdString()) << c.nom;
+      EXPECT_EQ(FComm.Rapports.size() == 1 ? FComm.Rapports[0].toStdString() : std::string(), c.rapport.toStdString())
+          << c.nom;
     EXPECT_EQ(FComm.Recus.size(), c.recus) << c.nom;
   }
 
@@ -409,8 +411,8 @@ TEST_F(CommunicationIp, DispatchEtRapports)
 TEST_F(CommunicationIp, EnvoiDesOrdresIntegres)
 {
   FComm.NomApplication = QStringLiteral("Client");
-  FComm.RemplirHostClient = TCommunicationIp::TRemplirHostClient::Fonction(
-      [](TObject*, int32_t, TypeEnvoiHostClient& h) {
+  FComm.RemplirHostClient =
+      TCommunicationIp::TRemplirHostClient::Fonction([](TObject*, int32_t, TypeEnvoiHostClient& h) {
         h.Genre = TypeGenreProcess::GP_Client;
         h.Host = QStringLiteral("poste-12");
         h.Version.NoVersion = 2026;
@@ -519,7 +521,6 @@ TEST_F(CommunicationIp, ActivationEtDesactivation)
   EXPECT_TRUE(FComm.SignalerHostServeur(1, FAdresse, TypeEnvoiHostServeur{}));
 }
 
-
 TEST_F(CommunicationIp, OrdresReseauTransportes)
 {
   TypeEnvoiOrdreReseau e;
@@ -599,7 +600,8 @@ TEST_F(CommunicationIp, OrdresReseauTransportes)
 TEST_F(CommunicationIp, OrdreCompresseEnMorceauxCommeSonEnregistrement)
 {
   QByteArray mele(300'000, '\0');
-  for (qsizetype i = 0; i < mele.size(); ++i) mele[i] = (i / 700) % 3 ? char("Dupont 6e B "[i % 12]) : char(i * 2654435761u >> 13);
+  for (qsizetype i = 0; i < mele.size(); ++i)
+    mele[i] = (i / 700) % 3 ? char("Dupont 6e B "[i % 12]) : char(i * 2654435761u >> 13);
   const QByteArray ordres[] = {QByteArray(), QByteArray("ordre serialise"), mele};
   for (const QByteArray& ordre : ordres) {
     SCOPED_TRACE(ordre.size());
@@ -630,7 +632,8 @@ TEST_F(CommunicationIp, OrdreCompresseEnMorceauxCommeSonEnregistrement)
   e.Ordre = QByteArray("ordre");
   const QByteArray o = e.EnOctets();
   TypeEnvoiOrdreReseau vue;
-  ASSERT_TRUE(TypeEnvoiOrdreReseau::Lire(reinterpret_cast<const uint8_t*>(o.constData()), uint32_t(o.size()), vue, true));
+  ASSERT_TRUE(
+      TypeEnvoiOrdreReseau::Lire(reinterpret_cast<const uint8_t*>(o.constData()), uint32_t(o.size()), vue, true));
   EXPECT_EQ(vue.Ordre, e.Ordre);
   EXPECT_EQ(vue.Ordre.constData(), o.constData() + TypeEnvoiOrdreReseau::TailleEntete);
 }
@@ -639,7 +642,8 @@ TEST_F(CommunicationIp, OrdreCompresseEnMorceauxCommeSonEnregistrement)
 // reads back as its record.
 TEST(ConstruireTrame, TaillesSuccessives)
 {
-  for (const qsizetype taille : {qsizetype(0), qsizetype(1000), qsizetype(6) << 20, qsizetype(1000), qsizetype(70'000)}) {
+  for (const qsizetype taille :
+       {qsizetype(0), qsizetype(1000), qsizetype(6) << 20, qsizetype(1000), qsizetype(70'000)}) {
     SCOPED_TRACE(taille);
     QByteArray parametre(taille, '\0');
     for (qsizetype i = 0; i < taille; ++i) parametre[i] = char((i * 2654435761u) >> (i % 5 ? 24 : 3));
@@ -708,10 +712,9 @@ public:
                  TypeTraitementOrdre(this, &TCommunicationOrdres::Envoi), uint32_t(-1), 277);
     AjouterOrdre(CM_REPONDRE_OrdreReseau, QStringLiteral("CM_REPONDRE_OrdreReseau"),
                  TypeTraitementOrdre(this, &TCommunicationOrdres::Reponse), uint32_t(-1), 262);
-    SurOrdreReseau = TSurOrdreReseau::Fonction([this](TObject*, const TypeAdresseDistant&, uint32_t t, const uint8_t*,
-                                                      uint32_t, uint32_t, const QString& nom, const TypeInfosEchange&) {
-      Livres.push_back(nom + QString::number(t));
-    });
+    SurOrdreReseau = TSurOrdreReseau::Fonction(
+        [this](TObject*, const TypeAdresseDistant&, uint32_t t, const uint8_t*, uint32_t, uint32_t, const QString& nom,
+               const TypeInfosEchange&) { Livres.push_back(nom + QString::number(t)); });
     SurReponseOrdreReseau = TSurReponseOrdreReseau::Fonction(
         [this](const TypeInfosEchange&, const QString& nom, uint32_t t, const uint8_t*) {
           Livres.push_back(QStringLiteral("R") + nom + QString::number(t));

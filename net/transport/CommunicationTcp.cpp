@@ -12,7 +12,10 @@ namespace kol {
 
 // ---- socket layer ----
 
-int64_t TSocketTcp::OctetsEnAttente() { return FSocket ? FSocket->bytesAvailable() : 0; }
+int64_t TSocketTcp::OctetsEnAttente()
+{
+  return FSocket ? FSocket->bytesAvailable() : 0;
+}
 
 int64_t TSocketTcp::Recevoir(void* destination, int64_t longueur)
 {
@@ -37,7 +40,10 @@ bool TSocketTcp::EstConnecte()
   return FSocket && FSocket->state() == QAbstractSocket::ConnectedState;
 }
 
-int64_t TSocketTcp::OctetsNonEmis() { return FSocket ? FSocket->bytesToWrite() : 0; }
+int64_t TSocketTcp::OctetsNonEmis()
+{
+  return FSocket ? FSocket->bytesToWrite() : 0;
+}
 
 TypeAdresseDistant AdresseDistantSocket(const QTcpSocket* socket)
 {
@@ -58,7 +64,8 @@ TCommunicationTcp::TCommunicationTcp() : FTimerMaintien(std::make_unique<QTimer>
 {
   Protocole = TypeDefinitionProtocole::TCP;
   FTimerMaintien->setSingleShot(true);
-  QObject::connect(FTimerMaintien.get(), &QTimer::timeout, &FContexteQt, [this] { Proteger([this] { TimerMaintienEchu(); }); });
+  QObject::connect(FTimerMaintien.get(), &QTimer::timeout, &FContexteQt,
+                   [this] { Proteger([this] { TimerMaintienEchu(); }); });
   AjouterOrdre(CM_ENVOYER_OrdreReseau, QStringLiteral("CM_ENVOYER_OrdreReseau"),
                TypeTraitementOrdre(this, &TCommunicationTcp::ReceptionOrdreReseau), uint32_t(-1),
                TypeEnvoiOrdreReseau::TailleEntete);
@@ -84,8 +91,8 @@ bool TCommunicationTcp::ReceptionReponseOrdreReseau(const TypeAdresseDistant& aA
   return DelivrerReponseOrdreReseau(aAdresseDistant, aInfos, aParametre, aTaille);
 }
 
-bool TCommunicationTcp::ReceptionDeconnexion(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange& aInfos, uint32_t,
-                                             const uint8_t* aParametre, uint32_t aTaille)
+bool TCommunicationTcp::ReceptionDeconnexion(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange& aInfos,
+                                             uint32_t, const uint8_t* aParametre, uint32_t aTaille)
 {
   if (aTaille < uint32_t(TailleParametreDeconnexion)) return false;
   // A cause no disconnection mode has is refused like any malformed parameter.
@@ -99,7 +106,10 @@ bool TCommunicationTcp::ReceptionDeconnexion(const TypeAdresseDistant& aAdresseD
   return false;
 }
 
-bool TCommunicationTcp::OrdreReseauAutorise(const TypeAdresseDistant&, const TypeInfosEchange&) { return false; }
+bool TCommunicationTcp::OrdreReseauAutorise(const TypeAdresseDistant&, const TypeInfosEchange&)
+{
+  return false;
+}
 
 bool TCommunicationTcp::DonneesConnexion(QTcpSocket*, int, TBufferDynamique*&, TypeContexteCanal*&, QString&)
 {
@@ -110,11 +120,17 @@ void TCommunicationTcp::ConnexionSocket(QTcpSocket*) {}
 void TCommunicationTcp::DeconnexionSocket(QTcpSocket*) {}
 void TCommunicationTcp::SocketFermee(QTcpSocket*) {}
 
-void TCommunicationTcp::TraiterErreurLecture(QTcpSocket* aSocket, const Exception&) { FermerConnexion(aSocket); }
+void TCommunicationTcp::TraiterErreurLecture(QTcpSocket* aSocket, const Exception&)
+{
+  FermerConnexion(aSocket);
+}
 
 void TCommunicationTcp::FermerConnexion(QTcpSocket*) {}
 
-void TCommunicationTcp::TimerMaintienEchu() { EnvoyerOrdre(InfosConnexion(0), CM_MAINTIEN); }
+void TCommunicationTcp::TimerMaintienEchu()
+{
+  EnvoyerOrdre(InfosConnexion(0), CM_MAINTIEN);
+}
 
 TypeInfosEchange TCommunicationTcp::InfosConnexion(int32_t aIdentConnexion) const
 {
@@ -170,8 +186,7 @@ void TCommunicationTcp::EcrireDonnees(ISocketOctets* aSocket, TBufferDynamique& 
   if (aSocket && aSocket->EstConnecte()) {
     try {
       aEmission.EcrireSocket(*aSocket);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
   RelancerMaintien();
 }
@@ -199,8 +214,8 @@ void TCommunicationTcp::ErreurSocket(QTcpSocket* aSocket, TErrorEvent aErreur, i
     SurErreurSocket(this, aSocket, aErreur, CodeErreur);
     return;
   }
-  const QString hote = aSocket ? aSocket->peerName().isEmpty() ? aSocket->peerAddress().toString() : aSocket->peerName()
-                               : QString();
+  const QString hote =
+      aSocket ? aSocket->peerName().isEmpty() ? aSocket->peerAddress().toString() : aSocket->peerName() : QString();
   if (aErreur != TErrorEvent::eeSend) FermerConnexion(aSocket);
   CodeErreur = 0;
   const TChaineRessource* texte = &Type_CommIp_RS_ErreurInconnue;
@@ -214,8 +229,7 @@ void TCommunicationTcp::ErreurSocket(QTcpSocket* aSocket, TErrorEvent aErreur, i
   case TErrorEvent::eeLookup: break;
   }
   if (aErreur == TErrorEvent::eeDisconnect) return;
-  AfficherMessageTemporise(Format(Type_CommIp_RS_ErreurReseauFormat,
-                                  {ChargerChaineRessource(*texte), hote}) +
+  AfficherMessageTemporise(Format(Type_CommIp_RS_ErreurReseauFormat, {ChargerChaineRessource(*texte), hote}) +
                                QStringLiteral("\r\n") +
                                ChargerChaineRessource(Type_CommIp_RS_VerifierParametresCommunication),
                            QString(), 5000, TGenreBoiteMessage::gbmInformation, BoutonsMessage({bmValider}));
@@ -229,8 +243,9 @@ bool TCommunicationTcp::EnvoyerMessage(const TypeInfosEchange& aInfos, const QBy
 
 bool TCommunicationTcp::ActiverCommunication()
 {
-  Tracer(QStringLiteral("TCommunicationTcp(%x).ActiverCommunication (port local = \"%s\", adresse locale = \"%s\") --->"),
-         {uint32_t(quintptr(this)), PortLocal, AdresseLocale});
+  Tracer(
+      QStringLiteral("TCommunicationTcp(%x).ActiverCommunication (port local = \"%s\", adresse locale = \"%s\") --->"),
+      {uint32_t(quintptr(this)), PortLocal, AdresseLocale});
   return TCommunicationIp::ActiverCommunication();
 }
 
@@ -291,8 +306,14 @@ bool TCommunicationTcp::ChangerModeExclusifClient(bool aValeur)
   return change;
 }
 
-bool TCommunicationTcp::ChangerModeExclusifServeur(bool) { return false; }
-bool TCommunicationTcp::ModeExclusifServeurActif() const { return false; }
+bool TCommunicationTcp::ChangerModeExclusifServeur(bool)
+{
+  return false;
+}
+bool TCommunicationTcp::ModeExclusifServeurActif() const
+{
+  return false;
+}
 
 void TCommunicationTcp::ModeExclusifModifie(bool aValeur, TypeGenreProcess aGenreProc, int32_t aIdentConnexion)
 {
@@ -308,7 +329,10 @@ bool TCommunicationTcp::ChangerVerrouClient(bool aValeur)
   return change;
 }
 
-bool TCommunicationTcp::ChangerVerrouServeur(bool) { return false; }
+bool TCommunicationTcp::ChangerVerrouServeur(bool)
+{
+  return false;
+}
 
 void TCommunicationTcp::VerrouModifie(bool aValeur, TypeGenreProcess aGenreProc, int32_t aIdentConnexion)
 {
@@ -322,7 +346,10 @@ bool TCommunicationTcp::ChangerTraitementLongClient(bool aValeur)
   return true;
 }
 
-bool TCommunicationTcp::ChangerTraitementLongServeur(bool) { return true; }
+bool TCommunicationTcp::ChangerTraitementLongServeur(bool)
+{
+  return true;
+}
 
 void TCommunicationTcp::TraitementLongModifie(bool aValeur, TypeGenreProcess aGenreProc, int32_t aIdentConnexion)
 {

@@ -53,8 +53,8 @@ class TCommunicationTcp : public TCommunicationIp {
 public:
   using TSurConnexionSocket = TMethode<void(TObject* Sender, int32_t aIdentConnexion, int32_t aZero)>;
   using TSurIdentConnexion = TMethode<void(TObject* Sender, int32_t aValeur1, int32_t aValeur2)>;
-  using TSurDeconnexionApplicatif = TMethode<void(TObject* Sender, int32_t aIdentConnexion,
-                                                  TypeModeDeconnexionApplicatif aCause, double aDateHeure)>;
+  using TSurDeconnexionApplicatif =
+      TMethode<void(TObject* Sender, int32_t aIdentConnexion, TypeModeDeconnexionApplicatif aCause, double aDateHeure)>;
   using TOnChangementModeExclusif =
       TMethode<void(TObject* Sender, bool aValeur, TypeGenreProcess aGenreProc, int32_t aIdentConnexion, bool aValider,
                     uint8_t aAction, int32_t aIdentDemandeur)>;

@@ -29,24 +29,18 @@ bool ErreurDUnAppelSysteme(QAbstractSocket::SocketError erreur)
   case QAbstractSocket::NetworkError:
   case QAbstractSocket::AddressInUseError:
   case QAbstractSocket::SocketAddressNotAvailableError:
-  case QAbstractSocket::UnsupportedSocketOperationError:
-    return true;
-  default:
-    return false;
+  case QAbstractSocket::UnsupportedSocketOperationError: return true;
+  default: return false;
   }
 }
 
 TErrorEvent GenreErreur(QAbstractSocket::SocketError erreur, bool connecte)
 {
   switch (erreur) {
-  case QAbstractSocket::HostNotFoundError:
-    return TErrorEvent::eeLookup;
-  case QAbstractSocket::RemoteHostClosedError:
-    return TErrorEvent::eeDisconnect;
-  case QAbstractSocket::ConnectionRefusedError:
-    return TErrorEvent::eeConnect;
-  default:
-    return connecte ? TErrorEvent::eeReceive : TErrorEvent::eeConnect;
+  case QAbstractSocket::HostNotFoundError: return TErrorEvent::eeLookup;
+  case QAbstractSocket::RemoteHostClosedError: return TErrorEvent::eeDisconnect;
+  case QAbstractSocket::ConnectionRefusedError: return TErrorEvent::eeConnect;
+  default: return connecte ? TErrorEvent::eeReceive : TErrorEvent::eeConnect;
   }
 }
 
@@ -102,7 +96,8 @@ void TCommunicationTcpClient::BrancherSocket(QTcpSocket* s)
     TSocketTcp socket(s);
     Proteger([&] { EcrireDonnees(&socket, BufferEmission); });
   });
-  QObject::connect(s, &QTcpSocket::disconnected, &FContexteQt, [this, s] { Proteger([this, s] { DeconnexionSocket(s); }); });
+  QObject::connect(s, &QTcpSocket::disconnected, &FContexteQt,
+                   [this, s] { Proteger([this, s] { DeconnexionSocket(s); }); });
   QObject::connect(s, &QTcpSocket::errorOccurred, &FContexteQt, [this, s](QAbstractSocket::SocketError e) {
     const int numero = ErreurDUnAppelSysteme(e) ? errno : 0;
     Proteger([&] { ErreurSocket(s, GenreErreur(e, Connecte), ErreurSysteme(numero, s->errorString()).Code); });
@@ -261,13 +256,11 @@ bool TCommunicationTcpClient::DonneesConnexion(QTcpSocket* aSocket, int aDirecti
 void TCommunicationTcpClient::EnvoyerTrame(const TypeInfosEchange& aInfos, const uint8_t* aTrame, uint32_t aTaille)
 {
   if (aInfos.Genre != TypeGenreEchange::GE_Unique) return;
-  const QByteArray trame =
-      ChiffrerTrame(QByteArray::fromRawData(reinterpret_cast<const char*>(aTrame), qsizetype(aTaille)),
-                    ContextesCanal[0]);
+  const QByteArray trame = ChiffrerTrame(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(aTrame), qsizetype(aTaille)), ContextesCanal[0]);
   QTcpSocket* s = SocketClient();
   TSocketTcp socket(s);
-  EnvoyerDonnees(&socket, BufferEmission, reinterpret_cast<const uint8_t*>(trame.constData()),
-                 uint32_t(trame.size()));
+  EnvoyerDonnees(&socket, BufferEmission, reinterpret_cast<const uint8_t*>(trame.constData()), uint32_t(trame.size()));
   // Bytes left queued while the socket layer holds nothing would wait for a write event that never comes.
   if (s && !BufferEmission.EstVide() && s->bytesToWrite() == 0)
     QTimer::singleShot(0, &FContexteQt, [this] {
@@ -371,12 +364,9 @@ void TCommunicationTcpClient::DemanderIdentification(uint8_t aOctet, const TypeL
   EnvoyerOrdre(InfosConnexion(aIdentConnexion), CM_DEMANDER_IDENTIFICATION, 1, p.constData(), uint32_t(p.size()));
 }
 
-void TCommunicationTcpClient::DemanderAuthentification(const std::array<uint8_t, 16>& aSecret,
-                                                       const TypeLoginCrypte& aLogin,
-                                                       const TypeMotDePasseCrypte& aMotDePasse,
-                                                       const TypeLoginCrypte& aLoginEtendu,
-                                                       const TypeMotDePasseCrypte& aMotDePasseEtendu,
-                                                       int32_t aIdentConnexion)
+void TCommunicationTcpClient::DemanderAuthentification(
+    const std::array<uint8_t, 16>& aSecret, const TypeLoginCrypte& aLogin, const TypeMotDePasseCrypte& aMotDePasse,
+    const TypeLoginCrypte& aLoginEtendu, const TypeMotDePasseCrypte& aMotDePasseEtendu, int32_t aIdentConnexion)
 {
   const std::array<uint8_t, 32> cache = CacherDansMasque(aSecret);
   OctetsAleatoires(Challenge.data(), Challenge.size());

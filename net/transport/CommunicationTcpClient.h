@@ -70,9 +70,15 @@ public:
   void InfosServeur(TypeInfosEchange& aInfos) override { aInfos = InfosConnexion(0); }
   TypeInfosEchange InfosConnexion(int32_t aIdentConnexion) const override;
   // The client only ever speaks to its server.
-  TypeInfosEchange InfosTousConnectesSauf(int32_t aIdentConnexion) const override { return InfosConnexion(aIdentConnexion); }
+  TypeInfosEchange InfosTousConnectesSauf(int32_t aIdentConnexion) const override
+  {
+    return InfosConnexion(aIdentConnexion);
+  }
   TypeInfosEchange InfosUnique(int32_t aIdentConnexion) const override { return InfosConnexion(aIdentConnexion); }
-  TypeInfosEchange InfosTousLoguesSauf(int32_t aIdentConnexion) const override { return InfosConnexion(aIdentConnexion); }
+  TypeInfosEchange InfosTousLoguesSauf(int32_t aIdentConnexion) const override
+  {
+    return InfosConnexion(aIdentConnexion);
+  }
   bool OrdreReseauAutorise(const TypeAdresseDistant&, const TypeInfosEchange&) override { return true; }
 
   // Sends and pumps the application's events until the answer, a failure or the time limit (ms, 0: none).

@@ -31,9 +31,9 @@ class TPairServeur : public essai::TServeurTcpEssai {
 public:
   TPairServeur()
   {
-    for (uint32_t code : {CM_DEMANDER_LOGIN, CM_DEMANDER_DECONNEXION, CM_DEMANDER_IDENTIFICATION,
-                          CM_DEMANDER_AUTHENTIFICATION, CM_DEMANDER_MODE_EXCLUSIF, CM_LIBERER_MODE_EXCLUSIF,
-                          CM_SIGNALER_TRAITEMENT_LONG, CM_ENVOYER_MESSAGE})
+    for (uint32_t code :
+         {CM_DEMANDER_LOGIN, CM_DEMANDER_DECONNEXION, CM_DEMANDER_IDENTIFICATION, CM_DEMANDER_AUTHENTIFICATION,
+          CM_DEMANDER_MODE_EXCLUSIF, CM_LIBERER_MODE_EXCLUSIF, CM_SIGNALER_TRAITEMENT_LONG, CM_ENVOYER_MESSAGE})
       AjouterOrdre(code, QStringLiteral("CM_%1").arg(code, 0, 16), TypeTraitementOrdre(this, &TPairServeur::Noter),
                    uint32_t(-1), 0);
     SurMauvaisFormatEchangeDonnees = TSurMauvaisFormat::Fonction(
@@ -110,8 +110,8 @@ protected:
   }
   void Chiffrer(const QString& cle)
   {
-    for (TypeContexteCanal* c : {&FClient->ContextesCanal[0], &FClient->ContextesCanal[1], &FServeur.Contextes[0],
-                                 &FServeur.Contextes[1]}) {
+    for (TypeContexteCanal* c :
+         {&FClient->ContextesCanal[0], &FClient->ContextesCanal[1], &FServeur.Contextes[0], &FServeur.Contextes[1]}) {
       c->Format = 2;
       c->Cle = cle;
     }
@@ -166,10 +166,10 @@ TEST_F(CommunicationTcp, EmissionParMorceauxEtFileDAttente)
     const char* nom;
     std::vector<int64_t> acceptes;
     bool connecte;
-    int envoyes;  // bytes the socket took
-    int enFile;   // bytes left queued
+    int envoyes; // bytes the socket took
+    int enFile;  // bytes left queued
     size_t appels;
-    int vidages;  // the socket layer emptied once, after the chunks it took
+    int vidages; // the socket layer emptied once, after the chunks it took
   };
   const Cas cas[] = {
       {"tout passe", {}, true, 2500, 0, 3, 1},
@@ -229,9 +229,11 @@ TEST_F(CommunicationTcp, ConnexionIdentificationEtHote)
   FClient->AdresseServeur = QStringLiteral("127.0.0. 1"); // a blank typed inside the address
   int connexions = 0;
   std::vector<std::pair<int32_t, int32_t>> idents;
-  FClient->SurConnexion = TCommunicationTcp::TSurConnexionSocket::Fonction([&](TObject*, int32_t, int32_t) { ++connexions; });
-  FClient->SurIdentConnexion = TCommunicationTcp::TSurIdentConnexion::Fonction(
-      [&](TObject*, int32_t a, int32_t b) { idents.push_back({a, b}); });
+  FClient->SurConnexion =
+      TCommunicationTcp::TSurConnexionSocket::Fonction([&](TObject*, int32_t, int32_t) { ++connexions; });
+  FClient->SurIdentConnexion = TCommunicationTcp::TSurIdentConnexion::Fonction([&](TObject*, int32_t a, int32_t b) {
+    idents.push_back({a, b});
+  });
   FClient->RemplirHostClient = TCommunicationIp::TRemplirHostClient::Fonction(
       [](TObject*, int32_t, TypeEnvoiHostClient& h) { h.Host = QStringLiteral("poste-3"); });
   Connecter();
@@ -268,8 +270,8 @@ TEST_F(CommunicationTcp, ConnexionIdentificationEtHote)
 TEST_F(CommunicationTcp, TrameEnTroisSegments)
 {
   int reponses = 0;
-  FClient->SurReponseOrdreUtil = TCommunicationTcpClient::TSurReponseOrdreUtil::Fonction(
-      [&](int32_t, uint8_t o, int32_t v) {
+  FClient->SurReponseOrdreUtil =
+      TCommunicationTcpClient::TSurReponseOrdreUtil::Fonction([&](int32_t, uint8_t o, int32_t v) {
         ++reponses;
         EXPECT_EQ(o, 9);
         EXPECT_EQ(v, -2);
@@ -279,10 +281,10 @@ TEST_F(CommunicationTcp, TrameEnTroisSegments)
   p[0] = 9;
   qToLittleEndian<int32_t>(-2, p.data() + 1);
   QByteArray trame;
-  ASSERT_TRUE(ConstruireTrame(ConstruireEnregistrementOrdre({7, TypeGenreEchange::GE_Unique}, CM_REPONDRE_ORDRE_UTIL, 1,
-                                                            p.constData(), 5)
-                                  .constData(),
-                              20, trame));
+  ASSERT_TRUE(ConstruireTrame(
+      ConstruireEnregistrementOrdre({7, TypeGenreEchange::GE_Unique}, CM_REPONDRE_ORDRE_UTIL, 1, p.constData(), 5)
+          .constData(),
+      20, trame));
   const qsizetype tiers = trame.size() / 3;
   const QByteArray morceaux[] = {trame.left(tiers), trame.mid(tiers, tiers), trame.mid(2 * tiers)};
   qsizetype arrives = 0;
@@ -377,18 +379,19 @@ TEST_F(CommunicationTcp, ErreurDeConnexionAffichee)
   ASSERT_TRUE(Attendre([&] { return !FClient->Actif; }));
   ASSERT_EQ(MessagesTemporisesAffiches().size(), 1u);
   const TMessageTemporise& m = MessagesTemporisesAffiches()[0];
-  EXPECT_TRUE(m.Message.startsWith(QStringLiteral("Une erreur réseau est survenue (\"Connexion impossible\" sur le socket")))
+  EXPECT_TRUE(
+      m.Message.startsWith(QStringLiteral("Une erreur réseau est survenue (\"Connexion impossible\" sur le socket")))
       << m.Message.toStdString();
-  EXPECT_TRUE(m.Message.endsWith(
-      QStringLiteral("\r\nVérifier les paramètres de communication et l'état des applications.")));
+  EXPECT_TRUE(
+      m.Message.endsWith(QStringLiteral("\r\nVérifier les paramètres de communication et l'état des applications.")));
   EXPECT_EQ(m.Delai, 5000u);
   EXPECT_TRUE(m.Titre.isEmpty());
   EXPECT_EQ(m.Boutons, BoutonsMessage({bmValider}));
 
   // The handler of socket errors is given the system's number of the refusal.
   int32_t code = -1;
-  FClient->SurErreurSocket = TCommunicationTcp::TSurErreurSocket::Fonction(
-      [&](TObject*, QTcpSocket*, TErrorEvent, int32_t& c) { code = c; });
+  FClient->SurErreurSocket =
+      TCommunicationTcp::TSurErreurSocket::Fonction([&](TObject*, QTcpSocket*, TErrorEvent, int32_t& c) { code = c; });
   ASSERT_TRUE(FClient->Activer());
   ASSERT_TRUE(Attendre([&] { return code != -1; }));
   EXPECT_EQ(code, ECONNREFUSED);
@@ -418,9 +421,13 @@ TEST_F(CommunicationTcp, DeconnexionApplicativeEtDrapeaux)
   Connecter();
   std::vector<std::tuple<int, bool, TypeGenreProcess>> evenements; // 0 exclusive, 1 lock
   FClient->SurChangementModeExclusif = TCommunicationTcp::TOnChangementModeExclusif::Fonction(
-      [&](TObject*, bool v, TypeGenreProcess g, int32_t, bool, uint8_t, int32_t) { evenements.push_back({0, v, g}); });
-  FClient->SurChangementVerrouModeExclusif = TCommunicationTcp::TOnChangementVerrouModeExclusif::Fonction(
-      [&](TObject*, bool v, TypeGenreProcess g, int32_t) { evenements.push_back({1, v, g}); });
+      [&](TObject*, bool v, TypeGenreProcess g, int32_t, bool, uint8_t, int32_t) {
+        evenements.push_back({0, v, g});
+      });
+  FClient->SurChangementVerrouModeExclusif =
+      TCommunicationTcp::TOnChangementVerrouModeExclusif::Fonction([&](TObject*, bool v, TypeGenreProcess g, int32_t) {
+        evenements.push_back({1, v, g});
+      });
   struct Cas {
     int quoi;
     bool valeur;
@@ -428,9 +435,9 @@ TEST_F(CommunicationTcp, DeconnexionApplicativeEtDrapeaux)
     bool evenement;
   };
   const Cas cas[] = {
-      {0, true, TypeGenreProcess::GP_Serveur, true},  {0, true, TypeGenreProcess::GP_Serveur, false},
-      {0, true, TypeGenreProcess::GP_Client, true},   {1, true, TypeGenreProcess::GP_Client, true},
-      {1, true, TypeGenreProcess::GP_Serveur, true},  {1, true, TypeGenreProcess::GP_Relais, false},
+      {0, true, TypeGenreProcess::GP_Serveur, true},   {0, true, TypeGenreProcess::GP_Serveur, false},
+      {0, true, TypeGenreProcess::GP_Client, true},    {1, true, TypeGenreProcess::GP_Client, true},
+      {1, true, TypeGenreProcess::GP_Serveur, true},   {1, true, TypeGenreProcess::GP_Relais, false},
       {0, false, TypeGenreProcess::GP_Inconnu, false},
   };
   for (const Cas& c : cas) {
@@ -459,8 +466,11 @@ TEST_F(CommunicationTcp, DeconnexionAnnonceeParLeServeur)
   Connecter();
   std::vector<std::pair<TypeModeDeconnexionApplicatif, double>> causes;
   FClient->OnDeconnexionApplicatif = TCommunicationTcp::TSurDeconnexionApplicatif::Fonction(
-      [&](TObject*, int32_t, TypeModeDeconnexionApplicatif c, double d) { causes.push_back({c, d}); });
-  FServeur.Envoyer(CM_DECONNEXION, ParametreDeconnexion(TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur, 46000.25));
+      [&](TObject*, int32_t, TypeModeDeconnexionApplicatif c, double d) {
+        causes.push_back({c, d});
+      });
+  FServeur.Envoyer(CM_DECONNEXION,
+                   ParametreDeconnexion(TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur, 46000.25));
   FServeur.Envoyer(CM_DECONNEXION, QByteArray(15, '\0')); // outside its size: reported, handler not called
   ASSERT_TRUE(Attendre([&] { return !causes.empty(); }));
   EXPECT_EQ(causes[0].first, TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur);
@@ -506,7 +516,7 @@ TEST_F(CommunicationTcp, SecretsDeLIdentification)
   const OrdreRecu& auth = FServeur.Recus.back();
   ASSERT_EQ(auth.Parametre.size(), 104);
   TChiffreurClientServeur cle4(TChiffreurClientServeur::TexteCle(QStringLiteral("dupont"), QStringLiteral("s3cret"),
-                                                                  QStringLiteral("ENT-1"), QStringLiteral("x")));
+                                                                 QStringLiteral("ENT-1"), QStringLiteral("x")));
   const QByteArray clair = cle4.Dechiffrer(auth.Parametre);
   ASSERT_EQ(clair.size(), 48);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(uint8_t(clair[FClient->Masque[size_t(i)] & 0x1F]), secret[size_t(i)]);

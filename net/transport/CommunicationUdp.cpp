@@ -18,7 +18,10 @@ QString& ReglageDiffusion()
   return adresse;
 }
 
-const TypeServeurIP& Serveur(const void* p) { return *static_cast<const TypeServeurIP*>(p); }
+const TypeServeurIP& Serveur(const void* p)
+{
+  return *static_cast<const TypeServeurIP*>(p);
+}
 
 int32_t ComparerAdresses(const void*, const void* a, const void* b, int32_t)
 {
@@ -49,14 +52,10 @@ constexpr int32_t ErreurNomSansDonnees = 11004;
 TypeErreurSysteme ErreurSocket(const QAbstractSocket& s, int numero)
 {
   switch (s.error()) {
-  case QAbstractSocket::TemporaryError:
-    return {ErreurBloquante, s.errorString()};
-  case QAbstractSocket::AddressInUseError:
-    return {ErreurAdresseUtilisee, s.errorString()};
-  case QAbstractSocket::HostNotFoundError:
-    return {ErreurNomSansDonnees, s.errorString()};
-  default:
-    return ErreurSysteme(numero, s.errorString());
+  case QAbstractSocket::TemporaryError: return {ErreurBloquante, s.errorString()};
+  case QAbstractSocket::AddressInUseError: return {ErreurAdresseUtilisee, s.errorString()};
+  case QAbstractSocket::HostNotFoundError: return {ErreurNomSansDonnees, s.errorString()};
+  default: return ErreurSysteme(numero, s.errorString());
   }
 }
 
@@ -72,8 +71,14 @@ std::shared_ptr<QTimer> NouveauTimer()
 
 } // namespace
 
-QString AdresseDiffusionUdp() { return ReglageDiffusion(); }
-void DefinirAdresseDiffusionUdp(const QString& aAdresse) { ReglageDiffusion() = aAdresse; }
+QString AdresseDiffusionUdp()
+{
+  return ReglageDiffusion();
+}
+void DefinirAdresseDiffusionUdp(const QString& aAdresse)
+{
+  ReglageDiffusion() = aAdresse;
+}
 
 TypeAdresseDistant AdresseDistantIPv4(const QHostAddress& aAdresse, uint16_t aPort)
 {
@@ -147,7 +152,10 @@ bool TCommunicationUdp::ReceptionReponseOrdreReseau(const TypeAdresseDistant& aA
   return DelivrerReponseOrdreReseau(aAdresseDistant, aInfos, aParametre, aTaille);
 }
 
-uint16_t TCommunicationUdp::PortLie() const { return FSocket ? FSocket->localPort() : 0; }
+uint16_t TCommunicationUdp::PortLie() const
+{
+  return FSocket ? FSocket->localPort() : 0;
+}
 
 void TCommunicationUdp::DemanderPresence()
 {
@@ -168,24 +176,22 @@ void TCommunicationUdp::ErreurSocketUdp(int32_t aCode, const QString& aTexte)
 {
   DerniereErreurUdp = aCode;
   switch (aCode) {
-  case ErreurBloquante:
-    return;
-  case ErreurAdresseUtilisee:
-    throw EActivationImpossible(TypeDefinitionProtocole::UDP, ResoudrePort(PortLocal, "udp"));
-  case ErreurNomSansDonnees:
-    throw EConversionPortImpossible(PortLocal);
-  default:
-    throw EErreurReseau(aCode, aTexte);
+  case ErreurBloquante: return;
+  case ErreurAdresseUtilisee: throw EActivationImpossible(TypeDefinitionProtocole::UDP, ResoudrePort(PortLocal, "udp"));
+  case ErreurNomSansDonnees: throw EConversionPortImpossible(PortLocal);
+  default: throw EErreurReseau(aCode, aTexte);
   }
 }
 
 bool TCommunicationUdp::ActiverCommunication()
 {
-  Tracer(QStringLiteral("TCommunicationUdp(%x).ActiverCommunication (port local = \"%s\", adresse locale = \"%s\") --->"),
-         {uint32_t(quintptr(this)), PortLocal, AdresseLocale});
+  Tracer(
+      QStringLiteral("TCommunicationUdp(%x).ActiverCommunication (port local = \"%s\", adresse locale = \"%s\") --->"),
+      {uint32_t(quintptr(this)), PortLocal, AdresseLocale});
   if (FSocket) QObject::disconnect(FSocket.get(), nullptr, &FContexteQt, nullptr);
   FSocket.reset(new QUdpSocket);
-  QObject::connect(FSocket.get(), &QUdpSocket::readyRead, &FContexteQt, [this] { Proteger([this] { DonneesRecues(); }); });
+  QObject::connect(FSocket.get(), &QUdpSocket::readyRead, &FContexteQt,
+                   [this] { Proteger([this] { DonneesRecues(); }); });
   ReinitialiserErreur();
   const int32_t port = ResoudrePort(PortLocal, "udp");
   if (port < 0) ErreurSocketUdp(ErreurNomSansDonnees, QString());
@@ -243,8 +249,8 @@ void TCommunicationUdp::DonneesRecues()
 void TCommunicationUdp::EnvoyerDatagramme(const TypeAdresseDistant& aAdresse, const uint8_t* aTrame, uint32_t aTaille)
 {
   if (!FSocket) return;
-  const QByteArray trame = ChiffrerTrame(
-      QByteArray::fromRawData(reinterpret_cast<const char*>(aTrame), qsizetype(aTaille)), Contextes[0]);
+  const QByteArray trame =
+      ChiffrerTrame(QByteArray::fromRawData(reinterpret_cast<const char*>(aTrame), qsizetype(aTaille)), Contextes[0]);
   uint16_t port = 0;
   const QHostAddress hote = AdresseDeSockAddr(aAdresse, port);
   errno = 0;
@@ -257,7 +263,7 @@ void TCommunicationUdp::EnvoyerDatagramme(const TypeAdresseDistant& aAdresse, co
 // ---- TCommunicationUdpClient ----
 
 TCommunicationUdpClient::TCommunicationUdpClient()
-  : FServeurs(std::make_unique<TXiServeurPresent>()), FTimerPresence(std::make_unique<QTimer>())
+    : FServeurs(std::make_unique<TXiServeurPresent>()), FTimerPresence(std::make_unique<QTimer>())
 {
   AjouterOrdre(CM_SIGNALER_PRESENCE, QStringLiteral("CM_SIGNALER_PRESENCE"),
                TypeTraitementOrdre(this, &TCommunicationUdpClient::ReceptionPresence), 0, 0);
@@ -326,7 +332,8 @@ uint32_t TCommunicationUdpClient::AjouterServeur(const TypeAdresseDistant& aAdre
     s.TimerInactivite = NouveauTimer();
     s.TimerInactivite->setSingleShot(true);
     const int32_t ident = s.IdentConnexion;
-    QObject::connect(s.TimerInactivite.get(), &QTimer::timeout, &FContexteQt, [this, ident] { Proteger([this, ident] { ServeurExpire(ident); }); });
+    QObject::connect(s.TimerInactivite.get(), &QTimer::timeout, &FContexteQt,
+                     [this, ident] { Proteger([this, ident] { ServeurExpire(ident); }); });
     s.TimerInactivite->start(DelaiInactivite);
   }
   const uint32_t n = FServeurs->Creer(s);
@@ -382,9 +389,8 @@ bool TCommunicationUdpClient::ReceptionPresence(const TypeAdresseDistant& aAdres
   return true;
 }
 
-bool TCommunicationUdpClient::ReceptionHostServeur(const TypeAdresseDistant& aAdresseDistant,
-                                                   const TypeInfosEchange&, uint32_t, const uint8_t* aParametre,
-                                                   uint32_t aTaille)
+bool TCommunicationUdpClient::ReceptionHostServeur(const TypeAdresseDistant& aAdresseDistant, const TypeInfosEchange&,
+                                                   uint32_t, const uint8_t* aParametre, uint32_t aTaille)
 {
   const uint32_t n = FServeurs->ChercherAdresse(aAdresseDistant);
   if (n == 0) return true;
@@ -454,8 +460,7 @@ void TCommunicationUdpClient::EnvoyerTrame(const TypeInfosEchange& aInfos, const
       EnvoyerDatagramme(a, aTrame, aTaille);
       break;
     }
-    default:
-      break;
+    default: break;
     }
   } catch (const EExceptionReseau&) {
     throw;

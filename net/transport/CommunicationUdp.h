@@ -43,8 +43,9 @@ struct TypeServeurIP {
   std::shared_ptr<QTimer> TimerInactivite;
   bool Visible = false;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeServeurIP,
-                           (IdentConnexion)(PortTCPEcoute)(Host)(Fichier)(IdentifiantBase)(ClientsConsult)(ClientsModifs)(Visible))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeServeurIP,
+    (IdentConnexion)(PortTCPEcoute)(Host)(Fichier)(IdentifiantBase)(ClientsConsult)(ClientsModifs)(Visible))
 
 class TXiServeurPresent : public TXiC<TypeServeurIP> {
 public:

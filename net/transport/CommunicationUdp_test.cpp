@@ -98,8 +98,7 @@ protected:
     DefinirAdresseDiffusionUdp(QStringLiteral("127.255.255.255"));
     FClient = std::make_unique<TCommunicationUdpClient>();
     FClient->NomApplication = QStringLiteral("Kolvane");
-    FClient->SurChangementServeurs =
-        TCommunicationIp::TSurNotification::Fonction([this](TObject*) { ++FChangements; });
+    FClient->SurChangementServeurs = TCommunicationIp::TSurNotification::Fonction([this](TObject*) { ++FChangements; });
     FClient->SurDeconnexion =
         TCommunicationIp::TSurDeconnexion::Fonction([this](int32_t i, int32_t) { FRetires.push_back(i); });
     FClient->SurMauvaisFormatEchangeDonnees = TCommunicationIp::TSurMauvaisFormat::Fonction(
@@ -139,8 +138,8 @@ TEST_F(CommunicationUdp, DecouverteDUnServeurAncien)
 {
   TServeurUdp& serveur = Serveur(QStringLiteral("college.kol"));
   std::vector<std::pair<int32_t, TypeEnvoiHostServeur>> hotes;
-  FClient->SurReceptionHostServeur = TCommunicationIp::TSurReceptionHostServeur::Fonction(
-      [&](TObject*, int32_t i, const TypeEnvoiHostServeur& h) {
+  FClient->SurReceptionHostServeur =
+      TCommunicationIp::TSurReceptionHostServeur::Fonction([&](TObject*, int32_t i, const TypeEnvoiHostServeur& h) {
         hotes.push_back({i, h});
         return true;
       });
@@ -268,8 +267,8 @@ TEST_F(CommunicationUdp, TableBornee)
   for (uint32_t i = 0; i < NombreMaxServeurs + 44; ++i) {
     std::shared_ptr<TBufferDynamique> buffer;
     TypeContexteCanal* contexte = nullptr;
-    const bool accepte = FClient->DonneesConnexion(
-        AdresseDistantIPv4(QHostAddress(0x0A000000u + i), uint16_t(5000)), 1, buffer, contexte);
+    const bool accepte = FClient->DonneesConnexion(AdresseDistantIPv4(QHostAddress(0x0A000000u + i), uint16_t(5000)), 1,
+                                                   buffer, contexte);
     EXPECT_EQ(accepte, i < NombreMaxServeurs) << i;
     EXPECT_EQ(bool(buffer), accepte) << i;
   }

@@ -54,14 +54,18 @@ T LireParSerialisateur(const TInfoType* type, const QByteArray& octets)
   return r;
 }
 
-QByteArray Octets(const char* h) { return QByteArray::fromHex(h); }
+QByteArray Octets(const char* h)
+{
+  return QByteArray::fromHex(h);
+}
 
 // The order record of a frame with this kind of exchange, as its zlib payload.
 QByteArray PayloadAvecGenre(uint8_t genre)
 {
   QByteArray trame;
-  EXPECT_TRUE(ConstruireTrame(ConstruireEnregistrementOrdre({3, TypeGenreEchange(genre)}, 0x123, 1, "ab", 2).constData(),
-                              TailleEnteteOrdre + 2, trame));
+  EXPECT_TRUE(
+      ConstruireTrame(ConstruireEnregistrementOrdre({3, TypeGenreEchange(genre)}, 0x123, 1, "ab", 2).constData(),
+                      TailleEnteteOrdre + 2, trame));
   return trame.mid(TailleEnteteTrame);
 }
 
@@ -138,7 +142,8 @@ TEST(LecturesBornees, BooleensNormalisesEnumerationsHorsBornesRefusees)
       {"sérialiseur brut, booléen 02",
        [] { return Octet(LireParSerialisateur<bool>(InfoTypeDe<bool>(), Octets("02"))); }, "1"},
       {"sérialiseur brut, énumération dans ses bornes",
-       [] { return QString::number(int(LireParSerialisateur<TypeTeinte>(InfoTypeDe<TypeTeinte>(), Octets("02")))); }, "2"},
+       [] { return QString::number(int(LireParSerialisateur<TypeTeinte>(InfoTypeDe<TypeTeinte>(), Octets("02")))); },
+       "2"},
       {"sérialiseur brut, énumération hors bornes",
        [] { return QString::number(int(LireParSerialisateur<TypeTeinte>(InfoTypeDe<TypeTeinte>(), Octets("03")))); },
        "erreur"},

@@ -77,14 +77,16 @@ uint16_t SommeControle(const uint8_t* p, size_t n)
   return uint16_t(~s);
 }
 
-uint16_t Lire16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
+uint16_t Lire16(const uint8_t* p)
+{
+  return uint16_t(p[0] << 8 | p[1]);
+}
 
 // The reply status of an ICMP error message.
 uint32_t StatutDErreur(uint8_t type, uint8_t code)
 {
   switch (type) {
-  case IcmpTempsDepasse:
-    return code == 1 ? StatutIcmp::TtlExpireReassemblage : StatutIcmp::TtlExpireTransit;
+  case IcmpTempsDepasse: return code == 1 ? StatutIcmp::TtlExpireReassemblage : StatutIcmp::TtlExpireTransit;
   case IcmpInaccessible:
     switch (code) {
     case 0: return StatutIcmp::ReseauInaccessible;
@@ -94,12 +96,9 @@ uint32_t StatutDErreur(uint8_t type, uint8_t code)
     case 5: return StatutIcmp::ItineraireIncorrect;
     default: return StatutIcmp::HoteInaccessible;
     }
-  case IcmpProblemeParametre:
-    return StatutIcmp::ProblemeParametre;
-  case IcmpEpuisementSource:
-    return StatutIcmp::EpuisementSource;
-  default:
-    return StatutIcmp::EchecGeneral;
+  case IcmpProblemeParametre: return StatutIcmp::ProblemeParametre;
+  case IcmpEpuisementSource: return StatutIcmp::EpuisementSource;
+  default: return StatutIcmp::EchecGeneral;
   }
 }
 
@@ -122,14 +121,16 @@ bool EstErreurIcmp(uint8_t type)
          type == IcmpEpuisementSource;
 }
 
-TIPAddress AdresseDe(const uint8_t* p) { return TIPAddress(uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
+TIPAddress AdresseDe(const uint8_t* p)
+{
+  return TIPAddress(uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
+}
 
 } // namespace
 
 TIcmp::TIcmp(const QString& destinataire, int32_t timeout, int32_t nbRepetitions)
     : FTimeout(timeout), FDestinataire(destinataire), FNbRepetitions(nbRepetitions)
-{
-}
+{}
 
 TIcmp::~TIcmp()
 {
@@ -140,7 +141,10 @@ TIcmp::~TIcmp()
   Fermer();
 }
 
-void TIcmp::SetNbOctetsAEnvoyer(int32_t n) { FNbOctetsAEnvoyer = qBound(0, n, TailleMaxDonnees); }
+void TIcmp::SetNbOctetsAEnvoyer(int32_t n)
+{
+  FNbOctetsAEnvoyer = qBound(0, n, TailleMaxDonnees);
+}
 
 void TIcmp::Lancer(std::shared_ptr<ITraiteurResultatIcmp> aTraiteur)
 {
@@ -161,7 +165,10 @@ void TIcmp::Attendre()
   if (FThread.joinable()) FThread.join();
 }
 
-QString TIcmp::MessageErreurFatale() const { return FMessageErreurFatale; }
+QString TIcmp::MessageErreurFatale() const
+{
+  return FMessageErreurFatale;
+}
 
 void TIcmp::Execute()
 {
@@ -375,8 +382,8 @@ int32_t TIcmp::Echanger(int32_t delai)
   const uint32_t a = FAdresseDestinataire->GetAddressBytes();
   std::memcpy(&dest.sin_addr.s_addr, &a, 4); // both hold the bytes in network order
   const auto debut = std::chrono::steady_clock::now();
-  if (::sendto(h, paquet.constData(), size_t(paquet.size()), 0, reinterpret_cast<const sockaddr*>(&dest),
-               sizeof dest) < 0) {
+  if (::sendto(h, paquet.constData(), size_t(paquet.size()), 0, reinterpret_cast<const sockaddr*>(&dest), sizeof dest) <
+      0) {
     FReponse.Statut = StatutDEnvoi(errno);
     return 1;
   }

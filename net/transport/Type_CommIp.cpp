@@ -44,14 +44,11 @@ QString LibelleStatutConnexion(uint8_t statut)
   case TypeStatutConnection::AutoriseModif:
   case TypeStatutConnection::AutoriseModifRestreinte:
     return ChargerChaineRessource(Autorisation_RS_ConnecteEnModification);
-  case TypeStatutConnection::AutoriseConsult:
-    return ChargerChaineRessource(Autorisation_RS_ConnecteEnConsultation);
+  case TypeStatutConnection::AutoriseConsult: return ChargerChaineRessource(Autorisation_RS_ConnecteEnConsultation);
   case TypeStatutConnection::NonAutorise:
   case TypeStatutConnection::DemandeInvite:
-  case TypeStatutConnection::DemandeAdmin:
-    return ChargerChaineRessource(Autorisation_RS_ConnexionEncours);
-  default:
-    return QString();
+  case TypeStatutConnection::DemandeAdmin: return ChargerChaineRessource(Autorisation_RS_ConnexionEncours);
+  default: return QString();
   }
 }
 
@@ -138,8 +135,7 @@ EExceptionReseau::EExceptionReseau(const QString& texte) : EExceptionNet(IPtr<IR
 
 EConversionPortImpossible::EConversionPortImpossible(const QString& aPort)
     : EExceptionReseau(GetTexte(aPort)), FPort(aPort)
-{
-}
+{}
 
 QString EConversionPortImpossible::GetTexte(const QString& aPort)
 {
@@ -148,8 +144,7 @@ QString EConversionPortImpossible::GetTexte(const QString& aPort)
 
 EActivationImpossible::EActivationImpossible(TypeDefinitionProtocole aProtocole, int32_t aPortNum)
     : EExceptionReseau(GetTexte(aProtocole, aPortNum)), FProtocole(aProtocole), FPortNum(aPortNum)
-{
-}
+{}
 
 QString EActivationImpossible::GetTexte(TypeDefinitionProtocole aProtocole, int32_t aPortNum)
 {
@@ -162,16 +157,17 @@ QString EActivationImpossible::GetTexte(TypeDefinitionProtocole aProtocole, int3
 
 EErreurReseau::EErreurReseau(int32_t aErreur, const QString& aAdresse)
     : EExceptionReseau(GetTexte(aErreur, aAdresse)), FCodeErreur(aErreur), FAdrDistant(aAdresse)
-{
-}
+{}
 
 QString EErreurReseau::GetTexte(int32_t aErreur, const QString& aAdresse)
 {
-  return Format(Type_CommIp_RS_ErreurReseauFormat,
-                {Format(QStringLiteral("(%d)"), {aErreur}), aAdresse});
+  return Format(Type_CommIp_RS_ErreurReseauFormat, {Format(QStringLiteral("(%d)"), {aErreur}), aAdresse});
 }
 
-QString EErreurReseau::GetMessageDErreur() const { return Format(QStringLiteral("(%d)"), {FCodeErreur}); }
+QString EErreurReseau::GetMessageDErreur() const
+{
+  return Format(QStringLiteral("(%d)"), {FCodeErreur});
+}
 
 void InitialiserType_CommIp()
 {

@@ -67,7 +67,10 @@ enum class TypeResultatReponseLogin : uint8_t {
 
 // The label of a connection status (its top bit ignored); empty for the statuses that have none.
 QString LibelleStatutConnexion(uint8_t statut);
-inline QString LibelleStatutConnexion(TypeStatutConnection statut) { return LibelleStatutConnexion(uint8_t(statut)); }
+inline QString LibelleStatutConnexion(TypeStatutConnection statut)
+{
+  return LibelleStatutConnexion(uint8_t(statut));
+}
 
 // The name of the program that holds a local port of the protocol (IPv4 or IPv6 socket); empty when none is found.
 QString ApplicationUtilisantPort(TypeDefinitionProtocole protocole, int32_t port);

@@ -122,7 +122,8 @@ TEST(Type_CommIp, ActivationImpossibleSansProprietaire)
   SocketLocal tcp(AF_INET, SOCK_STREAM);
   ASSERT_GE(tcp.fd, 0);
   EXPECT_EQ(ApplicationUtilisantPort(TypeDefinitionProtocole::UDP, tcp.port), QString());
-  for (int32_t horsBornes : {0, -1, 65536}) EXPECT_EQ(ApplicationUtilisantPort(TypeDefinitionProtocole::TCP, horsBornes), QString());
+  for (int32_t horsBornes : {0, -1, 65536})
+    EXPECT_EQ(ApplicationUtilisantPort(TypeDefinitionProtocole::TCP, horsBornes), QString());
 }
 
 TEST(Type_CommIp, HierarchieEtRetourParLeFil)
@@ -153,10 +154,18 @@ TEST(Type_CommIp, LibellesEtProtocoles)
     const char16_t* libelle;
   };
   const Cas cas[] = {
-      {0, u"Connecté en modification"},   {1, u"Connecté en modification"}, {2, u"Connecté en consultation"},
-      {3, u""},                           {5, u""},                         {6, u"Connexion en cours"},
-      {7, u"Connexion en cours"},         {8, u"Connexion en cours"},       {9, u""},
-      {0x80, u"Connecté en modification"}, {0x82, u"Connecté en consultation"}, {0x86, u"Connexion en cours"},
+      {0, u"Connecté en modification"},
+      {1, u"Connecté en modification"},
+      {2, u"Connecté en consultation"},
+      {3, u""},
+      {5, u""},
+      {6, u"Connexion en cours"},
+      {7, u"Connexion en cours"},
+      {8, u"Connexion en cours"},
+      {9, u""},
+      {0x80, u"Connecté en modification"},
+      {0x82, u"Connecté en consultation"},
+      {0x86, u"Connexion en cours"},
   };
   for (const Cas& c : cas) EXPECT_EQ(LibelleStatutConnexion(c.statut), QString::fromUtf16(c.libelle)) << int(c.statut);
   EXPECT_EQ(TexteProtocole(TypeDefinitionProtocole::UDP), QStringLiteral("UDP"));

@@ -9,7 +9,10 @@ namespace {
 
 constexpr uint32_t AdresseInvalide = 0xFFFFFFFFu; // the conversion's failure value
 
-bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+bool EstChiffre(char c)
+{
+  return c >= '0' && c <= '9';
+}
 
 int ValeurHexa(char c)
 {
@@ -88,8 +91,14 @@ bool ConvertirAdressePointee(const QByteArray& texte, uint32_t& adresse)
   return true;
 }
 
-TIPAddress TIPAddress::Loopback() { return *Parse(QStringLiteral("127.0.0.1")); }
-TIPAddress TIPAddress::Broadcast() { return *Parse(QStringLiteral("255.255.255.255")); }
+TIPAddress TIPAddress::Loopback()
+{
+  return *Parse(QStringLiteral("127.0.0.1"));
+}
+TIPAddress TIPAddress::Broadcast()
+{
+  return *Parse(QStringLiteral("255.255.255.255"));
+}
 
 std::optional<TIPAddress> TIPAddress::Parse(const QString& chaine)
 {
@@ -131,8 +140,7 @@ bool TIPAddress::TryParse(const QString& chaine, QString& texte, IPtr<IErreur>& 
     texte = adr->ToString();
     return true;
   }
-  erreur = IPtr<IErreur>(
-      Nouveau<TErreur>(Format(VHIPAddress_RS_VHIPAddress_TryParse, {chaine})));
+  erreur = IPtr<IErreur>(Nouveau<TErreur>(Format(VHIPAddress_RS_VHIPAddress_TryParse, {chaine})));
   return false;
 }
 
@@ -148,7 +156,10 @@ bool TIPAddress::Equal(const TIPAddress* a1, const TIPAddress* a2)
 }
 
 // The original ran on a little-endian machine: network order is always a byte reversal.
-uint16_t TIPAddress::HostToNetworkOrder(uint16_t v) { return uint16_t((v >> 8) | (v << 8)); }
+uint16_t TIPAddress::HostToNetworkOrder(uint16_t v)
+{
+  return uint16_t((v >> 8) | (v << 8));
+}
 
 uint32_t TIPAddress::HostToNetworkOrder(uint32_t v)
 {
@@ -176,7 +187,10 @@ QByteArray TIPEndPoint::VersSockAddr() const
   return r;
 }
 
-QString TIPEndPoint::ToString() const { return Adresse.ToString() + u':' + QString::number(Port); }
+QString TIPEndPoint::ToString() const
+{
+  return Adresse.ToString() + u':' + QString::number(Port);
+}
 
 void TIPEndPoint::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
 {

@@ -15,41 +15,41 @@ struct CasAdresse {
 
 const CasAdresse casAdresses[] = {
     {"127.0.0.1", "127.0.0.1"},
-    {"10.0.0. 1", "10.0.0.1"},        // blanks removed
+    {"10.0.0. 1", "10.0.0.1"}, // blanks removed
     {" 192 .168.1.20 ", "192.168.1.20"},
     {"255.255.255.255", "255.255.255.255"},
     {"0.0.0.0", "0.0.0.0"},
-    {"10.1", "10.0.0.1"},             // a.b: b fills 24 bits
-    {"10.1.2", "10.1.0.2"},           // a.b.c: c fills 16 bits
+    {"10.1", "10.0.0.1"},   // a.b: b fills 24 bits
+    {"10.1.2", "10.1.0.2"}, // a.b.c: c fills 16 bits
     {"127.65535", "127.0.255.255"},
-    {"16909060", "1.2.3.4"},          // one 32-bit number
-    {"0x7f.1", "127.0.0.1"},          // hexadecimal
+    {"16909060", "1.2.3.4"}, // one 32-bit number
+    {"0x7f.1", "127.0.0.1"}, // hexadecimal
     {"0X7F.0.0.0X1", "127.0.0.1"},
-    {"0177.0.0.01", "127.0.0.1"},     // octal
+    {"0177.0.0.01", "127.0.0.1"}, // octal
     {"010.010.010.010", "8.8.8.8"},
     {"0", "0.0.0.0"},
     {"abc", nullptr},
     {"", nullptr},
     {"   ", nullptr},
     {"1.2.3.4.5", nullptr},
-    {"256.0.0.1", nullptr},           // a byte above 255
+    {"256.0.0.1", nullptr}, // a byte above 255
     {"1.2.3.256", nullptr},
     {"1.2.65536", nullptr},
     {"1.16777216", nullptr},
-    {"4294967296", nullptr},          // above 32 bits
+    {"4294967296", nullptr}, // above 32 bits
     {"99999999999999999999999", nullptr},
-    {"08.0.0.1", nullptr},            // 8 is no octal digit
+    {"08.0.0.1", nullptr}, // 8 is no octal digit
     {"0x", nullptr},
     {"0xg.0.0.1", nullptr},
     {"1..2.3", nullptr},
     {"1.2.3.", nullptr},
     {".1.2.3", nullptr},
     {"1.2.3.4x", nullptr},
-    {"1.2.3.4\t", nullptr},           // only blanks are removed
+    {"1.2.3.4\t", nullptr}, // only blanks are removed
     {"-1.2.3.4", nullptr},
     {"+1.2.3.4", nullptr},
-    {"１.2.3.4", nullptr},            // full-width digit
-    {"0xffffffff", nullptr},          // the failure value spelt otherwise
+    {"１.2.3.4", nullptr},   // full-width digit
+    {"0xffffffff", nullptr}, // the failure value spelt otherwise
     {"255.255.255.0xff", nullptr},
 };
 
@@ -108,8 +108,7 @@ TEST(TIPAddress, ConstantesEtOrdreReseau)
   EXPECT_EQ(TIPAddress::HostToNetworkOrder(uint16_t(0x1F90)), 0x901F);
   EXPECT_EQ(TIPAddress::HostToNetworkOrder(uint32_t(0x01020304)), 0x04030201u);
   EXPECT_EQ(TIPAddress::HostToNetworkOrder(uint64_t(0x0102030405060708ull)), 0x0807060504030201ull);
-  EXPECT_EQ(TIPAddress::NetworkToHostOrder(TIPAddress::HostToNetworkOrder(uint64_t(0xDEADBEEF01ull))),
-            0xDEADBEEF01ull);
+  EXPECT_EQ(TIPAddress::NetworkToHostOrder(TIPAddress::HostToNetworkOrder(uint64_t(0xDEADBEEF01ull))), 0xDEADBEEF01ull);
 }
 
 TEST(TIPEndPoint, TexteEtAdresseSocket)

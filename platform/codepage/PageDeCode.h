@@ -17,7 +17,10 @@ char16_t CaractereAnsi(uint8_t octet);
 bool OctetAnsi(char16_t caractere, uint8_t& octet);
 
 QString DecoderAnsi(const char* octets, size_t longueur);
-inline QString DecoderAnsi(const QByteArray& octets) { return DecoderAnsi(octets.constData(), size_t(octets.size())); }
+inline QString DecoderAnsi(const QByteArray& octets)
+{
+  return DecoderAnsi(octets.constData(), size_t(octets.size()));
+}
 // Characters the code page cannot hold become 'remplacement', one byte per UTF-16 unit.
 QByteArray EncoderAnsi(QStringView texte, char remplacement = '?');
 

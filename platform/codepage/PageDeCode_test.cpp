@@ -9,7 +9,7 @@ TEST(PageDeCode, TableWindows1252)
     uint8_t octet;
     char16_t caractere;
   };
-  const Cas cas[] = {{0x41, u'A'}, {0x80, u'€'}, {0x8C, u'Œ'}, {0x9C, u'œ'}, {0x9F, u'Ÿ'}, {0x92, u'’'},
+  const Cas cas[] = {{0x41, u'A'}, {0x80, u'€'},   {0x8C, u'Œ'}, {0x9C, u'œ'},   {0x9F, u'Ÿ'}, {0x92, u'’'},
                      {0xE9, u'é'}, {0xA0, 0x00A0}, {0xFF, u'ÿ'}, {0x81, 0x0081}, {0x00, 0}};
   for (const Cas& c : cas) {
     EXPECT_EQ(CaractereAnsi(c.octet), c.caractere) << int(c.octet);
@@ -29,5 +29,6 @@ TEST(PageDeCode, TousLesOctetsFontLAllerRetour)
 TEST(PageDeCode, CaracteresHorsPageRemplaces)
 {
   EXPECT_EQ(EncoderAnsi(u"a\u0100b\u4E2D"), QByteArray("a?b?"));
-  EXPECT_EQ(EncoderAnsi(u"\u0152uvre", '#'), QByteArray("\x8C" "uvre"));
+  EXPECT_EQ(EncoderAnsi(u"\u0152uvre", '#'), QByteArray("\x8C"
+                                                        "uvre"));
 }

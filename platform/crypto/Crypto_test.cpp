@@ -11,10 +11,10 @@ TEST(PlatformCrypto, ReponsesConnues)
     const char* attendu;
   };
   const Cas cas[] = {
-    {AlgoHachage::MD5, "", "d41d8cd98f00b204e9800998ecf8427e"},
-    {AlgoHachage::MD5, "abc", "900150983cd24fb0d6963f7d28e17f72"},
-    {AlgoHachage::SHA1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-    {AlgoHachage::SHA256, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {AlgoHachage::MD5, "", "d41d8cd98f00b204e9800998ecf8427e"},
+      {AlgoHachage::MD5, "abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {AlgoHachage::SHA1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+      {AlgoHachage::SHA256, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
   };
   for (const Cas& c : cas) {
     const QByteArray h = Hacher(c.algo, c.entree, std::strlen(c.entree));

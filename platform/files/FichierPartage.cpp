@@ -18,7 +18,7 @@ constexpr off_t kLecture = kBase, kEcriture = kBase + 1, kRefusLecture = kBase +
 
 bool Verrouiller(int fd, off_t octet)
 {
-  struct flock f{};
+  struct flock f {};
   f.l_type = F_RDLCK;
   f.l_whence = SEEK_SET;
   f.l_start = octet;
@@ -29,7 +29,7 @@ bool Verrouiller(int fd, off_t octet)
 // True when another open file description holds the byte.
 bool Tenu(int fd, off_t octet)
 {
-  struct flock f{};
+  struct flock f {};
   f.l_type = F_WRLCK;
   f.l_whence = SEEK_SET;
   f.l_start = octet;
@@ -136,7 +136,7 @@ bool TFichierPartage::AllerALaFin()
 
 int64_t TFichierPartage::Taille() const
 {
-  struct stat s{};
+  struct stat s {};
   return ::fstat(m_fd, &s) == 0 ? int64_t(s.st_size) : -1;
 }
 
@@ -215,7 +215,7 @@ int SupprimerTemporairesRemplacement(const QString& chemin)
                      [](QChar c) { return c.unicode() < 128 && std::isalnum(c.unicode()); }))
       continue;
     const QByteArray natif = Natif(dossier.filePath(nom));
-    struct stat s{};
+    struct stat s {};
     if (::lstat(natif.constData(), &s) != 0 || !S_ISREG(s.st_mode)) continue;
     if (::unlink(natif.constData()) == 0) ++supprimes;
   }

@@ -26,20 +26,20 @@ TEST(FichierPartage, ModesDePartage)
     bool permis;
   };
   const Cas cas[] = {
-    {A::Lecture, P::RefuserAucun, A::Lecture, P::RefuserAucun, true},
-    {A::LectureEcriture, P::RefuserEcriture, A::Lecture, P::RefuserAucun, true},
-    {A::LectureEcriture, P::RefuserEcriture, A::LectureEcriture, P::RefuserEcriture, false},
-    {A::Lecture, P::RefuserAucun, A::Lecture, P::RefuserEcriture, true},
-    {A::Ecriture, P::RefuserAucun, A::Lecture, P::RefuserEcriture, false},
-    {A::Lecture, P::Exclusif, A::Lecture, P::RefuserAucun, false},
-    {A::Lecture, P::RefuserLecture, A::Ecriture, P::RefuserAucun, true},
-    {A::Ecriture, P::RefuserAucun, A::Ecriture, P::RefuserAucun, true},
+      {A::Lecture, P::RefuserAucun, A::Lecture, P::RefuserAucun, true},
+      {A::LectureEcriture, P::RefuserEcriture, A::Lecture, P::RefuserAucun, true},
+      {A::LectureEcriture, P::RefuserEcriture, A::LectureEcriture, P::RefuserEcriture, false},
+      {A::Lecture, P::RefuserAucun, A::Lecture, P::RefuserEcriture, true},
+      {A::Ecriture, P::RefuserAucun, A::Lecture, P::RefuserEcriture, false},
+      {A::Lecture, P::Exclusif, A::Lecture, P::RefuserAucun, false},
+      {A::Lecture, P::RefuserLecture, A::Ecriture, P::RefuserAucun, true},
+      {A::Ecriture, P::RefuserAucun, A::Ecriture, P::RefuserAucun, true},
   };
   for (const Cas& c : cas) {
     TFichierPartage f1, f2;
     ASSERT_TRUE(f1.Ouvrir(chemin, c.acces1, c.partage1, CreationFichier::OuvrirOuCreer));
     EXPECT_EQ(f2.Ouvrir(chemin, c.acces2, c.partage2, CreationFichier::OuvrirExistant), c.permis)
-      << int(c.acces1) << int(c.partage1) << int(c.acces2) << int(c.partage2);
+        << int(c.acces1) << int(c.partage1) << int(c.acces2) << int(c.partage2);
     if (!c.permis) {
       EXPECT_EQ(f2.Erreur(), ErreurPartage);
     }
@@ -77,7 +77,7 @@ TEST(FichierPartage, RemplacementAtomique)
   QFile f(chemin);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("second"));
-  struct stat s{};
+  struct stat s {};
   ASSERT_EQ(stat(QFile::encodeName(chemin).constData(), &s), 0);
   EXPECT_EQ(s.st_mode & 0777, 0600u);
   EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), 1); // no temporary left

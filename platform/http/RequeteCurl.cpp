@@ -242,7 +242,10 @@ void TRequeteCurl::DefinirCertificatClient(const QString& certificat, const QStr
   d->Cle = QFile::encodeName(cle);
 }
 
-void TRequeteCurl::DefinirTailleMaxReponse(qint64 taille) { d->TailleMax = taille; }
+void TRequeteCurl::DefinirTailleMaxReponse(qint64 taille)
+{
+  d->TailleMax = taille;
+}
 
 void TRequeteCurl::DefinirAutorites(const QString& fichierAutorites)
 {

@@ -52,8 +52,8 @@ public:
 
   // After the run (or once 'fin' was called).
   QByteArray Reponse() const;
-  int StatutHttp() const;      // 0 when no status line came
-  QString TexteStatut() const; // the reason phrase of the last status line
+  int StatutHttp() const;       // 0 when no status line came
+  QString TexteStatut() const;  // the reason phrase of the last status line
   QString EntetesBruts() const; // the last response's header lines, CR LF after each
 
   struct Etat;

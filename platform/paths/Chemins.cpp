@@ -22,10 +22,22 @@ QString DossierPrive(const char* nom, const char* defautSousHome)
 }
 } // namespace
 
-QString RepertoireDonneesApplication() { return DossierPrive("XDG_DATA_HOME", ".local/share"); }
-QString RepertoireCache() { return DossierPrive("XDG_CACHE_HOME", ".cache"); }
-QString RepertoireConfiguration() { return DossierPrive("XDG_CONFIG_HOME", ".config"); }
-QString RepertoireTraces() { return DossierPrive("XDG_STATE_HOME", ".local/state"); }
+QString RepertoireDonneesApplication()
+{
+  return DossierPrive("XDG_DATA_HOME", ".local/share");
+}
+QString RepertoireCache()
+{
+  return DossierPrive("XDG_CACHE_HOME", ".cache");
+}
+QString RepertoireConfiguration()
+{
+  return DossierPrive("XDG_CONFIG_HOME", ".config");
+}
+QString RepertoireTraces()
+{
+  return DossierPrive("XDG_STATE_HOME", ".local/state");
+}
 
 QString RepertoireTemporaire()
 {

@@ -26,7 +26,7 @@ TEST(Chemins, SeparateursEtConfinement)
     const char* attendu;
   };
   const Cas cas[] = {{"a\\b.dat", "/r/a/b.dat"}, {"a\\..\\b.dat", "/r/b.dat"}, {"..\\x", ""},
-                     {"a\\..\\..\\x", ""},       {"/etc/passwd", ""},        {"C:\\x", ""},
+                     {"a\\..\\..\\x", ""},       {"/etc/passwd", ""},          {"C:\\x", ""},
                      {"..\\r2\\x", ""}};
   for (const Cas& c : cas)
     EXPECT_EQ(CheminSousRacine(QStringLiteral("/r"), QLatin1String(c.relatif)), QLatin1String(c.attendu)) << c.relatif;

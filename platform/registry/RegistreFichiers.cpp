@@ -176,9 +176,7 @@ QJsonObject EcrireValeurJson(const QString& nom, const TValeurRegistre& v)
   case TypeValeurRegistre::Chaine: o.insert(QLatin1String("Donnee"), v.Chaine); break;
   case TypeValeurRegistre::Entier: o.insert(QLatin1String("Donnee"), double(v.Entier)); break;
   case TypeValeurRegistre::MultiChaine: o.insert(QLatin1String("Donnee"), QJsonArray::fromStringList(v.Multi)); break;
-  case TypeValeurRegistre::Binaire:
-    o.insert(QLatin1String("Donnee"), QString::fromLatin1(v.Binaire.toBase64()));
-    break;
+  case TypeValeurRegistre::Binaire: o.insert(QLatin1String("Donnee"), QString::fromLatin1(v.Binaire.toBase64())); break;
   }
   return o;
 }

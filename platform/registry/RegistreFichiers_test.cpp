@@ -31,11 +31,11 @@ TEST_F(RegistreFichiersTest, LesQuatreTypesSontRelusTelsQuels)
     const char* nom;
     TValeurRegistre v;
   } cas[] = {
-    {"Texte", TValeurRegistre::DeChaine(QStringLiteral("C:\\Bases\\École.kol"))},
-    {"Vide", TValeurRegistre::DeChaine(QString())},
-    {"Entier", TValeurRegistre::DEntier(4294967295u)},
-    {"Multi", TValeurRegistre::DeMulti({QStringLiteral("a"), QString(), QStringLiteral("ß")})},
-    {"Binaire", TValeurRegistre::DeBinaire(QByteArray("\x00\x01\xFF", 3))},
+      {"Texte", TValeurRegistre::DeChaine(QStringLiteral("C:\\Bases\\École.kol"))},
+      {"Vide", TValeurRegistre::DeChaine(QString())},
+      {"Entier", TValeurRegistre::DEntier(4294967295u)},
+      {"Multi", TValeurRegistre::DeMulti({QStringLiteral("a"), QString(), QStringLiteral("ß")})},
+      {"Binaire", TValeurRegistre::DeBinaire(QByteArray("\x00\x01\xFF", 3))},
   };
   for (const auto& c : cas) ASSERT_EQ(RegistreFichiers::EcrireValeur(U, cle, QString::fromLatin1(c.nom), c.v), 0);
   for (const auto& c : cas) {
@@ -107,11 +107,11 @@ TEST_F(RegistreFichiersTest, UneRucheCorrompueNEstNiLueNiEcrasee)
   const QString chemin = RegistreFichiers::CheminRuche(U);
   QDir().mkpath(QFileInfo(chemin).absolutePath());
   const char* contenus[] = {
-    "{pas du json",
-    "{\"Cles\": 3}",
-    "{\"Cles\": [{\"Chemin\": \"A\", \"Valeurs\": [{\"Nom\": \"v\", \"Type\": 4, \"Donnee\": -1}]}]}",
-    "{\"Cles\": [{\"Chemin\": \"A\", \"Valeurs\": [{\"Nom\": \"v\", \"Type\": 3, \"Donnee\": \"@@\"}]}]}",
-    "{\"Cles\": [{\"Chemin\": \"\\\\\", \"Valeurs\": []}]}",
+      "{pas du json",
+      "{\"Cles\": 3}",
+      "{\"Cles\": [{\"Chemin\": \"A\", \"Valeurs\": [{\"Nom\": \"v\", \"Type\": 4, \"Donnee\": -1}]}]}",
+      "{\"Cles\": [{\"Chemin\": \"A\", \"Valeurs\": [{\"Nom\": \"v\", \"Type\": 3, \"Donnee\": \"@@\"}]}]}",
+      "{\"Cles\": [{\"Chemin\": \"\\\\\", \"Valeurs\": []}]}",
   };
   for (const char* contenu : contenus) {
     QFile f(chemin);
@@ -121,7 +121,7 @@ TEST_F(RegistreFichiersTest, UneRucheCorrompueNEstNiLueNiEcrasee)
     TValeurRegistre v;
     EXPECT_EQ(RegistreFichiers::LireValeur(U, QStringLiteral("A"), QStringLiteral("v"), v),
               CodeRegistre::DonneesInvalides)
-      << contenu;
+        << contenu;
     EXPECT_EQ(RegistreFichiers::EcrireValeur(U, QStringLiteral("A"), QStringLiteral("v"), v),
               CodeRegistre::DonneesInvalides);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -135,8 +135,9 @@ TEST_F(RegistreFichiersTest, EmplacementsStandard)
   RegistreFichiers::DefinirCheminRuche(U, {});
   EXPECT_EQ(RegistreFichiers::CheminRuche(U),
             qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Varnholt/Registre.json"));
-  EXPECT_TRUE(RegistreFichiers::CheminRuche(RucheRegistre::Machine)
-                .startsWith(qEnvironmentVariable("XDG_CONFIG_DIRS").section(u':', 0, 0) + QStringLiteral("/Varnholt/")));
+  EXPECT_TRUE(
+      RegistreFichiers::CheminRuche(RucheRegistre::Machine)
+          .startsWith(qEnvironmentVariable("XDG_CONFIG_DIRS").section(u':', 0, 0) + QStringLiteral("/Varnholt/")));
 }
 
 } // namespace

@@ -20,7 +20,10 @@ TEST(ModulesRessources, ConteneurAllerRetourEtBornes)
   for (qsizetype n = 0; n < octets.size(); ++n) EXPECT_FALSE(LireConteneurRessources(octets.left(n), lu)) << n;
   const QByteArray refuses[] = {
       QByteArray("KOLRSRC1\xff\xff\xff\x7f", 12),
-      QByteArray("KOLRSRC1\x01\x00\x00\x00\x01\x01\x00\x00\x00" "A" "\xff\xff\xff\xff", 18),
+      QByteArray("KOLRSRC1\x01\x00\x00\x00\x01\x01\x00\x00\x00"
+                 "A"
+                 "\xff\xff\xff\xff",
+                 18),
       QByteArray("KOLRSRC1\x01\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00", 17),
       octets + "x",
       QByteArray("KOLRSRC2\x00\x00\x00\x00", 12),

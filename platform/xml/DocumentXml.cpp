@@ -50,10 +50,19 @@ void PreparerLibxml()
   xmlSetGenericErrorFunc(nullptr, &SansMessageGenerique);
 }
 
-xmlNodePtr Brut_(const NoeudXml& n) { return static_cast<xmlNodePtr>(n.Brut()); }
-NoeudXml Poignee(xmlNodePtr n) { return NoeudXml::DepuisBrut(n); }
+xmlNodePtr Brut_(const NoeudXml& n)
+{
+  return static_cast<xmlNodePtr>(n.Brut());
+}
+NoeudXml Poignee(xmlNodePtr n)
+{
+  return NoeudXml::DepuisBrut(n);
+}
 
-QString EnQString(const xmlChar* t) { return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString(); }
+QString EnQString(const xmlChar* t)
+{
+  return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+}
 
 // Owns a libxml2 string.
 QString TexteLibere(xmlChar* t)
@@ -80,10 +89,8 @@ bool EstInserable(xmlNodePtr n)
   case XML_TEXT_NODE:
   case XML_CDATA_SECTION_NODE:
   case XML_COMMENT_NODE:
-  case XML_PI_NODE:
-    return true;
-  default:
-    return false;
+  case XML_PI_NODE: return true;
+  default: return false;
   }
 }
 
@@ -124,40 +131,26 @@ GenreNoeudXml NoeudXml::Genre() const
   const xmlNodePtr n = Brut_(*this);
   if (!n) return GenreNoeudXml::Autre;
   switch (n->type) {
-  case XML_ELEMENT_NODE:
-    return GenreNoeudXml::Element;
-  case XML_ATTRIBUTE_NODE:
-    return GenreNoeudXml::Attribut;
-  case XML_TEXT_NODE:
-    return GenreNoeudXml::Texte;
-  case XML_CDATA_SECTION_NODE:
-    return GenreNoeudXml::CData;
-  case XML_COMMENT_NODE:
-    return GenreNoeudXml::Commentaire;
-  case XML_PI_NODE:
-    return GenreNoeudXml::Instruction;
-  case XML_DOCUMENT_NODE:
-    return GenreNoeudXml::Document;
-  default:
-    return GenreNoeudXml::Autre;
+  case XML_ELEMENT_NODE: return GenreNoeudXml::Element;
+  case XML_ATTRIBUTE_NODE: return GenreNoeudXml::Attribut;
+  case XML_TEXT_NODE: return GenreNoeudXml::Texte;
+  case XML_CDATA_SECTION_NODE: return GenreNoeudXml::CData;
+  case XML_COMMENT_NODE: return GenreNoeudXml::Commentaire;
+  case XML_PI_NODE: return GenreNoeudXml::Instruction;
+  case XML_DOCUMENT_NODE: return GenreNoeudXml::Document;
+  default: return GenreNoeudXml::Autre;
   }
 }
 
 QString NoeudXml::Nom() const
 {
   switch (Genre()) {
-  case GenreNoeudXml::Texte:
-    return QStringLiteral("#text");
-  case GenreNoeudXml::CData:
-    return QStringLiteral("#cdata-section");
-  case GenreNoeudXml::Commentaire:
-    return QStringLiteral("#comment");
-  case GenreNoeudXml::Document:
-    return QStringLiteral("#document");
-  case GenreNoeudXml::Autre:
-    return {};
-  default:
-    return EnQString(Brut_(*this)->name);
+  case GenreNoeudXml::Texte: return QStringLiteral("#text");
+  case GenreNoeudXml::CData: return QStringLiteral("#cdata-section");
+  case GenreNoeudXml::Commentaire: return QStringLiteral("#comment");
+  case GenreNoeudXml::Document: return QStringLiteral("#document");
+  case GenreNoeudXml::Autre: return {};
+  default: return EnQString(Brut_(*this)->name);
   }
 }
 
@@ -168,12 +161,9 @@ QString NoeudXml::Valeur() const
   case GenreNoeudXml::Texte:
   case GenreNoeudXml::CData:
   case GenreNoeudXml::Commentaire:
-  case GenreNoeudXml::Instruction:
-    return EnQString(n->content);
-  case GenreNoeudXml::Attribut:
-    return TexteLibere(xmlNodeGetContent(n));
-  default:
-    return {};
+  case GenreNoeudXml::Instruction: return EnQString(n->content);
+  case GenreNoeudXml::Attribut: return TexteLibere(xmlNodeGetContent(n));
+  default: return {};
   }
 }
 
@@ -191,8 +181,7 @@ void NoeudXml::DefinirValeur(const QString& valeur)
     // For these kinds the text is copied as it stands, no entity looked for.
     xmlNodeSetContent(n, BAD_CAST valeur.toUtf8().constData());
     break;
-  default:
-    break;
+  default: break;
   }
 }
 
@@ -209,7 +198,10 @@ DocumentXml* NoeudXml::Document() const
   return impl ? impl->Proprietaire : nullptr;
 }
 
-NoeudXml NoeudXml::Parent() const { return Brut_(*this) ? Poignee(Brut_(*this)->parent) : NoeudXml(); }
+NoeudXml NoeudXml::Parent() const
+{
+  return Brut_(*this) ? Poignee(Brut_(*this)->parent) : NoeudXml();
+}
 NoeudXml NoeudXml::PremierEnfant() const
 {
   const xmlNodePtr n = Brut_(*this);
@@ -220,8 +212,14 @@ NoeudXml NoeudXml::DernierEnfant() const
   const xmlNodePtr n = Brut_(*this);
   return n && n->type != XML_ATTRIBUTE_NODE ? Poignee(n->last) : NoeudXml();
 }
-NoeudXml NoeudXml::Precedent() const { return Brut_(*this) ? Poignee(Brut_(*this)->prev) : NoeudXml(); }
-NoeudXml NoeudXml::Suivant() const { return Brut_(*this) ? Poignee(Brut_(*this)->next) : NoeudXml(); }
+NoeudXml NoeudXml::Precedent() const
+{
+  return Brut_(*this) ? Poignee(Brut_(*this)->prev) : NoeudXml();
+}
+NoeudXml NoeudXml::Suivant() const
+{
+  return Brut_(*this) ? Poignee(Brut_(*this)->next) : NoeudXml();
+}
 
 std::vector<NoeudXml> NoeudXml::Enfants() const
 {
@@ -382,11 +380,20 @@ QByteArray DocumentXml::EnOctets()
   return r;
 }
 
-bool DocumentXml::EnregistrerFichier(const QString& chemin) { return RemplacerFichier(chemin, EnOctets(), 0600); }
+bool DocumentXml::EnregistrerFichier(const QString& chemin)
+{
+  return RemplacerFichier(chemin, EnOctets(), 0600);
+}
 
-NoeudXml DocumentXml::NoeudDocument() const { return Poignee(reinterpret_cast<xmlNodePtr>(m_impl->Doc)); }
+NoeudXml DocumentXml::NoeudDocument() const
+{
+  return Poignee(reinterpret_cast<xmlNodePtr>(m_impl->Doc));
+}
 
-NoeudXml DocumentXml::Racine() const { return Poignee(xmlDocGetRootElement(m_impl->Doc)); }
+NoeudXml DocumentXml::Racine() const
+{
+  return Poignee(xmlDocGetRootElement(m_impl->Doc));
+}
 
 void DocumentXml::DefinirRacine(NoeudXml element)
 {

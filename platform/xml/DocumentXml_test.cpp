@@ -17,7 +17,8 @@ TEST(DocumentXml, GardeLesBlancsEtNeFusionnePasLesTextes)
   ASSERT_TRUE(racine.Inserer(d.CreerTexte(QStringLiteral("\t"))));
   ASSERT_TRUE(racine.Inserer(d.CreerTexte(QStringLiteral("\r\n"))));
   EXPECT_EQ(racine.Enfants().size(), 5u);
-  EXPECT_EQ(d.EnOctets(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT>\r\n\t<A x=\"1\"/>\r\n\t\r\n</ROOT>\n"));
+  EXPECT_EQ(d.EnOctets(),
+            QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT>\r\n\t<A x=\"1\"/>\r\n\t\r\n</ROOT>\n"));
 }
 
 TEST(DocumentXml, RefuseCeQuiViendraitDAilleurs)

@@ -73,7 +73,8 @@ struct TLigneDeCommande {
   QCommandLineOption Adresse{QStringLiteral("adresse"), ChargerChaineRessource(KolvaneServeur_RS_OptionAdresse),
                              QStringLiteral("adresse"), QStringLiteral("127.0.0.1")};
   QCommandLineOption Utilisateurs{QStringLiteral("utilisateurs"),
-                                  ChargerChaineRessource(KolvaneServeur_RS_OptionUtilisateurs), QStringLiteral("fichier")};
+                                  ChargerChaineRessource(KolvaneServeur_RS_OptionUtilisateurs),
+                                  QStringLiteral("fichier")};
   QCommandLineOption Script{QStringLiteral("script"), ChargerChaineRessource(KolvaneServeur_RS_OptionScript),
                             QStringLiteral("fichier")};
   QCommandLineOption Version{QStringLiteral("version-base"), ChargerChaineRessource(KolvaneServeur_RS_OptionVersion),
@@ -124,7 +125,8 @@ int Servir(const QStringList& arguments)
     for (const TUtilisateurServeur& u : base.Liste()) out << "utilisateur " << u.Login << ' ' << u.MotDePasse << '\n';
   }
   TServeurKolvane serveur(options, std::move(base));
-  if (ligne.Options.isSet(ligne.Script)) serveur.Script = TScriptServeur::DepuisFichier(ligne.Options.value(ligne.Script));
+  if (ligne.Options.isSet(ligne.Script))
+    serveur.Script = TScriptServeur::DepuisFichier(ligne.Options.value(ligne.Script));
   serveur.Journal = [&err](const QString& texte) {
     err << texte << '\n';
     err.flush();

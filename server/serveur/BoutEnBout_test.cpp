@@ -49,8 +49,8 @@ protected:
     TCommandeValeurEssai::Appliquees().clear();
     FBase = Nouveau<TBaseUtilisateursEssai>();
     FGardeBase = IPtr<IInterface>(FBase->AsIInterface());
-    TSingletonDictionnaireExtensions::AjouterExtension({IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID},
-                                                       FBase->AsIInterface());
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        {IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID}, FBase->AsIInterface());
     serveur::TUtilisateursServeur u;
     u.Ajouter(QStringLiteral("dupont"), QStringLiteral("s3cret"));
     u.Ajouter(QStringLiteral("martin"), QStringLiteral("autre"));
@@ -87,8 +87,10 @@ protected:
     c.GestionnaireEvenements = FEvenements.back().get();
     c.OnVerifierVersionServeur = TVhClient::TVerifierVersion::Fonction(
         [versionAcceptee](const TypeVersion& v) { return versionAcceptee && v == VersionServeur; });
-    c.SurReponseLogin = TVhClient::TTraitementReponseLogin::Fonction(
-        [this, n](int32_t, uint8_t, uint32_t u, uint32_t, S s, R r) { FReponses[n].push_back({s, r, u}); });
+    c.SurReponseLogin =
+        TVhClient::TTraitementReponseLogin::Fonction([this, n](int32_t, uint8_t, uint32_t u, uint32_t, S s, R r) {
+          FReponses[n].push_back({s, r, u});
+        });
     if (n == 0)
       for (int32_t i : {1, InterlocuteurBaseUtilisateurs}) {
         IPtr<IInterlocuteur> interlocuteur;
@@ -102,13 +104,14 @@ protected:
   bool Connecter(TVhClientDonnees& c)
   {
     c.ConnecterA(QStringLiteral("127.0.0.1"), QString::number(FServeur->Port()));
-    return Attendre([&] { return c.ConnecteEnTcp() && c.IdentConnexion() != 0 && !c.VersionServeur().Numeros.empty(); });
+    return Attendre(
+        [&] { return c.ConnecteEnTcp() && c.IdentConnexion() != 0 && !c.VersionServeur().Numeros.empty(); });
   }
   void Identifier(TVhClientDonnees& c, const QString& login, const QString& motDePasse)
   {
     c.StatutDemande = S::DemandeModif;
-    c.Identifier(c.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, EcrireLoginCrypte(login), EcrireMotDePasseCrypte(motDePasse),
-                 EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
+    c.Identifier(c.IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif, EcrireLoginCrypte(login),
+                 EcrireMotDePasseCrypte(motDePasse), EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
   }
   std::vector<TReponseLogin>& Reponses(size_t n = 0) { return FReponses[n]; }
   bool Logue(TVhClientDonnees& c, const QString& login = QStringLiteral("dupont"),
@@ -151,7 +154,8 @@ TEST_F(BoutEnBout, DecouverteEtConnexion)
   c.SetPortUdpServeur(QString::number(FServeur->Port()));
   c.Udp()->DelaiPresence = 200;
   ASSERT_TRUE(c.Activer(TVhClientServeur::TransportUdp));
-  ASSERT_TRUE(Attendre([&] { return c.ConnecteEnTcp() && c.IdentConnexion() != 0 && !c.VersionServeur().Numeros.empty(); }));
+  ASSERT_TRUE(
+      Attendre([&] { return c.ConnecteEnTcp() && c.IdentConnexion() != 0 && !c.VersionServeur().Numeros.empty(); }));
   EXPECT_FALSE(c.UdpActif());
   EXPECT_EQ(c.Tcp()->PortServeur, QString::number(FServeur->Port()));
   EXPECT_EQ(FServeur->Connexions(), std::vector<int32_t>{c.IdentConnexion()});
@@ -309,7 +313,8 @@ TEST_F(BoutEnBout, ArretDuServeur)
       [&](TObject*, int32_t, TypeModeDeconnexionApplicatif cause, double) { causes.push_back(cause); });
   FServeur->Arreter();
   ASSERT_TRUE(Attendre([&] { return !c.TcpActif(); }));
-  EXPECT_EQ(causes, std::vector<TypeModeDeconnexionApplicatif>{TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur});
+  EXPECT_EQ(causes,
+            std::vector<TypeModeDeconnexionApplicatif>{TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur});
 }
 
 // ---- a misbehaving server, seen from the client ----
@@ -321,7 +326,7 @@ TEST_F(BoutEnBout, ServeurFautif)
     const char* nom;
     M malfacon;
     const char* message; // none: no exception
-    uint32_t valeur;       // the order's value afterwards
+    uint32_t valeur;     // the order's value afterwards
   };
   const Cas cas[] = {
       {"fermeture pendant l'attente", M::Fermer, "Erreur réseau : probablement dûe à une perte de connexion", 4},
@@ -402,7 +407,7 @@ protected:
   {
     BoutEnBout::SetUp();
     Info = NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("Kolvane"),
-                                                                             TypeVersion::Creer({11, 0, 0, 0}));
+                                                                               TypeVersion::Creer({11, 0, 0, 0}));
     TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Info.get());
     BaseServeur = Nouvelle(NumeroServeur, BaseXiServeur);
     TSingletonListeNetBases::GetListeNetBases()->AssignerNetBase(NumeroServeur, BaseServeur);
@@ -432,10 +437,10 @@ protected:
   TNetBaseEcoleEssai* Nouvelle(int32_t numero, std::unique_ptr<TBaseEssai>& baseXi)
   {
     baseXi = TBaseXi::Creer<TBaseEssai>(0);
-    return Nouveau<TNetBaseEcoleEssai>(numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
-                                       IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(
-                                           Nouveau<TPersonnalisationMonoEssai>())),
-                                       nullptr, 0, baseXi.get());
+    return Nouveau<TNetBaseEcoleEssai>(
+        numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+        IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationMonoEssai>())),
+        nullptr, 0, baseXi.get());
   }
   // A logged-in client whose commands of the first interlocutor name objects of its own base.
   TVhClientDonnees& ClientDeLaBase()
@@ -533,8 +538,10 @@ TEST_F(TelechargementBout, BaseVideCreeeParLeServeur)
     EXPECT_FALSE(r && r->EstErreur()) << r->Message().toStdString();
   }
   SetFabriqueNetBase(nullptr);
-  if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
-  else qputenv("TMPDIR", tmpdir);
+  if (tmpdir.isEmpty())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmpdir);
   EXPECT_EQ(TSingletonListeNetBases::GetListeNetBases()->NetBaseNumero(NumeroServeur), BaseServeur);
   EXPECT_TRUE(BaseServeur->NomFichier().endsWith(QStringLiteral("/BaseVideTests.kol")));
 

@@ -39,7 +39,10 @@ QByteArray Aes(bool chiffrer, const QByteArray& cle, const QByteArray& iv, const
 }
 
 // Key: MD5 of the UTF-8 key text. Envelope: vector, MD5 of the clear text, total size, clear size, cipher text.
-QByteArray Cle(const QString& texte) { return Md5(texte.toUtf8()); }
+QByteArray Cle(const QString& texte)
+{
+  return Md5(texte.toUtf8());
+}
 
 QByteArray Enveloppe(const QString& texteCle, const QByteArray& iv, const QByteArray& clair)
 {
@@ -181,7 +184,10 @@ TEST_F(EchangeLogin, VecteursConnus)
   // Identification: mode byte, then the mask under "\x02login\x1Flogin étendu\x02".
   const QByteArray masque = QByteArray::fromHex("03e1051f47aa0c1d3b28f6124e1771c9");
   FSocket.write(Trame(0x40101, n,
-                      QByteArray(1, '\1') + Enveloppe(QStringLiteral(u"\x02" "dupont" u"\x1F" u"\x02"),
+                      QByteArray(1, '\1') + Enveloppe(QStringLiteral(u"\x02"
+                                                                     "dupont"
+                                                                     u"\x1F"
+                                                                     u"\x02"),
                                                       QByteArray(16, 'i'), masque)));
   uint8_t compteur = 0;
   DefinirSourceAleatoire([&](void* d, size_t l) {
@@ -192,12 +198,19 @@ TEST_F(EchangeLogin, VecteursConnus)
   ASSERT_EQ(id.Parametre.size(), 82 + 72);
   const QByteArray& p = id.Parametre;
   EXPECT_EQ(p.left(8).toHex(), QByteArray("0000000001000000")); // user kind, 3 bytes, user number 1
-  EXPECT_EQ(p.mid(76, 6).toHex(), QByteArray("000000000000")); // extended number, result 0, one byte
+  EXPECT_EQ(p.mid(76, 6).toHex(), QByteArray("000000000000"));  // extended number, result 0, one byte
   // The secret drawn first (00..0F), enciphered under "\x02login\x1Epassword\x1Fext\x1Eext password\x02" with the
   // vector drawn after the 4-byte head of the login block (14..23).
-  const QString cle4 = QStringLiteral(u"\x02" "dupont" u"\x1E" "s3cret" u"\x1F" u"\x1E" u"\x02");
+  const QString cle4 = QStringLiteral(u"\x02"
+                                      "dupont"
+                                      u"\x1E"
+                                      "s3cret"
+                                      u"\x1F"
+                                      u"\x1E"
+                                      u"\x02");
   const QByteArray secret = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
-  EXPECT_EQ(p.mid(82).toHex(), Enveloppe(cle4, QByteArray::fromHex("1415161718191a1b1c1d1e1f20212223"), secret).toHex());
+  EXPECT_EQ(p.mid(82).toHex(),
+            Enveloppe(cle4, QByteArray::fromHex("1415161718191a1b1c1d1e1f20212223"), secret).toHex());
 
   // Authentication: the secret at the mask's positions among 32 bytes, then a challenge.
   QByteArray clair(48, '\x55');
@@ -240,18 +253,28 @@ TEST_F(EchangeLogin, AuthentificationRefusee)
   const int32_t n = Recevoir().Ident;
   const QByteArray masque = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
   FSocket.write(Trame(0x40101, n,
-                      QByteArray(1, '\0') + Enveloppe(QStringLiteral(u"\x02" "dupont" u"\x1F" u"\x02"),
+                      QByteArray(1, '\0') + Enveloppe(QStringLiteral(u"\x02"
+                                                                     "dupont"
+                                                                     u"\x1F"
+                                                                     u"\x02"),
                                                       QByteArray(16, 'i'), masque)));
   const TOrdre id = Recevoir();
   ASSERT_EQ(id.Parametre[80], 0);
   // The right key but a wrong secret, then a second try without a new identification: both refused.
-  const QString cle4 = QStringLiteral(u"\x02" "dupont" u"\x1E" "s3cret" u"\x1F" u"\x1E" u"\x02");
+  const QString cle4 = QStringLiteral(u"\x02"
+                                      "dupont"
+                                      u"\x1E"
+                                      "s3cret"
+                                      u"\x1F"
+                                      u"\x1E"
+                                      u"\x02");
   const QByteArray secret = Ouvrir(cle4, id.Parametre.mid(82));
   ASSERT_EQ(secret.size(), 16);
   QByteArray clair = secret + QByteArray(32, '\0');
   clair[3] = char(clair[3] ^ 1);
   for (int essai = 0; essai < 2; ++essai) {
-    FSocket.write(Trame(0x40103, n, Enveloppe(cle4, QByteArray(16, 'a'), essai == 0 ? clair : secret + QByteArray(32, '\0'))));
+    FSocket.write(
+        Trame(0x40103, n, Enveloppe(cle4, QByteArray(16, 'a'), essai == 0 ? clair : secret + QByteArray(32, '\0'))));
     const TOrdre auth = Recevoir();
     ASSERT_EQ(auth.Code, 0x40104u);
     EXPECT_EQ(uint8_t(auth.Parametre[0]), 3) << essai; // MotDePasseIncorrect

@@ -54,9 +54,7 @@ TScriptServeur TScriptServeur::DepuisTexte(const QString& texte)
   for (qsizetype i = 0; i < lignes.size(); ++i) {
     const QString ligne = lignes[i].trimmed();
     if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('#'))) continue;
-    auto erreur = [&] {
-      return Exception(Format(ScriptServeur_RS_LigneIncorrecte_DS, {int32_t(i + 1), ligne}));
-    };
+    auto erreur = [&] { return Exception(Format(ScriptServeur_RS_LigneIncorrecte_DS, {int32_t(i + 1), ligne})); };
     QStringList mots = ligne.split(blancs);
     const TNomMalfacon* nom = nullptr;
     for (const TNomMalfacon& n : Noms)
@@ -90,8 +88,7 @@ TScriptServeur TScriptServeur::DepuisTexte(const QString& texte)
 TScriptServeur TScriptServeur::DepuisFichier(const QString& chemin)
 {
   QFile f(chemin);
-  if (!f.open(QIODevice::ReadOnly))
-    throw Exception(Format(ScriptServeur_RS_FichierIllisible_S, {chemin}));
+  if (!f.open(QIODevice::ReadOnly)) throw Exception(Format(ScriptServeur_RS_FichierIllisible_S, {chemin}));
   return DepuisTexte(QString::fromUtf8(f.readAll()));
 }
 

@@ -23,11 +23,12 @@ TEST(ScriptServeur, LignesComprises)
 
 TEST(ScriptServeur, LignesRefusees)
 {
-  for (const char* ligne : {"inconnu", "retard", "retard -1", "retard 60001", "version 256", "fermer 3",
-                            "clair apres", "clair apres zz", "clair apres 40001 de trop", "identification-courte 583",
-                            "version 2 avant 40001"}) {
-    EXPECT_EQ(essai::MessageDe([&] { TScriptServeur::DepuisTexte(QStringLiteral("clair\n") + QString::fromUtf8(ligne)); }),
-              QStringLiteral("Ligne 2 du script du serveur non comprise : \"") + QString::fromUtf8(ligne) + u'"')
+  for (const char* ligne :
+       {"inconnu", "retard", "retard -1", "retard 60001", "version 256", "fermer 3", "clair apres", "clair apres zz",
+        "clair apres 40001 de trop", "identification-courte 583", "version 2 avant 40001"}) {
+    EXPECT_EQ(
+        essai::MessageDe([&] { TScriptServeur::DepuisTexte(QStringLiteral("clair\n") + QString::fromUtf8(ligne)); }),
+        QStringLiteral("Ligne 2 du script du serveur non comprise : \"") + QString::fromUtf8(ligne) + u'"')
         << ligne;
   }
 }

@@ -45,9 +45,9 @@ namespace {
 class TServiceGestionProxiesServeur : public TObjetInterfacable, public virtual IServiceGestionProxies {
   KOL_CLASSE(TServiceGestionProxiesServeur, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IServiceGestionProxies)
-  explicit TServiceGestionProxiesServeur(TListeProxiesServicesInvocables* liste) : TObjetInterfacable(true), FListe(liste)
-  {
-  }
+  explicit TServiceGestionProxiesServeur(TListeProxiesServicesInvocables* liste)
+      : TObjetInterfacable(true), FListe(liste)
+  {}
   void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
                         IPtr<IGestionDonneesAnnexes>& AGestion) override
   {
@@ -59,7 +59,10 @@ private:
   TListeProxiesServicesInvocables* FListe;
 };
 
-QByteArray Octets(const uint8_t* p, uint32_t n) { return QByteArray(reinterpret_cast<const char*>(p), qsizetype(n)); }
+QByteArray Octets(const uint8_t* p, uint32_t n)
+{
+  return QByteArray(reinterpret_cast<const char*>(p), qsizetype(n));
+}
 
 bool StatutModification(TypeStatutConnection s)
 {
@@ -80,14 +83,16 @@ TServeurKolvane::TServeurKolvane(const TOptionsServeur& aOptions, TUtilisateursS
     AjouterOrdre(code, QString::fromLatin1(nom), TypeTraitementOrdre(this, methode), max, min);
   };
   // An envelope is at least 56 bytes; the login requests carry small ones.
-  ordre(CM_DEMANDER_IDENTIFICATION, "CM_DEMANDER_IDENTIFICATION", &TServeurKolvane::ReceptionIdentification, 57, 1 + 296);
+  ordre(CM_DEMANDER_IDENTIFICATION, "CM_DEMANDER_IDENTIFICATION", &TServeurKolvane::ReceptionIdentification, 57,
+        1 + 296);
   ordre(CM_DEMANDER_AUTHENTIFICATION, "CM_DEMANDER_AUTHENTIFICATION", &TServeurKolvane::ReceptionAuthentification, 56,
         296);
   ordre(CM_DEMANDER_LOGIN, "CM_DEMANDER_LOGIN", &TServeurKolvane::ReceptionLogin, 8, 8);
   ordre(CM_DEMANDER_DECONNEXION, "CM_DEMANDER_DECONNEXION", &TServeurKolvane::ReceptionLogout, 0, 0);
   ordre(CM_DEMANDER_MODE_EXCLUSIF, "CM_DEMANDER_MODE_EXCLUSIF", &TServeurKolvane::ReceptionDemandeModeExclusif, 1, 1);
   ordre(CM_LIBERER_MODE_EXCLUSIF, "CM_LIBERER_MODE_EXCLUSIF", &TServeurKolvane::ReceptionLiberationModeExclusif, 2, 2);
-  ordre(CM_SIGNALER_TRAITEMENT_LONG, "CM_SIGNALER_TRAITEMENT_LONG", &TServeurKolvane::ReceptionTraitementLong, 403, 403);
+  ordre(CM_SIGNALER_TRAITEMENT_LONG, "CM_SIGNALER_TRAITEMENT_LONG", &TServeurKolvane::ReceptionTraitementLong, 403,
+        403);
   ordre(CM_ENVOYER_MESSAGE, "CM_ENVOYER_MESSAGE", &TServeurKolvane::ReceptionMessage, 424, 424);
   SurOrdreReseau = TSurOrdreReseau(this, &TServeurKolvane::OrdreReseauRecu);
 
@@ -119,19 +124,30 @@ TServeurKolvane::~TServeurKolvane()
   FRefInterlocuteur.reset();
 }
 
-TListeProxiesServicesInvocables& TServeurKolvane::Proxies() { return FInterlocuteur->Liste(); }
-IInterlocuteur* TServeurKolvane::Interlocuteur() const { return FRefInterlocuteur.get(); }
+TListeProxiesServicesInvocables& TServeurKolvane::Proxies()
+{
+  return FInterlocuteur->Liste();
+}
+IInterlocuteur* TServeurKolvane::Interlocuteur() const
+{
+  return FRefInterlocuteur.get();
+}
 
-uint16_t TServeurKolvane::Port() const { return FEcoute && FEcoute->isListening() ? FEcoute->serverPort() : 0; }
+uint16_t TServeurKolvane::Port() const
+{
+  return FEcoute && FEcoute->isListening() ? FEcoute->serverPort() : 0;
+}
 
 void TServeurKolvane::Demarrer()
 {
   if (!Activer(true))
-    throw Exception(Format(ServeurKolvane_RS_EcouteImpossible_SD,
-                           {FOptions.Adresse, int32_t(FOptions.Port)}));
+    throw Exception(Format(ServeurKolvane_RS_EcouteImpossible_SD, {FOptions.Adresse, int32_t(FOptions.Port)}));
 }
 
-void TServeurKolvane::Arreter(TypeModeDeconnexionApplicatif aCause) { Desactiver(uint8_t(aCause), true); }
+void TServeurKolvane::Arreter(TypeModeDeconnexionApplicatif aCause)
+{
+  Desactiver(uint8_t(aCause), true);
+}
 
 bool TServeurKolvane::ActiverCommunication()
 {
@@ -194,7 +210,10 @@ std::vector<int32_t> TServeurKolvane::Connexions() const
   return r;
 }
 
-const TConnexionServeur* TServeurKolvane::Connexion(int32_t aIdent) const { return Trouver(aIdent); }
+const TConnexionServeur* TServeurKolvane::Connexion(int32_t aIdent) const
+{
+  return Trouver(aIdent);
+}
 
 void TServeurKolvane::NouvelleConnexion(QTcpSocket* aSocket)
 {
@@ -203,7 +222,8 @@ void TServeurKolvane::NouvelleConnexion(QTcpSocket* aSocket)
   c->Socket = aSocket;
   InitialiserContextesCanal(c->Contextes);
   const int32_t ident = c->Ident;
-  QObject::connect(aSocket, &QTcpSocket::readyRead, &FContexteQt, [this, aSocket] { Proteger([&] { Lire(aSocket); }); });
+  QObject::connect(aSocket, &QTcpSocket::readyRead, &FContexteQt,
+                   [this, aSocket] { Proteger([&] { Lire(aSocket); }); });
   QObject::connect(aSocket, &QTcpSocket::bytesWritten, &FContexteQt, [this, ident] {
     Proteger([&] {
       if (TConnexionServeur* x = Trouver(ident)) Ecrire(*x);
@@ -375,7 +395,8 @@ void TServeurKolvane::EnvoyerA(TConnexionServeur& aConnexion, const QByteArray& 
     qToLittleEndian<uint32_t>(TailleMaxTrame + 1, reinterpret_cast<uchar*>(trame.data()) + 2);
   if (auto m = Script.Prendre(TypeMalfacon::Retard)) {
     const int32_t ident = aConnexion.Ident;
-    QTimer::singleShot(int(m->Valeur), &FContexteQt, [this, ident, trame] { Proteger([&] { EmettreA(ident, trame); }); });
+    QTimer::singleShot(int(m->Valeur), &FContexteQt,
+                       [this, ident, trame] { Proteger([&] { EmettreA(ident, trame); }); });
     return;
   }
   EmettreA(aConnexion.Ident, trame);
@@ -475,8 +496,8 @@ bool TServeurKolvane::ReceptionHostServeur(const TypeAdresseDistant&, const Type
   return true;
 }
 
-bool TServeurKolvane::ReceptionDemandeHost(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
-                                           const uint8_t*, uint32_t)
+bool TServeurKolvane::ReceptionDemandeHost(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                           uint32_t)
 {
   if (FCourante && !FCourante->Fermee) Repondre(*FCourante, CM_ENVOYER_HOST, HostServeur().EnOctets());
   return true;
@@ -547,8 +568,8 @@ bool TServeurKolvane::ReceptionDemandeModeExclusif(const TypeAdresseDistant&, co
 {
   TConnexionServeur* c = FCourante;
   if (!c || c->Fermee) return false;
-  const bool accorde = c->Logue && StatutModification(c->Statut) &&
-                       (FDetenteurExclusif == 0 || FDetenteurExclusif == c->Ident);
+  const bool accorde =
+      c->Logue && StatutModification(c->Statut) && (FDetenteurExclusif == 0 || FDetenteurExclusif == c->Ident);
   Repondre(*c, CM_REPONDRE_DEM_MODE_EXCLUSIF, QByteArray(1, char(accorde ? 1 : 0)));
   if (accorde && FDetenteurExclusif == 0) {
     FDetenteurExclusif = c->Ident;

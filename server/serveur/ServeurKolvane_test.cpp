@@ -45,10 +45,14 @@ public:
     const struct {
       uint32_t code;
       uint32_t min, max;
-    } ordres[] = {{CM_RECONNEXION, 0, 0},       {CM_REPONDRE_IDENTIFICATION, 82, 582},
-                  {CM_REPONDRE_AUTHENTIFICATION, 174, 674}, {CM_REPONDRE_LOGIN, 2, 2},
-                  {CM_REPONDRE_DEM_MODE_EXCLUSIF, 1, 1},    {CM_REPONDRE_LIB_MODE_EXCLUSIF, 1, 1},
-                  {CM_MODE_EXCLUSIF_MODIFIE, 8, 8},         {CM_VERROU_MODE_EXCLUSIF_MODIFIE, 2, 2},
+    } ordres[] = {{CM_RECONNEXION, 0, 0},
+                  {CM_REPONDRE_IDENTIFICATION, 82, 582},
+                  {CM_REPONDRE_AUTHENTIFICATION, 174, 674},
+                  {CM_REPONDRE_LOGIN, 2, 2},
+                  {CM_REPONDRE_DEM_MODE_EXCLUSIF, 1, 1},
+                  {CM_REPONDRE_LIB_MODE_EXCLUSIF, 1, 1},
+                  {CM_MODE_EXCLUSIF_MODIFIE, 8, 8},
+                  {CM_VERROU_MODE_EXCLUSIF_MODIFIE, 2, 2},
                   {CM_ENVOYER_MESSAGE, 424, 424}};
     for (const auto& o : ordres)
       Tcp.AjouterOrdre(o.code, QStringLiteral("CM_%1").arg(o.code, 0, 16),
@@ -60,8 +64,8 @@ public:
                        }),
                        o.max, o.min);
     Tcp.SurOrdreReseau = TCommunicationIp::TSurOrdreReseau::Fonction(
-        [this](TObject*, const TypeAdresseDistant&, uint32_t t, const uint8_t* o, uint32_t, uint32_t, const QString& nom,
-               const TypeInfosEchange& i) {
+        [this](TObject*, const TypeAdresseDistant&, uint32_t t, const uint8_t* o, uint32_t, uint32_t,
+               const QString& nom, const TypeInfosEchange& i) {
           Ordres.push_back({nom, i, QByteArray(reinterpret_cast<const char*>(o), qsizetype(t))});
         });
     Tcp.SurReponseOrdreReseau = TCommunicationIp::TSurReponseOrdreReseau::Fonction(
@@ -70,12 +74,13 @@ public:
         });
     Tcp.SurMauvaisFormatEchangeDonnees = TCommunicationIp::TSurMauvaisFormat::Fonction(
         [this](const TypeAdresseDistant&, const QString&, const QString& r) { Rapports.push_back(r); });
-    Tcp.SurReceptionHostServeur = TCommunicationIp::TSurReceptionHostServeur::Fonction(
-        [this](TObject*, int32_t, const TypeEnvoiHostServeur& h) {
+    Tcp.SurReceptionHostServeur =
+        TCommunicationIp::TSurReceptionHostServeur::Fonction([this](TObject*, int32_t, const TypeEnvoiHostServeur& h) {
           Hosts.push_back(h);
           return true;
         });
-    Tcp.SurDebutRequete = TCommunicationTcpClient::TSurRequete::Fonction([this](TObject*, int32_t) { Requetes += "D"; });
+    Tcp.SurDebutRequete =
+        TCommunicationTcpClient::TSurRequete::Fonction([this](TObject*, int32_t) { Requetes += "D"; });
     Tcp.SurFinRequete = TCommunicationTcpClient::TSurRequete::Fonction([this](TObject*, int32_t) { Requetes += "F"; });
     Tcp.RemplirHostClient = TCommunicationIp::TRemplirHostClient::Fonction(
         [](TObject*, int32_t, TypeEnvoiHostClient& h) { h.Host = QStringLiteral("poste-essai"); });
@@ -144,8 +149,7 @@ public:
       const QByteArray clair = chiffreur.Dechiffrer(p.mid(172, qFromLittleEndian<uint32_t>(p.constData() + 168)));
       cle.LireOctets(reinterpret_cast<const uint8_t*>(clair.constData()));
       CleDechiffree = true;
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     for (TypeContexteCanal& c : Tcp.ContextesCanal) {
       c.Format = 2;
       c.Cle = cle;
@@ -316,7 +320,8 @@ TEST_F(Serveur, ResultatsDuLogin)
       {"mot de passe", "dupont", "S3CRET", S::DemandeModif, 0, "", 0, 3, {}},
       {"groupe inconnu", "dupont", "s3cret", S::DemandeModif, 7, "", 0, 0, QByteArray::fromHex("0605")},
       {"statut non demandable", "dupont", "s3cret", S::AutoriseModif, 0, "", 0, 0, QByteArray::fromHex("0608")},
-      {"login déjà connecté", "dupont", "s3cret", S::DemandeModif, 0, "resultat-login 2", 0, 0, QByteArray::fromHex("0602")},
+      {"login déjà connecté", "dupont", "s3cret", S::DemandeModif, 0, "resultat-login 2", 0, 0,
+       QByteArray::fromHex("0602")},
       {"internet interdit", "dupont", "s3cret", S::DemandeModif, 0, "resultat-login 7 apres 40001", 0, 0,
        QByteArray::fromHex("0607")},
   };
@@ -623,7 +628,8 @@ TEST_F(Serveur, MessagesRelayes)
   TypeLoginCrypte emetteur;
   std::memcpy(emetteur.FValeurCryptee.data(), recu->Parametre.constData() + 12, 68);
   EXPECT_EQ(LireLoginCrypte(emetteur), QStringLiteral("martin"));
-  EXPECT_EQ(TypeChaineCourte255Ansi::DepuisOctets(recu->Parametre.mid(160, 256)).VersChaine(), QStringLiteral("réunion"));
+  EXPECT_EQ(TypeChaineCourte255Ansi::DepuisOctets(recu->Parametre.mid(160, 256)).VersChaine(),
+            QStringLiteral("réunion"));
 }
 
 TEST_F(Serveur, CausesDeDeconnexion)
@@ -642,7 +648,8 @@ TEST_F(Serveur, CausesDeDeconnexion)
   EXPECT_EQ(a.Causes[0], TypeModeDeconnexionApplicatif::MDA_DeconnexionParAdministrateur);
   FServeur->Arreter();
   ASSERT_TRUE(Attendre([&] { return !b.Tcp.Actif && !c.Tcp.Actif; }));
-  EXPECT_EQ(b.Causes, std::vector<TypeModeDeconnexionApplicatif>{TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur});
+  EXPECT_EQ(b.Causes,
+            std::vector<TypeModeDeconnexionApplicatif>{TypeModeDeconnexionApplicatif::MDA_ArretFonctionServeur});
   EXPECT_EQ(c.Causes, b.Causes);
 }
 

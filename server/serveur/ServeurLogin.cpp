@@ -53,8 +53,7 @@ bool TServeurKolvane::ReceptionIdentification(const TypeAdresseDistant&, const T
   bool entete = false;
   try {
     entete = TChiffreurClientServeur::TailleApresDechiffrement(enveloppe, taille) == 16;
-  } catch (const EExceptionChiffrement&) {
-  }
+  } catch (const EExceptionChiffrement&) {}
   if (entete)
     for (const TUtilisateurServeur& u : FUtilisateurs.Liste()) {
       TChiffreurClientServeur chiffreur(TChiffreurClientServeur::TexteCle(u.Login, u.LoginEtendu));
@@ -108,8 +107,7 @@ bool TServeurKolvane::ReceptionAuthentification(const TypeAdresseDistant&, const
         for (size_t i = 0; i < 16; ++i)
           if (clair[c->Masque[i] & 0x1F] != c->Secret[i]) accepte = false;
       }
-    } catch (const EExceptionChiffrement&) {
-    }
+    } catch (const EExceptionChiffrement&) {}
   }
   c->Masque.fill(0);
   c->Secret.fill(0);
@@ -124,9 +122,8 @@ bool TServeurKolvane::ReceptionAuthentification(const TypeAdresseDistant&, const
   const QString cle = CleCanalAleatoire();
   QByteArray clair(TailleCleCanal, '\0');
   TypeChaineCourte60(cle).EcrireOctets(reinterpret_cast<uint8_t*>(clair.data()));
-  QByteArray enveloppe = Script.Prendre(TypeMalfacon::AuthentificationIndechiffrable)
-                             ? EnveloppeLeurre(TailleCleCanal)
-                             : chiffreur->Chiffrer(clair);
+  QByteArray enveloppe = Script.Prendre(TypeMalfacon::AuthentificationIndechiffrable) ? EnveloppeLeurre(TailleCleCanal)
+                                                                                      : chiffreur->Chiffrer(clair);
   qToLittleEndian<uint32_t>(uint32_t(enveloppe.size()), reinterpret_cast<uchar*>(r.data()) + 168);
   Repondre(*c, CM_REPONDRE_AUTHENTIFICATION, r + enveloppe);
   // The answer went plain (or under the previous key); from now on both directions are enciphered.
@@ -164,7 +161,9 @@ bool TServeurKolvane::ReceptionLogin(const TypeAdresseDistant&, const TypeInfosE
       case S::DemandeModif:
       case S::DemandeAdmin:
       case S::DemandeAutomatique: accorde = exclusifAilleurs ? S::AutoriseConsult : S::AutoriseModif; break;
-      case S::DemandeModifRestreinte: accorde = exclusifAilleurs ? S::AutoriseConsult : S::AutoriseModifRestreinte; break;
+      case S::DemandeModifRestreinte:
+        accorde = exclusifAilleurs ? S::AutoriseConsult : S::AutoriseModifRestreinte;
+        break;
       case S::DemandeConsult:
       case S::DemandeInvite: accorde = S::AutoriseConsult; break;
       default: resultat = R::ConnexionRefusee; break;

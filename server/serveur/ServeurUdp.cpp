@@ -7,7 +7,8 @@ namespace kol::serveur {
 
 KOL_RS(ServeurUdp_RS_MauvaisFormat_S, u"UDP : %s");
 
-TServeurUdp::TServeurUdp(TServeurKolvane& aServeur, bool aLoopbackSeul) : FServeur(aServeur), FLoopbackSeul(aLoopbackSeul)
+TServeurUdp::TServeurUdp(TServeurKolvane& aServeur, bool aLoopbackSeul)
+    : FServeur(aServeur), FLoopbackSeul(aLoopbackSeul)
 {
   GenreApplication = TypeGenreProcess::GP_Serveur;
   AjouterOrdre(CM_DEMANDER_PRESENCE, QStringLiteral("CM_DEMANDER_PRESENCE"),
@@ -59,8 +60,8 @@ void TServeurUdp::SignalerMauvaisFormat(const TypeAdresseDistant& aAdresseDistan
   TCommunicationUdp::SignalerMauvaisFormat(aAdresseDistant, aMachine, aRaison);
 }
 
-bool TServeurUdp::ReceptionDemandePresence(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
-                                           const uint8_t*, uint32_t)
+bool TServeurUdp::ReceptionDemandePresence(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                           uint32_t)
 {
   EnvoyerOrdre(InfosConnexion(0), CM_SIGNALER_PRESENCE);
   return true;

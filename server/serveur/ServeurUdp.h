@@ -30,8 +30,7 @@ protected:
                             uint32_t) override;
 
 private:
-  bool ReceptionDemandePresence(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*,
-                                uint32_t);
+  bool ReceptionDemandePresence(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t, const uint8_t*, uint32_t);
   TServeurKolvane& FServeur;
   bool FLoopbackSeul;
   std::map<TypeAdresseDistant, std::shared_ptr<TBufferDynamique>> FPairs;

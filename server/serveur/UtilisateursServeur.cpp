@@ -8,7 +8,8 @@
 namespace kol::serveur {
 
 KOL_RS(UtilisateursServeur_RS_FichierIllisible_S, u"Impossible de lire le fichier des utilisateurs \"%s\"");
-KOL_RS(UtilisateursServeur_RS_LigneIncorrecte_DS, u"Ligne %d du fichier des utilisateurs \"%s\" : \"login:mot de passe\" attendu");
+KOL_RS(UtilisateursServeur_RS_LigneIncorrecte_DS,
+       u"Ligne %d du fichier des utilisateurs \"%s\" : \"login:mot de passe\" attendu");
 KOL_RS(UtilisateursServeur_RS_LoginEnDouble_S, u"Le login \"%s\" est donné deux fois");
 KOL_RS(UtilisateursServeur_RS_MotDePasseTropLong_SD,
        u"Le mot de passe de \"%s\" est trop long : %d caractères au plus");
@@ -26,20 +27,17 @@ TUtilisateursServeur TUtilisateursServeur::DepuisTexte(const QString& texte, con
     const QString login = deuxPoints > 0 ? ligne.left(deuxPoints).trimmed() : QString();
     // A login travels in a 32-character block; a longer one could never be recognised.
     if (login.isEmpty() || login.size() > 32 || deuxPoints + 1 >= ligne.size())
-      throw Exception(Format(UtilisateursServeur_RS_LigneIncorrecte_DS,
-                             {int32_t(i + 1), nomFichier}));
+      throw Exception(Format(UtilisateursServeur_RS_LigneIncorrecte_DS, {int32_t(i + 1), nomFichier}));
     r.Ajouter(login, ligne.mid(deuxPoints + 1));
   }
-  if (r.FListe.empty())
-    throw Exception(Format(UtilisateursServeur_RS_AucunUtilisateur_S, {nomFichier}));
+  if (r.FListe.empty()) throw Exception(Format(UtilisateursServeur_RS_AucunUtilisateur_S, {nomFichier}));
   return r;
 }
 
 TUtilisateursServeur TUtilisateursServeur::DepuisFichier(const QString& chemin)
 {
   QFile f(chemin);
-  if (!f.open(QIODevice::ReadOnly))
-    throw Exception(Format(UtilisateursServeur_RS_FichierIllisible_S, {chemin}));
+  if (!f.open(QIODevice::ReadOnly)) throw Exception(Format(UtilisateursServeur_RS_FichierIllisible_S, {chemin}));
   return DepuisTexte(QString::fromUtf8(f.readAll()), chemin);
 }
 
@@ -55,8 +53,7 @@ void TUtilisateursServeur::Ajouter(const QString& login, const QString& motDePas
   if (ParLogin(login)) throw Exception(Format(UtilisateursServeur_RS_LoginEnDouble_S, {login}));
   // The client can only send what its password block holds: a longer password could never be matched.
   if (motDePasse.size() > LongueurMaxMotDePasse)
-    throw Exception(Format(UtilisateursServeur_RS_MotDePasseTropLong_SD,
-                           {login, LongueurMaxMotDePasse}));
+    throw Exception(Format(UtilisateursServeur_RS_MotDePasseTropLong_SD, {login, LongueurMaxMotDePasse}));
   TUtilisateurServeur u;
   u.Ident = uint32_t(FListe.size() + 1);
   u.Login = login;

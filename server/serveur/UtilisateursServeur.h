@@ -25,7 +25,8 @@ struct TUtilisateurServeur {
 };
 
 // Characters a client's password block carries (two bytes each after a 4-byte header).
-constexpr int32_t LongueurMaxMotDePasse = int32_t(std::tuple_size_v<decltype(TypeMotDePasseCrypte::FValeurCryptee)> - 4) / 2;
+constexpr int32_t LongueurMaxMotDePasse =
+    int32_t(std::tuple_size_v<decltype(TypeMotDePasseCrypte::FValeurCryptee)> - 4) / 2;
 
 class TUtilisateursServeur {
 public:

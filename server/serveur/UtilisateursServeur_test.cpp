@@ -31,8 +31,10 @@ TEST(UtilisateursServeur, FichiersRefuses)
   const Cas cas[] = {
       {QStringLiteral("a:b\nsans-mot-de-passe\n"),
        QStringLiteral("Ligne 2 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
-      {QStringLiteral(":x"), QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
-      {QStringLiteral("a:"), QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
+      {QStringLiteral(":x"),
+       QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
+      {QStringLiteral("a:"),
+       QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
       {QString(33, u'x') + QStringLiteral(":p"),
        QStringLiteral("Ligne 1 du fichier des utilisateurs \"f\" : \"login:mot de passe\" attendu")},
       {QStringLiteral("Dupont:a\ndupont:b"), QStringLiteral("Le login \"dupont\" est donné deux fois")},
