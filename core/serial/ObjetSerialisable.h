@@ -20,6 +20,9 @@ protected:
 // DeclarerMetaInfoClasseDe, with the most derived DeclarerInstanciateurs.
 #define KOL_SERIALISABLE(Nom, Parent)                                                                                  \
   KOL_CLASSE(Nom, Parent)                                                                                              \
+  KOL_META_INFO_DECLAREE(Nom)
+// The class-level declaration and its virtual access, shared by serialisable objects and exceptions.
+#define KOL_META_INFO_DECLAREE(Nom)                                                                                    \
   static ::kol::IPtr<::kol::IMetaInfoClasse> DeclarerMetaInfoClasse()                                                  \
   {                                                                                                                    \
     return DeclarerMetaInfoClasseDe<Nom>();                                                                            \

@@ -168,14 +168,7 @@ protected:
 // The body of a serialisable exception class that adds nothing to its parent's fields.
 #define KOL_EXCEPTION_SERIALISABLE_CORPS(Nom, Parent)                                                                  \
   KOL_EXCEPTION_CORPS(Nom, Parent)                                                                                     \
-  static ::kol::IPtr<::kol::IMetaInfoClasse> DeclarerMetaInfoClasse()                                                  \
-  {                                                                                                                    \
-    return DeclarerMetaInfoClasseDe<Nom>();                                                                            \
-  }                                                                                                                    \
-  ::kol::IPtr<::kol::IMetaInfoClasse> MetaInfoClasseDeclaree() override                                                \
-  {                                                                                                                    \
-    return Nom::DeclarerMetaInfoClasse();                                                                              \
-  }
+  KOL_META_INFO_DECLAREE(Nom)
 #define KOL_EXCEPTION_SERIALISABLE(Nom, Parent)                                                                        \
   class Nom : public Parent {                                                                                          \
     KOL_EXCEPTION_SERIALISABLE_CORPS(Nom, Parent)                                                                      \

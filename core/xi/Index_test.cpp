@@ -505,30 +505,32 @@ TEST(Index, CleEntiereEcriteSurPlace)
   }
 }
 
+// A table of names with a unique text index, a descending one and one filtered on the active records.
+struct TXiNomsFiltres : TXiC<TypeFiche> {
+  TXiNomsFiltres()
+  {
+    FNom = DeclarerIndex(true, {"Nom"});
+    FInverse = DeclarerIndex(false, {"!Nom", "Rang"});
+    FActifs = DeclarerIndexFiltre({"Nom"}, "Actif", false);
+  }
+  TIndexComparaison<TypeFiche>* FNom;
+  TIndexComparaison<TypeFiche>* FInverse;
+  TIndexComparaison<TypeFiche>* FActifs;
+};
+
 // Random changes, transactions and rollbacks on text keys: after every step each index holds the order that the
 // records give directly, and every lookup agrees with a scan of the records.
 class IndexCacheAleatoire : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(IndexCacheAleatoire, SuitLesEnregistrements)
 {
-  struct TXiNoms : TXiC<TypeFiche> {
-    TXiNoms()
-    {
-      FNom = DeclarerIndex(true, {"Nom"});
-      FInverse = DeclarerIndex(false, {"!Nom", "Rang"});
-      FActifs = DeclarerIndexFiltre({"Nom"}, "Actif", false);
-    }
-    TIndexComparaison<TypeFiche>* FNom;
-    TIndexComparaison<TypeFiche>* FInverse;
-    TIndexComparaison<TypeFiche>* FActifs;
-  };
   // no text the collation ignores whole: beside the empty text it would make the order depend on the path
   const QStringList textes = {"",   "a", "A",     "à",     "b",    "é",    "E", "œuvre", "oeuvre", "ß", "ss",  "ç",
                               "10", "9", "élève", "Élève", "côte", "coté", "ﬁ", "fi",    "z",      "ÿ", "a b", "l'été"};
   OptionsLibrairies().xi.verifindexes = true;
   std::mt19937 alea(GetParam());
   auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
-  TXiNoms t;
+  TXiNomsFiltres t;
   int niveaux = 0;
   for (int pas = 0; pas < 1200; ++pas) {
     SCOPED_TRACE(pas);
@@ -726,17 +728,6 @@ TEST(Index, ParcoursRapideCommeParcoursParRang)
 // and read by rank.
 TEST(Index, TextesContreModeleTrie)
 {
-  struct TXiNoms : TXiC<TypeFiche> {
-    TXiNoms()
-    {
-      FNom = DeclarerIndex(true, {"Nom"});
-      FInverse = DeclarerIndex(false, {"!Nom", "Rang"});
-      FActifs = DeclarerIndexFiltre({"Nom"}, "Actif", false);
-    }
-    TIndexComparaison<TypeFiche>* FNom;
-    TIndexComparaison<TypeFiche>* FInverse;
-    TIndexComparaison<TypeFiche>* FActifs;
-  };
   const QStringList textes = {"",      "a",     "A",     "à",      "Â",    "b",     "é",     "E",     "è",
                               "Ê",     "œuvre", "Œuvre", "oeuvre", "ç",    "Ç",     "élève", "Élève", "ELEVE",
                               "eleve", "côte",  "Côte",  "coté",   "côté", "l'été", "z",     "Zoé",   "zoe"};
@@ -761,7 +752,7 @@ TEST(Index, TextesContreModeleTrie)
   };
   std::mt19937 alea(31);
   auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
-  TXiNoms t;
+  TXiNomsFiltres t;
   const TIndexComparaison<TypeFiche>* index[] = {t.FNom, t.FInverse, t.FActifs};
   std::map<uint32_t, TypeFiche> articles;
   std::vector<std::map<uint32_t, TypeFiche>> pile;
