@@ -1,10 +1,9 @@
 #include "core/object/MetaInfo.h"
+#include "core/object/SectionCritiqueDifferee.h"
 #include "core/object/Singleton.h"
 #include "core/object/Sources.h"
 #include <QHash>
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace kol {
@@ -94,13 +93,14 @@ namespace {
 
 TListeMetaInfo* s_liste = nullptr;
 
-// Windows critical sections are re-entrant; callers nest the section (an object's meta-information within a lookup).
-std::recursive_mutex& SectionCritique()
-{
-  static std::recursive_mutex m; // made once, safe against two first entries at once
-  return m;
-}
-std::atomic<bool> s_sectionAFinaliser{false};
+// Made by its first user from any thread, before any set-up; the holder is never destroyed, since statics freed at
+// exit may still use the registry: Liberer and the last Sortir end the section itself.
+union TSectionMetaInfo {
+  constexpr TSectionMetaInfo() : Section() {}
+  ~TSectionMetaInfo() {}
+  SectionCritiqueDifferee Section;
+};
+constinit TSectionMetaInfo s_section;
 
 } // namespace
 
@@ -135,18 +135,17 @@ TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* metaInfo)
 
 void TSingletonMetaInfo::EntrerSectionCritique()
 {
-  SectionCritique().lock();
+  s_section.Section.Entrer();
 }
 
 void TSingletonMetaInfo::SortirSectionCritique()
 {
-  SectionCritique().unlock();
+  s_section.Section.Sortir();
 }
 
 void TSingletonMetaInfo::FinaliserSectionCritique()
 {
-  // The mutex is a function-local static: it goes with the process once nobody holds it.
-  s_sectionAFinaliser = true;
+  s_section.Section.Liberer();
 }
 
 void TSingletonMetaInfo::Finaliser()

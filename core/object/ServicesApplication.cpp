@@ -44,6 +44,7 @@ void TServiceApplication::Invoquer(IPtr<IInterface>& AErreur)
     FEnCours = false;
     if (FUneSeuleFois) SetActif(false);
   });
+  if (TStockageDonnees* s = GetStockage()) s->Nettoyer();
   ExecuterService(AErreur);
   if (AErreur)
     if (TMulticastEventsManager* m = MulticastEventsManager()) m->Event<TErreurServiceEvent>()(this, AErreur);
@@ -120,26 +121,141 @@ TServicesApplication& TServicesApplication::Instance()
   return TSingleton<TServicesApplication>::Instance();
 }
 
+// ---- TObjectList ----
+
+TObjectList::~TObjectList()
+{
+  if (OwnsObjects)
+    for (TObject* o : FObjets) o->Free();
+}
+
+int TObjectList::IndexOf(const TObject* AObjet) const
+{
+  const auto it = std::find(FObjets.begin(), FObjets.end(), AObjet);
+  return it == FObjets.end() ? -1 : int(it - FObjets.begin());
+}
+
+TObject* TObjectList::Extract(TObject* AObjet)
+{
+  const auto it = std::find(FObjets.begin(), FObjets.end(), AObjet);
+  if (it == FObjets.end()) return nullptr;
+  FObjets.erase(it);
+  return AObjet;
+}
+
+// ---- TStockageParThread ----
+
+namespace {
+// Lives as long as its thread: a store's entry holds it weakly, so it tells an ended thread from a running one,
+// even when the system gives the ended thread's id to a new one.
+const std::shared_ptr<const int>& JetonThread()
+{
+  thread_local const std::shared_ptr<const int> jeton = std::make_shared<const int>(0);
+  return jeton;
+}
+} // namespace
+
+TStockageParThread::~TStockageParThread()
+{
+  LibererEntrees();
+}
+
+void TStockageParThread::LibererEntrees()
+{
+  const int* courant = JetonThread().get();
+  for (TObjetDeThread& e : FObjetsParThread) {
+    const std::shared_ptr<const int> thread = e.FHandleThread.lock();
+    LibererDonnees(std::move(e.FObjet), thread.get() == courant, !thread);
+  }
+  FObjetsParThread.clear();
+}
+
+TObject& TStockageParThread::GetDonnees()
+{
+  const std::shared_ptr<const int>& jeton = JetonThread();
+  std::lock_guard verrou(FVerrou);
+  for (const TObjetDeThread& e : FObjetsParThread)
+    if (e.FHandleThread.lock() == jeton) return *e.FObjet;
+  FObjetsParThread.push_back({jeton, CreerDonnees()});
+  return *FObjetsParThread.back().FObjet;
+}
+
+void TStockageParThread::Nettoyer()
+{
+  std::vector<Possede<TObject>> orphelins;
+  {
+    std::lock_guard verrou(FVerrou);
+    std::erase_if(FObjetsParThread, [&](TObjetDeThread& e) {
+      if (!e.FHandleThread.expired()) return false;
+      orphelins.push_back(std::move(e.FObjet));
+      return true;
+    });
+  }
+  LibererDonneesOrphelines(std::move(orphelins));
+}
+
+int TStockageParThread::GetNombreThreads()
+{
+  std::lock_guard verrou(FVerrou);
+  return int(FObjetsParThread.size());
+}
+
+void TStockageParThread::LibererDonnees(Possede<TObject>, bool, bool) {}
+
+void TStockageParThread::LibererDonneesOrphelines(std::vector<Possede<TObject>> AObjets)
+{
+  for (Possede<TObject>& o : AObjets) LibererDonnees(std::move(o), false, true);
+}
+
+// ---- TStockageObjetsParThread ----
+
+TStockageObjetsParThread::~TStockageObjetsParThread()
+{
+  LibererEntrees();
+}
+
+Possede<TObject> TStockageObjetsParThread::CreerDonnees()
+{
+  return Possede<TObject>(new TObjectList(FOwnsObjects));
+}
+
+void TStockageObjetsParThread::LibererDonnees(Possede<TObject> AObjet, bool AThreadCourant, bool AThreadFini)
+{
+  if (!AThreadCourant && !AThreadFini) static_cast<TObjectList&>(*AObjet).OwnsObjects = false;
+}
+
+void TStockageObjetsParThread::LibererDonneesOrphelines(std::vector<Possede<TObject>> AObjets)
+{
+  if (!FOwnsObjects || AObjets.empty()) return;
+  TObjectList& courante = ListeCourante();
+  for (Possede<TObject>& o : AObjets) {
+    auto& orpheline = static_cast<TObjectList&>(*o);
+    for (int i = 0; i < orpheline.Count(); ++i)
+      if (courante.IndexOf(orpheline[i]) < 0) courante.Add(orpheline[i]);
+    orpheline.OwnsObjects = false;
+  }
+}
+
 // ---- TStockageInterfacesParThread ----
 
 std::vector<IPtr<IInterface>>& TStockageInterfacesParThread::ListeCourante()
 {
-  return ListeDuThread(std::this_thread::get_id());
+  return static_cast<TInterfaceList&>(GetDonnees()).Interfaces;
 }
 
-std::vector<IPtr<IInterface>>& TStockageInterfacesParThread::ListeDuThread(std::thread::id AThread)
+Possede<TObject> TStockageInterfacesParThread::CreerDonnees()
 {
-  std::lock_guard verrou(FVerrou);
-  return FListes[AThread];
+  return Possede<TObject>(new TInterfaceList);
 }
 
 // ---- TServiceInterfaces ----
 
-TServiceInterfaces::TServiceInterfaces(const QString& ANom, TStockageInterfacesParThread* AStockage)
-    : TServiceApplication(ANom), FStockage(AStockage ? AStockage : new TStockageInterfacesParThread)
+TServiceInterfaces::TServiceInterfaces(const QString& ANom, std::unique_ptr<TStockageInterfacesParThread> AStockage)
+    : TServiceApplication(ANom),
+      FStockage(AStockage ? std::move(AStockage) : std::make_unique<TStockageInterfacesParThread>())
 {}
 
-bool TServiceInterfaces::AjouterInterface(IInterface* AInterface)
+bool TServiceInterfaces::Ajouter(IInterface* AInterface)
 {
   if (!AInterface) return false;
   auto& liste = FStockage->ListeCourante();
@@ -149,7 +265,7 @@ bool TServiceInterfaces::AjouterInterface(IInterface* AInterface)
   return true;
 }
 
-bool TServiceInterfaces::EnleverInterface(IInterface* AInterface)
+bool TServiceInterfaces::Enlever(IInterface* AInterface)
 {
   if (!AInterface) return false;
   auto& liste = FStockage->ListeCourante();
@@ -163,6 +279,30 @@ bool TServiceInterfaces::EnleverInterface(IInterface* AInterface)
 std::vector<IPtr<IInterface>> TServiceInterfaces::Interfaces()
 {
   return FStockage->ListeCourante();
+}
+
+// ---- TServiceObjets ----
+
+TServiceObjets::TServiceObjets(const QString& ANom, std::unique_ptr<TStockageObjetsParThread> AStockage)
+    : TServiceApplication(ANom), FStockage(std::move(AStockage))
+{}
+
+bool TServiceObjets::Ajouter(TObject* AObjet)
+{
+  TObjectList& liste = FStockage->ListeCourante();
+  if (liste.IndexOf(AObjet) >= 0) return false;
+  liste.Add(AObjet);
+  return true;
+}
+
+bool TServiceObjets::Enlever(TObject* AObjet)
+{
+  return FStockage->ListeCourante().Extract(AObjet) != nullptr;
+}
+
+int TServiceObjets::Chercher(TObject* AObjet)
+{
+  return FStockage->ListeCourante().IndexOf(AObjet);
 }
 
 } // namespace kol

@@ -582,12 +582,11 @@ void TNetBase::SetVerificateur(TVerificateurBase* AVerificateur)
   if (FVerificateur.get() == AVerificateur) return;
   if (FVerificateur) {
     if (TSingletonVerifiables::ServiceCree())
-      TSingletonVerifiables::GetService()->EnleverInterface(static_cast<IVerifiable*>(FVerificateur.get()));
+      TSingletonVerifiables::GetService()->Enlever(static_cast<IVerifiable*>(FVerificateur.get()));
     FVerificateur.reset();
   }
   FVerificateur.reset(AVerificateur);
-  if (FVerificateur)
-    TSingletonVerifiables::GetService()->AjouterInterface(static_cast<IVerifiable*>(FVerificateur.get()));
+  if (FVerificateur) TSingletonVerifiables::GetService()->Ajouter(static_cast<IVerifiable*>(FVerificateur.get()));
 }
 
 IPtr<IVerifiable> TNetBase::GetVerificateur() const

@@ -39,17 +39,17 @@ std::vector<IPtr<IInterface>>& TStockageVerifiablesParThread::ListeCourante()
 // ---- TServiceVerifiables ----
 
 TServiceVerifiables::TServiceVerifiables(const QString& ANom)
-    : TServiceInterfaces(ANom, new TStockageVerifiablesParThread)
+    : TServiceInterfaces(ANom, std::make_unique<TStockageVerifiablesParThread>())
 {}
 
-bool TServiceVerifiables::AjouterInterface(IInterface* AInterface)
+bool TServiceVerifiables::Ajouter(IInterface* AInterface)
 {
-  return Supports<IVerifiable>(AInterface) && TServiceInterfaces::AjouterInterface(AInterface);
+  return Supports<IVerifiable>(AInterface) && TServiceInterfaces::Ajouter(AInterface);
 }
 
-bool TServiceVerifiables::EnleverInterface(IInterface* AInterface)
+bool TServiceVerifiables::Enlever(IInterface* AInterface)
 {
-  return Supports<IVerifiable>(AInterface) && TServiceInterfaces::EnleverInterface(AInterface);
+  return Supports<IVerifiable>(AInterface) && TServiceInterfaces::Enlever(AInterface);
 }
 
 void TServiceVerifiables::Executer()

@@ -25,8 +25,8 @@ class TServiceVerifiables : public TServiceInterfaces {
   KOL_CLASSE(TServiceVerifiables, TServiceInterfaces)
   explicit TServiceVerifiables(const QString& ANom);
   // Only checkable objects are taken.
-  bool AjouterInterface(IInterface* AInterface) override;
-  bool EnleverInterface(IInterface* AInterface) override;
+  bool Ajouter(IInterface* AInterface) override;
+  bool Enlever(IInterface* AInterface) override;
   // Each object with its own options; what they find goes to TErreurVerificationEvent.
   void Executer() override;
 };

@@ -44,13 +44,13 @@ TEST_F(ServiceVerifiables, SeulsLesVerifiablesSontPris)
   TServiceVerifiables service(QStringLiteral("essai"));
   Possede<TVerifiableEssai> v(Nouveau<TVerifiableEssai>(QString()));
   Possede<TSimpleObjet> autre(Nouveau<TSimpleObjet>());
-  EXPECT_FALSE(service.AjouterInterface(autre->AsIInterface()));
-  EXPECT_FALSE(service.AjouterInterface(nullptr));
-  EXPECT_TRUE(service.AjouterInterface(static_cast<IVerifiable*>(v.get())));
-  EXPECT_FALSE(service.AjouterInterface(static_cast<ITracable*>(v.get()))); // the same object under another face
+  EXPECT_FALSE(service.Ajouter(autre->AsIInterface()));
+  EXPECT_FALSE(service.Ajouter(nullptr));
+  EXPECT_TRUE(service.Ajouter(static_cast<IVerifiable*>(v.get())));
+  EXPECT_FALSE(service.Ajouter(static_cast<ITracable*>(v.get()))); // the same object under another face
   EXPECT_EQ(service.Interfaces().size(), 1u);
-  EXPECT_FALSE(service.EnleverInterface(autre->AsIInterface()));
-  EXPECT_TRUE(service.EnleverInterface(v->AsIInterface()));
+  EXPECT_FALSE(service.Enlever(autre->AsIInterface()));
+  EXPECT_TRUE(service.Enlever(v->AsIInterface()));
   EXPECT_TRUE(service.Interfaces().empty());
 }
 
@@ -60,42 +60,42 @@ TEST_F(ServiceVerifiables, ExecutionPublieLesErreurs)
   Possede<TVerifiableEssai> sain(Nouveau<TVerifiableEssai>(QString()));
   Possede<TVerifiableEssai> a(Nouveau<TVerifiableEssai>(QStringLiteral("a")));
   Possede<TVerifiableEssai> b(Nouveau<TVerifiableEssai>(QStringLiteral("b")));
-  service.AjouterInterface(sain->AsIInterface());
+  service.Ajouter(sain->AsIInterface());
   service.Executer();
   EXPECT_EQ(sain->Appels, 1);
   EXPECT_FALSE(sain->AvecOptions);
   EXPECT_TRUE(publiees.empty()); // nothing found, nothing published
 
-  service.AjouterInterface(a->AsIInterface());
-  service.AjouterInterface(b->AsIInterface());
+  service.Ajouter(a->AsIInterface());
+  service.Ajouter(b->AsIInterface());
   service.Executer();
   ASSERT_EQ(publiees.size(), 1u);
   EXPECT_EQ(publiees[0]->Message(), QStringLiteral("TServiceVerifiables.Verifier"));
   ASSERT_EQ(publiees[0]->NombreSousResultats(), 2);
   EXPECT_EQ(publiees[0]->SousResultats()[0]->Message(), QStringLiteral("a"));
   EXPECT_EQ(publiees[0]->SousResultats()[1]->Message(), QStringLiteral("b"));
-  service.EnleverInterface(a->AsIInterface());
-  service.EnleverInterface(b->AsIInterface());
-  service.EnleverInterface(sain->AsIInterface());
+  service.Enlever(a->AsIInterface());
+  service.Enlever(b->AsIInterface());
+  service.Enlever(sain->AsIInterface());
 }
 
 TEST_F(ServiceVerifiables, ListesParThread)
 {
   TServiceVerifiables service(QStringLiteral("essai"));
   Possede<TVerifiableEssai> v(Nouveau<TVerifiableEssai>(QString()));
-  service.AjouterInterface(v->AsIInterface());
+  service.Ajouter(v->AsIInterface());
   size_t ailleurs = 99;
   bool ajoute = false;
   std::thread t([&] {
     ailleurs = service.Interfaces().size();
-    ajoute = service.AjouterInterface(v->AsIInterface());
-    service.EnleverInterface(v->AsIInterface());
+    ajoute = service.Ajouter(v->AsIInterface());
+    service.Enlever(v->AsIInterface());
   });
   t.join();
   EXPECT_EQ(ailleurs, 0u);
   EXPECT_TRUE(ajoute);
   EXPECT_EQ(service.Interfaces().size(), 1u);
-  service.EnleverInterface(v->AsIInterface());
+  service.Enlever(v->AsIInterface());
 
   // a store made after another one gone never answers the old list
   auto* s1 = new TStockageVerifiablesParThread;
@@ -115,14 +115,14 @@ TEST_F(ServiceVerifiables, SingletonParmiLesServicesDeLApplication)
   EXPECT_FALSE(s->Actif());
 
   Possede<TVerifiableEssai> v(Nouveau<TVerifiableEssai>(QStringLiteral("x")));
-  s->AjouterInterface(v->AsIInterface());
+  s->Ajouter(v->AsIInterface());
   TServicesApplication::Instance().Invoquer();
   EXPECT_EQ(v->Appels, 0); // inactive
   s->SetActif(true);
   TServicesApplication::Instance().Invoquer();
   EXPECT_EQ(v->Appels, 1);
   EXPECT_EQ(publiees.size(), 1u);
-  s->EnleverInterface(v->AsIInterface());
+  s->Enlever(v->AsIInterface());
 
   FinaliserServiceVerifiables();
   EXPECT_FALSE(TSingletonVerifiables::ServiceCree());
