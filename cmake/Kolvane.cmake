@@ -37,7 +37,7 @@ endfunction()
 
 # Sources compiled in batches (CMake's unity build): most of a unit's cost is the headers it reads, once per batch.
 # Units whose file-local names clash with a neighbour's are listed in KOL_HORS_LOTS and compiled alone.
-set(KOL_LOTS 8 CACHE STRING "Sources per unity batch (0: no batches)")
+set(KOL_LOTS 16 CACHE STRING "Sources per unity batch (0: no batches)")
 set(KOL_HORS_LOTS
   core/object/Evenements.cpp
   net/base/NetBaseCompagnons.cpp
