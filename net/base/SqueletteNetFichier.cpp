@@ -115,17 +115,12 @@ void TypeEnteteNetFichier::LireOctets(const uint8_t* source)
 
 QByteArray TypeEnteteNetFichier::EnOctets() const
 {
-  QByteArray o(TailleOctets, Qt::Uninitialized);
-  EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
-  return o;
+  return chaine_courte::EnOctets(*this);
 }
 
 TypeEnteteNetFichier TypeEnteteNetFichier::DepuisOctets(QByteArrayView octets)
 {
-  chaine_courte::VerifierTaille(octets, TailleOctets);
-  TypeEnteteNetFichier r;
-  r.LireOctets(reinterpret_cast<const uint8_t*>(octets.data()));
-  return r;
+  return chaine_courte::DepuisOctets<TypeEnteteNetFichier>(octets);
 }
 
 static_assert(4 + decltype(TypeEnteteNetBase::IdentifiantBase)::TailleOctets == TypeEnteteNetBase::TailleOctets);
@@ -144,17 +139,12 @@ void TypeEnteteNetBase::LireOctets(const uint8_t* source)
 
 QByteArray TypeEnteteNetBase::EnOctets() const
 {
-  QByteArray o(TailleOctets, Qt::Uninitialized);
-  EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
-  return o;
+  return chaine_courte::EnOctets(*this);
 }
 
 TypeEnteteNetBase TypeEnteteNetBase::DepuisOctets(QByteArrayView octets)
 {
-  chaine_courte::VerifierTaille(octets, TailleOctets);
-  TypeEnteteNetBase r;
-  r.LireOctets(reinterpret_cast<const uint8_t*>(octets.data()));
-  return r;
+  return chaine_courte::DepuisOctets<TypeEnteteNetBase>(octets);
 }
 
 // ---- splitter ----

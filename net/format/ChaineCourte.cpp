@@ -173,17 +173,12 @@ void TypeNetVersion::LireOctets(const uint8_t* source)
 
 QByteArray TypeNetVersion::EnOctets() const
 {
-  QByteArray o(TailleOctets, Qt::Uninitialized);
-  EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
-  return o;
+  return chaine_courte::EnOctets(*this);
 }
 
 TypeNetVersion TypeNetVersion::DepuisOctets(QByteArrayView octets)
 {
-  chaine_courte::VerifierTaille(octets, TailleOctets);
-  TypeNetVersion r;
-  r.LireOctets(reinterpret_cast<const uint8_t*>(octets.data()));
-  return r;
+  return chaine_courte::DepuisOctets<TypeNetVersion>(octets);
 }
 
 } // namespace kol

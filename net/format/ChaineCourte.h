@@ -42,6 +42,22 @@ void Ecrire(uint16_t longueur, const char16_t* caracteres, int32_t capacite, uin
 void Lire(uint16_t& longueur, char16_t* caracteres, int32_t capacite, const uint8_t* source);
 // Raises EReadError when the bytes are fewer than the record's size.
 void VerifierTaille(QByteArrayView octets, int32_t taille);
+// The byte form of a fixed-size record that writes and reads itself (TailleOctets, EcrireOctets, LireOctets).
+template <class T>
+QByteArray EnOctets(const T& r)
+{
+  QByteArray o(T::TailleOctets, Qt::Uninitialized);
+  r.EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
+  return o;
+}
+template <class T>
+T DepuisOctets(QByteArrayView octets)
+{
+  VerifierTaille(octets, T::TailleOctets);
+  T r;
+  r.LireOctets(reinterpret_cast<const uint8_t*>(octets.data()));
+  return r;
+}
 
 // "TypeChaineCourte30", "TypeChaineCourte30Ansi".
 template <int N, bool Ansi>
@@ -94,18 +110,10 @@ struct TChaineCourte {
     chaine_courte::Ecrire(FLongueur, FCaracteres.data(), N, destination);
   }
   void LireOctets(const uint8_t* source) { chaine_courte::Lire(FLongueur, FCaracteres.data(), N, source); }
-  QByteArray EnOctets() const
-  {
-    QByteArray o(TailleOctets, Qt::Uninitialized);
-    EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
-    return o;
-  }
+  QByteArray EnOctets() const { return chaine_courte::EnOctets(*this); }
   static TChaineCourte DepuisOctets(QByteArrayView octets)
   {
-    chaine_courte::VerifierTaille(octets, TailleOctets);
-    TChaineCourte r;
-    r.LireOctets(reinterpret_cast<const uint8_t*>(octets.data()));
-    return r;
+    return chaine_courte::DepuisOctets<TChaineCourte>(octets);
   }
 
   // Exact and case-sensitive; raises like VersChaine.
@@ -148,18 +156,10 @@ struct TChaineCourteAnsi {
     FLongueur = source[0];
     for (int i = 0; i < N; ++i) FCaracteres[std::size_t(i)] = source[1 + i];
   }
-  QByteArray EnOctets() const
-  {
-    QByteArray o(TailleOctets, Qt::Uninitialized);
-    EcrireOctets(reinterpret_cast<uint8_t*>(o.data()));
-    return o;
-  }
+  QByteArray EnOctets() const { return chaine_courte::EnOctets(*this); }
   static TChaineCourteAnsi DepuisOctets(QByteArrayView octets)
   {
-    chaine_courte::VerifierTaille(octets, TailleOctets);
-    TChaineCourteAnsi r;
-    r.LireOctets(reinterpret_cast<const uint8_t*>(octets.data()));
-    return r;
+    return chaine_courte::DepuisOctets<TChaineCourteAnsi>(octets);
   }
 
   friend bool operator==(const TChaineCourteAnsi& a, const QString& b) { return a.VersChaine() == b; }
