@@ -1,5 +1,5 @@
 #include "data/parameters/ParametresPrevisionnel.h"
-#include "data/testing/ParametresEssai.h"
+#include "data/testing/ModificationsEssai.h"
 #include "core/serial/Parametres.h"
 #include "core/testing/Essais.h"
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <vector>
 
 using namespace kol;
+using data_test::DictionnaireDe;
+using data_test::TexteValeurs;
 using data_test::TPersistanceParametresEnregistree;
 
 namespace {
@@ -27,34 +29,6 @@ void AttendreMemeEtat(const TParametresPrevisionnel& a, const TParametresPrevisi
   EXPECT_EQ(a.TotalHS().FValeur, b.TotalHS().FValeur);
   EXPECT_EQ(a.NombreElevesParClasseParDefaut(), b.NombreElevesParClasseParDefaut());
   EXPECT_EQ(a.NombreElevesParGroupeParDefaut(), b.NombreElevesParGroupeParDefaut());
-}
-
-// "name|kind|value" of each value sent.
-std::vector<std::string> Valeurs(const TPersistanceParametresEnregistree::TypeModification& m)
-{
-  std::vector<std::string> r;
-  for (const auto& v : m.Valeurs) {
-    QString texte;
-    if (auto* b = dynamic_cast<TParametreBooleen*>(v.get()))
-      texte = b->GetValeur() ? QStringLiteral("Booleen|True") : QStringLiteral("Booleen|False");
-    else if (auto* c = dynamic_cast<TParametreCardinal*>(v.get()))
-      texte = QStringLiteral("Cardinal|") + QString::number(c->GetValeur());
-    else if (auto* x = dynamic_cast<TParametreReal*>(v.get()))
-      texte = QStringLiteral("Real|") + QString::number(x->GetValeur(), 'g', 17);
-    else if (auto* d = dynamic_cast<TParametreDateTime*>(v.get()))
-      texte = QStringLiteral("DateTime|") + QString::number(d->GetValeur().Valeur, 'g', 17);
-    else if (auto* t = dynamic_cast<TParametreString*>(v.get()))
-      texte = QStringLiteral("String|") + t->GetValeur();
-    r.push_back((v->GetNom() + u'|' + texte).toStdString());
-  }
-  return r;
-}
-
-TDictionnaireParametres Dictionnaire(std::initializer_list<IPtr<ICustomParametre>> valeurs)
-{
-  TDictionnaireParametres d;
-  for (const auto& v : valeurs) d.Add(v->GetNom(), v);
-  return d;
 }
 
 } // namespace
@@ -134,7 +108,7 @@ TEST(ParametresPrevisionnel, CycleDesModificateurs)
     EXPECT_EQ(persistance.AvantModifications, 1);
     ASSERT_EQ(persistance.Modifications.size(), 1u);
     EXPECT_EQ(persistance.Modifications[0].Numero, c.Numero);
-    EXPECT_EQ(Valeurs(persistance.Modifications[0]), std::vector<std::string>{c.Envoi});
+    EXPECT_EQ(TexteValeurs(persistance.Modifications[0]), std::vector<std::string>{c.Envoi});
     c.Autre(p); // now the stored value
     EXPECT_EQ(persistance.Modifications.size(), 1u);
   }
@@ -150,16 +124,16 @@ TEST(ParametresPrevisionnel, PreferencesChampParChamp)
   p.ModifierPreferences({false, {Pond, GEP}, TDateTime()});
   ASSERT_EQ(persistance.Modifications.size(), 1u);
   EXPECT_EQ(persistance.Modifications[0].Numero, 0);
-  EXPECT_EQ(Valeurs(persistance.Modifications[0]), std::vector<std::string>{"COLSMASQ|Cardinal|5"});
+  EXPECT_EQ(TexteValeurs(persistance.Modifications[0]), std::vector<std::string>{"COLSMASQ|Cardinal|5"});
 
   p.ModifierPreferences({true, {ME}, TDateTime(45000.5)});
   ASSERT_EQ(persistance.Modifications.size(), 2u);
-  EXPECT_EQ(Valeurs(persistance.Modifications[1]),
+  EXPECT_EQ(TexteValeurs(persistance.Modifications[1]),
             (std::vector<std::string>{"CALCLASSE|Booleen|True", "COLSMASQ|Cardinal|2", "DATERECUP|DateTime|45000.5"}));
 
   // A received preferences modification holding only the date keeps the other two.
   p.AppliquerModification(
-      0, Dictionnaire({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(46000))}));
+      0, DictionnaireDe({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(46000))}));
   EXPECT_EQ(p.Preferences(), (TypePreferencesPrev{true, {ME}, TDateTime(46000)}));
 }
 
@@ -201,23 +175,23 @@ TEST(ParametresPrevisionnel, ValeursRecuesRefusees)
     TDictionnaireParametres Valeurs;
     const char* Erreur;
   } cas[] = {
-      {7, Dictionnaire({booleen}), "Modification de paramètres : propriété 7 inconnue"},
+      {7, DictionnaireDe({booleen}), "Modification de paramètres : propriété 7 inconnue"},
       {-1, {}, "Modification de paramètres : propriété -1 inconnue"},
       {1, {}, "Nom de paramètres inconnu"},
-      {1, Dictionnaire({cardinal}), "Modification de paramètres : type incorrect pour la valeur \"\""},
-      {1, Dictionnaire({TParametresBase::ParametreBooleen(QStringLiteral("X"), true)}), "Nom de paramètres inconnu"},
-      {3, Dictionnaire({TParametresBase::ParametreInteger(QString(), 3)}),
+      {1, DictionnaireDe({cardinal}), "Modification de paramètres : type incorrect pour la valeur \"\""},
+      {1, DictionnaireDe({TParametresBase::ParametreBooleen(QStringLiteral("X"), true)}), "Nom de paramètres inconnu"},
+      {3, DictionnaireDe({TParametresBase::ParametreInteger(QString(), 3)}),
        "Modification de paramètres : type incorrect pour la valeur \"\""},
-      {4, Dictionnaire({TParametresBase::ParametreReal(QString(), std::nan(""))}),
+      {4, DictionnaireDe({TParametresBase::ParametreReal(QString(), std::nan(""))}),
        "Modification de paramètres : valeur \"\" hors limites"},
-      {5, Dictionnaire({booleen}), "Modification de paramètres : type incorrect pour la valeur \"\""},
-      {0, Dictionnaire({TParametresBase::ParametreCardinal(QStringLiteral("COLSMASQ"), 8)}),
+      {5, DictionnaireDe({booleen}), "Modification de paramètres : type incorrect pour la valeur \"\""},
+      {0, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("COLSMASQ"), 8)}),
        "Modification de paramètres : valeur \"COLSMASQ\" hors limites"},
       {0,
-       Dictionnaire({TParametresBase::ParametreBooleen(QStringLiteral("CALCLASSE"), true),
-                     TParametresBase::ParametreString(QStringLiteral("DATERECUP"), QStringLiteral("hier"))}),
+       DictionnaireDe({TParametresBase::ParametreBooleen(QStringLiteral("CALCLASSE"), true),
+                       TParametresBase::ParametreString(QStringLiteral("DATERECUP"), QStringLiteral("hier"))}),
        "Modification de paramètres : type incorrect pour la valeur \"DATERECUP\""},
-      {0, Dictionnaire({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(std::nan("")))}),
+      {0, DictionnaireDe({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(std::nan("")))}),
        "Modification de paramètres : valeur \"DATERECUP\" hors limites"},
   };
   for (const auto& c : cas) {
