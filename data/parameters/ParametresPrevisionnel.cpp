@@ -24,8 +24,8 @@ enum : int32_t {
 
 // One unnamed value, sent when it differs from the stored one.
 template <class T>
-void ModifierValeur(TParametresBase& bloc, int32_t numero, T& stocke, T valeur,
-                    IPtr<ICustomParametre> (*creer)(const QString&, T))
+void ModifierValeurSansNom(TParametresBase& bloc, int32_t numero, T& stocke, T valeur,
+                           IPtr<ICustomParametre> (*creer)(const QString&, T))
 {
   if (stocke == valeur) return;
   TTableauParametres valeurs;
@@ -80,36 +80,36 @@ void TParametresPrevisionnel::ModifierPreferences(const TypePreferencesPrev& pre
 
 void TParametresPrevisionnel::ModifierAffecterServicesSansDiscipline(bool valeur)
 {
-  ModifierValeur(*this, ProprieteAffecterServicesSansDiscipline, FAffecterServicesSansDiscipline, valeur,
-                 &TParametresBase::ParametreBooleen);
+  ModifierValeurSansNom(*this, ProprieteAffecterServicesSansDiscipline, FAffecterServicesSansDiscipline, valeur,
+                        &TParametresBase::ParametreBooleen);
 }
 
 void TParametresPrevisionnel::ModifierTenirCompteIndisposRepartition(bool valeur)
 {
-  ModifierValeur(*this, ProprieteTenirCompteIndisposRepartition, FTenirCompteIndisposRepartition, valeur,
-                 &TParametresBase::ParametreBooleen);
+  ModifierValeurSansNom(*this, ProprieteTenirCompteIndisposRepartition, FTenirCompteIndisposRepartition, valeur,
+                        &TParametresBase::ParametreBooleen);
 }
 
 void TParametresPrevisionnel::ModifierTotalDGH(double valeur)
 {
-  ModifierValeur(*this, ProprieteTotalDGH, FTotalDGH.FValeur, valeur, &TParametresBase::ParametreReal);
+  ModifierValeurSansNom(*this, ProprieteTotalDGH, FTotalDGH.FValeur, valeur, &TParametresBase::ParametreReal);
 }
 
 void TParametresPrevisionnel::ModifierTotalHS(double valeur)
 {
-  ModifierValeur(*this, ProprieteTotalHS, FTotalHS.FValeur, valeur, &TParametresBase::ParametreReal);
+  ModifierValeurSansNom(*this, ProprieteTotalHS, FTotalHS.FValeur, valeur, &TParametresBase::ParametreReal);
 }
 
 void TParametresPrevisionnel::ModifierNombreElevesParClasseParDefaut(uint32_t valeur)
 {
-  ModifierValeur(*this, ProprieteNombreElevesParClasse, FNombreElevesParClasseParDefaut, valeur,
-                 &TParametresBase::ParametreCardinal);
+  ModifierValeurSansNom(*this, ProprieteNombreElevesParClasse, FNombreElevesParClasseParDefaut, valeur,
+                        &TParametresBase::ParametreCardinal);
 }
 
 void TParametresPrevisionnel::ModifierNombreElevesParGroupeParDefaut(uint32_t valeur)
 {
-  ModifierValeur(*this, ProprieteNombreElevesParGroupe, FNombreElevesParGroupeParDefaut, valeur,
-                 &TParametresBase::ParametreCardinal);
+  ModifierValeurSansNom(*this, ProprieteNombreElevesParGroupe, FNombreElevesParGroupeParDefaut, valeur,
+                        &TParametresBase::ParametreCardinal);
 }
 
 void TParametresPrevisionnel::AppliquerModification(int32_t code, const TDictionnaireParametres& parametres)

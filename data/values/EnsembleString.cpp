@@ -4,7 +4,7 @@
 namespace kol {
 
 namespace {
-int32_t Comparer(const QString& a, const QString& b)
+int32_t ComparerOrdinal(const QString& a, const QString& b)
 {
   return detail::ComparerAssociation(a, b);
 }
@@ -15,7 +15,7 @@ bool TypeEnsembleString::ChercherTexte(const QString& texte, int32_t& position, 
   debut = std::clamp(debut, 0, FCount);
   int32_t p;
   const bool trouve = detail::PremierePositionNonInferieure(
-      FCount - debut, [&](int32_t i) { return Comparer(texte, FItems[debut + i]); }, p);
+      FCount - debut, [&](int32_t i) { return ComparerOrdinal(texte, FItems[debut + i]); }, p);
   position = debut + p;
   return trouve;
 }
@@ -36,7 +36,7 @@ void TypeEnsembleString::InsererA(int32_t position, const QString& texte)
 
 bool TypeEnsembleString::AjouterTexte(const QString& texte)
 {
-  if (FCount == 0 || Comparer(texte, FItems[FCount - 1]) > 0) {
+  if (FCount == 0 || ComparerOrdinal(texte, FItems[FCount - 1]) > 0) {
     InsererA(FCount, texte);
     return true;
   }
@@ -71,7 +71,7 @@ void TypeEnsembleString::Fusionner(const TypeEnsembleString& a, const TypeEnsemb
   QString* p = r.Ecriture();
   int32_t i = 0, j = 0, n = 0;
   while (i < a.FCount || j < b.FCount) {
-    const int32_t ordre = i == a.FCount ? 1 : (j == b.FCount ? -1 : Comparer(a.FItems[i], b.FItems[j]));
+    const int32_t ordre = i == a.FCount ? 1 : (j == b.FCount ? -1 : ComparerOrdinal(a.FItems[i], b.FItems[j]));
     if (ordre <= 0) {
       p[n++] = a.FItems[i++];
       j += ordre == 0;

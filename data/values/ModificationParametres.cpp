@@ -12,7 +12,7 @@ KOL_RS(ModificationParametres_RS_HorsLimites_S, u"Modification de paramètres : 
 
 namespace {
 
-[[noreturn]] void Refuser(const QString& message)
+[[noreturn]] void RefuserValeurRecue(const QString& message)
 {
   throw EExceptionLectureFichier(IPtr<IResultat>(Nouveau<TErreur>(message)));
 }
@@ -29,12 +29,12 @@ void ModifierParametre(TParametresBase& bloc, int32_t numero, const TTableauPara
 
 void TModificationRecue::ProprieteInconnue(int32_t numero)
 {
-  Refuser(Format(ModificationParametres_RS_ProprieteInconnue_D, {numero}));
+  RefuserValeurRecue(Format(ModificationParametres_RS_ProprieteInconnue_D, {numero}));
 }
 
 void TModificationRecue::HorsLimites(const QString& nom)
 {
-  Refuser(Format(ModificationParametres_RS_HorsLimites_S, {nom}));
+  RefuserValeurRecue(Format(ModificationParametres_RS_HorsLimites_S, {nom}));
 }
 
 template <class P, class T>
@@ -42,11 +42,11 @@ bool TModificationRecue::Lire(const QString& nom, T& valeur, bool requis) const
 {
   IPtr<ICustomParametre> p;
   if (!FValeurs.TryGetValue(nom, p)) {
-    if (requis) Refuser(ChargerChaineRessource(DictionnaireParametres_RS_NomParametresInconnu));
+    if (requis) RefuserValeurRecue(ChargerChaineRessource(DictionnaireParametres_RS_NomParametresInconnu));
     return false;
   }
   auto* type = dynamic_cast<P*>(p.get());
-  if (!type) Refuser(Format(ModificationParametres_RS_TypeIncorrect_S, {nom}));
+  if (!type) RefuserValeurRecue(Format(ModificationParametres_RS_TypeIncorrect_S, {nom}));
   valeur = type->GetValeur();
   return true;
 }

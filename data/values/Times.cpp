@@ -15,13 +15,13 @@ KOL_RS(Times_RS_ArgumentHeureIncorrect, u"Argument d'heure incorrect");
 
 namespace {
 
-TReglagesTimes& Reglages()
+TReglagesTimes& ReglagesModifiables()
 {
   static TReglagesTimes reglages;
   return reglages;
 }
 
-QString DeuxChiffres(int64_t n)
+QString SurDeuxChiffres(int64_t n)
 {
   return QString::number(n).rightJustified(2, u'0');
 }
@@ -44,7 +44,7 @@ int64_t LireAvecSeparateur(const QString& texte, const QString& separateur, qsiz
   return int64_t(StrToInt(texte.left(position))) * parUnite + StrToInt(apres);
 }
 
-bool EstBlanc(QChar c)
+bool EstBlancDuMasque(QChar c)
 {
   return c == u' ';
 }
@@ -53,12 +53,12 @@ bool EstBlanc(QChar c)
 
 const TReglagesTimes& ReglagesTimes()
 {
-  return Reglages();
+  return ReglagesModifiables();
 }
 
 void InitialiserTimes()
 {
-  Reglages().SeparateurCentiemes = QString(FormatSettings().DecimalSeparator);
+  ReglagesModifiables().SeparateurCentiemes = QString(FormatSettings().DecimalSeparator);
 }
 
 int32_t StrToInt(const QString& texte)
@@ -106,7 +106,7 @@ int32_t StrToInt(const QString& texte)
 
 QString TCustomTime::SeparateurHeureEtranger()
 {
-  return Reglages().SeparateurHeure == QLatin1String("h") ? QStringLiteral(".") : QStringLiteral("h");
+  return ReglagesModifiables().SeparateurHeure == QLatin1String("h") ? QStringLiteral(".") : QStringLiteral("h");
 }
 
 int32_t TCustomTime::CentihourToMinute(int32_t centiemes)
@@ -126,7 +126,7 @@ int32_t TCustomTime::MinuteToCentihour(int32_t minutes)
 QString TCustomTime::MinuteToString(int32_t minutes)
 {
   const int64_t a = std::llabs(int64_t(minutes));
-  const QString texte = QString::number(a / 60) + Reglages().SeparateurHeure + DeuxChiffres(a % 60);
+  const QString texte = QString::number(a / 60) + ReglagesModifiables().SeparateurHeure + SurDeuxChiffres(a % 60);
   return minutes < 0 ? u'-' + texte : texte;
 }
 
@@ -134,7 +134,7 @@ int32_t TCustomTime::StringToMinute(const QString& texte)
 {
   bool negatif;
   const QString t = SansSigne(texte, negatif);
-  QString separateur = Reglages().SeparateurHeure;
+  QString separateur = ReglagesModifiables().SeparateurHeure;
   qsizetype position = t.indexOf(separateur);
   if (position < 0) {
     separateur = SeparateurHeureEtranger();
@@ -150,7 +150,7 @@ QString TCustomTime::CentihourToString(int32_t centiemes, bool minimiser)
   const int64_t a = std::llabs(int64_t(centiemes));
   const int64_t c = a % 100;
   QString texte = QString::number(a / 100);
-  if (!(minimiser && c == 0)) texte += Reglages().SeparateurCentiemes;
+  if (!(minimiser && c == 0)) texte += ReglagesModifiables().SeparateurCentiemes;
   if (c > 9)
     texte += minimiser && c % 10 == 0 ? QString::number(c / 10) : QString::number(c);
   else if (!(minimiser && c == 0))
@@ -162,7 +162,7 @@ int32_t TCustomTime::StringToCentihour(const QString& texte)
 {
   bool negatif;
   const QString t = SansSigne(texte, negatif);
-  const QString& separateur = Reglages().SeparateurCentiemes;
+  const QString& separateur = ReglagesModifiables().SeparateurCentiemes;
   const int64_t r = LireAvecSeparateur(t, separateur, t.indexOf(separateur), 100);
   return EntierVerifie(negatif ? -r : r);
 }
@@ -172,13 +172,13 @@ QString TCustomTime::HeureEnChaine(int32_t centiemes, bool enCentiemes, bool ave
   QString sep;
   if (avecSeparateur) {
     if (enCentiemes)
-      sep = Reglages().SeparateurCentiemes;
+      sep = ReglagesModifiables().SeparateurCentiemes;
     else
-      sep = separateur.isEmpty() ? Reglages().SeparateurHeure : separateur;
+      sep = separateur.isEmpty() ? ReglagesModifiables().SeparateurHeure : separateur;
   }
   const int64_t a = std::llabs(int64_t(centiemes));
   const int64_t c = a % 100;
-  const QString texte = QString::number(a / 100) + sep + DeuxChiffres(enCentiemes ? c : (c * 60 + 50) / 100);
+  const QString texte = QString::number(a / 100) + sep + SurDeuxChiffres(enCentiemes ? c : (c * 60 + 50) / 100);
   if (centiemes < 0 && texte != QLatin1String("00") && texte != QLatin1String("0h00")) return u'-' + texte;
   return texte;
 }
@@ -187,22 +187,24 @@ bool TCustomTime::ValideTime(QString& texte, const QString& abreviation)
 {
   if (texte.size() < 5) return false;
   if (abreviation.size() != 1 || !CaracteresEgauxSansCasse(texte[2], abreviation[0])) return false;
-  if (EstBlanc(texte[0]) && EstBlanc(texte[1]) && EstBlanc(texte[3]) && EstBlanc(texte[4])) return false;
-  if (EstChiffre(texte[0]) && EstBlanc(texte[1])) {
+  if (EstBlancDuMasque(texte[0]) && EstBlancDuMasque(texte[1]) && EstBlancDuMasque(texte[3]) &&
+      EstBlancDuMasque(texte[4]))
+    return false;
+  if (EstChiffre(texte[0]) && EstBlancDuMasque(texte[1])) {
     texte[1] = texte[0];
     texte[0] = u' ';
-  } else if (!((texte[0] >= u'0' && texte[0] <= u'2') || EstBlanc(texte[0])) && texte[1] != u'0') {
+  } else if (!((texte[0] >= u'0' && texte[0] <= u'2') || EstBlancDuMasque(texte[0])) && texte[1] != u'0') {
     return false;
   }
-  if (EstBlanc(texte[1]))
+  if (EstBlancDuMasque(texte[1]))
     texte[1] = u'0';
   else if (!EstChiffre(texte[1]) || (texte[0] == u'2' && texte[1] > u'3'))
     return false;
-  if (EstBlanc(texte[3]))
+  if (EstBlancDuMasque(texte[3]))
     texte[3] = u'0';
   else if (texte[3] > u'5')
     return false;
-  if (EstBlanc(texte[4]))
+  if (EstBlancDuMasque(texte[4]))
     texte[4] = u'0';
   else if (!EstChiffre(texte[4]))
     return false;
@@ -212,7 +214,7 @@ bool TCustomTime::ValideTime(QString& texte, const QString& abreviation)
 bool TCustomTime::EmptyTime(QString& texte)
 {
   for (qsizetype i : {0, 1, 3, 4})
-    if (i < texte.size() && !EstBlanc(texte[i])) return false;
+    if (i < texte.size() && !EstBlancDuMasque(texte[i])) return false;
   texte.clear();
   return true;
 }

@@ -7,7 +7,7 @@ namespace kol {
 
 namespace {
 
-int64_t LireOrdinal(const void* valeur, const TInfoType* type)
+int64_t OrdinalDeLaValeur(const void* valeur, const TInfoType* type)
 {
   switch (type->Taille) {
   case 1: {
@@ -33,7 +33,7 @@ bool DansLeType(int64_t ordinal, const TInfoType* type)
   return ordinal >= type->Min && ordinal <= type->Max;
 }
 
-QString NomOrdinal(int64_t ordinal, const TInfoType* type)
+QString NomDeLOrdinal(int64_t ordinal, const TInfoType* type)
 {
   const auto* x = ExtensionDe(type);
   const int64_t rang = ordinal - type->Min;
@@ -65,7 +65,7 @@ void PourChaqueMembre(const void* valeur, const TInfoType* type, F&& f)
 bool ValeurEnumereeValide(const void* valeur, const TInfoType* type)
 {
   if (!type) return true;
-  if (type->Genre == TGenreType::tkEnumeration) return DansLeType(LireOrdinal(valeur, type), type);
+  if (type->Genre == TGenreType::tkEnumeration) return DansLeType(OrdinalDeLaValeur(valeur, type), type);
   if (!EstEnsembleEnumere(type)) return true;
   bool valide = true;
   PourChaqueMembre(valeur, type, [&](int64_t ordinal) { valide = valide && DansLeType(ordinal, type->Element); });
@@ -77,11 +77,11 @@ void TexteValeurEnumeree(const void* valeur, const TInfoType* type, QString& tex
   if (!type) {
     texte.clear();
   } else if (type->Genre == TGenreType::tkEnumeration) {
-    texte = NomOrdinal(LireOrdinal(valeur, type), type);
+    texte = NomDeLOrdinal(OrdinalDeLaValeur(valeur, type), type);
   } else if (EstEnsembleEnumere(type)) {
     QStringList noms;
     PourChaqueMembre(valeur, type, [&](int64_t ordinal) {
-      if (DansLeType(ordinal, type->Element)) noms << NomOrdinal(ordinal, type->Element);
+      if (DansLeType(ordinal, type->Element)) noms << NomDeLOrdinal(ordinal, type->Element);
     });
     texte = u'[' + noms.join(QStringLiteral(", ")) + u']';
   } else {
