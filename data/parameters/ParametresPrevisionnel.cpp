@@ -22,18 +22,6 @@ enum : int32_t {
   ProprieteNombreElevesParGroupe = 6,
 };
 
-// One unnamed value, sent when it differs from the stored one.
-template <class T>
-void ModifierValeurSansNom(TParametresBase& bloc, int32_t numero, T& stocke, T valeur,
-                           IPtr<ICustomParametre> (*creer)(const QString&, T))
-{
-  if (stocke == valeur) return;
-  TTableauParametres valeurs;
-  int32_t compte = 0;
-  TParametresBase::AjouterParametre(valeurs, creer(QString(), valeur), compte);
-  ModifierParametre(bloc, numero, valeurs, compte, [&] { stocke = valeur; });
-}
-
 } // namespace
 
 uint32_t TMethodesOptionsColService::EnsembleEnCardinal(const TypeOptionsColService& ensemble)

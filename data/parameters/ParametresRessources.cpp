@@ -25,7 +25,7 @@ enum : int32_t {
 };
 
 // The country default of a teacher's weekly service: 18 hours.
-constexpr double QuotiteProfesseurParDefautDef = 0.75;
+constexpr double QuotiteParDefautSelonPays = 0.75;
 
 const QString NomPatternNom = QStringLiteral("PatternNom");
 const QString NomSuffixeNom = QStringLiteral("SuffixeNom");
@@ -111,7 +111,7 @@ void TParametresRessources::InitialiserValeursParDefaut()
 {
   FNommageParties = TypeNommagePartie::ParDefaut();
   FNommageGroupes = TypeNommageGroupe::ParDefaut();
-  FQuotiteProfesseurParDefaut = {QuotiteProfesseurParDefautDef};
+  FQuotiteProfesseurParDefaut = {QuotiteParDefautSelonPays};
 }
 
 void TParametresRessources::ModifierNommageParties(const TypeNommagePartie& nommage)
@@ -146,12 +146,8 @@ void TParametresRessources::ModifierNommageGroupes(const TypeNommageGroupe& nomm
 
 void TParametresRessources::ModifierQuotiteProfesseurParDefaut(double quotite)
 {
-  if (quotite == FQuotiteProfesseurParDefaut.FValeur) return;
-  TTableauParametres valeurs;
-  int32_t compte = 0;
-  AjouterParametre(valeurs, ParametreReal(QString(), quotite), compte);
-  ModifierParametre(*this, ProprieteQuotiteProfesseurParDefaut, valeurs, compte,
-                    [&] { FQuotiteProfesseurParDefaut.FValeur = quotite; });
+  ModifierValeurSansNom(*this, ProprieteQuotiteProfesseurParDefaut, FQuotiteProfesseurParDefaut.FValeur, quotite,
+                        &TParametresBase::ParametreReal);
 }
 
 void TParametresRessources::AppliquerModification(int32_t code, const TDictionnaireParametres& parametres)

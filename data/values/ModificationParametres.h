@@ -16,6 +16,18 @@ namespace kol {
 void ModifierParametre(TParametresBase& bloc, int32_t numero, const TTableauParametres& valeurs, int32_t compte,
                        const std::function<void()>& stocker);
 
+// A setter of one unnamed value: nothing when it equals the stored one (reals by numeric equality).
+template <class T>
+void ModifierValeurSansNom(TParametresBase& bloc, int32_t numero, T& stocke, T valeur,
+                           IPtr<ICustomParametre> (*creer)(const QString&, T))
+{
+  if (stocke == valeur) return;
+  TTableauParametres valeurs;
+  int32_t compte = 0;
+  TParametresBase::AjouterParametre(valeurs, creer(QString(), valeur), compte);
+  ModifierParametre(bloc, numero, valeurs, compte, [&] { stocke = valeur; });
+}
+
 KOL_RS_DECLARER(ModificationParametres_RS_ProprieteInconnue_D);
 KOL_RS_DECLARER(ModificationParametres_RS_TypeIncorrect_S);
 KOL_RS_DECLARER(ModificationParametres_RS_HorsLimites_S);
