@@ -1,5 +1,6 @@
 #include "data/values/Times.h"
 #include "core/object/Exception.h"
+#include "core/object/Format.h"
 #include "core/object/Sources.h"
 #include "core/testing/Essais.h"
 #include <gtest/gtest.h>
@@ -194,4 +195,13 @@ TEST(Times, SeparateurEtranger)
   EXPECT_EQ(ReglagesTimes().SeparateurHeure, QStringLiteral("h"));
   EXPECT_EQ(ReglagesTimes().SeparateurCentiemes, QStringLiteral(","));
   EXPECT_EQ(TCustomTime::SeparateurHeureEtranger(), QStringLiteral("."));
+
+  // The hundredths separator is the program's decimal separator at start.
+  FormatSettings().DecimalSeparator = u'.';
+  InitialiserTimes();
+  EXPECT_EQ(TCustomTime::CentihourToString(150, false), QStringLiteral("1.50"));
+  EXPECT_EQ(TCustomTime::StringToCentihour(QStringLiteral("1.5")), 105);
+  FormatSettings().DecimalSeparator = u',';
+  InitialiserTimes();
+  EXPECT_EQ(TCustomTime::CentihourToString(150, false), QStringLiteral("1,50"));
 }
