@@ -78,12 +78,18 @@ void TBaseXiBri::SupprimerArticlesNonReferences()
   TXiClientServeur_* dossiers = TableParNom("TXiDossierMedical");
   const TXiClientServeur_* eleves = TableParNom("TXiEleve");
   TXiClientServeur_* relations = TableParNom("TXiRelationDossierInfoMedical");
-  if (!dossiers || !eleves || !relations) return;
-  for (uint32_t dossier : dossiers->ListeNumeros()) {
-    if (dossiers->EstReferenceParTable(dossier, eleves)) continue;
+  if (dossiers && eleves && relations) SupprimerDossiersOrphelins(dossiers, eleves, relations);
+}
+
+void TBaseXiBri::SupprimerDossiersOrphelins(TXiClientServeur_* ADossiers, const TXiClientServeur_* AEleves,
+                                            TXiClientServeur_* ARelations)
+{
+  for (uint32_t dossier : ADossiers->ListeNumeros()) {
+    if (ADossiers->EstReferenceParTable(dossier, AEleves)) continue;
     // the relations of the file, found through the index of their reference to it
-    for (uint32_t r : dossiers->ListeNumerosReferencantDepuisTable(dossier, relations)) relations->SupprimerArticle(r);
-    dossiers->SupprimerArticle(dossier);
+    for (uint32_t r : ADossiers->ListeNumerosReferencantDepuisTable(dossier, ARelations))
+      ARelations->SupprimerArticle(r);
+    ADossiers->SupprimerArticle(dossier);
   }
 }
 

@@ -85,6 +85,9 @@ class TBaseXiBri : public TBaseXi {
 
 protected:
   using TBaseXi::TBaseXi;
+  // Deletes each file that no pupil refers to, after the relations that refer to it.
+  static void SupprimerDossiersOrphelins(TXiClientServeur_* ADossiers, const TXiClientServeur_* AEleves,
+                                         TXiClientServeur_* ARelations);
 
 private:
   QStringList FEtapes;

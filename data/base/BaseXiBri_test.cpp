@@ -154,3 +154,38 @@ TEST(BaseXiKol, BaseCouranteSuitLaListeDesBases)
 }
 
 } // namespace kol::data_test
+
+namespace kol::data_test {
+
+// Calendars stand for the medical files, a table of classes for the pupils, another for the files' relations.
+TEST(BaseXiBri, DossiersQuAucunEleveNeReference)
+{
+  TAssocParGenreValeurEtTable assoc;
+  TXiCalendrier dossiers;
+  TXiClasseEssai eleves(&dossiers), relations(&dossiers);
+  for (TXiClasseEssai* t : {&eleves, &relations}) {
+    t->FixerAssocGenre(&assoc);
+    t->DeclarerReferencements();
+  }
+  auto dossier = [&](uint32_t ARang) {
+    return dossiers.CreerArticle(CalendrierEssai(QString::number(ARang), TypeModeleCalendrier::Personnalise, ARang));
+  };
+  auto referer = [](TXiClasseEssai& ATable, const QString& ANom, uint32_t ANotes, uint32_t ADossier) {
+    TypeClasseEssai c = ClasseEssai(ANom, ANotes);
+    c.NumeroCalendrier = ADossier;
+    return ATable.CreerArticle(c);
+  };
+  const uint32_t commun = dossier(1), suivi = dossier(2), orphelin = dossier(3), vide = dossier(4);
+  const uint32_t eleve = referer(eleves, "Élève", commun, suivi);
+  const uint32_t relationSuivi = referer(relations, "Relation du suivi", commun, suivi);
+  const uint32_t relationOrphelin = referer(relations, "Relation de l'orphelin", commun, orphelin);
+
+  TBaseEssai::SupprimerDossiersOrphelins(&dossiers, &eleves, &relations);
+  EXPECT_EQ(dossiers.ListeNumeros(), (std::vector<uint32_t>{commun, suivi}));
+  EXPECT_FALSE(dossiers.NumeroValide(vide));
+  EXPECT_EQ(relations.ListeNumeros(), std::vector<uint32_t>{relationSuivi});
+  EXPECT_FALSE(relations.NumeroValide(relationOrphelin));
+  EXPECT_TRUE(eleves.NumeroValide(eleve));
+}
+
+} // namespace kol::data_test

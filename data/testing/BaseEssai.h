@@ -36,6 +36,8 @@ class TBaseEssai : public TBaseXiKol {
     TBaseXiKol::InitialiserParametres();
   }
 
+  using TBaseXiKol::SupprimerDossiersOrphelins;
+
   TXiClasseEssai* Classes = nullptr;
 };
 
