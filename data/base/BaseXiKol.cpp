@@ -24,20 +24,6 @@ void TBaseXiKol::CreerRequetesGroupe()
   basexibri::Creer(*this, {&basexibri::LigneRequetesGroupeKol(), 1});
 }
 
-TBaseXiKol* BaseDeNumero(int32_t ANumero)
-{
-  using basexikol::BasesOuvertes;
-  // only the product's bases are put there (TMajGlobalesTablesXiKolvane)
-  return ANumero >= 0 && size_t(ANumero) < BasesOuvertes.size()
-             ? static_cast<TBaseXiKol*>(BasesOuvertes[size_t(ANumero)])
-             : nullptr;
-}
-
-TBaseXiKol* BaseCourante()
-{
-  return BaseDeNumero(GetNumeroBaseCourante());
-}
-
 void TMajGlobalesTablesXiKolvane::DeclarerGlobales()
 {
   AjouterTableauBases(&basexikol::BasesOuvertes);

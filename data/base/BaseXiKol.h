@@ -22,10 +22,20 @@ extern std::vector<TBaseXi*> BasesOuvertes;
 extern TBaseXi* BaseNumeroZero;
 } // namespace basexikol
 
-// The base of the current base number; nil when none is open there.
-TBaseXiKol* BaseCourante();
 // nil when none is open at that number.
-TBaseXiKol* BaseDeNumero(int32_t ANumero);
+inline TBaseXiKol* BaseDeNumero(int32_t ANumero)
+{
+  using basexikol::BasesOuvertes;
+  // only the product's bases are put there (TMajGlobalesTablesXiKolvane)
+  return ANumero >= 0 && size_t(ANumero) < BasesOuvertes.size()
+             ? static_cast<TBaseXiKol*>(BasesOuvertes[size_t(ANumero)])
+             : nullptr;
+}
+// The base of the current base number; nil when none is open there.
+inline TBaseXiKol* BaseCourante()
+{
+  return BaseDeNumero(GetNumeroBaseCourante());
+}
 
 // Registers the array of open bases, then the variable of base number 0. Only the product's bases go into them.
 class TMajGlobalesTablesXiKolvane : public TMajGlobalesTablesXi {
