@@ -43,6 +43,22 @@ TEST(BaseXiBri, EtapesDeConstructionDansLeurOrdre)
   EXPECT_EQ(base->XiCalendrier->NombreReferencements(cal), 2u);
 }
 
+// Only the rows whose class is built make an object.
+TEST(BaseXiKol, LaBaseDuProduitFaitCeQuiExiste)
+{
+  const auto base = TBaseXi::Creer<TBaseXiKol>(2);
+  EXPECT_EQ(base->Numero(), 2);
+  EXPECT_EQ(base->NombreTables(), 2);
+  EXPECT_NE(base->XiCalendrier, nullptr);
+  EXPECT_NE(base->XiJourFerie, nullptr);
+  EXPECT_EQ(base->NombreParametres(), 0);
+  EXPECT_EQ(base->NombreRequetes(), 0);
+  EXPECT_TRUE(base->ClassesTablesANettoyer().empty());
+  EXPECT_EQ(base->EtapesConstruction(),
+            (QStringList{"CreerParametres", "CreerTables", "DeclarerAssociations", "CreerRequetes",
+                         "CreerRequetesEleve", "CreerRequetesGroupe", "CreerRequetesVisu"}));
+}
+
 // The lists hold every row in its place, and what one list names exists in the others.
 TEST(BaseXiBri, ListesDeCreation)
 {
