@@ -188,6 +188,7 @@ void TBaseXi::Vider()
 {
   for (const auto& t : FTables) t->Vider();
   FSingletons->Initialiser();
+  InitialiserParametres();
 }
 
 void TBaseXi::SupprimerArticlesNonReferences()

@@ -81,6 +81,8 @@ class TBaseXi : public TObject, private ITablesArticlesInitiaux {
   virtual void SetServices(TListeProxiesServicesInvocables* AServices) { FServices = AServices; }
   // The table classes whose unreferenced articles SupprimerArticlesNonReferences removes.
   virtual std::vector<TClasse> ClassesTablesANettoyer() const { return {}; }
+  // Puts the settings blocks back to their defaults; the last step of emptying the base.
+  virtual void InitialiserParametres() {}
   virtual TBaseXi* BaseXi() { return this; }
   // Deletes the unreferenced articles of those tables; a refused deletion leaves its article.
   virtual void SupprimerArticlesNonReferences();
@@ -138,7 +140,8 @@ class TBaseXi : public TObject, private ITablesArticlesInitiaux {
   void DeclarerReferencesTables();
   void DeclarerValeursInterditesTables();
 
-  // Empties every table (the tables stay) and resets the singletons.
+  // Empties every table (the tables stay), resets the singletons, then puts the settings blocks back to their
+  // defaults.
   void Vider();
 
   int32_t Numero() const { return FNumero; }

@@ -92,6 +92,8 @@ void TImplReferencement::Chercher(const TXiClientServeur_* ATableDest, uint32_t 
 {
   const uint32_t exclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
   const uint32_t valeur = FParIdent ? ATableDest->IdentParNumero(ANumeroArticle) : ANumeroArticle;
+  // a number that is no live article has no ident: nothing refers to it by ident (not the empty references)
+  if (valeur == 0 && ANumeroArticle != 0) return;
   void* clef = FOwner->AllouerEnregistrement(true);
   EcrireGenre(clef, AGenre);
   FixerValeur(clef, valeur);

@@ -1,10 +1,11 @@
 #include "net/base/NetXiCommunProduits.h"
 #include "core/object/Format.h"
-#include "core/xi/BaseXiBri.h"
+#include "core/xi/BaseXi.h"
 #include "net/base/NetBase.h"
 #include "net/base/NetDatabaseFormatter.h"
 #include "net/base/NetXiMultiFichierFormatter.h"
 #include <QIODevice>
+#include <cstring>
 
 namespace kol {
 
@@ -41,7 +42,13 @@ TNetXiBri::TNetXiBri(TObject* AProprietaire, const TypeVersion& AVersion, int32_
                      TXiClientServeur_* ATable, TBaseXi* ABase)
     : TNetXiCommunProduits(AProprietaire, AVersion, ANombreNumeros, ANom, ATable, ABase)
 {
-  if (ABase && ABase->InheritsFrom(TBaseXiBri::Classe())) FBaseXiBri = static_cast<TBaseXiBri*>(ABase);
+  // the school base's class lives in the data layer, above this one: it is known by its name
+  if (!ABase) return;
+  for (TClasse c = ABase->ClassType(); c; c = c->Parent)
+    if (std::strcmp(c->Nom, "TBaseXiBri") == 0) {
+      FBaseXiBri = ABase;
+      return;
+    }
 }
 
 void TNetXiBri::LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)

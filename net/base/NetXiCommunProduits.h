@@ -7,8 +7,6 @@
 
 namespace kol {
 
-class TBaseXiBri;
-
 KOL_RS_DECLARER(NetXiCommunProduits_RS_ErreurLectureEnteteDonnee_S);
 
 // The older formatter of the sibling marks product: it knows how many articles each data object holds.
@@ -40,10 +38,11 @@ class TNetXiBri : public TNetXiCommunProduits {
   // files, or of a one-file-per-table layout; counts never exceed what the stream still holds.
   void LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>& erreur) override;
 
-  TBaseXiBri* BaseXiBri() const { return FBaseXiBri; }
+  // The owner's base when it is a school base (a TBaseXiBri), else nil.
+  TBaseXi* BaseXiBri() const { return FBaseXiBri; }
 
 private:
-  TBaseXiBri* FBaseXiBri = nullptr;
+  TBaseXi* FBaseXiBri = nullptr;
 };
 
 } // namespace kol

@@ -2,7 +2,7 @@
 // A school base in the older one-file-per-table layouts, shared by the tests and the fuzz targets: one table whose
 // raw wire record (332 bytes) is large enough to hold the 316-byte header in its first slot, the product formatters
 // of the three layouts, and the writer of such files.
-#include "core/xi/BaseXiBri.h"
+#include "core/xi/BaseXi.h"
 #include "net/base/NetBase.h"
 #include "net/base/NetXiCommunProduits.h"
 #include "net/base/NetXiMultiFichierFormatter.h"
@@ -26,6 +26,14 @@ struct TypeNetFicheAncienne {
 KOL_DECRIRE_ENREGISTREMENT(TypeNetFicheAncienne, (Ident)(Valeur)(Parent)(Nom)(Reserve))
 
 constexpr int32_t cTailleFicheAncienne = 332;
+
+// Stands for the school base of the data layer, which the net tables know by its class name.
+class TBaseXiBri : public TBaseXi {
+  KOL_CLASSE(TBaseXiBri, TBaseXi)
+
+protected:
+  using TBaseXi::TBaseXi;
+};
 
 class TBaseEcoleEssai : public TBaseXiBri {
   KOL_CLASSE(TBaseEcoleEssai, TBaseXiBri)

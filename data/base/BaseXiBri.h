@@ -1,0 +1,96 @@
+#pragma once
+// The school base: the in-memory form of one school year's data. Its build steps make, in their fixed order, the
+// settings blocks, the tables, the genre associations and the query objects of the school suite, each from a
+// creation list kept as data (BaseXiBriListes.h): a row names the class made at its place and, once that class is
+// built, how to make it; rows of classes not built yet are passed over. The base keeps a member for each object made.
+#include "core/serial/Domaine.h"
+#include "core/xi/BaseXi.h"
+#include <QStringList>
+
+namespace kol {
+
+class TXiAuthentifiant;
+class TXiCalendrier;
+class TXiJourFerie;
+class TXiReriRuz;
+class TParametresAnnee;
+class TParametresGrille;
+class TParametresLibelle;
+class TParametresNotation;
+class TParametresPrevisionnel;
+class TParametresRessources;
+
+// Which table the binder of an attached-document entry is in.
+KOL_ENUMERATION(TypeGenreClasseurEdition, uint8_t, (GCE_CahierDeTexte)(GCE_Progression))
+
+// The binder an attached-document entry works on: NumeroClasseur is an article of the table that the genre
+// association of Genre gives (the workbook or the progression folders).
+struct TypeClasseurEdition {
+  TypeGenreClasseurEdition Genre = TypeGenreClasseurEdition::GCE_CahierDeTexte;
+  uint32_t NumeroClasseur = 0;
+  uint32_t CoursCDT = 0;
+  TypeDomaine DomaineCDT;
+  uint32_t ProgressionDOS = 0;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeClasseurEdition, (Genre)(NumeroClasseur)(CoursCDT)(DomaineCDT)(ProgressionDOS))
+
+class TBaseXiBri : public TBaseXi {
+  KOL_CLASSE(TBaseXiBri, TBaseXi)
+
+  // ---- build steps, each over its creation list ----
+  void CreerParametres() override;
+  void CreerTables() override;
+  void DeclarerAssociations() override;
+  // Makes the product's pupil and group query objects at their places in the list.
+  void CreerRequetes() override;
+  void CreerRequetesVisu() override;
+  virtual void CreerRequetesEleve() = 0;
+  virtual void CreerRequetesGroupe() = 0;
+
+  // ---- clean-up and defaults ----
+  std::vector<TClasse> ClassesTablesANettoyer() const override;
+  // The inherited clean-up, then the medical files that no pupil refers to, with their medical-information
+  // relations (only once those tables exist); a failure of this second part propagates.
+  void SupprimerArticlesNonReferences() override;
+  // Every settings block back to its defaults, in the order of the defaults list.
+  void InitialiserParametres() override;
+
+  // ---- objects of the base ----
+  // The table that the genre association of the value's enumeration gives; nil when the value has none.
+  template <EnumerationDecrite E>
+  TXiClientServeur_* TableDuGenre(E AValeur) const
+  {
+    return Associations()->TableDuGenre(AValeur);
+  }
+  // The table, settings block or query object of that system class name; nil when the base has none.
+  TXiClientServeur_* TableParNom(const char* AClasse) const;
+  TParametresBase* ParametresParNom(const char* AClasse) const;
+  TRequetesXi* RequetesParNom(const char* AClasse) const;
+
+  // The build steps in the order they ran (and what the tables note of theirs).
+  const QStringList& EtapesConstruction() const { return FEtapes; }
+  void NoterEtape(const QString& AEtape) { FEtapes << AEtape; }
+
+  // Members, one per object made (nil while its class is not built).
+  TParametresGrille* ParametresGrille = nullptr;
+  TParametresAnnee* ParametresAnnee = nullptr;
+  TParametresLibelle* ParametresLibelle = nullptr;
+  TParametresNotation* ParametresNotation = nullptr;
+  TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
+  TParametresRessources* ParametresRessources = nullptr;
+  TXiAuthentifiant* XiAuthentifiant = nullptr;
+  TXiCalendrier* XiCalendrier = nullptr;
+  TXiJourFerie* XiJourFerie = nullptr;
+  TXiReriRuz* XiReriRuz = nullptr;
+
+protected:
+  using TBaseXi::TBaseXi;
+  // Deletes each file that no pupil refers to, after the relations that refer to it.
+  static void SupprimerDossiersOrphelins(TXiClientServeur_* ADossiers, const TXiClientServeur_* AEleves,
+                                         TXiClientServeur_* ARelations);
+
+private:
+  QStringList FEtapes;
+};
+
+} // namespace kol

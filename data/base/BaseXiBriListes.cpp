@@ -1,0 +1,858 @@
+#include "data/base/BaseXiBriListes.h"
+#include "data/tables/TableBri_Calendrier.h"
+#include "data/tables/TableBri_JourFerie.h"
+#include <type_traits>
+
+// Units built beside this one; each row names its class and is given its function once the unit is here.
+#if __has_include("data/parameters/ParametresGrille.h")
+#include "data/parameters/ParametresGrille.h"
+#endif
+#if __has_include("data/parameters/ParametresAnnee.h")
+#include "data/parameters/ParametresAnnee.h"
+#endif
+#if __has_include("data/parameters/ParametresLibelle.h")
+#include "data/parameters/ParametresLibelle.h"
+#endif
+#if __has_include("data/parameters/ParametresNotation.h")
+#include "data/parameters/ParametresNotation.h"
+#endif
+#if __has_include("data/parameters/ParametresPrevisionnel.h")
+#include "data/parameters/ParametresPrevisionnel.h"
+#endif
+#if __has_include("data/parameters/ParametresRessources.h")
+#include "data/parameters/ParametresRessources.h"
+#endif
+#if __has_include("data/tables/TableBri_Authentifiant.h")
+#include "data/tables/TableBri_Authentifiant.h"
+#endif
+#if __has_include("data/tables/TableCP_ReriRuz.h")
+#include "data/tables/TableCP_ReriRuz.h"
+#endif
+
+namespace kol::basexibri {
+
+namespace {
+
+// The object of class A that the lists made earlier.
+template <class A>
+A* Objet(TBaseXiBri& ABase)
+{
+  A* o;
+  if constexpr (std::is_base_of_v<TXiClientServeur_, A>)
+    o = ABase.Table<A>();
+  else if constexpr (std::is_base_of_v<TParametresBase, A>)
+    o = static_cast<A*>(ABase.ParametresParNom(A::Classe()->Nom));
+  else
+    o = static_cast<A*>(ABase.RequetesParNom(A::Classe()->Nom));
+  // an object made later in the lists, or whose row is not given its function yet
+  KOL_ASSERT(o);
+  return o;
+}
+
+// Rows: the class made, the base's member that keeps it, then the classes of its constructor's arguments.
+template <class T, auto Membre, class... A>
+void Table(TBaseXiBri& ABase)
+{
+  ABase.*Membre = ABase.AjouterTable(new T(Objet<A>(ABase)...));
+}
+template <class T, auto Membre, class... A>
+void Parametres(TBaseXiBri& ABase)
+{
+  auto* p = new T(Objet<A>(ABase)...);
+  ABase.AjouterParametres(p);
+  ABase.*Membre = p;
+}
+template <class T, auto Membre, class... A>
+void Requetes(TBaseXiBri& ABase)
+{
+  auto* r = new T(Objet<A>(ABase)...);
+  ABase.AjouterRequetes(r);
+  ABase.*Membre = r;
+}
+
+void RequetesEleve(TBaseXiBri& ABase)
+{
+  ABase.NoterEtape(QStringLiteral("CreerRequetesEleve"));
+  ABase.CreerRequetesEleve();
+}
+void RequetesGroupe(TBaseXiBri& ABase)
+{
+  ABase.NoterEtape(QStringLiteral("CreerRequetesGroupe"));
+  ABase.CreerRequetesGroupe();
+}
+
+// One row a line, as the lists read.
+// clang-format off
+const TypeLigneCreation cParametres[] = {
+    {"TParametresAbsenceEleve"},
+    {"TParametresBrevet"},
+    {"TParametresContact"},
+    {"TParametresDEP"},
+    {"TParametresExportNotanet"},
+    {"TParametresGEP"},
+    {"TParametresGrille"},
+    {"TParametresAnnee"}, // given the grid parameters
+    {"TParametresCalculateur"}, // given the grid parameters
+    {"TParametresConfiguration"}, // given the year parameters
+    {"TParametresIdentite"},
+    {"TParametresImpression"},
+    {"TParametresLibelle"}, // given the grid parameters
+    {"TParametresMonoposte"},
+    {"TParametresNotation"},
+    {"TParametresPrevisionnel"},
+    {"TParametresMarvik"},
+    {"TParametresPropriete"},
+    {"TParametresRessources"},
+    {"TParametresSite"},
+    {"TParametresStatistiques"},
+    {"TParametresTachesAuto"},
+};
+
+const TypeLigneCreation cTables[] = {
+    {"TXiActeMedical"},
+    {"TXiActeurDossier"},
+    {"TXiAHE"},
+    {"TXiAlternance"},
+    {"TXiAlternanceGEP"},
+    {"TXiAnneePrecedente"},
+    {"TXiAuthentifiant"},
+    {"TXiAutorisationPersonnel"},
+    {"TXiAutorisationProfesseur"},
+    {"TXiAvisChefDEtablissement"},
+    {"TXiAvisOrientation"},
+    {"TXiCalendrier", Table<TXiCalendrier, &TBaseXiBri::XiCalendrier>},
+    {"TXiCategorieCahierDeTexte"},
+    {"TXiCivilite"},
+    {"TXiCommentaireOrientation"},
+    {"TXiCompagnieAssurance"},
+    {"TXiConstanteGEP"},
+    {"TXiContenuDeCours"},
+    {"TXiContraintesClasse"},
+    {"TXiContraintesProfesseur"},
+    {"TXiContrat"},
+    {"TXiControleDemiPension"},
+    {"TXiCopieGroupeUtilisateur"},
+    {"TXiCopieUtilisateur"},
+    {"TXiCorrespondanceENT"},
+    {"TXiDepartement"},
+    {"TXiDisciplineGEP"},
+    {"TXiDiscipline"},
+    {"TXiDomaineProfessionnel"},
+    {"TXiDossierMedical"},
+    {"TXiEleveHistorique"},
+    {"TXiEntete"},
+    {"TXiBulletin"},
+    {"TXiEtiquetteCours"},
+    {"TXiExamenScolaire"},
+    {"TXiFamille"},
+    {"TXiFichierExterne"},
+    {"TXiDocJointEtablissement"},
+    {"TXiFiliere"},
+    {"TXiFonctionEntreprise"},
+    {"TXiFonctionPersonnel"},
+    {"TXiFonctionProf"},
+    {"TXiGenreEtablissement"},
+    {"TXiGrade"},
+    {"TXiInfoMedicale"},
+    {"TXiInformationBase"},
+    {"TXiInternetAliment"},
+    {"TXiInternetCategorie"},
+    {"TXiInternetEnumere"},
+    {"TXiInternetListeReponse"},
+    {"TXiInternetRepas"},
+    {"TXiInternetRelationRepasAliment"},
+    {"TXiJourFerie", Table<TXiJourFerie, &TBaseXiBri::XiJourFerie>},
+    {"TXiLibelleCours"},
+    {"TXiLienParente"},
+    {"TXiLieuDossier"},
+    {"TXiReriRuz"},
+    {"TXiLV1"},
+    {"TXiMailType"},
+    {"TXiMaquetteReleve"},
+    {"TXiMedia"},
+    {"TXiMEFStat4GEP"},
+    {"TXiMEFGEP"},
+    {"TXiMention"},
+    {"TXiMetier"},
+    {"TXiModaliteAffectation"},
+    {"TXiModaliteGEP"},
+    {"TXiModalite"},
+    {"TXiModaliteService"},
+    {"TXiModeleOrientation"},
+    {"TXiMotifAbsenceRessource"},
+    {"TXiMotifDeSortie"},
+    {"TXiNature"},
+    {"TXiNatureSupport"},
+    {"TXiNiveau"},
+    {"TXiClasseHistorique"},
+    {"TXiClassePrev"},
+    {"TXiMEF"},
+    {"TXiNiveauDAcquisition"},
+    {"TXiObjetDossier"},
+    {"TXiOption"},
+    {"TXiOrientation"},
+    {"TXiPalier"},
+    {"TXiPays"},
+    {"TXiPeriodeCalendrier"},
+    {"TXiPeriodeNotation"},
+    {"TXiPilierDeCompetence"},
+    {"TXiElementPilierDeCompetence"},
+    {"TXiCompetence"},
+    {"TXiMetaMatiere"},
+    {"TXiMatiere"},
+    {"TXiAlignementPrevisionnel"},
+    {"TXiAlignementMatierePrevisionnel"},
+    {"TXiPonderation"},
+    {"TXiProfesseurHistorique"},
+    {"TXiProfession"},
+    {"TXiProgression"},
+    {"TXiDossierProgression"},
+    {"TXiRelationDossierProgression"},
+    {"TXiProvenance"},
+    {"TXiPublicationSurInternet"},
+    {"TXiRapportDImport"},
+    {"TXiRegimeEleve"},
+    {"TXiRegimeSortie"},
+    {"TXiRelationAlternancePeriodeCalendrierCalendrier"},
+    {"TXiRelationClassePrevMEF"},
+    {"TXiRelationDossierInfoMedical"},
+    {"TXiRelationExamenScolaireMetaMatiere"},
+    {"TXiRelationMatiereMEF"},
+    {"TXiRelationRelationsMatiereMEF"},
+    {"TXiRelationNiveauMetaMatiere"},
+    {"TXiRelationNiveauPeriodeNotation"},
+    {"TXiRelationOrientationNiveau"},
+    {"TXiRelationPalierPilierDeCompetence"},
+    {"TXiSalleGEP"},
+    {"TXiSecteurDActivite"},
+    {"TXiSequence"},
+    {"TXiSequenceAbsence"},
+    {"TXiSequenceGrille"},
+    {"TXiServicePrevisionnel"},
+    {"TXiRelationServicesPrevisionnels"},
+    {"TXiCoursPrevisionnel"},
+    {"TXiRelationServicePrevisionnelMatiereMEF"},
+    {"TXiSessionConseil"},
+    {"TXiHoraireSession"},
+    {"TXiSessionRencontre"},
+    {"TXiSite"},
+    {"TXiCours"},
+    {"TXiRelationCours"},
+    {"TXiCoursGenantSession"},
+    {"TXiSalle"},
+    {"TXiRelationSalles"},
+    {"TXiSituation"},
+    {"TXiRelationProfessionSituation"},
+    {"TXiResponsableGEP"},
+    {"TXiSousFamille"},
+    {"TXiSousItem"},
+    {"TXiSousMatiere"},
+    {"TXiSpecialite"},
+    {"TXiRelationSpecialiteOption"},
+    {"TXiStatsPageInternet"},
+    {"TXiStatut"},
+    {"TXiStatutEleve"},
+    {"TXiStructureClassePrev"},
+    {"TXiRelationStructureServiceClassePrev"},
+    {"TXiStructurePRV"},
+    {"TXiRelationDisciplineStructurePRV"},
+    {"TXiRelationStructureMatiereMEF"},
+    {"TXiSujetDeStage"},
+    {"TXiSurMatiere"},
+    {"TXiSymptomeMedical"},
+    {"TXiTrajetSite"},
+    {"TXiTravailAFaire"},
+    {"TXiRelationDossierProgressionElement"},
+    {"TXiTypeDeStage"},
+    {"TXiSessionDeStage"},
+    {"TXiDatesSession"},
+    {"TXiVille"},
+    {"TXiCoordonnees"},
+    {"TXiCoordonneesMemoire"},
+    {"TXiInspecteurPedagogique"},
+    {"TXiPersonnel"},
+    {"TXiRelationInspecteurDiscipline"},
+    {"TXiResponsable"},
+    {"TXiSiegeSocial"},
+    {"TXiEntreprise"},
+    {"TXiMaitreDeStage"},
+    {"TXiOffreDeStage"},
+    {"TXiRelationEntrepriseMetier"},
+    {"TXiZone"},
+    {"TXiEtablissement"},
+    {"TXiEtablissementBase"},
+    {"TXiGroupeGEP"},
+    {"TXiGroupe"},
+    {"TXiMatiereGEP"},
+    {"TXiProfesseur"},
+    {"TXiBasesProfesseurs"},
+    {"TXiDocumentJoint"},
+    {"TXiEvaluationHistorique"},
+    {"TXiFamilleGenerique"},
+    {"TXiAppreciationGenerique"},
+    {"TXiInternetEvenement"},
+    {"TXiInternetInfosDiverses"},
+    {"TXiInternetRelationActualiteDocJointEtablissement"},
+    {"TXiInternetRelationEvenementDocJointEtablissement"},
+    {"TXiModeleTravailAFaire"},
+    {"TXiPoleDisciplinaire"},
+    {"TXiPrecisionDroit"},
+    {"TXiProfesseurGEP"},
+    {"TXiDivisionGEP"},
+    {"TXiClasse"},
+    {"TXiContrainteMatiereClasse"},
+    {"TXiCorrespondance"},
+    {"TXiEleveGEP"},
+    {"TXiEleve"},
+    {"TXiDispense"},
+    {"TXiDossier"},
+    {"TXiHistorique"},
+    {"TXiIndisponibiliteParticipantConseil"},
+    {"TXiInternetRelationActualitePublic"},
+    {"TXiInternetRelationEvenementPublic"},
+    {"TXiInternetReponseQuest"},
+    {"TXiJeuCoefficient"},
+    {"TXiLettreType"},
+    {"TXiLettreEnvoyee"},
+    {"TXiNoteExamen"},
+    {"TXiOrientationEleve"},
+    {"TXiPartition"},
+    {"TXiPartieDeClasse"},
+    {"TXiAbsenceRessource"},
+    {"TXiModificationRessource"},
+    {"TXiPassageInfirmerie"},
+    {"TXiPrefsOptim"},
+    {"TXiPrioriteRessourceGroupeDeSalles"},
+    {"TXiProfesseurPrevisionnel"},
+    {"TXiRelationProfesseurPrevisionnel"},
+    {"TXiPublication"},
+    {"TXiRelationAbsenceRessourceProf"},
+    {"TXiRelationAssouplissementMatiereRessource"},
+    {"TXiRelationClasseMatiere"},
+    {"TXiRelationClasseMEF"},
+    {"TXiRelationClassePilierDeCompetence"},
+    {"TXiRelationClasseSessionRencontre"},
+    {"TXiRelationCoursRessource"},
+    {"TXiAnnulationCours"},
+    {"TXiCahierDeTexte"},
+    {"TXiConseilDeClasse"},
+    {"TXiConvocationConseil"},
+    {"TXiDisponibilite"},
+    {"TXiIndisponibiliteConseil"},
+    {"TXiInfosDemandeRemplacement"},
+    {"TXiRelationCahierDeTexteElement"},
+    {"TXiRelationCoursEtiquette"},
+    {"TXiRelationCoursSubstitut"},
+    {"TXiRelationDivisionMEFGEP"},
+    {"TXiRelationDocumentJointTAF"},
+    {"TXiRelationEleveGEPResponsableGEP"},
+    {"TXiRelationEleveJeuCoefficient"},
+    {"TXiRelationEleveResponsable"},
+    {"TXiRelationEtablissementLV1"},
+    {"TXiRelationFamille"},
+    {"TXiRelationGroupeComposante"},
+    {"TXiRelationGroupeDivisionGEP"},
+    {"TXiRelationGroupeEleveGEP"},
+    {"TXiRelationMatiereEleve"},
+    {"TXiRelationMatiereEleveGEP"},
+    {"TXiRelationMatiereMatiereGEP"},
+    {"TXiRelationMatiereMEFGEP"},
+    {"TXiRelationMetaMatiereEleve"},
+    {"TXiRelationOptionEtablissement"},
+    {"TXiRelationOrientationEtablissement"},
+    {"TXiRelationPartiesDeClasse"},
+    {"TXiRelationPeriodeNotationClasse"},
+    {"TXiRelationPeriodeNotationEleve"},
+    {"TXiRelationPersonnelRessource"},
+    {"TXiRelationProfAHE"},
+    {"TXiRelationProfesseurProfesseurGEP"},
+    {"TXiRelationProfMatiere"},
+    {"TXiRelationProfMetaMatiere"},
+    {"TXiRelationProfNiveau"},
+    {"TXiRelationProfPoleDisciplinaire"},
+    {"TXiRelationProfsIncompatibles"},
+    {"TXiRelationProgressionProfesseur"},
+    {"TXiRelationRemplacantMatiere"},
+    {"TXiRelationRessourceEleve"},
+    {"TXiRelationSessionDeStageRessource"},
+    {"TXiRelationSessionRencontreProfSalle"},
+    {"TXiRelationSpecialiteEtablissement"},
+    {"TXiRelationTravailAFaireEleve"},
+    {"TXiRencontre"},
+    {"TXiDisponibiliteRencontre"},
+    {"TXiRelationRencontreMatiere"},
+    {"TXiRelationRencontreResponsable"},
+    {"TXiReportPunition"},
+    {"TXiSaisiePrecision"},
+    {"TXiService"},
+    {"TXiAppreciation"},
+    {"TXiAppreciationAnnuelle"},
+    {"TXiDevoir"},
+    {"TXiEvaluation"},
+    {"TXiRelationDevoirService"},
+    {"TXiNoteDEleve"},
+    {"TXiRelationElevePilierDeCompetence"},
+    {"TXiInfosBrevetEleve"},
+    {"TXiRelationEleveCompetence"},
+    {"TXiRelationEleveElementPilier"},
+    {"TXiRelationEleveSousItem"},
+    {"TXiRelationEvaluationSousItem"},
+    {"TXiRelationEvaluationEleve"},
+    {"TXiRelationPeriodeNotationService"},
+    {"TXiECTSEleve"},
+    {"TXiRelationEleveService"},
+    {"TXiServiceGEP"},
+    {"TXiRelationCoursServiceGEP"},
+    {"TXiSimulation"},
+    {"TXiCoefficientGeneral"},
+    {"TXiRelationClasseSimulation"},
+    {"TXiSMSType"},
+    {"TXiAbsenceRepas"},
+    {"TXiCommunication"},
+    {"TXiMotifAbsenceEleve"},
+    {"TXiAbsenceEleve"},
+    {"TXiAbsenceInternat"},
+    {"TXiMotifRetard"},
+    {"TXiAbsenceFormatGEP"},
+    {"TXiNaturePunition"},
+    {"TXiNatureSanction"},
+    {"TXiPunition"},
+    {"TXiProgrammationPunition"},
+    {"TXiRetard"},
+    {"TXiSanction"},
+    {"TXiElementDossier"},
+    {"TXiSMSEnvoye"},
+    {"TXiStage"},
+    {"TXiDatesStage"},
+    {"TXiRelationStageMaitreDeStage"},
+    {"TXiRelationStageProfesseur"},
+    {"TXiStatsUtilisateurInternet"},
+    {"TXiSuiviAbsenceRetard"},
+    {"TXiSuiviStage"},
+    {"TXiViolation"},
+    {"TXiRelationViolationCours"},
+    {"TXiVisaCahierDeTexte"},
+};
+
+const TypeLigneGenre cTypeCauseAnnulationCours[] = {
+    {"cacAbsence", "TXiAbsenceRessource"},
+};
+const TypeLigneGenre cTypeGenreIndividuMessage[] = {
+    {"GIM_Professeur", "TXiProfesseur"},
+    {"GIM_Responsable", "TXiResponsable"},
+    {"GIM_IPR", "TXiInspecteurPedagogique"},
+    {"GIM_Personnel", "TXiPersonnel"},
+    {"GIM_Eleve", "TXiEleve"},
+    {"GIM_MaitreDeStage", "TXiMaitreDeStage"},
+    {"GIM_RespEntreprise", "TXiEntreprise"},
+};
+const TypeLigneGenre cTypeGenreArticleDispo[] = {
+    {"GA_Professeur", "TXiProfesseur"},
+    {"GA_Classe", "TXiClasse"},
+    {"GA_Salle", "TXiSalle"},
+    {"GA_Cours", "TXiCours"},
+};
+const TypeLigneGenre cTypeGenreGenerationAutomatiquePartie[] = {
+    {"GAPMatiere", "TXiMatiere"},
+};
+const TypeLigneGenre cTypeGenreRelationRessourceGEP[] = {
+    {"tgr_ClassePartie", "TXiDivisionGEP"},
+    {"tgr_GroupeComposante", "TXiGroupeGEP"},
+};
+const TypeLigneGenre cTypeGenreFamille[] = {
+    {"FAM_Professeur", "TXiProfesseur"},
+    {"FAM_Classe", "TXiClasse"},
+    {"FAM_Matiere", "TXiMatiere"},
+    {"FAM_Groupe", "TXiGroupe"},
+    {"FAM_Cours", "TXiCours"},
+    {"FAM_Eleve", "TXiEleve"},
+    {"FAM_Salle", "TXiSalle"},
+};
+const TypeLigneGenre cTypeGenreRessource[] = {
+    {"Professeur", "TXiProfesseur"},
+    {"Classe", "TXiClasse"},
+    {"Salle", "TXiSalle"},
+    {"PartieDivision", "TXiPartieDeClasse"},
+    {"Groupe", "TXiGroupe"},
+};
+const TypeLigneGenre cTypeCorrespondanceRessourceZrt[] = {
+    {"MatiereZrt", "TXiMatiere"},
+    {"ProfZrt", "TXiProfesseur"},
+    {"ClasseZrt", "TXiClasse"},
+    {"GroupeZrt", "TXiGroupe"},
+};
+const TypeLigneGenre cTypeGenreGroupeServiceGEP[] = {
+    {"EstUneDivisionGEP", "TXiDivisionGEP"},
+    {"EstUnGroupeGEP", "TXiGroupeGEP"},
+};
+const TypeLigneGenre cTypeGenreService[] = {
+    {"GS_Matiere", "TXiMatiere"},
+    {"GS_SousMatiere", "TXiSousMatiere"},
+};
+const TypeLigneGenre cTypeGenreRessourceEx[] = {
+    {"ProfesseurEx", "TXiProfesseur"},
+    {"GroupeEx", "TXiGroupe"},
+    {"ClasseEx", "TXiClasse"},
+    {"PartieEx", "TXiPartieDeClasse"},
+    {"SalleEx", "TXiSalle"},
+    {"EleveEx", "TXiEleve"},
+    {"ResponsableEx", "TXiResponsable"},
+    {"PersonnelEx", "TXiPersonnel"},
+};
+const TypeLigneGenre cTypeGenreAbsence[] = {
+    {"T_Absence", "TXiMotifAbsenceEleve"},
+    {"T_Retard", "TXiMotifRetard"},
+};
+const TypeLigneGenre cTypeGenreClasseHistorique[] = {
+    {"CH_Classe", "TXiClasse"},
+    {"CH_ClasseHistorique", "TXiClasseHistorique"},
+};
+const TypeLigneGenre cTypeGenreEleveHistorique[] = {
+    {"EH_Eleve", "TXiEleve"},
+    {"EH_EleveHistorique", "TXiEleveHistorique"},
+};
+const TypeLigneGenre cTypeGenreProfesseurHistorique[] = {
+    {"PH_Professeur", "TXiProfesseur"},
+    {"PH_ProfesseurHistorique", "TXiProfesseurHistorique"},
+};
+const TypeLigneGenre cTypeGenreEspace[] = {
+    {"Espace_Professeur", "TXiProfesseur"},
+    {"Espace_Parent", "TXiResponsable"},
+    {"Espace_Eleve", "TXiEleve"},
+    {"Espace_Entreprise", "TXiMaitreDeStage"},
+    {"Espace_Academie", "TXiInspecteurPedagogique"},
+    {"Espace_Etablissement", "TXiPersonnel"},
+};
+const TypeLigneGenre cTypeGenreInternetPublic[] = {
+    {"InternetPublic_Classe", "TXiClasse"},
+    {"InternetPublic_Groupe", "TXiGroupe"},
+    {"InternetPublic_Professeur", "TXiProfesseur"},
+    {"InternetPublic_Parent", "TXiResponsable"},
+    {"InternetPublic_Eleve", "TXiEleve"},
+    {"InternetPublic_MaitreDeStage", "TXiMaitreDeStage"},
+    {"InternetPublic_Inspecteur", "TXiInspecteurPedagogique"},
+    {"InternetPublic_Personnel", "TXiPersonnel"},
+};
+const TypeLigneGenre cTypeGenreRessourcePhoto[] = {
+    {"PHOTO_Eleve", "TXiEleve"},
+    {"PHOTO_Professeur", "TXiProfesseur"},
+    {"PHOTO_Personnel", "TXiPersonnel"},
+};
+const TypeLigneGenre cTypeParticipantConseil[] = {
+    {"PC_Professeur", "TXiProfesseur"},
+    {"PC_Eleve", "TXiEleve"},
+    {"PC_Responsable", "TXiResponsable"},
+    {"PC_Personnel", "TXiPersonnel"},
+};
+const TypeLigneGenre cTypeGenrePrecisionDroitPour[] = {
+    {"GPDP_GroupeUtilisateur", "TXiCopieGroupeUtilisateur"},
+    {"GPDP_Utilisateur", "TXiCopieUtilisateur"},
+    {"GPDP_ProfilProfesseur", "TXiAutorisationProfesseur"},
+    {"GPDP_Professeur", "TXiProfesseur"},
+};
+const TypeLigneGenre cTypeGenrePrecisionDroitSur[] = {
+    {"GPDS_Cours", "TXiCours"},
+    {"GPDS_Salle", "TXiSalle"},
+};
+const TypeLigneGenre cTypeGenreConvocationConseil[] = {
+    {"GCC_President", "TXiPersonnel"},
+    {"GCC_Eleve", "TXiEleve"},
+    {"GCC_Responsable", "TXiResponsable"},
+    {"GCC_AutrePersonnel", "TXiPersonnel"},
+};
+const TypeLigneGenre cTypeGenreElementDossier[] = {
+    {"GE_Absence", "TXiAbsenceEleve"},
+    {"GE_Retard", "TXiRetard"},
+    {"GE_Dispense", "TXiDispense"},
+    {"GE_Punition", "TXiPunition"},
+    {"GE_Sanction", "TXiSanction"},
+    {"GE_Communication", "TXiCommunication"},
+};
+const TypeLigneGenre cTypeGenreAbsenceRetard[] = {
+    {"GAR_Absence", "TXiAbsenceEleve"},
+    {"GAR_Retard", "TXiRetard"},
+    {"GAR_AbsenceRepas", "TXiAbsenceRepas"},
+    {"GAR_AbsenceInternat", "TXiAbsenceInternat"},
+};
+const TypeLigneGenre cTypeGenreRencontre[] = {
+    {"GR_Session", "TXiSessionRencontre"},
+    {"GR_Professeur", "TXiProfesseur"},
+    {"GR_Responsable", "TXiResponsable"},
+    {"GR_Rencontre", "TXiRencontre"},
+};
+const TypeLigneGenre cTypeGenreIndividu[] = {
+    {"tGI_Inspecteur", "TXiInspecteurPedagogique"},
+    {"tGI_Personnel", "TXiPersonnel"},
+    {"tGI_Professeur", "TXiProfesseur"},
+    {"tGI_ProfesseurHistorique", "TXiProfesseurHistorique"},
+};
+const TypeLigneGenre cTypeGenreEvaluation[] = {
+    {"tGE_Evaluation", "TXiEvaluation"},
+    {"tGE_EvaluationHistorique", "TXiEvaluationHistorique"},
+};
+const TypeLigneGenre cTypeGenreElementCDT[] = {
+    {"tGECDT_ContenuDeCours", "TXiContenuDeCours"},
+    {"tGECDT_TravailAFaire", "TXiTravailAFaire"},
+};
+const TypeLigneGenre cTypeGenreClasseurEdition[] = {
+    {"GCE_CahierDeTexte", "TXiCahierDeTexte"},
+    {"GCE_Progression", "TXiDossierProgression"},
+};
+
+const TypeAssociationGenre cAssociationsGenre[] = {
+    {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours},
+    {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage},
+    {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
+    {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie},
+    {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
+    {"TypeGenreFamille", cTypeGenreFamille},
+    {"TypeGenreRessource", cTypeGenreRessource},
+    {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
+    {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP},
+    {"TypeGenreService", cTypeGenreService},
+    {"TypeGenreRessourceEx", cTypeGenreRessourceEx},
+    {"TypeGenreAbsence", cTypeGenreAbsence},
+    {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique},
+    {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique},
+    {"TypeGenreProfesseurHistorique", cTypeGenreProfesseurHistorique},
+    {"TypeGenreEspace", cTypeGenreEspace},
+    {"TypeGenreInternetPublic", cTypeGenreInternetPublic},
+    {"TypeGenreRessourcePhoto", cTypeGenreRessourcePhoto},
+    {"TypeParticipantConseil", cTypeParticipantConseil},
+    {"TypeGenrePrecisionDroitPour", cTypeGenrePrecisionDroitPour},
+    {"TypeGenrePrecisionDroitSur", cTypeGenrePrecisionDroitSur},
+    {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil},
+    {"TypeGenreElementDossier", cTypeGenreElementDossier},
+    {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard},
+    {"TypeGenreRencontre", cTypeGenreRencontre},
+    {"TypeGenreIndividu", cTypeGenreIndividu},
+    {"TypeGenreEvaluation", cTypeGenreEvaluation},
+    {"TypeGenreElementCDT", cTypeGenreElementCDT},
+    {"TypeGenreClasseurEdition", cTypeGenreClasseurEdition, DeclarerGenres<TypeGenreClasseurEdition>},
+};
+
+const TypeLigneCreation cRequetes[] = {
+    {"TRequetesAlternance"},
+    {"TRequetesAuthentifiantEleve"},
+    {"TRequetesAuthentifiantInspecteur"},
+    {"TRequetesAuthentifiantMaitreDeStage"},
+    {"TRequetesAuthentifiantPersonnel"},
+    {"TRequetesAuthentifiantProfesseur"},
+    {"TRequetesAuthentifiantResponsable"},
+    {"TRequetesBulletin"},
+    {"TRequetesCalculMoyenne"},
+    {"TRequetesCoefficient"},
+    {"TRequetesContraintes"},
+    {"TRequetesContrat"},
+    {"TRequetesCoordonnees"},
+    {"TRequetesDevoir"},
+    {"TRequetesDomaines"},
+    {"TRequetesDisponibilite"},
+    {"TRequetesEtablissement"},
+    {"TRequetesEtablissementBase"},
+    {"TRequetesIndisponibiliteParticipantConseil"},
+    {"TRequetesMatiere"},
+    {"TRequetesMessage"},
+    {"TRequetesPhoto"},
+    {"TRequetesPlaces"},
+    {"TRequetesClasse"},
+    {"TRequetesCours"},
+    {"TRequetesElementDossier"},
+    {"TRequetesPrecisionDroit"},
+    {"TRequetesPrevisionnels"},
+    {"TRequetesRelationElevePilierDeCompetence"},
+    {"TRequetesRelationMatiereMEF"},
+    {"TRequetesRencontres"},
+    {"TRequetesRessource"},
+    {"TRequetesAbsenceRessource"},
+    {"TRequetesCacheOccupation"},
+    {"TRequetesCoursDeRessource"},
+    {"TRequetesAnnulationsCours"},
+    {"TRequetesModificationRessource"},
+    {"TRequetesPartiesDeClasse"},
+    {"TRequetesEleveKol", RequetesEleve},
+    {"TRequetesEquipePedagogique"},
+    {"TRequetesAutorisation"},
+    {"TRequetesGroupeKol", RequetesGroupe},
+    {"TRequetesGAEV"},
+    {"TRequetesNiveau"},
+    {"TRequetesPersonnel"},
+    {"TRequetesRegimeEleve"},
+    {"TRequetesAbsenceRepas"},
+    {"TRequetesRetard"},
+    {"TRequetesSconet"},
+    {"TRequetesServiceGEP"},
+    {"TRequetesServiceNotation"},
+    {"TRequetesCompetence"},
+    {"TRequetesCompetenceEleve"},
+    {"TRequetesSessionDeStage"},
+    {"TRequetesSessionsConseil"},
+    {"TRequetesConseils"},
+    {"TRequetesSousItem"},
+    {"TRequetesSousItemEleve"},
+    {"TRequetesStage"},
+    {"TRequetesStatsUtilisateurInternet"},
+    {"TRequetesStructuresGEP"},
+    {"TRequetesSubstituts"},
+    {"TRequetesCahierDeTexte"},
+    {"TRequetesCalculDisponibilite"},
+    {"TRequetesCoursDEleve"},
+    {"TRequetesDispense"},
+    {"TRequetesAbsenceEleve"},
+    {"TRequetesEmploiDuTempsKV"},
+    {"TRequetesEtiquetteCours"},
+    {"TRequetesPunition"},
+    {"TRequetesSuiviAbsenceRetard"},
+    {"TRequetesSuppressionArticleMarvik"},
+};
+
+const TypeLigneCreation cRequetesVisu[] = {
+    {"TRequetesVisuAbsenceEleve"},
+    {"TRequetesVisuAuthentifiant"},
+    {"TRequetesVisuAuthentifiantMaitreDeStage"},
+    {"TRequetesVisuAuthentifiantResponsable"},
+    {"TRequetesVisuCivilite"},
+    {"TRequetesVisuDepartement"},
+    {"TRequetesVisuDomaineProfessionnel"},
+    {"TRequetesVisuEleveHistorique"},
+    {"TRequetesVisuEtablissement"},
+    {"TRequetesVisuEtablissementBase"},
+    {"TRequetesVisuFamille"},
+    {"TRequetesVisuGroupeGEP"},
+    {"TRequetesVisuJour"},
+    {"TRequetesVisuLienParente"},
+    {"TRequetesVisuMetier"},
+    {"TRequetesVisuOption"},
+    {"TRequetesVisuPays"},
+    {"TRequetesVisuPlaces"},
+    {"TRequetesVisuProfesseurHistorique"},
+    {"TRequetesVisuProfession"},
+    {"TRequetesVisuProfils"},
+    {"TRequetesVisuPublicationSurInternet"},
+    {"TRequetesVisuRegimes"},
+    {"TRequetesVisuRelationEleveResponsable"},
+    {"TRequetesVisuRetard"},
+    {"TRequetesVisuService"},
+    {"TRequetesVisuSituation"},
+    {"TRequetesVisuStage"},
+    {"TRequetesVisuVille"},
+    {"TRequetesVisuCoordonnees"},
+    {"TRequetesVisuEleve"},
+    {"TRequetesVisuInspecteurPedagogique"},
+    {"TRequetesVisuPersonnel"},
+    {"TRequetesVisuCommunication"},
+    {"TRequetesVisuProfesseur"},
+    {"TRequetesVisuEtiquetteCours"},
+    {"TRequetesVisuPrecisionDroit"},
+    {"TRequetesVisuPunition"},
+    {"TRequetesVisuResponsable"},
+    {"TRequetesVisuRessource"},
+    {"TRequetesVisuSanction"},
+    {"TRequetesVisuElementDossier"},
+    {"TRequetesVisuSiegeSocial"},
+    {"TRequetesVisuEntreprise"},
+    {"TRequetesVisuMaitreDeStage"},
+};
+
+const TypeLigneCreation cRequetesVisuKol[] = {
+    {"TRequetesVisuClasse"},
+    {"TRequetesVisuGroupe"},
+    {"TRequetesVisuDevoir"},
+    {"TRequetesVisuServiceNotation"},
+    {"TRequetesVisuCompetence"},
+    {"TRequetesVisuEvaluation"},
+    {"TRequetesVisuCahierDeTexte"},
+    {"TRequetesVisuCours"},
+    {"TRequetesVisuCalculMoyenne"},
+    {"TRequetesVisuInfosBrevetEleve"},
+};
+
+const TypeLigneCreation cRequetesEleveKol = {"TRequetesEleveKol"};
+const TypeLigneCreation cRequetesGroupeKol = {"TRequetesGroupeKol"};
+
+const char* const cClassesTablesANettoyer[] = {
+    "TXiCoordonnees",
+    "TXiAuthentifiant",
+    "TXiContraintesProfesseur",
+    "TXiContraintesClasse",
+    "TXiContenuDeCours",
+    "TXiTravailAFaire",
+};
+
+const TypeLigneInitialisation cInitialisationParametres[] = {
+    {"TParametresAbsenceEleve"},
+    {"TParametresGrille"}, // from the default grid definition
+    {"TParametresAnnee"},
+    {"TParametresBrevet"},
+    {"TParametresCalculateur"},
+    {"TParametresConfiguration"},
+    {"TParametresContact"},
+    {"TParametresDEP"},
+    {"TParametresExportNotanet"},
+    {"TParametresGEP"},
+    {"TParametresIdentite"},
+    {"TParametresImpression"},
+    {"TParametresLibelle"},
+    {"TParametresMonoposte"},
+    {"TParametresNotation"},
+    {"TParametresPrevisionnel"},
+    {"TParametresMarvik"},
+    {"TParametresPropriete"},
+    {"TParametresRessources"},
+    {"TParametresSite"}, // given the places of a day of the default grid, not its own defaults
+    {"TParametresStatistiques"},
+    {"TParametresTachesAuto"},
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const TypeLigneCreation> ListeParametres()
+{
+  return cParametres;
+}
+std::span<const TypeLigneCreation> ListeTables()
+{
+  return cTables;
+}
+std::span<const TypeAssociationGenre> ListeAssociationsGenre()
+{
+  return cAssociationsGenre;
+}
+std::span<const TypeLigneCreation> ListeRequetes()
+{
+  return cRequetes;
+}
+std::span<const TypeLigneCreation> ListeRequetesVisu()
+{
+  return cRequetesVisu;
+}
+std::span<const TypeLigneCreation> ListeRequetesVisuKol()
+{
+  return cRequetesVisuKol;
+}
+const TypeLigneCreation& LigneRequetesEleveKol()
+{
+  return cRequetesEleveKol;
+}
+const TypeLigneCreation& LigneRequetesGroupeKol()
+{
+  return cRequetesGroupeKol;
+}
+std::span<const char* const> ListeClassesTablesANettoyer()
+{
+  return cClassesTablesANettoyer;
+}
+std::span<const TypeLigneInitialisation> ListeInitialisationParametres()
+{
+  return cInitialisationParametres;
+}
+
+void Creer(TBaseXiBri& ABase, std::span<const TypeLigneCreation> ALignes)
+{
+  for (const TypeLigneCreation& l : ALignes)
+    if (l.Creer) l.Creer(ABase);
+}
+
+} // namespace kol::basexibri
