@@ -1,6 +1,8 @@
 #include "data/base/BaseXiBriListes.h"
 #include "data/tables/TableBri_Calendrier.h"
 #include "data/tables/TableBri_JourFerie.h"
+#include "data/parameters/ParametresPrevisionnel.h"
+#include "data/parameters/ParametresRessources.h"
 #include <type_traits>
 
 // Units built beside this one; each row names its class and is given its function once the unit is here.
@@ -15,12 +17,6 @@
 #endif
 #if __has_include("data/parameters/ParametresNotation.h")
 #include "data/parameters/ParametresNotation.h"
-#endif
-#if __has_include("data/parameters/ParametresPrevisionnel.h")
-#include "data/parameters/ParametresPrevisionnel.h"
-#endif
-#if __has_include("data/parameters/ParametresRessources.h")
-#include "data/parameters/ParametresRessources.h"
 #endif
 #if __has_include("data/tables/TableBri_Authentifiant.h")
 #include "data/tables/TableBri_Authentifiant.h"
@@ -99,10 +95,10 @@ const TypeLigneCreation cParametres[] = {
     {"TParametresLibelle"}, // given the grid parameters
     {"TParametresMonoposte"},
     {"TParametresNotation"},
-    {"TParametresPrevisionnel"},
+    {"TParametresPrevisionnel", Parametres<TParametresPrevisionnel, &TBaseXiBri::ParametresPrevisionnel>},
     {"TParametresMarvik"},
     {"TParametresPropriete"},
-    {"TParametresRessources"},
+    {"TParametresRessources", Parametres<TParametresRessources, &TBaseXiBri::ParametresRessources>},
     {"TParametresSite"},
     {"TParametresStatistiques"},
     {"TParametresTachesAuto"},

@@ -5,6 +5,7 @@
 #include "data/testing/BaseEssai.h"
 #include <gtest/gtest.h>
 #include <QSet>
+#include <algorithm>
 #include <cstring>
 
 namespace kol::data_test {
@@ -44,14 +45,20 @@ TEST(BaseXiBri, EtapesDeConstructionDansLeurOrdre)
 }
 
 // Only the rows whose class is built make an object.
+int32_t Faits(std::span<const TypeLigneCreation> ALignes)
+{
+  return int32_t(std::count_if(ALignes.begin(), ALignes.end(), [](const TypeLigneCreation& l) { return l.Creer; }));
+}
+
 TEST(BaseXiKol, LaBaseDuProduitFaitCeQuiExiste)
 {
   const auto base = TBaseXi::Creer<TBaseXiKol>(2);
   EXPECT_EQ(base->Numero(), 2);
-  EXPECT_EQ(base->NombreTables(), 2);
+  EXPECT_EQ(base->NombreTables(), Faits(basexibri::ListeTables()));
   EXPECT_NE(base->XiCalendrier, nullptr);
   EXPECT_NE(base->XiJourFerie, nullptr);
-  EXPECT_EQ(base->NombreParametres(), 0);
+  EXPECT_EQ(base->NombreParametres(), Faits(basexibri::ListeParametres()));
+  for (int32_t i = 0; i < base->NombreParametres(); ++i) EXPECT_EQ(base->Parametres(i)->Publisher(), base->Publisher());
   EXPECT_EQ(base->NombreRequetes(), 0);
   EXPECT_TRUE(base->ClassesTablesANettoyer().empty());
   EXPECT_EQ(base->EtapesConstruction(),
