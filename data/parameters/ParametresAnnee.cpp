@@ -60,15 +60,19 @@ int32_t TParametresAnnee::Jour(TDateTime date)
 
 void TParametresAnnee::InitialiserValeursParDefaut()
 {
+  // Read first: a holidays file that cannot be read leaves the year as it was.
+  TDateTime premiere, derniere;
   bool trouve = false;
-  TRecuperateurDatesAnneeScolaireZone::DatesAnneeScolaireParDefaut(FPremiereDate, FDerniereDate, trouve);
+  TRecuperateurDatesAnneeScolaireZone::DatesAnneeScolaireParDefaut(premiere, derniere, trouve);
   if (!trouve) {
     // The year starts on the grid's first day of the week.
-    int32_t d = int32_t(FGrille->PremierJourSemaine()) - TMethodesCalendrier::JourSemaine(FPremiereDate);
+    int32_t d = int32_t(FGrille->PremierJourSemaine()) - TMethodesCalendrier::JourSemaine(premiere);
     if (d < 0) d += 7;
-    FPremiereDate = Plus(FPremiereDate, d);
-    FDerniereDate = Plus(FDerniereDate, d);
+    premiere = Plus(premiere, d);
+    derniere = Plus(derniere, d);
   }
+  FPremiereDate = premiere;
+  FDerniereDate = derniere;
   CalculerSemaines();
   FNombreSemaines = uint32_t(ParametresSelonPaysParDefaut().NombreSemainesParDefaut);
   FDomainesFrequences = {};

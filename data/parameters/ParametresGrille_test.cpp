@@ -20,21 +20,6 @@ auto Etat(const TParametresGrille& g)
                          g.PlaceDemiJourneeAbsence(), g.PlacesParJour(), g.PlacesParSemaine(), g.MotsPlacesSemaine());
 }
 
-TDateTime Date(int a, int m, int j)
-{
-  return TMethodesCalendrier::EncoderDate(a, m, j);
-}
-
-class PublisherEssai : public TPublisherParametresBase {
-public:
-  bool NotificationsBloquees() override { return false; }
-};
-
-struct Abonne {
-  QStringList noms;
-  void Recevoir(TPublisher*, const TypeCheminEvenement& chemin, void*) { noms << chemin.join(u'/'); }
-};
-
 TEST(ParametresGrille, Defauts)
 {
   TParametresGrille g;
@@ -201,22 +186,20 @@ TEST(ParametresGrille, JourneeContinue)
 TEST(ParametresGrille, JoursOuvresNotifies)
 {
   TParametresGrille g;
-  PublisherEssai pub;
-  Abonne abonne;
+  TPublisherEnregistre pub;
   g.SetPublisher(&pub);
-  pub.AbonnerATout(TypeCallbackNotification(&abonne, &Abonne::Recevoir));
   TPersistanceParametresEnregistree envoi(&g);
 
   g.ModifierJoursOuvres(g.JoursOuvres());
   EXPECT_TRUE(envoi.Modifications.empty());
-  EXPECT_TRUE(abonne.noms.isEmpty());
+  EXPECT_TRUE(pub.Chemins.isEmpty());
 
   g.ModifierJoursOuvres({true, true, false, true, true, false, false});
   ASSERT_EQ(envoi.Modifications.size(), 1u);
   QStringList noms;
   for (const auto& v : envoi.Modifications[0].Valeurs) noms << v->GetNom();
   EXPECT_EQ(noms, (QStringList{QStringLiteral("JO2"), QStringLiteral("JO5")}));
-  EXPECT_EQ(abonne.noms, QStringList{QStringLiteral("PARAMBASE/TParametresGrille/ApresModification/JOURSOUVRES")});
+  EXPECT_EQ(pub.Chemins, QStringList{QStringLiteral("PARAMBASE/TParametresGrille/ApresModification/JOURSOUVRES")});
   EXPECT_EQ(g.PlacesParSemaine(), 80u);
 }
 
@@ -285,13 +268,6 @@ TEST(ParametresGrille, RemplissageComplet)
   EXPECT_TRUE(reception.Modifications.empty());
   EXPECT_EQ(reception.AvantModifications, 1);
   EXPECT_TRUE(Etat(a) == Etat(b));
-}
-
-TDictionnaireParametres Valeurs(std::initializer_list<IPtr<ICustomParametre>> valeurs)
-{
-  TDictionnaireParametres d;
-  for (const auto& v : valeurs) d.AddOrSetValue(v->GetNom(), v);
-  return d;
 }
 
 // Received values that would index past an array, loop without end or blow the labels up are refused, and so is a

@@ -2,6 +2,7 @@
 // The life of one change of a settings block, checked the same way for every setter: the notice before the change,
 // one modification sent with its property number and value names, nothing sent when the value is set again, and the
 // modification, replayed into another block that is applying received ones, giving the same state with no echo.
+#include "core/values/Calendrier.h"
 #include "data/testing/ParametresEssai.h"
 #include <QStringList>
 #include <functional>
@@ -41,5 +42,27 @@ void VerifierCycle(const TCasModification<B>& cas, B& a, B& b, FEtat Etat)
   EXPECT_TRUE(reception.Modifications.empty());
   EXPECT_TRUE(Etat(a) == Etat(b));
 }
+
+inline TDateTime Date(int annee, int mois, int jour)
+{
+  return TMethodesCalendrier::EncoderDate(annee, mois, jour);
+}
+
+// A received modification's values, by their names.
+inline TDictionnaireParametres Valeurs(std::initializer_list<IPtr<ICustomParametre>> valeurs)
+{
+  TDictionnaireParametres d;
+  for (const auto& v : valeurs) d.AddOrSetValue(v->GetNom(), v);
+  return d;
+}
+
+// A publisher of parameter changes that records the path of each notification.
+class TPublisherEnregistre : public TPublisherParametresBase {
+public:
+  TPublisherEnregistre() { AbonnerATout(TypeCallbackNotification(this, &TPublisherEnregistre::Recevoir)); }
+  bool NotificationsBloquees() override { return false; }
+  void Recevoir(TPublisher*, const TypeCheminEvenement& chemin, void*) { Chemins << chemin.join(u'/'); }
+  QStringList Chemins;
+};
 
 } // namespace kol::data_test
