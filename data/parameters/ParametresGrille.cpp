@@ -310,16 +310,19 @@ void TParametresGrille::ModifierJoursOuvres(const std::array<bool, 7>& jours)
   for (int32_t i = 0; i < 7; ++i)
     if (FJoursOuvres[std::size_t(i)] != jours[std::size_t(i)])
       valeurs.push_back(ParametreBooleen(NomJourOuvre(i), jours[std::size_t(i)]));
-  if (!valeurs.empty()) {
-    PreparerModification();
-    FJoursOuvres = jours;
-    Envoyer(*this, cJoursOuvres, valeurs);
-    if (Publisher()) {
-      std::array<bool, 7> copie = jours;
-      Publisher()->NotifierParametreBase(this, TypeOperation::cNotifApresModification, &copie, JOURSOUVRES);
-    }
+  if (valeurs.empty()) {
+    CalculerValeursDerivees();
+    return;
   }
+  PreparerModification();
+  FJoursOuvres = jours;
+  // Subscribers read the derived values of the new days.
   CalculerValeursDerivees();
+  Envoyer(*this, cJoursOuvres, valeurs);
+  if (Publisher()) {
+    std::array<bool, 7> copie = jours;
+    Publisher()->NotifierParametreBase(this, TypeOperation::cNotifApresModification, &copie, JOURSOUVRES);
+  }
 }
 
 void TParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t valeur)
