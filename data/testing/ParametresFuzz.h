@@ -1,0 +1,131 @@
+#pragma once
+// Received modifications of the grid, year, label and marking settings decoded from raw bytes, as the fuzz target of
+// the modification reader and the replay of its kept inputs apply them. Whatever the bytes, each modification is
+// applied or refused with EModificationParametresIncorrecte; any other way out is a fault.
+#include "core/serial/Parametres.h"
+#include "data/parameters/ModificationParametres.h"
+#include "data/parameters/ParametresAnnee.h"
+#include "data/parameters/ParametresGrille.h"
+#include "data/parameters/ParametresLibelle.h"
+#include "data/parameters/ParametresNotation.h"
+#include "data/parameters/UtilitaireBri_VacancesScolaires.h"
+#include "data/testing/CycleParametres.h"
+#include <cstring>
+
+namespace kol::data_test {
+
+class TLecteurOctets {
+public:
+  TLecteurOctets(const uint8_t* donnees, size_t taille) : FDonnees(donnees), FTaille(taille) {}
+  bool Fini() const { return FPosition >= FTaille; }
+  uint8_t Octet() { return Fini() ? 0 : FDonnees[FPosition++]; }
+  template <class T>
+  T Valeur()
+  {
+    uint8_t octets[sizeof(T)] = {};
+    for (auto& o : octets) o = Octet();
+    T v;
+    std::memcpy(&v, octets, sizeof(T));
+    return v;
+  }
+
+private:
+  const uint8_t* FDonnees;
+  size_t FTaille;
+  size_t FPosition = 0;
+};
+
+// Byte: block (low 2 bits); byte: property number (signed); byte: count of values (low 3 bits); per value a kind byte
+// (0 Boolean, 1 Cardinal, 2 Integer, 3 text, 4 Real, 5 DateTime, 6 domain, 7 Int64), a name byte (index in Noms), then
+// the value: 1 byte, 4 bytes, a length byte and up to 31 Latin-1 characters, or 8 bytes.
+inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t taille)
+{
+  static const char* const Noms[] = {
+      "",          "NS",        "SE",           "JO",           "VA",          "SA",           "NF",
+      "EF",        "DE",        "FI",           "DB",           "FN",          "AC",           "AR",
+      "IN",        "PL",        "ND",           "NJ",           "JO0",         "JO6",          "FP",
+      "DM",        "NU",        "CO",           "PP",           "PD",          "PF",           "PER",
+      "DATE",      "App0",      "App6",         "HORAIREPOS",   "HORAIREPLACE", "HORAIREHEURE", "HORAIRESORTIE",
+      "HORAIREVISIBLE", "HORAIREREPERCUTER", "HORAIREDEPUISSAISIE", "HORAIRESTRHEURE", "ST", "TS", "AF"};
+  constexpr size_t NombreNoms = sizeof(Noms) / sizeof(Noms[0]);
+  TParametresGrille grille;
+  TParametresAnnee annee(&grille);
+  annee.ModifierPremiereEtDerniereDate(false, Date(2013, 9, 2), Date(2014, 7, 4));
+  TParametresLibelle libelles(&grille);
+  libelles.InitialiserValeursParDefaut();
+  TParametresNotation notation;
+  TParametresBase* blocs[] = {&grille, &annee, &libelles, &notation};
+  // Applying received modifications: nothing is sent.
+  TPersistanceParametresEnregistree p1(&grille), p2(&annee), p3(&libelles), p4(&notation);
+  p1.Locale = p2.Locale = p3.Locale = p4.Locale = true;
+
+  TLecteurOctets l(donnees, taille);
+  for (int i = 0; i < 64 && !l.Fini(); ++i) {
+    TParametresBase* bloc = blocs[l.Octet() & 3];
+    const int32_t numero = int8_t(l.Octet());
+    const int n = l.Octet() & 7;
+    TDictionnaireParametres valeurs;
+    for (int j = 0; j < n; ++j) {
+      const int genre = l.Octet() & 7;
+      const QString nom = QString::fromLatin1(Noms[l.Octet() % NombreNoms]);
+      IPtr<ICustomParametre> v;
+      switch (genre) {
+      case 0: v = TParametresBase::ParametreBooleen(nom, l.Octet() & 1); break;
+      case 1: v = TParametresBase::ParametreCardinal(nom, l.Valeur<uint32_t>()); break;
+      case 2: v = TParametresBase::ParametreInteger(nom, l.Valeur<int32_t>()); break;
+      case 3: {
+        QString texte;
+        for (int k = l.Octet() & 31; k > 0; --k) texte += QChar(l.Octet());
+        v = TParametresBase::ParametreString(nom, texte);
+        break;
+      }
+      case 4: v = TParametresBase::ParametreReal(nom, l.Valeur<double>()); break;
+      case 5: v = TParametresBase::ParametreDateTime(nom, TDateTime(l.Valeur<double>())); break;
+      case 6: {
+        TypeDomaine d;
+        d.SetImage(l.Valeur<uint64_t>());
+        v = TParametresBase::ParametreDomaine(nom, d);
+        break;
+      }
+      default: v = TParametresBase::ParametreInt64(nom, l.Valeur<int64_t>()); break;
+      }
+      valeurs.AddOrSetValue(nom, v);
+    }
+    try {
+      bloc->AppliquerModification(numero, valeurs);
+    } catch (const EModificationParametresIncorrecte&) {
+    }
+  }
+  // What the screens read afterwards stays within the rows and arrays.
+  for (uint32_t p = 0; p <= grille.PlacesParJour() + 1; ++p) {
+    libelles.LibelleHoraireDePlace(p);
+    libelles.LibelleHoraireFinDePlace(p);
+  }
+  for (uint32_t p = 0; p < grille.PlacesParSemaine() + 2; ++p) grille.EstPlaceDansDemiJourneeLibre(p);
+  annee.TexteSemaine(3, QStringLiteral("-"));
+}
+
+// First byte: the zone (low four bits, modulo 14) and the year (2005 + high four bits); then the file. The periods
+// kept, or none when the file is refused (EFichierVacancesIncorrect); a kept list of one or two periods, or a period
+// with an impossible date, is a fault.
+inline TypeTableauVacancesScolaires LireVacancesDepuisOctets(const uint8_t* donnees, size_t taille, bool& refuse)
+{
+  refuse = false;
+  if (taille < 1) return {};
+  const auto zone = TypeZoneDeVacances((donnees[0] & 15) % 14);
+  const int32_t annee = 2005 + (donnees[0] >> 4);
+  const QByteArray contenu(reinterpret_cast<const char*>(donnees + 1), qsizetype(taille - 1));
+  try {
+    TypeTableauVacancesScolaires periodes =
+        TRecuperateurDatesAnneeScolaireZone::LirePeriodes(contenu, zone, annee, QStringLiteral("vacances.xml"));
+    if (periodes.size() == 1 || periodes.size() == 2) __builtin_trap();
+    for (const TypePlageVacances& p : periodes)
+      if (!p.DateDebut.VersQDate().isValid() || !p.DateFin.VersQDate().isValid()) __builtin_trap();
+    return periodes;
+  } catch (const EFichierVacancesIncorrect&) {
+    refuse = true;
+    return {};
+  }
+}
+
+} // namespace kol::data_test
