@@ -111,6 +111,7 @@ void TGestionnaireTransfertFluxServeur::PreparerLecture(TInfosFlux* aInfos, int3
     if (!aInfos->FluxBrut()) t->Octets = CompresserFlux(t->Octets);
   }
   t->Taille = t->Octets.size();
+  if (t->Taille > TailleMaxFluxTransfere) throw Exception(Format(TransfertFluxServeur_RS_TailleRefusee_D, {t->Taille}));
   aTransfert = {FSuivant++, t->Taille};
   FTransferts[aTransfert.IdentTransfert] = std::move(t);
 }
@@ -121,7 +122,7 @@ void TGestionnaireTransfertFluxServeur::CopierFlux(int32_t aIdentTransfert, int3
   TTransfert& t = Trouver(aIdentTransfert, aIdentConnexion);
   if (!t.Lecture || aPosition < 0 || aNombre < 0 || aPosition > t.Taille)
     throw Exception(Format(TransfertFluxServeur_RS_HorsFlux_DDD, {aNombre, aPosition, t.Taille}));
-  const qsizetype n = qsizetype(std::min<int64_t>(aNombre, t.Taille - aPosition));
+  const qsizetype n = qsizetype(std::min<int64_t>({aNombre, TailleMorceauFlux, t.Taille - aPosition}));
   aOctets = t.Octets.mid(aPosition, n);
   if (auto m = FScript.Prendre(TypeMalfacon::FluxCourt)) aOctets.chop(qsizetype(m->Valeur));
   if (auto m = FScript.Prendre(TypeMalfacon::FluxLong)) aOctets += Motif(qsizetype(m->Valeur), aPosition + n);

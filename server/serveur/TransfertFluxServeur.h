@@ -45,6 +45,7 @@ public:
   // Raises "Aucun flux ne répond à la demande %s" for a request class without producer.
   void PreparerLecture(TInfosFlux* aInfos, int32_t aIdentConnexion, TypeInfosTransfert& aTransfert,
                        Possede<TInfosFlux>& aReponse) override;
+  // At most 64 KiB a piece.
   void CopierFlux(int32_t aIdentTransfert, int32_t aIdentConnexion, int32_t aPosition, int32_t aNombre,
                   QByteArray& aOctets) override;
   void PreparerEcriture(TInfosFlux* aInfos, int64_t aTaille, int32_t aIdentConnexion,
