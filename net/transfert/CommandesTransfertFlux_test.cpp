@@ -278,7 +278,7 @@ TEST_F(CommandesTransfertFlux, LesCinqCommandesVontAuGestionnaireDuPair)
                    u"écriture TInfosProductionFluxNetBase 70000 5"_qs, u"stocker 42 5 7 abc"_qs, u"fin 42 5 0"_qs}));
 }
 
-TEST_F(CommandesTransfertFlux, FormesDesRequetes)
+TEST_F(CommandesTransfertFlux, FormesDesRequetesEtDesReponses)
 {
   // Behind the order's own request data, which ends with the flag that an answer is awaited.
   auto requete = [](TOrdreReseau& c) {
@@ -299,6 +299,26 @@ TEST_F(CommandesTransfertFlux, FormesDesRequetes)
   brut.SetFluxBrut(true);
   TCommandeEnvoyerInfosFlux envoyerInfos(nullptr, &brut, 65537);
   EXPECT_TRUE(requete(envoyerInfos).endsWith(QByteArray::fromHex("01 0100010000000000")));
+
+  // Behind the order's own reply data.
+  auto reponse = [](TOrdreReseau& c) {
+    Binaire f;
+    c.SerialiserReponse(f.get(), TFSModeReponse::Classe());
+    return f.Octets();
+  };
+  demander.Octets = QByteArray("xyz");
+  EXPECT_TRUE(reponse(demander).endsWith(QByteArray::fromHex("03000000 78797A")));
+  TCommandeDemanderInfosFlux infos(nullptr, &brut);
+  infos.Transfert = {9, 65537};
+  auto* produit = Nouveau<TInfosFluxNetBaseProduit>();
+  produit->Texte = u"T"_qs;
+  infos.Reponse.reset(produit);
+  // The answer by its class name (upper case, as every class name goes), then its own form.
+  EXPECT_TRUE(reponse(infos).endsWith(QByteArray::fromHex("09000000 0100010000000000 18000000") +
+                                      QByteArray("TINFOSFLUXNETBASEPRODUIT") +
+                                      QByteArray::fromHex("00 01000000 54 00")));
+  envoyerInfos.Transfert.IdentTransfert = 9;
+  EXPECT_TRUE(reponse(envoyerInfos).endsWith(QByteArray::fromHex("09000000")));
 }
 
 TEST_F(CommandesTransfertFlux, ComptesDuPairBornes)
