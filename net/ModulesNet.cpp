@@ -29,6 +29,7 @@ void InitialiserArticleNetXiSerialise();
 void FinaliserServiceVerifiables();
 void InitialiserOrdresStreamBase();
 void FinaliserOrdresStreamBase();
+void InitialiserCommandesTransfertFlux();
 
 const std::vector<TModule>& ModulesNet()
 {
@@ -58,6 +59,7 @@ const std::vector<TModule>& ModulesNet()
       {"GestionDonneesAnnexesBaseXi", &InitialiserGestionDonneesAnnexesBaseXi, nullptr},
       {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
       {"OrdresStreamBase", &InitialiserOrdresStreamBase, &FinaliserOrdresStreamBase},
+      {"CommandesTransfertFlux", &InitialiserCommandesTransfertFlux, nullptr},
   };
   return modules;
 }

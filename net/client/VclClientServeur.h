@@ -2,6 +2,7 @@
 // The client-server object: joins the discovery (UDP) and connection (TCP) components, sends network orders to the
 // server and waits for their answers on a nested event loop, executes the orders the server pushes and answers them,
 // relays the components' events and shows the server's messages. The client link derives from it.
+#include "net/files/Progression.h"
 #include "net/platform/Type_LoginCrypte.h"
 #include "net/remote/CommuniquantReseau.h"
 #include "net/transport/CommunicationTcpClient.h"
@@ -22,16 +23,6 @@ KOL_RS_DECLARER(VclClientServeur_RS_PerteConnexion);
 
 struct IGestionUtilisateurConnecte;
 struct TypeProfilServeur;
-
-// A waiting window shown while a synchronous order waits for long.
-struct IProgression : virtual IInterface {
-  KOL_IID("{3D0C6E7B-52A1-4F0E-9C1B-7A45E2C0D913}");
-  virtual void Afficher() = 0;
-  virtual void Fermer() = 0;
-
-protected:
-  ~IProgression() = default;
-};
 
 enum class TypeModeEnvoiOrdre : uint8_t { MEO_Synchrone = 0, MEO_Asynchrone = 1 };
 

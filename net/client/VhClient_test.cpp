@@ -3,6 +3,7 @@
 #include "core/values/InformationApplication.h"
 #include "core/object/Sources.h"
 #include "net/testing/DoublesClientServeur.h"
+#include "net/testing/ProgressionEssai.h"
 #include "net/testing/ServeurEssai.h"
 #include "net/client/UtilisateurConnecte.h"
 #include "net/format/CommandeModification.h"
@@ -18,20 +19,11 @@ using namespace kol;
 using kol::essai::Attendre;
 using kol::essai::MessageDe;
 using kol::essai::Pomper;
+using kol::essai::TProgressionEssai;
 using kol::essai::TServeurEssai;
 using namespace kol::doubles_cs;
 
 namespace {
-
-class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
-  KOL_CLASSE(TProgressionEssai, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IProgression)
-  TProgressionEssai() : TObjetInterfacable(true) {}
-  void Afficher() override { ++Affichages; }
-  void Fermer() override { ++Fermetures; }
-  int Affichages = 0;
-  int Fermetures = 0;
-};
 
 struct TReponseLogin {
   int32_t Ident;

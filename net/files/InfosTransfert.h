@@ -5,8 +5,11 @@
 #include "core/serial/ObjetSerialisable.h"
 #include "core/object/Ressources.h"
 #include "core/values/EnsembleCardinal.h"
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class QIODevice;
 
 namespace kol {
 
@@ -48,9 +51,18 @@ private:
   bool FDrapeau = false;
 };
 
-// The client's stream-transfer manager (its operations belong to the application shell).
+struct IProgression;
+
+// The client's stream-transfer manager: a whole stream, in pieces, over the link of the number given; the wait value
+// goes unchanged to each command's synchronous run.
 struct IGestionnaireTransfertFluxClient : virtual IInterface {
   KOL_IID("{3B98A4FF-5DF5-4E90-BC8B-1543CADDFECE}");
+  // Downloads the stream the request describes: the server's answer (may be none) and the bytes.
+  virtual void RecevoirFlux(TInfosFlux* infos, int32_t lien, uint32_t attente, IProgression* progression,
+                            Possede<TInfosFlux>& reponse, QByteArray& octets) = 0;
+  // Uploads the whole stream, read from its start.
+  virtual void EmettreFlux(TInfosFlux* infos, int32_t lien, uint32_t attente, IProgression* progression,
+                           QIODevice* flux) = 0;
 
 protected:
   ~IGestionnaireTransfertFluxClient() = default;

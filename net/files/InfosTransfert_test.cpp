@@ -101,6 +101,8 @@ TEST(InfosTransfert, GestionnaireDuRegistre)
   struct Gestionnaire : TObjetInterfacable, virtual IGestionnaireTransfertFluxClient {
     KOL_INTERFACES(TObjetInterfacable, IGestionnaireTransfertFluxClient)
     Gestionnaire() : TObjetInterfacable(true) {}
+    void RecevoirFlux(TInfosFlux*, int32_t, uint32_t, IProgression*, Possede<TInfosFlux>&, QByteArray&) override {}
+    void EmettreFlux(TInfosFlux*, int32_t, uint32_t, IProgression*, QIODevice*) override {}
   };
   IPtr<IGestionnaireTransfertFluxClient> enregistre =
       NouvelleInterface<IGestionnaireTransfertFluxClient, Gestionnaire>();

@@ -32,13 +32,20 @@ constexpr TNomMalfacon Noms[] = {
     {"identification-courte", TypeMalfacon::IdentificationCourte, true},
     {"taille-hors-bornes", TypeMalfacon::TailleHorsBornes, false},
     {"resultat-login", TypeMalfacon::ResultatLogin, true},
+    {"flux-annonce", TypeMalfacon::FluxAnnonce, true},
+    {"flux-court", TypeMalfacon::FluxCourt, true},
+    {"flux-long", TypeMalfacon::FluxLong, true},
+    {"flux-bloque", TypeMalfacon::FluxBloque, false},
 };
 
-// Values stay small: a delay of a minute at most, a byte for the others.
+// Values stay small: a delay of a minute at most, a stream of 64 MiB, a piece of 64 KiB, a byte for the others.
 uint32_t ValeurMaximale(TypeMalfacon genre)
 {
   switch (genre) {
   case TypeMalfacon::Retard: return 60000;
+  case TypeMalfacon::FluxAnnonce: return 64u << 20;
+  case TypeMalfacon::FluxCourt:
+  case TypeMalfacon::FluxLong: return 65536;
   case TypeMalfacon::IdentificationCourte: return 582;
   default: return 255;
   }

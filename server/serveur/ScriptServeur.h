@@ -16,6 +16,10 @@
 //   identification-courte <n>      the next identification answer is cut to n bytes
 //   taille-hors-bornes             the next order the server sends gets one byte more than its size
 //   resultat-login <n>             the next login answer carries that result (and no granted status)
+//   flux-annonce <n>               the next stream asked for holds n bytes of a fixed pattern, whatever was asked
+//   flux-court <n>                 the next piece of a stream sent lacks its last n bytes
+//   flux-long <n>                  the next piece of a stream sent carries n bytes more than asked
+//   flux-bloque                    the next piece command (either way) is never answered
 #include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
@@ -41,6 +45,10 @@ enum class TypeMalfacon : uint8_t {
   IdentificationCourte,
   TailleHorsBornes,
   ResultatLogin,
+  FluxAnnonce,
+  FluxCourt,
+  FluxLong,
+  FluxBloque,
 };
 
 struct TMalfacon {

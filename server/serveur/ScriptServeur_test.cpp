@@ -21,11 +21,27 @@ TEST(ScriptServeur, LignesComprises)
   EXPECT_EQ(m[4].Valeur, 7u);
 }
 
+TEST(ScriptServeur, MalfaconsDesTransferts)
+{
+  const TScriptServeur s = TScriptServeur::DepuisTexte(
+      QStringLiteral("flux-annonce 0\nflux-annonce 65537\nflux-court 1\nflux-long 65536\nflux-bloque apres 70003\n"));
+  const auto& m = s.Malfacons();
+  ASSERT_EQ(m.size(), 5u);
+  EXPECT_EQ(m[0].Genre, TypeMalfacon::FluxAnnonce);
+  EXPECT_EQ(m[1].Valeur, 65537u);
+  EXPECT_EQ(m[2].Genre, TypeMalfacon::FluxCourt);
+  EXPECT_EQ(m[3].Genre, TypeMalfacon::FluxLong);
+  EXPECT_EQ(m[3].Valeur, 65536u);
+  EXPECT_EQ(m[4].Genre, TypeMalfacon::FluxBloque);
+  EXPECT_FALSE(m[4].Arme);
+}
+
 TEST(ScriptServeur, LignesRefusees)
 {
   for (const char* ligne :
        {"inconnu", "retard", "retard -1", "retard 60001", "version 256", "fermer 3", "clair apres", "clair apres zz",
-        "clair apres 40001 de trop", "identification-courte 583", "version 2 avant 40001"}) {
+        "clair apres 40001 de trop", "identification-courte 583", "version 2 avant 40001", "flux-annonce",
+        "flux-annonce 67108865", "flux-court 65537", "flux-long -1", "flux-bloque 1"}) {
     EXPECT_EQ(
         essai::MessageDe([&] { TScriptServeur::DepuisTexte(QStringLiteral("clair\n") + QString::fromUtf8(ligne)); }),
         QStringLiteral("Ligne 2 du script du serveur non comprise : \"") + QString::fromUtf8(ligne) + u'"')

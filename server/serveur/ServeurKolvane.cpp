@@ -1,5 +1,6 @@
 #include "server/serveur/ServeurKolvane.h"
 #include "server/serveur/ServeurLogin.h"
+#include "core/object/Extensions.h"
 #include "core/object/Sources.h"
 #include "core/object/Format.h"
 #include "net/base/OrdresStreamBase.h"
@@ -107,6 +108,9 @@ TServeurKolvane::TServeurKolvane(const TOptionsServeur& aOptions, TUtilisateursS
 
   const auto ip = QHostAddress(FOptions.Adresse);
   FUdp = std::make_unique<TServeurUdp>(*this, ip.isLoopback());
+  FTransferts = Nouveau<TGestionnaireTransfertFluxServeur>(Script);
+  FRefTransferts = IPtr<IGestionnaireTransfertFlux>(static_cast<IGestionnaireTransfertFlux*>(FTransferts));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFlux::IID, FRefTransferts.get());
 }
 
 TServeurKolvane::~TServeurKolvane()
@@ -122,6 +126,8 @@ TServeurKolvane::~TServeurKolvane()
   FInterlocuteur->Liste().Vider();
   FRefGestionProxies.reset();
   FRefInterlocuteur.reset();
+  if (GetExtensionDe<IGestionnaireTransfertFlux>() == FRefTransferts)
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFlux::IID);
 }
 
 TListeProxiesServicesInvocables& TServeurKolvane::Proxies()
@@ -274,6 +280,7 @@ void TServeurKolvane::Fermer(TConnexionServeur& aConnexion)
   if (aConnexion.Fermee) return;
   aConnexion.Fermee = true;
   QuitterSession(aConnexion, TypeActionExclusive::AE_ChangementConnexion);
+  FTransferts->ConnexionFermee(aConnexion.Ident);
   if (QTcpSocket* s = aConnexion.Socket) {
     QObject::disconnect(s, nullptr, &FContexteQt, nullptr);
     // What was written still goes out before the close, even when the loop stops next.
@@ -685,6 +692,10 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
     attend = ordre->AttendReponse();
     IPtr<IResultat> r;
     ordre->TraiterLocalement(r);
+    // A stalled transfer: the piece is taken and its answer never comes.
+    if ((dynamic_cast<TCommandeDemanderFlux*>(ordre) || dynamic_cast<TCommandeEnvoyerFlux*>(ordre)) &&
+        Script.Prendre(TypeMalfacon::FluxBloque))
+      return;
     if (auto* telechargement = dynamic_cast<TOrdreGetStreamBase*>(ordre); telechargement && PendantTelechargementBase)
       PendantTelechargementBase(c->Ident, telechargement->NumeroBase);
     if (!attend || c->Fermee) return;

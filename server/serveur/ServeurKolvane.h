@@ -9,6 +9,7 @@
 #include "net/transport/CommunicationTcp.h"
 #include "server/serveur/ScriptServeur.h"
 #include "server/serveur/ServeurUdp.h"
+#include "server/serveur/TransfertFluxServeur.h"
 #include "server/serveur/UtilisateursServeur.h"
 #include <QByteArray>
 #include <array>
@@ -95,6 +96,8 @@ public:
   TListeProxiesServicesInvocables& Proxies();
   IInterlocuteur* Interlocuteur() const;
   TServeurUdp& Udp() { return *FUdp; }
+  // The stream manager, registered in the extension registry while the server lives.
+  TGestionnaireTransfertFluxServeur& Transferts() { return *FTransferts; }
 
   std::vector<int32_t> Connexions() const;
   const TConnexionServeur* Connexion(int32_t aIdent) const;
@@ -188,6 +191,8 @@ private:
   TInterlocuteurServeurKolvane* FInterlocuteur = nullptr;
   IPtr<IInterlocuteur> FRefInterlocuteur;
   IPtr<IInterface> FRefGestionProxies;
+  TGestionnaireTransfertFluxServeur* FTransferts = nullptr;
+  IPtr<IGestionnaireTransfertFlux> FRefTransferts;
   // The connection a frame is being written to (the emission code names no socket when it fails).
   TConnexionServeur* FEmission = nullptr;
 };
