@@ -28,6 +28,8 @@ TEST(LoginCrypte, BlocsConnus)
       {QStringLiteral(" a b "), QStringLiteral("A B")},
       {QString::fromUtf16(u"stra\u00dfe"), QString::fromUtf16(u"STRA\u00dfE")}, // one character for one
       {trenteTrois, trenteTrois.left(32).toUpper()},
+      // Cut after the trim: a blank may end what is kept.
+      {QString(31, u'a') + QStringLiteral(" b"), QString(31, u'A') + u' '},
       {QString(), QString()},
       {QStringLiteral(" \t "), QString()},
   };
