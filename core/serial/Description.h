@@ -41,8 +41,12 @@ using TSerialiseur_ = int32_t (*)(bool lecture, void* valeur, IFormatterTypesSim
 // Text form: a stateless declaration object.
 using TClassStringReprDecl = const TStringReprDecl*;
 
+// Base of the declared comparers: a type names its comparer class with KOL_DEFAULT_COMPARER, so that the field
+// comparators of indexes order a field of that type by it.
+struct TComparerDecl {};
+
 // Declaration classes, used through their static members only:
-//   struct TComparerX   { static TComparateur_ GetComparateur(); };
+//   struct TComparerX : TComparerDecl { static TComparateur_ GetComparateur(); };
 //   struct TSerializerX { static TSerialiseur_ GetSerialiseur(); };
 //   struct TStringReprX : TStringReprDecl { ... static const TStringReprX Instance; };  (see InfosChamps.h)
 // A type attaches them with these macros, beside its declaration (same namespace).

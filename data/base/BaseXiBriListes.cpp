@@ -1,29 +1,15 @@
 #include "data/base/BaseXiBriListes.h"
 #include "data/tables/TableBri_Calendrier.h"
 #include "data/tables/TableBri_JourFerie.h"
+#include "data/tables/TableBri_Authentifiant.h"
+#include "data/tables/TableCP_ReriRuz.h"
+#include "data/parameters/ParametresGrille.h"
+#include "data/parameters/ParametresAnnee.h"
+#include "data/parameters/ParametresLibelle.h"
+#include "data/parameters/ParametresNotation.h"
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/parameters/ParametresRessources.h"
 #include <type_traits>
-
-// Units built beside this one; each row names its class and is given its function once the unit is here.
-#if __has_include("data/parameters/ParametresGrille.h")
-#include "data/parameters/ParametresGrille.h"
-#endif
-#if __has_include("data/parameters/ParametresAnnee.h")
-#include "data/parameters/ParametresAnnee.h"
-#endif
-#if __has_include("data/parameters/ParametresLibelle.h")
-#include "data/parameters/ParametresLibelle.h"
-#endif
-#if __has_include("data/parameters/ParametresNotation.h")
-#include "data/parameters/ParametresNotation.h"
-#endif
-#if __has_include("data/tables/TableBri_Authentifiant.h")
-#include "data/tables/TableBri_Authentifiant.h"
-#endif
-#if __has_include("data/tables/TableCP_ReriRuz.h")
-#include "data/tables/TableCP_ReriRuz.h"
-#endif
 
 namespace kol::basexibri {
 
@@ -86,15 +72,15 @@ const TypeLigneCreation cParametres[] = {
     {"TParametresDEP"},
     {"TParametresExportNotanet"},
     {"TParametresGEP"},
-    {"TParametresGrille"},
-    {"TParametresAnnee"}, // given the grid parameters
+    {"TParametresGrille", Parametres<TParametresGrille, &TBaseXiBri::ParametresGrille>},
+    {"TParametresAnnee", Parametres<TParametresAnnee, &TBaseXiBri::ParametresAnnee, TParametresGrille>},
     {"TParametresCalculateur"}, // given the grid parameters
     {"TParametresConfiguration"}, // given the year parameters
     {"TParametresIdentite"},
     {"TParametresImpression"},
-    {"TParametresLibelle"}, // given the grid parameters
+    {"TParametresLibelle", Parametres<TParametresLibelle, &TBaseXiBri::ParametresLibelle, TParametresGrille>},
     {"TParametresMonoposte"},
-    {"TParametresNotation"},
+    {"TParametresNotation", Parametres<TParametresNotation, &TBaseXiBri::ParametresNotation>},
     {"TParametresPrevisionnel", Parametres<TParametresPrevisionnel, &TBaseXiBri::ParametresPrevisionnel>},
     {"TParametresMarvik"},
     {"TParametresPropriete"},
@@ -111,7 +97,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAlternance"},
     {"TXiAlternanceGEP"},
     {"TXiAnneePrecedente"},
-    {"TXiAuthentifiant"},
+    {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel"},
     {"TXiAutorisationProfesseur"},
     {"TXiAvisChefDEtablissement"},
@@ -161,7 +147,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiLibelleCours"},
     {"TXiLienParente"},
     {"TXiLieuDossier"},
-    {"TXiReriRuz"},
+    {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1"},
     {"TXiMailType"},
     {"TXiMaquetteReleve"},

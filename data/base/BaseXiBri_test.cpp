@@ -28,9 +28,13 @@ TEST(BaseXiBri, EtapesDeConstructionDansLeurOrdre)
             (QStringList{"CreerParametres", "CreerTables", "DeclarerAssociations", "DeclarerReferences",
                          "CreerRequetes", "CreerRequetesEleve", "CreerRequetesGroupe", "CreerRequetesVisu"}));
   // the tables whose class is built, in the order of the list, then the test's
-  ASSERT_EQ(base->NombreTables(), 3);
-  EXPECT_EQ(base->GetTableParIndice(0), static_cast<TXiClientServeur_*>(base->XiCalendrier));
-  EXPECT_EQ(base->GetTableParIndice(1), static_cast<TXiClientServeur_*>(base->XiJourFerie));
+  QStringList attendues;
+  for (const TypeLigneCreation& l : basexibri::ListeTables())
+    if (l.Creer) attendues << l.Classe;
+  attendues << "TXiClasseEssai";
+  QStringList faites;
+  for (int32_t i = 0; i < base->NombreTables(); ++i) faites << base->GetTableParIndice(i)->ClassName();
+  EXPECT_EQ(faites, attendues);
   EXPECT_EQ(base->GetTable(TXiCalendrier::Classe()), static_cast<TXiClientServeur_*>(base->XiCalendrier));
   EXPECT_EQ(base->TableParNom("TXiJourFerie"), static_cast<TXiClientServeur_*>(base->XiJourFerie));
   EXPECT_EQ(base->TableParNom("TXiEleve"), nullptr);
@@ -60,7 +64,11 @@ TEST(BaseXiKol, LaBaseDuProduitFaitCeQuiExiste)
   EXPECT_EQ(base->NombreParametres(), Faits(basexibri::ListeParametres()));
   for (int32_t i = 0; i < base->NombreParametres(); ++i) EXPECT_EQ(base->Parametres(i)->Publisher(), base->Publisher());
   EXPECT_EQ(base->NombreRequetes(), 0);
-  EXPECT_TRUE(base->ClassesTablesANettoyer().empty());
+  // those of the six classes to clean whose table is built
+  std::vector<TClasse> aNettoyer;
+  for (const char* c : basexibri::ListeClassesTablesANettoyer())
+    if (const TXiClientServeur_* t = base->TableParNom(c)) aNettoyer.push_back(t->ClassType());
+  EXPECT_EQ(base->ClassesTablesANettoyer(), aNettoyer);
   EXPECT_EQ(base->EtapesConstruction(),
             (QStringList{"CreerParametres", "CreerTables", "DeclarerAssociations", "CreerRequetes",
                          "CreerRequetesEleve", "CreerRequetesGroupe", "CreerRequetesVisu"}));
@@ -113,7 +121,7 @@ TEST(BaseXiBri, TableDUnGenre)
 TEST(BaseXiBri, NettoyageDesArticlesNonReferences)
 {
   const auto base = TBaseXi::Creer<TBaseEssai>(0);
-  EXPECT_EQ(base->ClassesTablesANettoyer(), std::vector<TClasse>{TXiCalendrier::Classe()});
+  EXPECT_EQ(base->ClassesTablesANettoyer().back(), TXiCalendrier::Classe());
   TXiCalendrier& cals = *base->XiCalendrier;
   const uint32_t seul = cals.CreerArticle(CalendrierEssai("Seul", TypeModeleCalendrier::Trimestriel, 1));
   const uint32_t garde = cals.CreerArticle(CalendrierEssai("Gardé", TypeModeleCalendrier::Trimestriel, 2));

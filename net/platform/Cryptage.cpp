@@ -205,6 +205,25 @@ QString DecrypterChaineAnsi(const uint8_t* bloc, int tailleBloc)
   return platform::DecoderAnsi(reinterpret_cast<const char*>(texte.data()), size_t(fin - texte.begin()));
 }
 
+namespace {
+constexpr int cCaracteresBlocCourt = 64;
+
+// The text of a block of at most 4 + 2 x 64 bytes, even, into a buffer: its length, up to the first null. Indexes
+// compare blocks by their texts: no allocation here.
+qsizetype DecrypterBlocCourt(const uint8_t* bloc, int tailleBloc, char16_t* texte)
+{
+  thread_local TEtatCryptage e; // its table's storage serves every block
+  InitialiserCryptage(e, bloc, 4);
+  const int n = (tailleBloc - 4) / 2;
+  for (int i = 0; i < n; ++i) {
+    const char16_t u = char16_t((bloc[4 + 2 * i] | bloc[5 + 2 * i] << 8) ^ MotSuivantCryptage(e));
+    if (u == 0) return i;
+    texte[i] = u;
+  }
+  return n;
+}
+} // namespace
+
 int ComparerBlocsCryptes(const uint8_t* bloc1, const uint8_t* bloc2, int tailleBloc)
 {
   if (bloc1 == bloc2 || std::memcmp(bloc1, bloc2, size_t(tailleBloc)) == 0) return 0;
@@ -213,7 +232,15 @@ int ComparerBlocsCryptes(const uint8_t* bloc1, const uint8_t* bloc2, int tailleB
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
   }();
-  const int r = collateur.compare(DecrypterChaine(bloc1, tailleBloc), DecrypterChaine(bloc2, tailleBloc));
+  int r = 0;
+  if (tailleBloc >= 4 && tailleBloc % 2 == 0 && (tailleBloc - 4) / 2 <= cCaracteresBlocCourt) {
+    char16_t a[cCaracteresBlocCourt], b[cCaracteresBlocCourt];
+    const qsizetype na = DecrypterBlocCourt(bloc1, tailleBloc, a);
+    const qsizetype nb = DecrypterBlocCourt(bloc2, tailleBloc, b);
+    r = collateur.compare(QStringView(a, na), QStringView(b, nb));
+  } else {
+    r = collateur.compare(DecrypterChaine(bloc1, tailleBloc), DecrypterChaine(bloc2, tailleBloc));
+  }
   return (r > 0) - (r < 0);
 }
 

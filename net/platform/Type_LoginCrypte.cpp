@@ -1,18 +1,69 @@
 #include "net/platform/Type_LoginCrypte.h"
+#include "core/text/Utilitaires.h"
 #include "net/platform/Cryptage.h"
+#include <algorithm>
+#include <limits>
 
 namespace kol {
 
-QString LireLoginCrypte(const TypeLoginCrypte& bloc)
+namespace {
+constexpr int cTailleBlocLogin = int(std::tuple_size_v<decltype(TypeLoginCrypte::FValeurCryptee)>);
+static_assert((cTailleBlocLogin - 4) / 2 == cLongueurMaxLogin);
+} // namespace
+
+QString LoginNormalise(QStringView login)
 {
-  return DecrypterChaine(bloc.FValeurCryptee.data(), int(bloc.FValeurCryptee.size()));
+  // Blanks and control characters alike: every code unit up to the space.
+  qsizetype debut = 0, fin = login.size();
+  while (debut < fin && login[debut].unicode() <= u' ') ++debut;
+  while (fin > debut && login[fin - 1].unicode() <= u' ') --fin;
+  return AnsiUpperCase(login.mid(debut, fin - debut)).left(cLongueurMaxLogin);
 }
 
-TypeLoginCrypte EcrireLoginCrypte(const QString& login)
+QString LireLoginCrypte(const TypeLoginCrypte& bloc)
+{
+  return DecrypterChaine(bloc.FValeurCryptee.data(), cTailleBlocLogin);
+}
+
+TypeLoginCrypte EcrireLoginCrypte(QStringView login)
 {
   TypeLoginCrypte bloc;
-  CrypterChaine(login, bloc.FValeurCryptee.data(), int(bloc.FValeurCryptee.size()));
+  CrypterChaine(LoginNormalise(login), bloc.FValeurCryptee.data(), cTailleBlocLogin);
   return bloc;
+}
+
+QString LoginCrypteEnHexa(const TypeLoginCrypte& bloc)
+{
+  return OctetsEnHexa(bloc.FValeurCryptee.data(), bloc.FValeurCryptee.size());
+}
+
+void LoginCrypteDepuisHexa(TypeLoginCrypte& bloc, QStringView texte)
+{
+  TypeLoginCrypte lu;
+  HexaEnOctetsOuErreur(texte, lu.FValeurCryptee.data(), cTailleBlocLogin);
+  bloc = lu;
+}
+
+int32_t ComparerLoginsCryptes(const TypeLoginCrypte& a, const TypeLoginCrypte& b)
+{
+  return ComparerBlocsCryptes(a.FValeurCryptee.data(), b.FValeurCryptee.data(), cTailleBlocLogin);
+}
+
+bool LoginsCryptesEgaux(const TypeLoginCrypte& a, const TypeLoginCrypte& b)
+{
+  return ComparerLoginsCryptes(a, b) == 0;
+}
+
+void ConvertirAncienLoginCrypte(TypeLoginCrypte& bloc, QByteArrayView ancien)
+{
+  bloc =
+      EcrireLoginCrypte(DecrypterChaineAnsi(reinterpret_cast<const uint8_t*>(ancien.data()),
+                                            int(std::min<qsizetype>(ancien.size(), std::numeric_limits<int>::max()))));
+}
+
+int32_t TComparerLoginCrypte::ComparerLoginsCryptes(const void* a, const void* b)
+{
+  return kol::ComparerLoginsCryptes(*static_cast<const TypeLoginCrypte*>(a), *static_cast<const TypeLoginCrypte*>(b));
 }
 
 } // namespace kol

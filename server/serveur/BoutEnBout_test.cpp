@@ -183,11 +183,14 @@ TEST_F(BoutEnBout, Login)
     const char* motDePasse;
     S statut;
     R resultat;
+    uint32_t ident = 0;
   };
   const Cas cas[] = {
-      {"bon mot de passe", "dupont", "s3cret", S::AutoriseModif, R::LoginOk},
+      {"bon mot de passe", "dupont", "s3cret", S::AutoriseModif, R::LoginOk, 1},
       {"mauvais mot de passe", "dupont", "faux", S::NonAutorise, R::MotDePasseIncorrect},
       {"login inconnu", "personne", "s3cret", S::NonAutorise, R::LoginInconnu},
+      // Logins are kept trimmed and upper-cased, passwords upper-cased, on both sides.
+      {"autre casse, blancs autour", "  MarTin ", "AuTRE", S::AutoriseModif, R::LoginOk, 2},
   };
   for (const Cas& x : cas) {
     TVhClientDonnees& c = Client();
@@ -204,7 +207,7 @@ TEST_F(BoutEnBout, Login)
     else
       EXPECT_EQ(FServeur->Connexion(ident)->Logue, x.resultat == R::LoginOk) << x.nom;
     if (x.resultat == R::LoginOk) {
-      EXPECT_EQ(Reponses(n)[0].IdentUtilisateur, 1u);
+      EXPECT_EQ(Reponses(n)[0].IdentUtilisateur, x.ident) << x.nom;
       // Both ends changed to the same enciphered channel, over which the users base came.
       for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 2);
       ASSERT_TRUE(Attendre([&] { return FBase->Journal.contains(QStringLiteral("BASE-UTILISATEURS")); }));

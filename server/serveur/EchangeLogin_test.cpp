@@ -181,11 +181,12 @@ TEST_F(EchangeLogin, VecteursConnus)
   const int32_t n = ident.Ident;
   EXPECT_EQ(n, 1);
 
-  // Identification: mode byte, then the mask under "\x02login\x1Flogin étendu\x02".
+  // Identification: mode byte, then the mask under "\x02login\x1Flogin étendu\x02", the login as the client's block
+  // holds it (trimmed, upper-cased), the password too (upper-cased).
   const QByteArray masque = QByteArray::fromHex("03e1051f47aa0c1d3b28f6124e1771c9");
   FSocket.write(Trame(0x40101, n,
                       QByteArray(1, '\1') + Enveloppe(QStringLiteral(u"\x02"
-                                                                     "dupont"
+                                                                     "DUPONT"
                                                                      u"\x1F"
                                                                      u"\x02"),
                                                       QByteArray(16, 'i'), masque)));
@@ -202,9 +203,9 @@ TEST_F(EchangeLogin, VecteursConnus)
   // The secret drawn first (00..0F), enciphered under "\x02login\x1Epassword\x1Fext\x1Eext password\x02" with the
   // vector drawn after the 4-byte head of the login block (14..23).
   const QString cle4 = QStringLiteral(u"\x02"
-                                      "dupont"
+                                      "DUPONT"
                                       u"\x1E"
-                                      "s3cret"
+                                      "S3CRET"
                                       u"\x1F"
                                       u"\x1E"
                                       u"\x02");
@@ -254,7 +255,7 @@ TEST_F(EchangeLogin, AuthentificationRefusee)
   const QByteArray masque = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
   FSocket.write(Trame(0x40101, n,
                       QByteArray(1, '\0') + Enveloppe(QStringLiteral(u"\x02"
-                                                                     "dupont"
+                                                                     "DUPONT"
                                                                      u"\x1F"
                                                                      u"\x02"),
                                                       QByteArray(16, 'i'), masque)));
@@ -262,9 +263,9 @@ TEST_F(EchangeLogin, AuthentificationRefusee)
   ASSERT_EQ(id.Parametre[80], 0);
   // The right key but a wrong secret, then a second try without a new identification: both refused.
   const QString cle4 = QStringLiteral(u"\x02"
-                                      "dupont"
+                                      "DUPONT"
                                       u"\x1E"
-                                      "s3cret"
+                                      "S3CRET"
                                       u"\x1F"
                                       u"\x1E"
                                       u"\x02");

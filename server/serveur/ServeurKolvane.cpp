@@ -645,7 +645,7 @@ bool TServeurKolvane::ReceptionMessage(const TypeAdresseDistant&, const TypeInfo
     if (destinataire != 0) {
       if (ident == destinataire) cibles.push_back(ident);
     } else if (!loginDest.isEmpty()) {
-      if (QString::compare(x->Utilisateur->Login, loginDest, Qt::CaseInsensitive) == 0) cibles.push_back(ident);
+      if (FUtilisateurs.ParLogin(loginDest) == x->Utilisateur) cibles.push_back(ident);
     } else if (ident != c->Ident) {
       cibles.push_back(ident);
     }

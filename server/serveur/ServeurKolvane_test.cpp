@@ -317,7 +317,9 @@ TEST_F(Serveur, ResultatsDuLogin)
       {"consultation", "dupont", "s3cret", S::DemandeConsult, 0, "", 0, 0, QByteArray::fromHex("0200")},
       {"invité", "dupont", "s3cret", S::DemandeInvite, 0, "", 0, 0, QByteArray::fromHex("0200")},
       {"login inconnu", "inconnu", "", S::DemandeModif, 0, "", 4, -1, {}},
-      {"mot de passe", "dupont", "S3CRET", S::DemandeModif, 0, "", 0, 3, {}},
+      {"mot de passe", "dupont", "s3cret!", S::DemandeModif, 0, "", 0, 3, {}},
+      // The client's blocks hold the login trimmed and upper-cased, the password upper-cased.
+      {"autre casse", " DuPont", "S3Cret", S::DemandeModif, 0, "", 0, 0, QByteArray::fromHex("0000")},
       {"groupe inconnu", "dupont", "s3cret", S::DemandeModif, 7, "", 0, 0, QByteArray::fromHex("0605")},
       {"statut non demandable", "dupont", "s3cret", S::AutoriseModif, 0, "", 0, 0, QByteArray::fromHex("0608")},
       {"login déjà connecté", "dupont", "s3cret", S::DemandeModif, 0, "resultat-login 2", 0, 0,
@@ -627,7 +629,7 @@ TEST_F(Serveur, MessagesRelayes)
   EXPECT_EQ(qFromLittleEndian<int32_t>(recu->Parametre.constData() + 4), 2); // the real sender
   TypeLoginCrypte emetteur;
   std::memcpy(emetteur.FValeurCryptee.data(), recu->Parametre.constData() + 12, 68);
-  EXPECT_EQ(LireLoginCrypte(emetteur), QStringLiteral("martin"));
+  EXPECT_EQ(LireLoginCrypte(emetteur), QStringLiteral("MARTIN"));
   EXPECT_EQ(TypeChaineCourte255Ansi::DepuisOctets(recu->Parametre.mid(160, 256)).VersChaine(),
             QStringLiteral("réunion"));
 }

@@ -2,6 +2,8 @@
 #include "core/object/Exception.h"
 #include "core/object/Sources.h"
 #include "core/object/Format.h"
+#include "core/values/Comparateurs.h"
+#include "net/platform/Type_LoginCrypte.h"
 #include <QFile>
 #include <QStringList>
 
@@ -56,15 +58,18 @@ void TUtilisateursServeur::Ajouter(const QString& login, const QString& motDePas
     throw Exception(Format(UtilisateursServeur_RS_MotDePasseTropLong_SD, {login, LongueurMaxMotDePasse}));
   TUtilisateurServeur u;
   u.Ident = uint32_t(FListe.size() + 1);
-  u.Login = login;
-  u.MotDePasse = motDePasse;
+  // Kept as the client's blocks carry them, so that the key texts built on both sides are the same.
+  u.Login = LoginNormalise(login);
+  u.MotDePasse = MotDePasseNormalise(motDePasse);
   FListe.push_back(u);
 }
 
 const TUtilisateurServeur* TUtilisateursServeur::ParLogin(const QString& login) const
 {
+  const QString cherche = LoginNormalise(login);
+  int32_t r = 0;
   for (const TUtilisateurServeur& u : FListe)
-    if (QString::compare(u.Login, login, Qt::CaseInsensitive) == 0) return &u;
+    if (!ComparerTextes(u.Login, cherche, r)) return &u;
   return nullptr;
 }
 
@@ -75,14 +80,15 @@ const TUtilisateurServeur* TUtilisateursServeur::ParIdent(uint32_t ident) const
 
 QString MotDePasseAleatoire(int n)
 {
-  static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  // Upper case only: the client upper-cases what is typed, so lower-case letters would add nothing.
+  static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   constexpr uint32_t taille = sizeof alphabet - 1;
+  // Every character equally likely from a byte.
+  static_assert(256 % taille == 0);
   QString r;
   while (r.size() < n) {
     uint8_t o = 0;
     OctetsAleatoires(&o, 1);
-    // Draws above the last whole multiple are redrawn, so that every character is equally likely.
-    if (o >= 256 - 256 % taille) continue;
     r += QLatin1Char(alphabet[o % taille]);
   }
   return r;

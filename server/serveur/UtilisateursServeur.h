@@ -17,6 +17,7 @@ KOL_RS_DECLARER(UtilisateursServeur_RS_AucunUtilisateur_S);
 struct TUtilisateurServeur {
   uint32_t Ident = 0; // 1, 2, 3 ... in file order
   uint8_t Genre = 0;
+  // As the client's blocks hold them: the login trimmed and upper-cased, the password upper-cased.
   QString Login;
   QString MotDePasse;
   // The extended credentials of a single sign-on; empty for local accounts.
@@ -24,9 +25,8 @@ struct TUtilisateurServeur {
   QString MotDePasseEtendu;
 };
 
-// Characters a client's password block carries (two bytes each after a 4-byte header).
-constexpr int32_t LongueurMaxMotDePasse =
-    int32_t(std::tuple_size_v<decltype(TypeMotDePasseCrypte::FValeurCryptee)> - 4) / 2;
+// Characters a client's password block carries.
+constexpr int32_t LongueurMaxMotDePasse = cLongueurMaxMotDePasse;
 
 class TUtilisateursServeur {
 public:
@@ -40,7 +40,7 @@ public:
 
   void Ajouter(const QString& login, const QString& motDePasse);
   const std::vector<TUtilisateurServeur>& Liste() const { return FListe; }
-  // Case ignored; none when unknown.
+  // Compared as login blocks compare them (trimmed, case ignored); none when unknown.
   const TUtilisateurServeur* ParLogin(const QString& login) const;
   const TUtilisateurServeur* ParIdent(uint32_t ident) const;
 

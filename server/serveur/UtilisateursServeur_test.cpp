@@ -15,11 +15,14 @@ TEST(UtilisateursServeur, LectureDuFichier)
   const TUtilisateursServeur u = TUtilisateursServeur::DepuisTexte(
       QStringLiteral("# comptes\r\ndupont:s3cret\r\n\n  martin : a:b \nélève:été\n"), QStringLiteral("f"));
   ASSERT_EQ(u.Liste().size(), 3u);
-  EXPECT_EQ(u.Liste()[1].Login, QStringLiteral("martin"));
-  EXPECT_EQ(u.Liste()[1].MotDePasse, QStringLiteral(" a:b ")); // everything after the first ':'
+  // Held as the client's blocks hold them: the login trimmed and upper-cased, the password upper-cased only.
+  EXPECT_EQ(u.Liste()[1].Login, QStringLiteral("MARTIN"));
+  EXPECT_EQ(u.Liste()[1].MotDePasse, QStringLiteral(" A:B ")); // everything after the first ':'
+  EXPECT_EQ(u.Liste()[2].Login, QStringLiteral("ÉLÈVE"));
   EXPECT_EQ(u.ParLogin(QStringLiteral("ÉLÈVE"))->Ident, 3u);
+  EXPECT_EQ(u.ParLogin(QStringLiteral(" élève\t"))->Ident, 3u);
   EXPECT_EQ(u.ParLogin(QStringLiteral("personne")), nullptr);
-  EXPECT_EQ(u.ParIdent(1)->MotDePasse, QStringLiteral("s3cret"));
+  EXPECT_EQ(u.ParIdent(1)->MotDePasse, QStringLiteral("S3CRET"));
   EXPECT_EQ(u.ParIdent(4), nullptr);
 }
 
@@ -55,15 +58,17 @@ TEST(UtilisateursServeur, MotsDePasseGeneres)
   ASSERT_EQ(u.Liste().size(), 2u);
   EXPECT_EQ(u.Liste()[0].MotDePasse.size(), 12);
   EXPECT_NE(u.Liste()[0].MotDePasse, u.Liste()[1].MotDePasse);
-  // Every character of the alphabet comes up, and only those: the draw is unbiased and from the random source.
+  // Every character of the alphabet comes up, and only those: upper case, as the client sends it, without
+  // look-alikes.
   std::set<QChar> vus;
   const QString m = MotDePasseAleatoire(4000);
   for (QChar c : m) vus.insert(c);
-  EXPECT_EQ(vus.size(), 56u);
-  EXPECT_EQ(vus.count(u'0') + vus.count(u'O') + vus.count(u'l') + vus.count(u'1') + vus.count(u'I'), 0u);
-  // Draws of the last partial run of the alphabet are redrawn.
+  EXPECT_EQ(vus.size(), 32u);
+  EXPECT_EQ(m, m.toUpper());
+  EXPECT_EQ(vus.count(u'0') + vus.count(u'O') + vus.count(u'1') + vus.count(u'I'), 0u);
+  // From the random source, one byte a character.
   int appels = 0;
-  DefinirSourceAleatoire([&](void* d, size_t n) { std::memset(d, appels++ < 3 ? 250 : 3, n); });
-  EXPECT_EQ(MotDePasseAleatoire(2), QStringLiteral("dd"));
+  DefinirSourceAleatoire([&](void* d, size_t n) { std::memset(d, appels++ == 0 ? 250 : 3, n); });
+  EXPECT_EQ(MotDePasseAleatoire(2), QStringLiteral("4D"));
   DefinirSourceAleatoire({});
 }
