@@ -3,6 +3,8 @@
 
 namespace kol {
 
+KOL_TABLE_BRI_INSTANCIEE(TypeAuthentifiant)
+
 TXiAuthentifiant_Base::TXiAuthentifiant_Base()
 {
   TriLogin = DeclarerIndex(true, {"Login", "GenreAuthentifiant", "GenreConnexion"});

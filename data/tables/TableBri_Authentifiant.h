@@ -1,7 +1,7 @@
 #pragma once
 // The login holders: one login block and one password block for one kind of authentication and one population.
 #include "core/object/DateTime.h"
-#include "core/xi/XiClientServeur.h"
+#include "data/tables/TableBri.h"
 #include "data/values/Type_GenreAuthentifiant.h"
 #include "data/values/Type_GenreConnexionAuthentifiant.h"
 #include "data/values/Type_ModificationMotDePasseAuthentifiant.h"
@@ -25,8 +25,9 @@ KOL_DECRIRE_ENREGISTREMENT(
     TypeAuthentifiant,
     (Ident)(GenreAuthentifiant)(GenreConnexion)(Login)(MotDePasse)(MasquerMDP)(GenreModifMDP)(DateModifMDP))
 static_assert(std::is_trivially_copyable_v<TypeAuthentifiant>);
+KOL_TABLE_BRI_EXTERNE(TypeAuthentifiant)
 
-class TXiAuthentifiant_Base : public TXiClientServeur<TypeAuthentifiant> {
+class TXiAuthentifiant_Base : public TXiBri<TypeAuthentifiant> {
   KOL_CLASSE(TXiAuthentifiant_Base, TXiClientServeur_)
   TXiAuthentifiant_Base();
 

@@ -3,6 +3,8 @@
 
 namespace kol {
 
+KOL_TABLE_BRI_INSTANCIEE(TypeReriRuz)
+
 TXiReriRuz_Base::TXiReriRuz_Base()
 {
   TriEtat = DeclarerIndex(false, {"Etat"});

@@ -1,7 +1,7 @@
 #pragma once
 // The ReriRuz accounts (the suite's mail and single-sign-on service): a table shared with the other products of the
 // suite, kept in step with the users base by its synchronisation.
-#include "core/xi/XiClientServeur.h"
+#include "data/tables/TableBri.h"
 #include "data/values/Type_EtatReriRuz.h"
 #include "net/platform/Type_MotDePasseCrypte.h"
 #include <QString>
@@ -18,8 +18,9 @@ struct TypeReriRuz {
   bool Synchronise = false; // confirmed by the last synchronisation
 };
 KOL_DECRIRE_ENREGISTREMENT(TypeReriRuz, (Ident)(Email)(MotDePasse)(Guid)(Etat)(Details)(Synchronise))
+KOL_TABLE_BRI_EXTERNE(TypeReriRuz)
 
-class TXiReriRuz_Base : public TXiClientServeur<TypeReriRuz> {
+class TXiReriRuz_Base : public TXiBri<TypeReriRuz> {
   KOL_CLASSE(TXiReriRuz_Base, TXiClientServeur_)
   TXiReriRuz_Base();
 
