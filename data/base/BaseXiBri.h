@@ -10,9 +10,17 @@
 namespace kol {
 
 class TXiAuthentifiant;
+class TXiAutorisationProfesseur;
 class TXiCalendrier;
+class TXiCivilite;
+class TXiFonctionProf;
+class TXiGrade;
 class TXiJourFerie;
 class TXiReriRuz;
+class TXiModaliteAffectation;
+class TXiModaliteService;
+class TXiNatureSupport;
+class TXiStatut;
 class TParametresAnnee;
 class TParametresGrille;
 class TParametresLibelle;
@@ -79,9 +87,17 @@ class TBaseXiBri : public TBaseXi {
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
+  TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
+  TXiCivilite* XiCivilite = nullptr;
+  TXiFonctionProf* XiFonctionProf = nullptr;
+  TXiGrade* XiGrade = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
+  TXiModaliteAffectation* XiModaliteAffectation = nullptr;
+  TXiModaliteService* XiModaliteService = nullptr;
+  TXiNatureSupport* XiNatureSupport = nullptr;
+  TXiStatut* XiStatut = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;

@@ -3,6 +3,14 @@
 #include "data/tables/TableBri_JourFerie.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableCP_ReriRuz.h"
+#include "data/tables/TableBri_AutorisationProfesseur.h"
+#include "data/tables/TableBri_Civilite.h"
+#include "data/tables/TableBri_FonctionProf.h"
+#include "data/tables/TableBri_Grade.h"
+#include "data/tables/TableBri_ModaliteAffectation.h"
+#include "data/tables/TableBri_ModaliteService.h"
+#include "data/tables/TableBri_NatureSupport.h"
+#include "data/tables/TableBri_Statut.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -99,12 +107,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiAnneePrecedente"},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel"},
-    {"TXiAutorisationProfesseur"},
+    {"TXiAutorisationProfesseur", Table<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur>},
     {"TXiAvisChefDEtablissement"},
     {"TXiAvisOrientation"},
     {"TXiCalendrier", Table<TXiCalendrier, &TBaseXiBri::XiCalendrier>},
     {"TXiCategorieCahierDeTexte"},
-    {"TXiCivilite"},
+    {"TXiCivilite", Table<TXiCivilite, &TBaseXiBri::XiCivilite>},
     {"TXiCommentaireOrientation"},
     {"TXiCompagnieAssurance"},
     {"TXiConstanteGEP"},
@@ -132,9 +140,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiFiliere"},
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
-    {"TXiFonctionProf"},
+    {"TXiFonctionProf", Table<TXiFonctionProf, &TBaseXiBri::XiFonctionProf>},
     {"TXiGenreEtablissement"},
-    {"TXiGrade"},
+    {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
     {"TXiInfoMedicale"},
     {"TXiInformationBase"},
     {"TXiInternetAliment"},
@@ -156,15 +164,15 @@ const TypeLigneCreation cTables[] = {
     {"TXiMEFGEP"},
     {"TXiMention"},
     {"TXiMetier"},
-    {"TXiModaliteAffectation"},
+    {"TXiModaliteAffectation", Table<TXiModaliteAffectation, &TBaseXiBri::XiModaliteAffectation>},
     {"TXiModaliteGEP"},
     {"TXiModalite"},
-    {"TXiModaliteService"},
+    {"TXiModaliteService", Table<TXiModaliteService, &TBaseXiBri::XiModaliteService>},
     {"TXiModeleOrientation"},
     {"TXiMotifAbsenceRessource"},
     {"TXiMotifDeSortie"},
     {"TXiNature"},
-    {"TXiNatureSupport"},
+    {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
     {"TXiNiveau"},
     {"TXiClasseHistorique"},
     {"TXiClassePrev"},
@@ -232,7 +240,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiSpecialite"},
     {"TXiRelationSpecialiteOption"},
     {"TXiStatsPageInternet"},
-    {"TXiStatut"},
+    {"TXiStatut", Table<TXiStatut, &TBaseXiBri::XiStatut>},
     {"TXiStatutEleve"},
     {"TXiStructureClassePrev"},
     {"TXiRelationStructureServiceClassePrev"},
