@@ -27,6 +27,8 @@ bool TXiFonctionProf::ArticleSupprimable(uint32_t ANumero)
 
 void TXiFonctionProf::ProtegerFonction(uint32_t ANumero)
 {
+  // the set follows the transaction once the table has opened it
+  OuvrirTransactionSiDemandee();
   FFonctionsProtegees->Add(ANumero);
 }
 
