@@ -1,16 +1,17 @@
 #include "data/parameters/ParametresRessources.h"
-#include "data/testing/ModificationsEssai.h"
 #include "core/serial/Parametres.h"
 #include "core/testing/Essais.h"
+#include "data/parameters/ModificationParametres.h"
+#include "data/testing/CycleParametres.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
 #include <vector>
 
 using namespace kol;
-using data_test::DictionnaireDe;
 using data_test::TexteValeurs;
 using data_test::TPersistanceParametresEnregistree;
+using data_test::Valeurs;
 
 namespace {
 
@@ -80,8 +81,7 @@ TEST(ParametresRessources, NommageDesGroupes)
   EXPECT_EQ(persistance.AvantModifications, 3);
 
   // A received modification holding only the pattern keeps the suffix.
-  p.AppliquerModification(
-      2, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x07000605)}));
+  p.AppliquerModification(2, Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x07000605)}));
   EXPECT_EQ(p.NommageGroupes().PatternNom,
             (TypePatternNommageGroupe{G::eongNumABC, G::eongNum123, G::eongVide, G::eongNumParClasse}));
   EXPECT_EQ(p.NommageGroupes().SuffixeNom, QStringLiteral("Grp "));
@@ -117,9 +117,8 @@ TEST(ParametresRessources, NommageDesParties)
             (std::vector<std::string>{"PrefAvecMatiere|Booleen|True", "NomPartFille|String|B"}));
 
   // A received modification overwrites only the fields it holds.
-  p.AppliquerModification(1,
-                          DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("PartitionArb"), "Z"),
-                                          TParametresBase::ParametreBooleen(QStringLiteral("PrefAvecClasse"), true)}));
+  p.AppliquerModification(1, Valeurs({TParametresBase::ParametreString(QStringLiteral("PartitionArb"), "Z"),
+                                      TParametresBase::ParametreBooleen(QStringLiteral("PrefAvecClasse"), true)}));
   n.FPartitionArbitraire = QStringLiteral("Z");
   n.FPrefixerAvecClasse = true;
   EXPECT_EQ(p.NommageParties(), n);
@@ -180,35 +179,35 @@ TEST(ParametresRessources, ValeursRecuesRefusees)
     TDictionnaireParametres Valeurs;
     const char* Erreur;
   } cas[] = {
-      {0, {}, "Modification de paramètres : propriété 0 inconnue"},
-      {4, {}, "Modification de paramètres : propriété 4 inconnue"},
-      {2, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040308)}),
-       "Modification de paramètres : valeur \"PatternNom\" hors limites"},
-      {2, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0xFF040302)}),
-       "Modification de paramètres : valeur \"PatternNom\" hors limites"},
+      {0, {}, "Propriété 0 inconnue dans une modification"},
+      {4, {}, "Propriété 4 inconnue dans une modification"},
+      {2, Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040308)}),
+       "Valeur \"PatternNom\" hors limites dans la modification 2"},
+      {2, Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0xFF040302)}),
+       "Valeur \"PatternNom\" hors limites dans la modification 2"},
       {2,
-       DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("PatternNom"), "1"),
-                       TParametresBase::ParametreString(QStringLiteral("SuffixeNom"), "x")}),
-       "Modification de paramètres : type incorrect pour la valeur \"PatternNom\""},
+       Valeurs({TParametresBase::ParametreString(QStringLiteral("PatternNom"), "1"),
+                TParametresBase::ParametreString(QStringLiteral("SuffixeNom"), "x")}),
+       "Valeur \"PatternNom\" de type incorrect dans la modification 2"},
       {2,
-       DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040302),
-                       TParametresBase::ParametreBooleen(QStringLiteral("SuffixeNom"), true)}),
-       "Modification de paramètres : type incorrect pour la valeur \"SuffixeNom\""},
+       Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040302),
+                TParametresBase::ParametreBooleen(QStringLiteral("SuffixeNom"), true)}),
+       "Valeur \"SuffixeNom\" de type incorrect dans la modification 2"},
       {1,
-       DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("NomPartFille"), "F"),
-                       TParametresBase::ParametreBooleen(QStringLiteral("PrefStd"), true)}),
-       "Modification de paramètres : type incorrect pour la valeur \"PrefStd\""},
-      {1, DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("PrefAvecClasse"), "True")}),
-       "Modification de paramètres : type incorrect pour la valeur \"PrefAvecClasse\""},
-      {3, {}, "Nom de paramètres inconnu"},
-      {3, DictionnaireDe({TParametresBase::ParametreReal(QString(), std::nan(""))}),
-       "Modification de paramètres : valeur \"\" hors limites"},
-      {3, DictionnaireDe({TParametresBase::ParametreCardinal(QString(), 18)}),
-       "Modification de paramètres : type incorrect pour la valeur \"\""},
+       Valeurs({TParametresBase::ParametreString(QStringLiteral("NomPartFille"), "F"),
+                TParametresBase::ParametreBooleen(QStringLiteral("PrefStd"), true)}),
+       "Valeur \"PrefStd\" de type incorrect dans la modification 1"},
+      {1, Valeurs({TParametresBase::ParametreString(QStringLiteral("PrefAvecClasse"), "True")}),
+       "Valeur \"PrefAvecClasse\" de type incorrect dans la modification 1"},
+      {3, {}, "Valeur \"\" absente de la modification 3"},
+      {3, Valeurs({TParametresBase::ParametreReal(QString(), std::nan(""))}),
+       "Valeur \"\" hors limites dans la modification 3"},
+      {3, Valeurs({TParametresBase::ParametreCardinal(QString(), 18)}),
+       "Valeur \"\" de type incorrect dans la modification 3"},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(essai::ClasseEtMessage([&] { p.AppliquerModification(c.Numero, c.Valeurs); }),
-              std::string("EExceptionLectureFichier|") + c.Erreur)
+              std::string("EModificationParametresIncorrecte|") + c.Erreur + " des paramètres TParametresRessources")
         << c.Erreur;
     AttendreMemeEtat(p, temoin);
   }
@@ -216,6 +215,6 @@ TEST(ParametresRessources, ValeursRecuesRefusees)
   EXPECT_TRUE(persistance.Modifications.empty());
 
   // Names the block does not know are left aside.
-  p.AppliquerModification(2, DictionnaireDe({TParametresBase::ParametreBooleen(QStringLiteral("Autre"), true)}));
+  p.AppliquerModification(2, Valeurs({TParametresBase::ParametreBooleen(QStringLiteral("Autre"), true)}));
   EXPECT_TRUE(persistance.Modifications.empty());
 }
