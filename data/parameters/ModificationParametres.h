@@ -48,6 +48,18 @@ void ChangerSansNom(TParametresBase& bloc, int32_t numero, T& champ, const T& va
   Envoyer(bloc, numero, {creer(QString(), V(valeur))});
 }
 
+// The setter of a record sent as named values, valeurs holding those that changed: nothing when none did; otherwise
+// the notice, the whole record stored, and the changed values sent.
+template <class T>
+void ChangerModifiees(TParametresBase& bloc, int32_t numero, T& champ, const T& valeur,
+                      const TTableauParametres& valeurs)
+{
+  if (valeurs.empty()) return;
+  bloc.PreparerModification();
+  champ = valeur;
+  Envoyer(bloc, numero, valeurs);
+}
+
 // Raises EModificationParametresIncorrecte unless min <= valeur <= max; nom names the index in the message.
 void VerifierIndice(const TParametresBase& bloc, const char* nom, int64_t valeur, int64_t min, int64_t max);
 

@@ -98,14 +98,12 @@ void TParametresLibelle::InitialiserValeursParDefaut()
 
 void TParametresLibelle::ModifierLibelleSemaineA(const QString& valeur)
 {
-  if (!Changer(*this, FLibelleSemaineA, valeur)) return;
-  Envoyer(*this, cLibelleSemaineA, {ParametreString({}, valeur)});
+  ChangerSansNom(*this, cLibelleSemaineA, FLibelleSemaineA, valeur, &ParametreString);
 }
 
 void TParametresLibelle::ModifierLibelleSemaineB(const QString& valeur)
 {
-  if (!Changer(*this, FLibelleSemaineB, valeur)) return;
-  Envoyer(*this, cLibelleSemaineB, {ParametreString({}, valeur)});
+  ChangerSansNom(*this, cLibelleSemaineB, FLibelleSemaineB, valeur, &ParametreString);
 }
 
 void TParametresLibelle::ReinitialiserLibellesHoraires()

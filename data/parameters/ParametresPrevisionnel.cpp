@@ -61,10 +61,7 @@ void TParametresPrevisionnel::ModifierPreferences(const TypePreferencesPrev& pre
         ParametreCardinal(NomColsMasquees, TMethodesOptionsColService::EnsembleEnCardinal(preferences.ColsMasquees)));
   if (preferences.DateRecup != FPreferences.DateRecup)
     valeurs.push_back(ParametreDateTime(NomDateRecup, preferences.DateRecup));
-  if (valeurs.empty()) return;
-  PreparerModification();
-  FPreferences = preferences;
-  Envoyer(*this, ProprietePreferences, valeurs);
+  ChangerModifiees(*this, ProprietePreferences, FPreferences, preferences, valeurs);
 }
 
 void TParametresPrevisionnel::ModifierAffecterServicesSansDiscipline(bool valeur)

@@ -1,6 +1,5 @@
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "core/serial/Parametres.h"
-#include "core/testing/Essais.h"
 #include "data/parameters/ModificationParametres.h"
 #include "data/testing/CycleParametres.h"
 #include <gtest/gtest.h>
@@ -192,41 +191,34 @@ TEST(ParametresPrevisionnel, RejouerSansEcho)
 
 TEST(ParametresPrevisionnel, ValeursRecuesRefusees)
 {
-  TParametresPrevisionnel p, temoin;
-  TPersistanceParametresEnregistree persistance(&p);
-  const auto booleen = TParametresBase::ParametreBooleen(QString(), true);
-  const auto cardinal = TParametresBase::ParametreCardinal(QString(), 8);
-  const struct {
-    int32_t Numero;
-    TDictionnaireParametres Valeurs;
-    const char* Erreur;
-  } cas[] = {
-      {7, Valeurs({booleen}), "Propriété 7 inconnue dans une modification"},
-      {-1, {}, "Propriété -1 inconnue dans une modification"},
-      {1, {}, "Valeur \"\" absente de la modification 1"},
-      {1, Valeurs({cardinal}), "Valeur \"\" de type incorrect dans la modification 1"},
-      {1, Valeurs({TParametresBase::ParametreBooleen(QStringLiteral("X"), true)}),
-       "Valeur \"\" absente de la modification 1"},
-      {3, Valeurs({TParametresBase::ParametreInteger(QString(), 3)}),
-       "Valeur \"\" de type incorrect dans la modification 3"},
-      {4, Valeurs({TParametresBase::ParametreReal(QString(), std::nan(""))}),
-       "Valeur \"\" hors limites dans la modification 4"},
-      {5, Valeurs({booleen}), "Valeur \"\" de type incorrect dans la modification 5"},
-      {0, Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("COLSMASQ"), 8)}),
-       "Valeur \"COLSMASQ\" hors limites dans la modification 0"},
-      {0,
-       Valeurs({TParametresBase::ParametreBooleen(QStringLiteral("CALCLASSE"), true),
-                TParametresBase::ParametreString(QStringLiteral("DATERECUP"), QStringLiteral("hier"))}),
-       "Valeur \"DATERECUP\" de type incorrect dans la modification 0"},
-      {0, Valeurs({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(std::nan("")))}),
-       "Valeur \"DATERECUP\" hors limites dans la modification 0"},
+  using P = TParametresBase;
+  const auto booleen = P::ParametreBooleen(QString(), true);
+  const auto cardinal = P::ParametreCardinal(QString(), 8);
+  const data_test::TCasRefus cas[] = {
+      {"inconnue 7", 7, Valeurs({booleen}),
+       "Propriété 7 inconnue dans une modification des paramètres TParametresPrevisionnel"},
+      {"inconnue -1", -1, {}, "Propriété -1 inconnue dans une modification des paramètres TParametresPrevisionnel"},
+      {"absente", 1, {}, "Valeur \"\" absente de la modification 1 des paramètres TParametresPrevisionnel"},
+      {"booleen de type", 1, Valeurs({cardinal}),
+       "Valeur \"\" de type incorrect dans la modification 1 des paramètres TParametresPrevisionnel"},
+      {"nommee", 1, Valeurs({P::ParametreBooleen(QStringLiteral("X"), true)}),
+       "Valeur \"\" absente de la modification 1 des paramètres TParametresPrevisionnel"},
+      {"reel de type", 3, Valeurs({P::ParametreInteger(QString(), 3)}),
+       "Valeur \"\" de type incorrect dans la modification 3 des paramètres TParametresPrevisionnel"},
+      {"reel NaN", 4, Valeurs({P::ParametreReal(QString(), std::nan(""))}),
+       "Valeur \"\" hors limites dans la modification 4 des paramètres TParametresPrevisionnel"},
+      {"cardinal de type", 5, Valeurs({booleen}),
+       "Valeur \"\" de type incorrect dans la modification 5 des paramètres TParametresPrevisionnel"},
+      {"colonne inconnue", 0, Valeurs({P::ParametreCardinal(QStringLiteral("COLSMASQ"), 8)}),
+       "Valeur \"COLSMASQ\" hors limites dans la modification 0 des paramètres TParametresPrevisionnel"},
+      {"date de type", 0,
+       Valeurs({P::ParametreBooleen(QStringLiteral("CALCLASSE"), true),
+                P::ParametreString(QStringLiteral("DATERECUP"), QStringLiteral("hier"))}),
+       "Valeur \"DATERECUP\" de type incorrect dans la modification 0 des paramètres TParametresPrevisionnel"},
+      {"date NaN", 0, Valeurs({P::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(std::nan("")))}),
+       "Valeur \"DATERECUP\" hors limites dans la modification 0 des paramètres TParametresPrevisionnel"},
   };
-  for (const auto& c : cas) {
-    EXPECT_EQ(essai::ClasseEtMessage([&] { p.AppliquerModification(c.Numero, c.Valeurs); }),
-              std::string("EModificationParametresIncorrecte|") + c.Erreur + " des paramètres TParametresPrevisionnel")
-        << c.Erreur;
-    AttendreMemeEtat(p, temoin);
-  }
-  EXPECT_EQ(persistance.AvantModifications, 0);
-  EXPECT_TRUE(persistance.Modifications.empty());
+  TParametresPrevisionnel p;
+  for (const auto& c : cas) data_test::VerifierRefus(c, p, [](const TParametresPrevisionnel& x) { return Etat(x); });
+  AttendreMemeEtat(p, TParametresPrevisionnel());
 }

@@ -126,10 +126,7 @@ void TParametresRessources::ModifierNommageParties(const TypeNommagePartie& nomm
       if (nommage.*t != FNommageParties.*t) valeurs.push_back(ParametreString(nom, nommage.*t));
     }
   }
-  if (valeurs.empty()) return;
-  PreparerModification();
-  FNommageParties = nommage;
-  Envoyer(*this, ProprieteNommageParties, valeurs);
+  ChangerModifiees(*this, ProprieteNommageParties, FNommageParties, nommage, valeurs);
 }
 
 void TParametresRessources::ModifierNommageGroupes(const TypeNommageGroupe& nommage)
@@ -139,10 +136,7 @@ void TParametresRessources::ModifierNommageGroupes(const TypeNommageGroupe& nomm
     valeurs.push_back(ParametreCardinal(NomPatternNom, PatternEnCardinal(nommage.PatternNom)));
   if (nommage.SuffixeNom != FNommageGroupes.SuffixeNom)
     valeurs.push_back(ParametreString(NomSuffixeNom, nommage.SuffixeNom));
-  if (valeurs.empty()) return;
-  PreparerModification();
-  FNommageGroupes = nommage;
-  Envoyer(*this, ProprieteNommageGroupes, valeurs);
+  ChangerModifiees(*this, ProprieteNommageGroupes, FNommageGroupes, nommage, valeurs);
 }
 
 void TParametresRessources::ModifierQuotiteProfesseurParDefaut(double quotite)

@@ -1,11 +1,11 @@
 #include "data/parameters/ParametresRessources.h"
 #include "core/serial/Parametres.h"
-#include "core/testing/Essais.h"
 #include "data/parameters/ModificationParametres.h"
 #include "data/testing/CycleParametres.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace kol;
@@ -16,6 +16,11 @@ using data_test::Valeurs;
 namespace {
 
 using G = TEnumOptionsNomGroupe;
+
+auto Etat(const TParametresRessources& p)
+{
+  return std::make_tuple(p.NommageParties(), p.NommageGroupes(), p.QuotiteProfesseurParDefaut().FValeur);
+}
 
 void AttendreMemeEtat(const TParametresRessources& a, const TParametresRessources& b)
 {
@@ -172,49 +177,40 @@ TEST(ParametresRessources, RejouerSansEcho)
 
 TEST(ParametresRessources, ValeursRecuesRefusees)
 {
-  TParametresRessources p, temoin;
-  TPersistanceParametresEnregistree persistance(&p);
-  const struct {
-    int32_t Numero;
-    TDictionnaireParametres Valeurs;
-    const char* Erreur;
-  } cas[] = {
-      {0, {}, "Propriété 0 inconnue dans une modification"},
-      {4, {}, "Propriété 4 inconnue dans une modification"},
-      {2, Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040308)}),
-       "Valeur \"PatternNom\" hors limites dans la modification 2"},
-      {2, Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0xFF040302)}),
-       "Valeur \"PatternNom\" hors limites dans la modification 2"},
-      {2,
-       Valeurs({TParametresBase::ParametreString(QStringLiteral("PatternNom"), "1"),
-                TParametresBase::ParametreString(QStringLiteral("SuffixeNom"), "x")}),
-       "Valeur \"PatternNom\" de type incorrect dans la modification 2"},
-      {2,
-       Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040302),
-                TParametresBase::ParametreBooleen(QStringLiteral("SuffixeNom"), true)}),
-       "Valeur \"SuffixeNom\" de type incorrect dans la modification 2"},
-      {1,
-       Valeurs({TParametresBase::ParametreString(QStringLiteral("NomPartFille"), "F"),
-                TParametresBase::ParametreBooleen(QStringLiteral("PrefStd"), true)}),
-       "Valeur \"PrefStd\" de type incorrect dans la modification 1"},
-      {1, Valeurs({TParametresBase::ParametreString(QStringLiteral("PrefAvecClasse"), "True")}),
-       "Valeur \"PrefAvecClasse\" de type incorrect dans la modification 1"},
-      {3, {}, "Valeur \"\" absente de la modification 3"},
-      {3, Valeurs({TParametresBase::ParametreReal(QString(), std::nan(""))}),
-       "Valeur \"\" hors limites dans la modification 3"},
-      {3, Valeurs({TParametresBase::ParametreCardinal(QString(), 18)}),
-       "Valeur \"\" de type incorrect dans la modification 3"},
+  using P = TParametresBase;
+  const data_test::TCasRefus cas[] = {
+      {"inconnue 0", 0, {}, "Propriété 0 inconnue dans une modification des paramètres TParametresRessources"},
+      {"inconnue 4", 4, {}, "Propriété 4 inconnue dans une modification des paramètres TParametresRessources"},
+      {"element 8", 2, Valeurs({P::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040308)}),
+       "Valeur \"PatternNom\" hors limites dans la modification 2 des paramètres TParametresRessources"},
+      {"element 255", 2, Valeurs({P::ParametreCardinal(QStringLiteral("PatternNom"), 0xFF040302)}),
+       "Valeur \"PatternNom\" hors limites dans la modification 2 des paramètres TParametresRessources"},
+      {"pattern de type", 2,
+       Valeurs({P::ParametreString(QStringLiteral("PatternNom"), "1"),
+                P::ParametreString(QStringLiteral("SuffixeNom"), "x")}),
+       "Valeur \"PatternNom\" de type incorrect dans la modification 2 des paramètres TParametresRessources"},
+      {"suffixe de type", 2,
+       Valeurs({P::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040302),
+                P::ParametreBooleen(QStringLiteral("SuffixeNom"), true)}),
+       "Valeur \"SuffixeNom\" de type incorrect dans la modification 2 des paramètres TParametresRessources"},
+      {"texte de type", 1,
+       Valeurs({P::ParametreString(QStringLiteral("NomPartFille"), "F"),
+                P::ParametreBooleen(QStringLiteral("PrefStd"), true)}),
+       "Valeur \"PrefStd\" de type incorrect dans la modification 1 des paramètres TParametresRessources"},
+      {"booleen de type", 1, Valeurs({P::ParametreString(QStringLiteral("PrefAvecClasse"), "True")}),
+       "Valeur \"PrefAvecClasse\" de type incorrect dans la modification 1 des paramètres TParametresRessources"},
+      {"quotite absente", 3, {}, "Valeur \"\" absente de la modification 3 des paramètres TParametresRessources"},
+      {"quotite NaN", 3, Valeurs({P::ParametreReal(QString(), std::nan(""))}),
+       "Valeur \"\" hors limites dans la modification 3 des paramètres TParametresRessources"},
+      {"quotite de type", 3, Valeurs({P::ParametreCardinal(QString(), 18)}),
+       "Valeur \"\" de type incorrect dans la modification 3 des paramètres TParametresRessources"},
   };
-  for (const auto& c : cas) {
-    EXPECT_EQ(essai::ClasseEtMessage([&] { p.AppliquerModification(c.Numero, c.Valeurs); }),
-              std::string("EModificationParametresIncorrecte|") + c.Erreur + " des paramètres TParametresRessources")
-        << c.Erreur;
-    AttendreMemeEtat(p, temoin);
-  }
-  EXPECT_EQ(persistance.AvantModifications, 0);
-  EXPECT_TRUE(persistance.Modifications.empty());
+  TParametresRessources p;
+  for (const auto& c : cas) data_test::VerifierRefus(c, p, [](const TParametresRessources& x) { return Etat(x); });
+  AttendreMemeEtat(p, TParametresRessources());
 
   // Names the block does not know are left aside.
-  p.AppliquerModification(2, Valeurs({TParametresBase::ParametreBooleen(QStringLiteral("Autre"), true)}));
+  TPersistanceParametresEnregistree persistance(&p);
+  p.AppliquerModification(2, Valeurs({P::ParametreBooleen(QStringLiteral("Autre"), true)}));
   EXPECT_TRUE(persistance.Modifications.empty());
 }

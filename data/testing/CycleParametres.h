@@ -1,10 +1,11 @@
 #pragma once
 // The life of one change of a settings block, checked the same way for every setter: the notice before the change,
 // one modification sent with its property number and value names, nothing sent when the value is set again, and the
-// modification, replayed into another block that is applying received ones, giving the same state with no echo. Also
-// the values sent, as texts, and the helpers the blocks' tests share.
+// modification, replayed into another block that is applying received ones, giving the same state with no echo; and a
+// received modification refused. Also the values sent, as texts, and the helpers the blocks' tests share.
 #include "core/serial/Parametres.h"
 #include "core/values/Calendrier.h"
+#include "data/parameters/ModificationParametres.h"
 #include "data/testing/ParametresEssai.h"
 #include <QStringList>
 #include <functional>
@@ -50,6 +51,34 @@ TPersistanceParametresEnregistree::TypeModification VerifierCycle(const TCasModi
   EXPECT_TRUE(reception.Modifications.empty());
   EXPECT_TRUE(Etat(a) == Etat(b));
   return envoi.Modifications[0];
+}
+
+// A received modification that the block refuses with EModificationParametresIncorrecte (and Message, when given),
+// before anything is stored, announced or sent.
+struct TCasRefus {
+  std::string Nom;
+  int32_t Numero;
+  TDictionnaireParametres Valeurs;
+  const char* Message = nullptr;
+};
+
+template <class B, class FEtat>
+void VerifierRefus(const TCasRefus& cas, B& bloc, FEtat Etat)
+{
+  SCOPED_TRACE(cas.Nom);
+  TPersistanceParametresEnregistree envoi(&bloc);
+  const auto avant = Etat(bloc);
+  try {
+    bloc.AppliquerModification(cas.Numero, cas.Valeurs);
+    ADD_FAILURE() << "accepted";
+  } catch (const EModificationParametresIncorrecte& e) {
+    if (cas.Message) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(cas.Message));
+    }
+  }
+  EXPECT_TRUE(Etat(bloc) == avant);
+  EXPECT_EQ(envoi.AvantModifications, 0);
+  EXPECT_TRUE(envoi.Modifications.empty());
 }
 
 // "name|kind|value" for each value sent: kinds Booleen, Cardinal, Real, DateTime (days, as a number) and String; the
