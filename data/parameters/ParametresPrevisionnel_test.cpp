@@ -6,10 +6,10 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using namespace kol;
+using data_test::Etat;
 using data_test::TexteValeurs;
 using data_test::TPersistanceParametresEnregistree;
 using data_test::Valeurs;
@@ -20,13 +20,6 @@ using TOptions = TypeOptionsColService;
 constexpr auto Pond = TypeOptionColService::ColServicePond;
 constexpr auto ME = TypeOptionColService::ColServiceME;
 constexpr auto GEP = TypeOptionColService::ColServiceHeuresGEP;
-
-auto Etat(const TParametresPrevisionnel& p)
-{
-  return std::make_tuple(p.Preferences(), p.AffecterServicesSansDiscipline(), p.TenirCompteIndisposRepartition(),
-                         p.TotalDGH().FValeur, p.TotalHS().FValeur, p.NombreElevesParClasseParDefaut(),
-                         p.NombreElevesParGroupeParDefaut());
-}
 
 void AttendreMemeEtat(const TParametresPrevisionnel& a, const TParametresPrevisionnel& b)
 {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using namespace kol;
+using data_test::Etat;
 using data_test::TexteValeurs;
 using data_test::TPersistanceParametresEnregistree;
 using data_test::Valeurs;
@@ -16,11 +16,6 @@ using data_test::Valeurs;
 namespace {
 
 using G = TEnumOptionsNomGroupe;
-
-auto Etat(const TParametresRessources& p)
-{
-  return std::make_tuple(p.NommageParties(), p.NommageGroupes(), p.QuotiteProfesseurParDefaut().FValeur);
-}
 
 void AttendreMemeEtat(const TParametresRessources& a, const TParametresRessources& b)
 {

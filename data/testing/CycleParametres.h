@@ -6,11 +6,14 @@
 #include "core/serial/Parametres.h"
 #include "core/values/Calendrier.h"
 #include "data/parameters/ModificationParametres.h"
+#include "data/parameters/ParametresPrevisionnel.h"
+#include "data/parameters/ParametresRessources.h"
 #include "data/testing/ParametresEssai.h"
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kol::data_test {
@@ -103,6 +106,18 @@ inline std::vector<std::string> TexteValeurs(const TPersistanceParametresEnregis
     r.push_back((v->GetNom() + u'|' + texte).toStdString());
   }
   return r;
+}
+
+// The whole state of the forecast and resource blocks, comparable with ==.
+inline auto Etat(const TParametresPrevisionnel& p)
+{
+  return std::make_tuple(p.Preferences(), p.AffecterServicesSansDiscipline(), p.TenirCompteIndisposRepartition(),
+                         p.TotalDGH().FValeur, p.TotalHS().FValeur, p.NombreElevesParClasseParDefaut(),
+                         p.NombreElevesParGroupeParDefaut());
+}
+inline auto Etat(const TParametresRessources& p)
+{
+  return std::make_tuple(p.NommageParties(), p.NommageGroupes(), p.QuotiteProfesseurParDefaut().FValeur);
 }
 
 inline TDateTime Date(int annee, int mois, int jour)

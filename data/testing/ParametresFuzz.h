@@ -8,12 +8,9 @@
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresLibelle.h"
 #include "data/parameters/ParametresNotation.h"
-#include "data/parameters/ParametresPrevisionnel.h"
-#include "data/parameters/ParametresRessources.h"
 #include "data/parameters/UtilitaireBri_VacancesScolaires.h"
 #include "data/testing/CycleParametres.h"
 #include <cstring>
-#include <tuple>
 
 namespace kol::data_test {
 
@@ -141,14 +138,8 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
   // Applying received modifications: nothing is sent.
   TPersistanceParametresEnregistree p1(&grille), p2(&annee), p3(&libelles), p4(&notation);
   p1.Locale = p2.Locale = p3.Locale = p4.Locale = true;
-  auto previsionnel = BlocRejoue<TParametresPrevisionnel>([](const TParametresPrevisionnel& p) {
-    return std::make_tuple(p.Preferences(), p.AffecterServicesSansDiscipline(), p.TenirCompteIndisposRepartition(),
-                           p.TotalDGH().FValeur, p.TotalHS().FValeur, p.NombreElevesParClasseParDefaut(),
-                           p.NombreElevesParGroupeParDefaut());
-  });
-  auto ressources = BlocRejoue<TParametresRessources>([](const TParametresRessources& p) {
-    return std::make_tuple(p.NommageParties(), p.NommageGroupes(), p.QuotiteProfesseurParDefaut().FValeur);
-  });
+  auto previsionnel = BlocRejoue<TParametresPrevisionnel>([](const TParametresPrevisionnel& p) { return Etat(p); });
+  auto ressources = BlocRejoue<TParametresRessources>([](const TParametresRessources& p) { return Etat(p); });
 
   TLecteurOctets l(donnees, taille);
   for (int i = 0; i < 64 && !l.Fini(); ++i) {
