@@ -45,6 +45,14 @@ void Table(TBaseXiBri& ABase)
 {
   ABase.*Membre = ABase.AjouterTable(new T(Objet<A>(ABase)...));
 }
+// The same for a table whose manager of initial articles (G, given the table) the base runs after reading it.
+template <class T, auto Membre, class G, class... A>
+void TableEtArticlesInitiaux(TBaseXiBri& ABase)
+{
+  Table<T, Membre, A...>(ABase);
+  ABase.DeclarerGestionnaireArticlesInitiaux(T::Classe(),
+                                             NouvelleInterface<IGestionnaireArticlesInitiaux, G>(ABase.*Membre));
+}
 template <class T, auto Membre, class... A>
 void Parametres(TBaseXiBri& ABase)
 {
@@ -107,12 +115,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiAnneePrecedente"},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel"},
-    {"TXiAutorisationProfesseur", Table<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur>},
+    {"TXiAutorisationProfesseur", TableEtArticlesInitiaux<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur, TGestionnaireArticlesInitiauxAutorisationProfesseur>},
     {"TXiAvisChefDEtablissement"},
     {"TXiAvisOrientation"},
     {"TXiCalendrier", Table<TXiCalendrier, &TBaseXiBri::XiCalendrier>},
     {"TXiCategorieCahierDeTexte"},
-    {"TXiCivilite", Table<TXiCivilite, &TBaseXiBri::XiCivilite>},
+    {"TXiCivilite", TableEtArticlesInitiaux<TXiCivilite, &TBaseXiBri::XiCivilite, TGestionnaireArticlesInitiauxCivilite>},
     {"TXiCommentaireOrientation"},
     {"TXiCompagnieAssurance"},
     {"TXiConstanteGEP"},
@@ -140,7 +148,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFiliere"},
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
-    {"TXiFonctionProf", Table<TXiFonctionProf, &TBaseXiBri::XiFonctionProf>},
+    {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement"},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
     {"TXiInfoMedicale"},

@@ -1,0 +1,65 @@
+// The declarations of the teachers' reference lists and authorisation profiles against their descriptions.
+#include "data/base/BaseXiKol.h"
+#include "data/testing/DeclarationsTable.h"
+#include <gtest/gtest.h>
+
+namespace kol::data_test {
+
+namespace {
+
+// clang-format off
+const TypeDeclarationsTable cAttenduesProfesseurs[] = {
+    {"TXiAutorisationProfesseur",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationAutorisationProfesseur", "Libelle:string",
+      "AutMarvik:TypeAutorisationMarvik", "AutModeEnseignant:TypeAutorisationModeEnseignant",
+      "AutInternet:TypeAutorisationModeEnseignant", "AutZrt:array of", "DeconnexionAuto:Boolean",
+      "DelaiDeconnexion:Cardinal", "OngletsPublies:set of"},
+     {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiCivilite",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationCivilite", "Nom:string"},
+     {"unique [Ident]", "unique [Nom]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiFonctionProf",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationFonctionProf", "Libelle:string"},
+     {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiGrade",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationGrade", "Libelle:string"},
+     {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiModaliteAffectation",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationModaliteAffectation", "Libelle:string"},
+     {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiModaliteService",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationModaliteService", "Libelle:string"},
+     {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiNatureSupport",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationNatureSupport", "Libelle:string"},
+     {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiStatut",
+     {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationStatutProfesseur", "Libelle:string",
+      "Statut:TypeStatutProfesseur"},
+     {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]", "[!OrigineCreation, Libelle]",
+      "[!OrigineCreation, Statut]"},
+     {}},
+};
+// clang-format on
+
+TEST(DeclarationsProfesseurs, CommeDecrites)
+{
+  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
+  for (const TypeDeclarationsTable& attendues : cAttenduesProfesseurs) {
+    SCOPED_TRACE(attendues.Table.toStdString());
+    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Declarations(*table), attendues);
+  }
+}
+
+} // namespace
+
+} // namespace kol::data_test
