@@ -27,9 +27,8 @@ TEST(LecturesFuzz, Vacances)
     SCOPED_TRACE(f.fileName().toStdString());
     const QByteArray octets = Lire(f);
     bool refuse = false;
-    const auto periodes =
-        data_test::LireVacancesDepuisOctets(reinterpret_cast<const uint8_t*>(octets.constData()), size_t(octets.size()),
-                                            refuse);
+    const auto periodes = data_test::LireVacancesDepuisOctets(reinterpret_cast<const uint8_t*>(octets.constData()),
+                                                              size_t(octets.size()), refuse);
     if (f.fileName().startsWith(QLatin1String("valide"))) {
       EXPECT_FALSE(refuse);
       EXPECT_FALSE(periodes.empty());
