@@ -5,6 +5,7 @@
 // built, how to make it; rows of classes not built yet are passed over. The base keeps a member for each object made.
 #include "core/serial/Domaine.h"
 #include "core/xi/BaseXi.h"
+#include "data/values/Type_GenreRessource.h"
 #include <QStringList>
 
 namespace kol {
@@ -13,14 +14,26 @@ class TXiAuthentifiant;
 class TXiAutorisationProfesseur;
 class TXiCalendrier;
 class TXiCivilite;
+class TXiCompagnieAssurance;
+class TXiContraintesClasse;
+class TXiDossierMedical;
+class TXiExamenScolaire;
+class TXiFiliere;
 class TXiFonctionProf;
 class TXiGrade;
 class TXiJourFerie;
 class TXiReriRuz;
 class TXiModaliteAffectation;
 class TXiModaliteService;
+class TXiMotifDeSortie;
 class TXiNatureSupport;
+class TXiNiveau;
+class TXiPilierDeCompetence;
+class TXiProvenance;
+class TXiRegimeEleve;
+class TXiRegimeSortie;
 class TXiStatut;
+class TXiStatutEleve;
 class TParametresAnnee;
 class TParametresGrille;
 class TParametresLibelle;
@@ -70,6 +83,8 @@ class TBaseXiBri : public TBaseXi {
   {
     return Associations()->TableDuGenre(AValeur);
   }
+  // The table of a resource kind; nil until the kind's table is built.
+  TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
   // The table, settings block or query object of that system class name; nil when the base has none.
   TXiClientServeur_* TableParNom(const char* AClasse) const;
   TParametresBase* ParametresParNom(const char* AClasse) const;
@@ -90,14 +105,26 @@ class TBaseXiBri : public TBaseXi {
   TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
   TXiCivilite* XiCivilite = nullptr;
+  TXiCompagnieAssurance* XiCompagnieAssurance = nullptr;
+  TXiContraintesClasse* XiContraintesClasse = nullptr;
+  TXiDossierMedical* XiDossierMedical = nullptr;
+  TXiExamenScolaire* XiExamenScolaire = nullptr;
+  TXiFiliere* XiFiliere = nullptr;
   TXiFonctionProf* XiFonctionProf = nullptr;
   TXiGrade* XiGrade = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
   TXiModaliteAffectation* XiModaliteAffectation = nullptr;
   TXiModaliteService* XiModaliteService = nullptr;
+  TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
+  TXiNiveau* XiNiveau = nullptr;
+  TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
+  TXiProvenance* XiProvenance = nullptr;
+  TXiRegimeEleve* XiRegimeEleve = nullptr;
+  TXiRegimeSortie* XiRegimeSortie = nullptr;
   TXiStatut* XiStatut = nullptr;
+  TXiStatutEleve* XiStatutEleve = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;

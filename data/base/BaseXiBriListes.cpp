@@ -5,12 +5,24 @@
 #include "data/tables/TableCP_ReriRuz.h"
 #include "data/tables/TableBri_AutorisationProfesseur.h"
 #include "data/tables/TableBri_Civilite.h"
+#include "data/tables/TableBri_CompagnieAssurance.h"
+#include "data/tables/TableBri_ContraintesClasse.h"
+#include "data/tables/TableBri_DossierMedical.h"
+#include "data/tables/TableBri_ExamenScolaire.h"
+#include "data/tables/TableBri_Filiere.h"
 #include "data/tables/TableBri_FonctionProf.h"
 #include "data/tables/TableBri_Grade.h"
 #include "data/tables/TableBri_ModaliteAffectation.h"
 #include "data/tables/TableBri_ModaliteService.h"
+#include "data/tables/TableBri_MotifDeSortie.h"
 #include "data/tables/TableBri_NatureSupport.h"
+#include "data/tables/TableBri_Niveau.h"
+#include "data/tables/TableBri_PilierDeCompetence.h"
+#include "data/tables/TableBri_Provenance.h"
+#include "data/tables/TableBri_RegimeEleve.h"
+#include "data/tables/TableBri_RegimeSortie.h"
 #include "data/tables/TableBri_Statut.h"
+#include "data/tables/TableBri_StatutEleve.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -122,10 +134,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiCategorieCahierDeTexte"},
     {"TXiCivilite", TableEtArticlesInitiaux<TXiCivilite, &TBaseXiBri::XiCivilite, TGestionnaireArticlesInitiauxCivilite>},
     {"TXiCommentaireOrientation"},
-    {"TXiCompagnieAssurance"},
+    {"TXiCompagnieAssurance", Table<TXiCompagnieAssurance, &TBaseXiBri::XiCompagnieAssurance>},
     {"TXiConstanteGEP"},
     {"TXiContenuDeCours"},
-    {"TXiContraintesClasse"},
+    {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
     {"TXiContraintesProfesseur"},
     {"TXiContrat"},
     {"TXiControleDemiPension"},
@@ -136,16 +148,16 @@ const TypeLigneCreation cTables[] = {
     {"TXiDisciplineGEP"},
     {"TXiDiscipline"},
     {"TXiDomaineProfessionnel"},
-    {"TXiDossierMedical"},
+    {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
     {"TXiEleveHistorique"},
     {"TXiEntete"},
     {"TXiBulletin"},
     {"TXiEtiquetteCours"},
-    {"TXiExamenScolaire"},
+    {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
     {"TXiFichierExterne"},
     {"TXiDocJointEtablissement"},
-    {"TXiFiliere"},
+    {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
@@ -178,10 +190,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiModaliteService", Table<TXiModaliteService, &TBaseXiBri::XiModaliteService>},
     {"TXiModeleOrientation"},
     {"TXiMotifAbsenceRessource"},
-    {"TXiMotifDeSortie"},
+    {"TXiMotifDeSortie", Table<TXiMotifDeSortie, &TBaseXiBri::XiMotifDeSortie>},
     {"TXiNature"},
     {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
-    {"TXiNiveau"},
+    {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
     {"TXiClasseHistorique"},
     {"TXiClassePrev"},
     {"TXiMEF"},
@@ -193,7 +205,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPays"},
     {"TXiPeriodeCalendrier"},
     {"TXiPeriodeNotation"},
-    {"TXiPilierDeCompetence"},
+    {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
     {"TXiElementPilierDeCompetence"},
     {"TXiCompetence"},
     {"TXiMetaMatiere"},
@@ -206,11 +218,11 @@ const TypeLigneCreation cTables[] = {
     {"TXiProgression"},
     {"TXiDossierProgression"},
     {"TXiRelationDossierProgression"},
-    {"TXiProvenance"},
+    {"TXiProvenance", Table<TXiProvenance, &TBaseXiBri::XiProvenance>},
     {"TXiPublicationSurInternet"},
     {"TXiRapportDImport"},
-    {"TXiRegimeEleve"},
-    {"TXiRegimeSortie"},
+    {"TXiRegimeEleve", Table<TXiRegimeEleve, &TBaseXiBri::XiRegimeEleve>},
+    {"TXiRegimeSortie", TableEtArticlesInitiaux<TXiRegimeSortie, &TBaseXiBri::XiRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>},
     {"TXiRelationAlternancePeriodeCalendrierCalendrier"},
     {"TXiRelationClassePrevMEF"},
     {"TXiRelationDossierInfoMedical"},
@@ -249,7 +261,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationSpecialiteOption"},
     {"TXiStatsPageInternet"},
     {"TXiStatut", Table<TXiStatut, &TBaseXiBri::XiStatut>},
-    {"TXiStatutEleve"},
+    {"TXiStatutEleve", Table<TXiStatutEleve, &TBaseXiBri::XiStatutEleve>},
     {"TXiStructureClassePrev"},
     {"TXiRelationStructureServiceClassePrev"},
     {"TXiStructurePRV"},
@@ -604,7 +616,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
     {"TypeGenreFamille", cTypeGenreFamille},
-    {"TypeGenreRessource", cTypeGenreRessource},
+    {"TypeGenreRessource", cTypeGenreRessource, DeclarerGenres<TypeGenreRessource>},
     {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
     {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP},
     {"TypeGenreService", cTypeGenreService},
