@@ -16,6 +16,7 @@ class TXiCalendrier;
 class TXiCivilite;
 class TXiCompagnieAssurance;
 class TXiContraintesClasse;
+class TXiContraintesProfesseur;
 class TXiDossierMedical;
 class TXiExamenScolaire;
 class TXiFiliere;
@@ -107,6 +108,7 @@ class TBaseXiBri : public TBaseXi {
   TXiCivilite* XiCivilite = nullptr;
   TXiCompagnieAssurance* XiCompagnieAssurance = nullptr;
   TXiContraintesClasse* XiContraintesClasse = nullptr;
+  TXiContraintesProfesseur* XiContraintesProfesseur = nullptr;
   TXiDossierMedical* XiDossierMedical = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFiliere* XiFiliere = nullptr;

@@ -7,6 +7,7 @@
 #include "data/tables/TableBri_Civilite.h"
 #include "data/tables/TableBri_CompagnieAssurance.h"
 #include "data/tables/TableBri_ContraintesClasse.h"
+#include "data/tables/TableBri_ContraintesProfesseur.h"
 #include "data/tables/TableBri_DossierMedical.h"
 #include "data/tables/TableBri_ExamenScolaire.h"
 #include "data/tables/TableBri_Filiere.h"
@@ -138,7 +139,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiConstanteGEP"},
     {"TXiContenuDeCours"},
     {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
-    {"TXiContraintesProfesseur"},
+    {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
     {"TXiContrat"},
     {"TXiControleDemiPension"},
     {"TXiCopieGroupeUtilisateur"},

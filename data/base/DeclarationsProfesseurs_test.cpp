@@ -1,4 +1,4 @@
-// The declarations of the teachers' reference lists and authorisation profiles against their descriptions.
+// The declarations of the teachers' reference lists, timetable constraints and authorisation profiles against their descriptions.
 #include "data/base/BaseXiKol.h"
 #include "data/testing/DeclarationsTable.h"
 #include <gtest/gtest.h>
@@ -19,6 +19,14 @@ const TypeDeclarationsTable cAttenduesProfesseurs[] = {
     {"TXiCivilite",
      {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationCivilite", "Nom:string"},
      {"unique [Ident]", "unique [Nom]", "filtre [OrigineCreation]"},
+     {}},
+    {"TXiContraintesProfesseur",
+     {"Ident:Cardinal", "TravailEnDemiJournee:Boolean", "MaxHeuresParJour:Cardinal", "MaxHeuresMatin:Cardinal",
+      "MaxHeuresApresMidi:Cardinal", "MaxMatinsTravailles:Cardinal", "MaxApresMidisTravailles:Cardinal",
+      "JoursLibresGarantis:Cardinal", "DemiJoursLibresGarantis:Cardinal", "JoursEcourtesAuPlusTotGarantis:Cardinal",
+      "NombreHeuresEcourteesAuPlusTot:Cardinal", "JoursEcourtesAuPlusTardGarantis:Cardinal",
+      "NombreHeuresEcourteesAuPlusTard:Cardinal", "JoursConcernesDemiPension:TypeJoursSemaine"},
+     {"unique [Ident]"},
      {}},
     {"TXiFonctionProf",
      {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationFonctionProf", "Libelle:string"},
