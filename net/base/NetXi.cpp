@@ -192,6 +192,8 @@ void TNetXi::LireEnregistrementReseau(IFormatter* formatter, TConteneurParametre
     LeverLecture(MessageException(e));
   }
   if (!verifierFF) return;
+  // Asked of the formatter again: its moves over a memory stream reach the stream's own position only then.
+  flux = formatter->Flux();
   const qint64 fin = flux->pos();
   if (fin <= debut || !flux->seek(debut)) return;
   const QByteArray octets = flux->read(fin - debut);
@@ -295,6 +297,8 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
   if (FTable && flux && !flux->isSequential())
     FTable->PrevoirArticles(uint32_t(std::min<qint64>(FCompte, std::max<qint64>(flux->bytesAvailable(), 0))));
   for (uint32_t i = 0; i < FCompte; ++i) {
+    // The stream asked of the formatter each time: its moves reach the stream's own position only then.
+    flux = formatter->Flux();
     // A count larger than what the stream holds stops at its end rather than reading nothing in a loop.
     if (flux && flux->atEnd()) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
     const bool aleatoire = flux && !flux->isSequential();
@@ -302,7 +306,7 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
     IPtr<IResultat> article;
     LireArticle(formatter, FGestionCleEtrangere.get(), article);
     // An entry that takes no byte would let any count run on.
-    if (aleatoire && flux->pos() == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
+    if (aleatoire && formatter->Flux()->pos() == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
     AffecterErreur(article, erreur, motif, {Nom()});
   }
   // the entries of hashed keys wait to be placed: sorted once here rather than at the first read
