@@ -18,26 +18,29 @@ namespace {
 constexpr qint64 TailleMorceau = 64 * 1024;
 
 // The memory stream this thread's formatters move through, and where they are in it. QIODevice's seek costs about as
-// much as the value moved, so the stream's own position is put in step only when someone may look at it (Flux(),
-// another stream taken, a formatter's end); formatters sharing one stream share this cursor. The stream is taken again
-// whenever its own position or open mode is not the one left to it, so a caller's seek after Flux() is seen.
+// much as the value moved, so the stream's own position is put in step only when someone may look at it: Flux(),
+// another stream taken, a formatter's end. Formatters sharing one stream share this cursor. Once the stream has been
+// handed out by Flux(), the next value checks that its own position and open mode are still the ones left to it, and
+// takes it again where its holder put it otherwise.
 struct TTenueMemoire {
   QBuffer* flux = nullptr;
+  QPointer<QBuffer> vivant; // the stream may go first
   QByteArray* octets = nullptr;
   qint64 pos = 0;     // the formatters' position
   qint64 laissee = 0; // the stream's own, as last put or found
   QIODevice::OpenMode mode;
+  bool expose = false; // handed out since the last check
 };
 thread_local TTenueMemoire Tenue;
-// Apart from Tenue, so that the hot path reads no guard of a non-trivial thread_local: the stream may go first.
-thread_local QPointer<QBuffer> TenueVivante;
 
 void SynchroniserTenue()
 {
   TTenueMemoire& t = Tenue;
-  if (!t.flux || t.pos == t.laissee) return;
-  QBuffer* m = TenueVivante.data();
-  // Moved or closed by its owner meanwhile: the owner's move stands.
+  if (!t.flux) return;
+  t.expose = true;
+  if (t.pos == t.laissee) return;
+  QBuffer* m = t.vivant.data();
+  // Moved or closed by its holder meanwhile: the holder's move stands.
   if (m && m->isOpen() && m->QIODevice::pos() == t.laissee && m->openMode() == t.mode) {
     // QBuffer's own seek only adds the growth of a seek past the end, which never happens here.
     m->QIODevice::seek(t.pos);
@@ -49,28 +52,34 @@ void RelacherTenue()
 {
   SynchroniserTenue();
   Tenue.flux = nullptr;
-  TenueVivante.clear();
+  Tenue.vivant.clear();
 }
 
 Q_NEVER_INLINE TTenueMemoire& PrendreTenue(QBuffer& m)
 {
-  if (Tenue.flux != &m || TenueVivante.isNull()) RelacherTenue();
   TTenueMemoire& t = Tenue;
-  if (t.flux != &m) {
+  const bool meme = t.flux == &m && !t.vivant.isNull();
+  if (meme && m.QIODevice::pos() == t.laissee && m.openMode() == t.mode) {
+    t.expose = false;
+    return t;
+  }
+  if (!meme) {
+    RelacherTenue();
     t.flux = &m;
-    TenueVivante = &m;
+    t.vivant = &m;
   }
   t.octets = &m.buffer();
   t.mode = m.openMode();
   t.pos = t.laissee = m.QIODevice::pos();
+  t.expose = false;
   return t;
 }
 
-// The cursor over m, taken again unless it is the one held and its stream was left alone.
+// The cursor over m, checked again after the stream was handed out, taken again when it is another one.
 Q_ALWAYS_INLINE TTenueMemoire& Tenir(QBuffer& m)
 {
   TTenueMemoire& t = Tenue;
-  if (t.flux == &m && m.QIODevice::pos() == t.laissee && m.openMode() == t.mode) [[likely]]
+  if (t.flux == &m && !t.expose && !t.vivant.isNull()) [[likely]]
     return t;
   return PrendreTenue(m);
 }
@@ -80,7 +89,7 @@ Q_ALWAYS_INLINE TTenueMemoire& Tenir(QBuffer& m)
 // an operation that fails leaves it where the stream's own would be.
 class TCurseurMemoire {
 public:
-  explicit TCurseurMemoire(QBuffer& flux) : T(Tenir(flux)) {}
+  Q_ALWAYS_INLINE explicit TCurseurMemoire(QBuffer& flux) : T(Tenir(flux)) {}
   TCurseurMemoire(const TCurseurMemoire&) = delete;
   TCurseurMemoire& operator=(const TCurseurMemoire&) = delete;
 
@@ -106,24 +115,44 @@ public:
   {
     return T.octets->size() - T.pos < n ? nullptr : T.octets->constData() + T.pos;
   }
-  // Room for n bytes at the cursor; Avancer then says how many were written.
+  // Room for n bytes at the cursor; Avancer then says how many were written. Within the array's own room the size
+  // is set in place (QByteArray::resize is a call and a dozen tests per value); growth and sharing go to resize.
   Q_ALWAYS_INLINE char* Place(qint64 n)
   {
-    FTailleAvant = T.octets->size();
-    if (T.pos + n > FTailleAvant) T.octets->resize(T.pos + n);
-    return T.octets->data() + T.pos;
+    QByteArray::DataPointer& d = T.octets->data_ptr();
+    FTailleAvant = d.size;
+    const qint64 fin = T.pos + n;
+    if (!d.needsDetach() && fin < d.size + d.freeSpaceAtEnd()) [[likely]] {
+      if (fin > d.size) {
+        d.size = fin;
+        d.data()[fin] = '\0';
+      }
+      return d.data() + T.pos;
+    }
+    return PlaceLente(fin);
   }
-  void Avancer(qint64 n)
+  Q_ALWAYS_INLINE void Avancer(qint64 n)
   {
     T.pos += n;
     // Room taken beyond what was written goes back: the stream ends where it would have.
+    QByteArray::DataPointer& d = T.octets->data_ptr();
     const qint64 fin = std::max(FTailleAvant, T.pos);
-    if (T.octets->size() > fin) T.octets->resize(fin);
+    if (d.size > fin) {
+      d.size = fin;
+      d.data()[fin] = '\0';
+    }
   }
+  // After Place(n) filled whole.
+  Q_ALWAYS_INLINE void Sauter(qint64 n) { T.pos += n; }
   Q_ALWAYS_INLINE void Ecrire(const void* o, qint64 n)
   {
     Copier(Place(n), o, n);
     T.pos += n;
+  }
+  Q_NEVER_INLINE char* PlaceLente(qint64 fin)
+  {
+    if (fin > T.octets->size()) T.octets->resize(fin);
+    return T.octets->data() + T.pos;
   }
   // The sizes of single values copied inline, the others by memcpy.
   static Q_ALWAYS_INLINE void Copier(void* d, const void* o, qint64 n)
@@ -336,13 +365,13 @@ int32_t TBinaryFormatter::EcrireLE(T v)
     if (c.Inscriptible()) [[likely]] {
       if (!FAvecTaille) {
         qToLittleEndian(v, c.Place(n));
-        c.Avancer(n);
+        c.Sauter(n);
         return n;
       }
       char* p = c.Place(4 + n);
       qToLittleEndian(uint32_t(n), p);
       qToLittleEndian(v, p + 4);
-      c.Avancer(4 + n);
+      c.Sauter(4 + n);
       return 4 + n;
     }
   }
