@@ -22,7 +22,15 @@ constexpr qint64 TailleMorceau = 64 * 1024;
 // another stream taken, a formatter's end. Formatters sharing one stream share this cursor. Once the stream has been
 // handed out by Flux(), the next value checks that its own position and open mode are still the ones left to it, and
 // takes it again where its holder put it otherwise.
+// Set when this thread's cursor is gone (thread end): a formatter freed later has nothing to put back.
+thread_local bool TenueFinie = false;
+
 struct TTenueMemoire {
+  TTenueMemoire() = default;
+  TTenueMemoire(const TTenueMemoire&) = delete;
+  TTenueMemoire& operator=(const TTenueMemoire&) = delete;
+  ~TTenueMemoire() { TenueFinie = true; }
+
   QBuffer* flux = nullptr;
   QPointer<QBuffer> vivant; // the stream may go first
   QByteArray* octets = nullptr;
@@ -35,6 +43,7 @@ thread_local TTenueMemoire Tenue;
 
 void SynchroniserTenue()
 {
+  if (TenueFinie) return;
   TTenueMemoire& t = Tenue;
   if (!t.flux) return;
   t.expose = true;
@@ -50,6 +59,7 @@ void SynchroniserTenue()
 
 void RelacherTenue()
 {
+  if (TenueFinie) return;
   SynchroniserTenue();
   Tenue.flux = nullptr;
   Tenue.vivant.clear();
@@ -259,7 +269,11 @@ char16_t* DecoderUtf8Strict(const uint8_t* p, const uint8_t* fin, char16_t* d)
 // The text of n bytes in the encoding, into v (whose storage is reused).
 void Decoder(const char* o, qsizetype n, TEncodage e, QString& v)
 {
-  v.resize(n);
+  // A text shared with others (the record last stored) is replaced, not copied and then overwritten.
+  if (v.data_ptr().needsDetach())
+    v = QString(n, Qt::Uninitialized);
+  else
+    v.resize(n);
   auto* d = reinterpret_cast<char16_t*>(v.data());
   if (e == TEncodage::Ansi) {
     for (qsizetype i = 0; i < n; ++i) d[i] = platform::CaractereAnsi(uint8_t(o[i]));
@@ -346,6 +360,12 @@ int32_t TBinaryFormatter::LireOctets(void* octets, int32_t n)
   }
   if (flux->read(static_cast<char*>(octets), n) != n) return EchecLecture();
   return n;
+}
+
+int64_t TBinaryFormatter::PositionFlux()
+{
+  if (QBuffer* m = Memoire(FFluxActif)) return Tenir(*m).pos;
+  return FFluxActif->pos();
 }
 
 int64_t TBinaryFormatter::OctetsRestants()
@@ -601,6 +621,19 @@ int32_t TBinaryFormatter::Read(QIODevice* flux)
   if (LireOctets(n, 4) < 0) return -1;
   const uint32_t taille = qFromLittleEndian<uint32_t>(n);
   if (taille > uint64_t(OctetsRestants()) || taille > uint32_t(INT32_MAX - 4)) return EchecLecture();
+  if (QBuffer* m = Memoire(FFluxActif)) {
+    // Straight from the bytes held, in the same pieces.
+    TCurseurMemoire c(*m);
+    if (c.Lisible()) {
+      for (qint64 reste = taille; reste > 0;) {
+        const qint64 voulus = std::min(reste, TailleMorceau);
+        const char* p = c.Prendre(voulus);
+        if (!flux || flux->write(p, voulus) != voulus) return EchecEcriture();
+        reste -= voulus;
+      }
+      return int32_t(4 + taille);
+    }
+  }
   char morceau[TailleMorceau];
   for (qint64 reste = taille; reste > 0;) {
     const qint64 voulus = std::min(reste, TailleMorceau);

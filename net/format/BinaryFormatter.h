@@ -93,8 +93,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Checked moves to and from the stream: a short write or read raises (LeverExceptions) or gives -1.
   int32_t EcrireOctets(const void* octets, int32_t n);
   int32_t LireOctets(void* octets, int32_t n);
+  int64_t PositionFlux() override;
   // Bytes that Flux() can still deliver.
-  int64_t OctetsRestants();
+  int64_t OctetsRestants() override;
 
 protected:
   // A read error: raised with LeverExceptions, else -1.
