@@ -317,15 +317,20 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
     if (FTamponLecture && FTable) FTable->LibererEnregistrement(FTamponLecture);
     FTamponLecture = nullptr;
   });
+  // where an entry ends, the next one starts
+  qint64 position = aleatoire ? formatter->PositionFlux() : 0;
   for (uint32_t i = 0; i < FCompte; ++i) {
     // A count larger than what the stream holds stops at its end rather than reading nothing in a loop.
     if (flux && (aleatoire ? formatter->OctetsRestants() <= 0 : formatter->Flux()->atEnd()))
       LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
-    const qint64 debut = aleatoire ? formatter->PositionFlux() : 0;
+    const qint64 debut = position;
     IPtr<IResultat> article;
     LireArticle(formatter, FGestionCleEtrangere.get(), article);
     // An entry that takes no byte would let any count run on.
-    if (aleatoire && formatter->PositionFlux() == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
+    if (aleatoire) {
+      position = formatter->PositionFlux();
+      if (position == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
+    }
     AffecterErreur(article, erreur, motif, {Nom()});
   }
   // the entries of hashed keys wait to be placed: sorted once here rather than at the first read
