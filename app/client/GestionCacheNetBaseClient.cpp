@@ -172,6 +172,7 @@ void TGestionCacheNetBaseClient::SurveillerNetBase(TNetBase* ANetBase)
 
 void TGestionCacheNetBaseClient::EcrireCache(TNetBase* ANetBase, IProgressionNetBase* AProgression)
 {
+  if (!ANetBase) return;
   try {
     auto formatter = FormatterMemoire();
     ANetBase->ActiverEtat(cEtatNetBaseGarderSession);
