@@ -307,3 +307,19 @@ TEST_F(GestionCacheNetBaseClient, CopieEcriteALaFermetureDUneBaseVersionnee)
   EXPECT_EQ(DecompresserFlux(OuvrirEnveloppe(Contenu(fichier))), Contenu(chemin));
   EXPECT_FALSE(m.net->Etat(cEtatNetBaseGarderSession));
 }
+
+TEST_F(GestionCacheNetBaseClient, BaseFermeeMiseEnCache)
+{
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("Ecole.kol"));
+  MondeBase m;
+  m.Creer(chemin);
+  auto c = Cache();
+  c->SurveillerNetBase(m.net.get());
+  c->SurveillerNetBase(m.net.get());
+  const QString fichier = c->GetNomFichierCache(m.net.get());
+  const QByteArray disque = Contenu(chemin);
+  m.net->FermerBase();
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_EQ(DecompresserFlux(OuvrirEnveloppe(Contenu(fichier))), disque);
+}
