@@ -15,7 +15,6 @@
 
 namespace kol {
 
-KOL_RS(GestionCacheNetBaseClient_RS_EcritureCacheEnCours, u"Ecriture du cache en cours");
 KOL_RS(GestionCacheNetBaseClient_RS_CacheSupprime, u"Cache de base supprimé");
 KOL_RS(GestionCacheNetBaseClient_RS_CacheSupprime_S_S, u"Le cache %s est inutilisable et a été supprimé : %s");
 KOL_RS(GestionCacheNetBaseClient_RS_TailleHorsLimites_D, u"Taille de fichier hors limites : %d octets");

@@ -16,7 +16,6 @@ class IProgressionNetBase;
 struct IInformationApplication;
 enum class TypeEvenementNetBase : uint8_t;
 
-KOL_RS_DECLARER(GestionCacheNetBaseClient_RS_EcritureCacheEnCours);
 KOL_RS_DECLARER(GestionCacheNetBaseClient_RS_CacheSupprime);
 KOL_RS_DECLARER(GestionCacheNetBaseClient_RS_CacheSupprime_S_S);
 
