@@ -1,6 +1,7 @@
 // A whole base loaded from the net-base cache (file read, envelope opened, zlib inflated, skeleton and fingerprints
 // taken, the stream rebuilt from a minimal stream that changes nothing), beside reading and deciphering the same
 // file alone: RSA recovery of the key block, AES-128-CBC and zlib called directly.
+#include "bench/Demarrage.h"
 #include "Demarrage.h"
 #include "app/client/GestionCacheNetBaseClient.h"
 #include "core/object/Modules.h"
@@ -52,7 +53,7 @@ Possede<TGestionCacheNetBaseClient> Cache()
 {
   return Possede<TGestionCacheNetBaseClient>(Nouveau<TGestionCacheNetBaseClient>(
       NouvelleInterface<IInformationApplication, TInformationApplication>(QStringLiteral("KOLVANE"),
-                                                                           TypeVersion::Creer({21, 0, 0, 15})),
+                                                                          TypeVersion::Creer({21, 0, 0, 15})),
       NouvelleInterface<IListeNetFormatterClass, TListeBanc>(), [] { return uint8_t(0); }));
 }
 
@@ -136,9 +137,13 @@ void BM_LireEtDechiffrer(benchmark::State& state, qsizetype taille)
   state.SetBytesProcessed(int64_t(state.iterations()) * taille);
 }
 
-#define KOL_CACHE(nom, taille)                                                                                        \
-  BENCHMARK_CAPTURE(BM_ChargerDepuisCache, projet, taille)->Name("Cache" nom "/projet")->Unit(benchmark::kMillisecond); \
-  BENCHMARK_CAPTURE(BM_LireEtDechiffrer, brut, taille)->Name("Cache" nom "/lire_dechiffrer")->Unit(benchmark::kMillisecond)
+#define KOL_CACHE(nom, taille)                                                                                         \
+  BENCHMARK_CAPTURE(BM_ChargerDepuisCache, projet, taille)                                                             \
+      ->Name("Cache" nom "/projet")                                                                                    \
+      ->Unit(benchmark::kMillisecond);                                                                                 \
+  BENCHMARK_CAPTURE(BM_LireEtDechiffrer, brut, taille)                                                                 \
+      ->Name("Cache" nom "/lire_dechiffrer")                                                                           \
+      ->Unit(benchmark::kMillisecond)
 KOL_CACHE("1M", 1 << 20);
 KOL_CACHE("16M", 16 << 20);
 
@@ -149,10 +154,5 @@ int main(int argc, char** argv)
   // The user's cache folder of this run only.
   QTemporaryDir dossier;
   setenv("XDG_CACHE_HOME", QFile::encodeName(dossier.path()).constData(), 1);
-  DemarrerBanc();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FinaliserModules();
-  return 0;
+  return kol::ExecuterBancs(argc, argv);
 }

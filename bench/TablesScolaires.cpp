@@ -1,6 +1,7 @@
 // A school table of 100,000 pupils on the client-server engine (idents, a reference to the classes table, a French
 // text index), beside a plain vector with hash maps holding the same records and SQLite in memory doing the same
 // work in the same run.
+#include "bench/Demarrage.h"
 #include "core/object/Demarrage.h"
 #include "core/values/Comparateurs.h"
 #include "core/xi/BaseXi.h"
@@ -39,8 +40,9 @@ struct TypeEleveEcole {
   int32_t Regime = 0;
   QString Ville;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeEleveEcole, (Ident)(Nom)(Prenom)(Naissance)(Classe)(NumeroNational)(Sexe)(Boursier)(
-                                               Moyenne)(Rang)(Regime)(Ville))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeEleveEcole,
+    (Ident)(Nom)(Prenom)(Naissance)(Classe)(NumeroNational)(Sexe)(Boursier)(Moyenne)(Rang)(Regime)(Ville))
 
 class TXiClassesEcole : public TXiClientServeur<TypeClasseEcole> {
   KOL_CLASSE(TXiClassesEcole, TXiClientServeur_)
@@ -70,7 +72,7 @@ constexpr int N = 100'000;
 constexpr int NombreClasses = 40;
 constexpr int TailleTransaction = 1'000;
 
-const QString Familles[] = {QStringLiteral("Dupré"), QStringLiteral("LÉGER"), QStringLiteral("bénard"),
+const QString Familles[] = {QStringLiteral("Dupré"),  QStringLiteral("LÉGER"),  QStringLiteral("bénard"),
                             QStringLiteral("Œillet"), QStringLiteral("Martin"), QStringLiteral("d'Aubigné")};
 
 // Unique names (the multiplier is prime to the modulus), accents and case mixed.
@@ -151,10 +153,10 @@ QCollator& CollateurFrancais()
 
 struct TConteneurs {
   std::vector<TypeEleveEcole> Eleves;
-  std::unordered_map<uint32_t, uint32_t> ParIdent;    // ident -> number
-  std::unordered_map<QString, uint32_t> ParNom;       // case-folded name -> number
+  std::unordered_map<uint32_t, uint32_t> ParIdent;              // ident -> number
+  std::unordered_map<QString, uint32_t> ParNom;                 // case-folded name -> number
   std::vector<std::pair<QCollatorSortKey, uint32_t>> OrdreNoms; // the walk in name order
-  std::unordered_map<uint32_t, uint32_t> Classes;     // ident -> number, for the reference check
+  std::unordered_map<uint32_t, uint32_t> Classes;               // ident -> number, for the reference check
   uint32_t CompteurIdent = 0;
 
   TConteneurs()
@@ -594,12 +596,5 @@ KOL_BANC(BM_Sqlite_TransactionAnnulee, "TransactionAnnulee/sqlite")->Unit(benchm
 
 int main(int argc, char** argv)
 {
-  // text keys are compared as the users' French collation compares them
-  setenv("LC_ALL", "fr_FR.UTF-8", 1);
-  setenv("LANG", "fr_FR.UTF-8", 1);
-  kol::TDemarrage demarrage(argc, argv, kol::ModulesCore());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kol::ExecuterBancs(argc, argv, kol::ModulesCore());
 }
