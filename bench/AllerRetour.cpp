@@ -1,6 +1,7 @@
 // One synchronous order round trip through the client link and the stand-in server on the loopback (logged in, so
 // over the enciphered channel), for 1 KB and 64 KB of parameter, beside a bare TCP exchange that moves the same
 // bytes: the parameter out, a short answer back.
+#include "bench/Demarrage.h"
 #include "Demarrage.h"
 #include "core/object/Extensions.h"
 #include "core/object/Modules.h"
@@ -155,10 +156,5 @@ BENCHMARK(BM_TcpNu)->Arg(1 << 10)->Arg(64 << 10)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-  DemarrerBanc();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FinaliserModules();
-  return 0;
+  return kol::ExecuterBancs(argc, argv);
 }

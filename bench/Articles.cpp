@@ -1,4 +1,5 @@
 // The article engine beside plain containers doing the same work.
+#include "bench/Demarrage.h"
 #include "core/object/Demarrage.h"
 #include "core/xi/XiTypee.h"
 #include <QCollator>
@@ -763,12 +764,5 @@ KOL_BANC(BM_Ref_CopieTable1k, "TransactionRollback1k/reference");
 
 int main(int argc, char** argv)
 {
-  // text keys are compared as the users' French collation compares them
-  setenv("LC_ALL", "fr_FR.UTF-8", 1);
-  setenv("LANG", "fr_FR.UTF-8", 1);
-  kol::TDemarrage demarrage(argc, argv, kol::ModulesCore());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kol::ExecuterBancs(argc, argv, kol::ModulesCore());
 }

@@ -10,16 +10,8 @@ using namespace kol;
 
 namespace {
 
-void Demarrer()
-{
-  std::vector<TModule> modules = ModulesCoreEtNet();
-  for (const TModule& m : ModulesData()) modules.push_back(m);
-  DemarrerUneFois(modules);
-}
-
 void CreerBaseVide(benchmark::State& etat)
 {
-  Demarrer();
   size_t octets = 0;
   for (auto _ : etat) {
     const size_t avant = mallinfo2().uordblks;
@@ -35,4 +27,9 @@ BENCHMARK(CreerBaseVide)->Name("CreerBaseVide/projet")->Unit(benchmark::kMicrose
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+  std::vector<TModule> modules = ModulesCoreEtNet();
+  for (const TModule& m : ModulesData()) modules.push_back(m);
+  return ExecuterBancs(argc, argv, modules);
+}

@@ -1,5 +1,6 @@
 // Building, enciphering and reading back one frame of 1 KB, 64 KB, 1 MB and 16 MB of parameter, beside the same work
 // done by zlib, AES-128-CBC and MD5 called directly.
+#include "bench/Demarrage.h"
 #include "Demarrage.h"
 #include "core/object/Modules.h"
 #include "net/platform/Hachage.h"
@@ -128,10 +129,5 @@ KOL_TAILLE("16M", 16 << 20);
 
 int main(int argc, char** argv)
 {
-  DemarrerBanc();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FinaliserModules();
-  return 0;
+  return kol::ExecuterBancs(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A whole stream downloaded through the client's transfer manager from the stand-in server on the loopback (logged
 // in, so over the enciphered channel, in pieces of 64 KiB each a synchronous round trip), for 1 MB and 50 MB, raw
 // and compressed, beside a bare TCP copy of the same bytes between two sockets of this thread.
+#include "bench/Demarrage.h"
 #include "Demarrage.h"
 #include "app/client/GestionnaireTransfertFluxClient.h"
 #include "app/client/ServiceTransfertFlux.h"
@@ -193,10 +194,5 @@ KOL_TRANSFERT("50M", 50 << 20);
 
 int main(int argc, char** argv)
 {
-  DemarrerBanc();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FinaliserModules();
-  return 0;
+  return kol::ExecuterBancs(argc, argv);
 }

@@ -30,6 +30,7 @@ void FinaliserServiceVerifiables();
 void InitialiserOrdresStreamBase();
 void FinaliserOrdresStreamBase();
 void InitialiserCommandesTransfertFlux();
+void InitialiserInfosReriRuz();
 
 const std::vector<TModule>& ModulesNet()
 {
@@ -60,6 +61,7 @@ const std::vector<TModule>& ModulesNet()
       {"ServiceVerifiables", nullptr, &FinaliserServiceVerifiables},
       {"OrdresStreamBase", &InitialiserOrdresStreamBase, &FinaliserOrdresStreamBase},
       {"CommandesTransfertFlux", &InitialiserCommandesTransfertFlux, nullptr},
+      {"InfosReriRuz", &InitialiserInfosReriRuz, nullptr},
   };
   return modules;
 }

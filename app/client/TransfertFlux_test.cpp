@@ -1,6 +1,7 @@
 // Whole streams between the client's transfer manager and the stand-in server, both in this process, over 127.0.0.1.
 #include "app/client/GestionnaireTransfertFluxClient.h"
 #include "app/client/ServiceTransfertFlux.h"
+#include "app/testing/ClientServeurEssai.h"
 #include "core/object/Extensions.h"
 #include "core/testing/Essais.h"
 #include "net/client/UtilisateurConnecte.h"
@@ -48,16 +49,6 @@ class TransfertFlux : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    DefinirAdresseDiffusionUdp(QStringLiteral("127.255.255.255"));
-    FBase = IPtr<IInterface>(Nouveau<doubles_cs::TBaseUtilisateursEssai>()->AsIInterface());
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        {IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID}, FBase.get());
-    serveur::TUtilisateursServeur u;
-    u.Ajouter(QStringLiteral("dupont"), QStringLiteral("s3cret"));
-    serveur::TOptionsServeur o;
-    o.Version = TypeVersion::Creer({2, 3, 4, 0});
-    FServeur = std::make_unique<serveur::TServeurKolvane>(o, std::move(u));
-    FServeur->Demarrer();
     FServeur->Transferts().DeclarerProducteur(
         TInfosFlux::Classe(),
         [this](const TInfosFlux&, int32_t, QByteArray& octets, Possede<TInfosFlux>&) { octets = FAServir; });
@@ -72,39 +63,11 @@ protected:
     TSingletonDictionnaireExtensions::AjouterExtension(IServiceTransfertFlux::IID, FService->AsIInterface());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxClient::IID,
                                                        FGestionnaire->AsIInterface());
-
-    FInterlocuteurs = InstallerGestionnaireInterlocuteurs();
-    FClient = std::make_unique<TVhClientDonnees>();
-    FClient->GestionnaireEvenements = &FEvenements;
-    FClient->OnVerifierVersionServeur = TVhClient::TVerifierVersion::Fonction([](const TypeVersion&) { return true; });
-    FClient->SurReponseLogin = TVhClient::TTraitementReponseLogin::Fonction(
-        [this](int32_t, uint8_t, uint32_t, uint32_t, TypeStatutConnection, TypeResultatReponseLogin r) {
-          FLogue = r == TypeResultatReponseLogin::LoginOk;
-        });
-    for (int32_t n : {Lien, InterlocuteurBaseUtilisateurs}) {
-      IPtr<IInterlocuteur> i;
-      CreerInterlocuteurServeur(n, {IPtr<ICommuniquantReseau>(static_cast<ICommuniquantReseau*>(FClient.get()))}, i,
-                                &FEvenements, 0);
-      FInterlocuteurs->Ajouter({n}, i.get());
-    }
-    FClient->ConnecterA(QStringLiteral("127.0.0.1"), QString::number(FServeur->Port()));
-    ASSERT_TRUE(Attendre([&] {
-      return FClient->ConnecteEnTcp() && FClient->IdentConnexion() != 0 && !FClient->VersionServeur().Numeros.empty();
-    }));
-    FClient->StatutDemande = TypeStatutConnection::DemandeModif;
-    FClient->Identifier(FClient->IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif,
-                        EcrireLoginCrypte(QStringLiteral("dupont")), EcrireMotDePasseCrypte(QStringLiteral("s3cret")),
-                        EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
-    ASSERT_TRUE(Attendre([&] { return FLogue; }));
+    ASSERT_TRUE(FMonde.Connecter());
   }
   void TearDown() override
   {
-    RetirerGestionnaireInterlocuteurs();
-    FClient.reset();
-    FServeur.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const TGUID& g :
-         {IServiceTransfertFlux::IID, IGestionnaireTransfertFluxClient::IID, IGestionNetBaseUtilisateurs::IID})
+    for (const TGUID& g : {IServiceTransfertFlux::IID, IGestionnaireTransfertFluxClient::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(g);
   }
 
@@ -145,15 +108,12 @@ protected:
   }
   void Bloque(bool envoi);
 
-  IPtr<IInterface> FBase;
-  std::unique_ptr<serveur::TServeurKolvane> FServeur;
-  TMulticastEventsManager FEvenements;
-  std::unique_ptr<TVhClientDonnees> FClient;
-  TGestionnaireInterlocuteurs* FInterlocuteurs = nullptr;
+  essai::TClientServeurEssai FMonde;
+  serveur::TServeurKolvane* FServeur = FMonde.Serveur.get();
+  TVhClientDonnees* FClient = FMonde.Client.get();
   TServiceTransfertFlux* FService = nullptr;
   TGestionnaireTransfertFluxClient* FGestionnaire = nullptr;
   std::vector<IPtr<IInterface>> FGardes;
-  bool FLogue = false;
   QByteArray FAServir;
   std::vector<QByteArray> FRecus;
   Possede<TInfosFlux> FReponse;
