@@ -3,14 +3,13 @@
 // Administration group is built in and kept from changes.
 #include "core/values/EnsembleCardinal.h"
 #include "core/xi/XiClientServeur.h"
+#include "net/client/Types_BaseUtilisateurs.h"
 #include <QString>
 #include <vector>
 
 namespace kol {
 
 class TXiReriRuz;
-
-KOL_ENUMERATION(TypeGenreAutorisation, uint8_t, (GA_Admin)(GA_Modif)(GA_ModifRestreinte)(GA_Consult))
 
 struct TypeGroupeUtilisateurs {
   uint32_t Ident = 0;

@@ -3,6 +3,7 @@
 // are built in and kept from changes.
 #include "core/values/EnsembleCardinal.h"
 #include "core/xi/XiClientServeur.h"
+#include "net/client/Types_BaseUtilisateurs.h"
 #include "net/platform/Type_LoginCrypte.h"
 #include "net/platform/Type_MotDePasseCrypte.h"
 #include <QString>
@@ -10,8 +11,6 @@
 namespace kol {
 
 class TXiReriRuz;
-
-KOL_ENUMERATION(TypeGenreUtilisateur, uint8_t, (GU_SuperUtilisateur)(GU_Invite)(GU_ENT)(GU_SSO)(GU_Standard))
 
 struct TypeUtilisateur {
   uint32_t Ident = 0;
