@@ -4,6 +4,7 @@
 #include "core/object/Sources.h"
 #include "core/object/Format.h"
 #include "net/base/OrdresStreamBase.h"
+#include "net/client/UtilisateurConnecte.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/CommandeModification.h"
 #include "net/format/CommandesComposites.h"
@@ -692,6 +693,10 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
     attend = ordre->AttendReponse();
     IPtr<IResultat> r;
     ordre->TraiterLocalement(r);
+    if (auto* base = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(ordre)) {
+      FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
+      base->SetFlux(FBaseUtilisateurs->Flux());
+    }
     // A stalled transfer: the piece is taken and its answer never comes.
     if ((dynamic_cast<TCommandeDemanderFlux*>(ordre) || dynamic_cast<TCommandeEnvoyerFlux*>(ordre)) &&
         Script.Prendre(TypeMalfacon::FluxBloque))
