@@ -1,5 +1,6 @@
 #include "core/testing/Essais.h"
 #include "data/testing/BaseUtilisateursEssai.h"
+#include "data/testing/DeclarationsTable.h"
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -15,6 +16,45 @@ TEST(BaseXiUtilisateurs, TablesDansLOrdre)
   const TClasse attendues[] = {TXiReriRuz::Classe(), TXiUtilisateur::Classe(), TXiGroupeUtilisateurs::Classe(),
                                TXiProfilServeur::Classe(), TXiAffectationUtilisateur::Classe()};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(b->GetTableParIndice(i)->ClassType(), attendues[i]) << i;
+}
+
+// clang-format off
+const TypeDeclarationsTable cDeclarationsUTI[] = {
+    {"TXiUtilisateur",
+     {"Ident:Cardinal", "GenreUtilisateur:TypeGenreUtilisateur", "NomUtilisateur:string",
+      "LoginUtilisateur:TypeLoginCrypte", "MotDePasse:TypeMotDePasseCrypte", "MDPModifiable:Boolean",
+      "AdminPotentiel:Boolean", "Email:string", "IdentifiantLDAP:string", "Synchronise:Boolean",
+      "NumeroReriRuz:Cardinal"},
+     {"unique [Ident]", "unique [LoginUtilisateur]", "unique [NomUtilisateur]", "[GenreUtilisateur]", "[NumeroReriRuz]"},
+     {"(null_ok) NumeroReriRuz -> TXiReriRuz"}},
+    {"TXiGroupeUtilisateurs",
+     {"Ident:Cardinal", "Nom:string", "Autorisations:TypeGenreAutorisation", "Droits:array of",
+      "DeconnexionAuto:Boolean", "DelaiDeconnexion:Cardinal", "Synchronise:Boolean", "NumeroReriRuz:Cardinal"},
+     {"unique [Ident]", "unique [Nom]", "[Autorisations]", "[NumeroReriRuz]"},
+     {"(null_ok) NumeroReriRuz -> TXiReriRuz"}},
+    {"TXiProfilServeur",
+     {"Ident:Cardinal", "Nom:string", "PortTcpEcoute:string", "BaseAssociee:string", "PosteHote:string",
+      "AdresseHote:array", "Charge:Boolean", "EnService:Boolean", "Iconifier:Boolean", "DemarrerEnService:Boolean",
+      "HeureActivation:TDateTime", "Synchronise:Boolean"},
+     {"unique [Ident]", "unique [Nom]", "unique [PortTcpEcoute]", "[EnService, Charge]"},
+     {}},
+    {"TXiAffectationUtilisateur",
+     {"Ident:Cardinal", "NumeroProfilServeur:Cardinal", "NumeroGroupeUtilisateurs:Cardinal",
+      "NumeroUtilisateur:Cardinal", "Synchronise:Boolean"},
+     {"unique [Ident]", "unique [NumeroProfilServeur, NumeroUtilisateur]", "[NumeroGroupeUtilisateurs]",
+      "[NumeroUtilisateur]"},
+     {"NumeroProfilServeur -> TXiProfilServeur", "NumeroUtilisateur -> TXiUtilisateur",
+      "NumeroGroupeUtilisateurs -> TXiGroupeUtilisateurs"}},
+};
+// clang-format on
+
+TEST(BaseXiUtilisateurs, DeclarationsCommeLeursDescriptions)
+{
+  auto b = BaseUtilisateursEssai();
+  // after the ReriRuz table, in base order
+  int i = 1;
+  for (const TypeDeclarationsTable& attendues : cDeclarationsUTI)
+    EXPECT_EQ(Declarations(*b->GetTableParIndice(i++)), attendues);
 }
 
 TEST(BaseXiUtilisateurs, NouveauxEnregistrements)
