@@ -692,10 +692,12 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
     ordre->SetIdentConnexionEmetteur(c->Ident);
     attend = ordre->AttendReponse();
     IPtr<IResultat> r;
-    ordre->TraiterLocalement(r);
+    // The users base is the server's own, never one this process may hold for a client.
     if (auto* base = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(ordre)) {
       FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
       base->SetFlux(FBaseUtilisateurs->Flux());
+    } else {
+      ordre->TraiterLocalement(r);
     }
     // A stalled transfer: the piece is taken and its answer never comes.
     if ((dynamic_cast<TCommandeDemanderFlux*>(ordre) || dynamic_cast<TCommandeEnvoyerFlux*>(ordre)) &&
