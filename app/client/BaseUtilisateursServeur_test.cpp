@@ -29,8 +29,8 @@ TEST(BaseUtilisateursServeur, RecueAuLoginEtGardee)
   IPtr<IInterface> connecte(Nouveau<doubles_cs::TBaseUtilisateursEssai>()->AsIInterface());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, connecte.get());
   auto retirer = qScopeGuard([] {
-    for (const TGUID& g : {IGestionNetBaseUtilisateurs::IID, IGestionBaseUtilisateurs::IID,
-                           IGestionUtilisateurConnecte::IID})
+    for (const TGUID& g :
+         {IGestionNetBaseUtilisateurs::IID, IGestionBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(g);
   });
 

@@ -88,7 +88,8 @@ bool TGestionBaseUtilisateurs::ChargerFichier(bool)
   if (FNomFichier.isEmpty()) return false;
   try {
     QFile f(FNomFichier);
-    if (!f.open(QIODevice::ReadOnly)) throw Exception(Format(GestionBaseUtilisateurs_RS_LectureImpossible_S, {FNomFichier}));
+    if (!f.open(QIODevice::ReadOnly))
+      throw Exception(Format(GestionBaseUtilisateurs_RS_LectureImpossible_S, {FNomFichier}));
     Lire(&f, false);
     return true;
   } catch (const Exception&) {

@@ -161,9 +161,8 @@ uint32_t TGestionnaireGroupesUtilisateursInitiaux::Groupe(const QString& ANom, c
   uint32_t n = t.NumeroParNom(ANom);
   if (n == 0 && !ASansCreation) {
     const auto autorisation = AAdministration ? TypeGenreAutorisation::GA_Admin : TypeGenreAutorisation::GA_Modif;
-    n = CreerParService<IServiceGroupeUtilisateurs>(FBase, [&](IServiceGroupeUtilisateurs& s, uint32_t& cree) {
-      s.Creer(autorisation, ANom, ADroits, cree);
-    });
+    n = CreerParService<IServiceGroupeUtilisateurs>(
+        FBase, [&](IServiceGroupeUtilisateurs& s, uint32_t& cree) { s.Creer(autorisation, ANom, ADroits, cree); });
   }
   if (n != 0) t.ProtegerArticle(n);
   return n;
@@ -194,9 +193,8 @@ void TGestionnaireAffectationsUtilisateursInitiaux::Affecter(const QString& AUti
   if (ASansCreation || profil == 0 || utilisateur == 0 || groupe == 0) return;
   TypeAffectationUtilisateur existante;
   if (FBase->XiAffectationUtilisateur()->AffectationDeLUtilisateur(utilisateur, profil, existante)) return;
-  CreerParService<IServiceAffectationUtilisateur>(FBase, [&](IServiceAffectationUtilisateur& s, uint32_t& cree) {
-    s.Creer(profil, groupe, utilisateur, cree);
-  });
+  CreerParService<IServiceAffectationUtilisateur>(
+      FBase, [&](IServiceAffectationUtilisateur& s, uint32_t& cree) { s.Creer(profil, groupe, utilisateur, cree); });
 }
 
 void TGestionnaireAffectationsUtilisateursInitiaux::GererArticlesFixes(bool ASansCreation)

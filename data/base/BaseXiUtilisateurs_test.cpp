@@ -273,7 +273,8 @@ TEST(BaseXiUtilisateurs, Synchronisation)
   const uint32_t compteAlice = live->XiUtilisateur()->EnregistrementType(alice)->NumeroReriRuz;
   EXPECT_EQ(live->XiReriRuz()->EnregistrementType(compteAlice)->Email, "b@x.fr");
   const uint32_t profs = live->XiGroupeUtilisateurs()->NumeroParNom("Profs");
-  EXPECT_EQ(live->XiReriRuz()->EnregistrementType(live->XiGroupeUtilisateurs()->EnregistrementType(profs)->NumeroReriRuz)
+  EXPECT_EQ(live->XiReriRuz()
+                ->EnregistrementType(live->XiGroupeUtilisateurs()->EnregistrementType(profs)->NumeroReriRuz)
                 ->Email,
             "a@x.fr");
   EXPECT_EQ(live->XiProfilServeur()->NombreArticles(), 1u);

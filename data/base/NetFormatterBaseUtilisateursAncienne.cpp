@@ -17,7 +17,8 @@ KOL_RS(BaseUtilisateursAncienne_RS_VersionProfilServeurInconnue, u"Version Profi
 KOL_RS(BaseUtilisateursAncienne_RS_LectureProfilsServeur,
        u"Un problème est survenu lors de la lecture des profils serveur !");
 KOL_RS(BaseUtilisateursAncienne_RS_VersionUtilisateursInconnue, u"Version Utilisateurs inconnue");
-KOL_RS(BaseUtilisateursAncienne_RS_LectureUtilisateurs, u"Un problème est survenu lors de la lecture des utilisateurs !");
+KOL_RS(BaseUtilisateursAncienne_RS_LectureUtilisateurs,
+       u"Un problème est survenu lors de la lecture des utilisateurs !");
 KOL_RS(BaseUtilisateursAncienne_RS_VersionGroupeInconnue, u"Version groupe utilisateurs inconnue");
 KOL_RS(BaseUtilisateursAncienne_RS_LectureGroupes, u"Problème de lecture des groupes utilisateurs");
 KOL_RS(BaseUtilisateursAncienne_RS_LectureAffectation, u"Problème de lecture de l'affectation utilisateur");

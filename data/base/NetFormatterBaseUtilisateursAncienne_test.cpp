@@ -41,9 +41,9 @@ QByteArray FluxV1()
                          {E(72).U32(0, 1).Ansi(4, "Administration").Octet(37, 0).Octet(38, 0xFE).Octet(69, 0xFF),
                           E(72).U32(0, 2).Ansi(4, "Vie scolaire").Octet(37, 2), E(72).U32(0, 3)},
                          666) +
-         SectionAncienne(1, 9,
-                         {E(16).U32(0, 1).U32(4, 1).U32(8, 1).U32(12, 1), E(16).U32(0, 2).U32(4, 1).U32(8, 2).U32(12, 99)},
-                         555);
+         SectionAncienne(
+             1, 9, {E(16).U32(0, 1).U32(4, 1).U32(8, 1).U32(12, 1), E(16).U32(0, 2).U32(4, 1).U32(8, 2).U32(12, 99)},
+             555);
 }
 
 // Profiles of version 4, users of version 9 (old scrambled logins), groups of version 8.
@@ -89,7 +89,8 @@ QByteArray FluxV5()
                               .Octets_(138, mdp.FValeurCryptee.data(), 28)
                               .Octet(166, 1)},
                          666) +
-         SectionAncienne(9, 2, {E(108).U32(0, 2).Large(4, "Équipe").Octet(70, 3).Octet(71, 0x0F).Octet(103, 1).U32(104, 600)},
+         SectionAncienne(9, 2,
+                         {E(108).U32(0, 2).Large(4, "Équipe").Octet(70, 3).Octet(71, 0x0F).Octet(103, 1).U32(104, 600)},
                          666) +
          SectionAncienne(1, 1, {E(16).U32(0, 1).U32(4, 3).U32(8, 2).U32(12, 4)}, 555);
 }
@@ -97,7 +98,8 @@ QByteArray FluxV5()
 const struct {
   const char* fichier;
   QByteArray (*flux)();
-} cReferences[] = {{"ancienne-v1.profils", &FluxV1}, {"ancienne-v4.profils", &FluxV4}, {"ancienne-v5.profils", &FluxV5}};
+} cReferences[] = {
+    {"ancienne-v1.profils", &FluxV1}, {"ancienne-v4.profils", &FluxV4}, {"ancienne-v5.profils", &FluxV5}};
 
 QByteArray Reference(const char* AFichier)
 {
@@ -253,7 +255,8 @@ TEST(BaseUtilisateursAncienne, FluxRefusesSansRienCreer)
     QString message;
   } cas[] = {
       {"version de profil", remplacer(0, 6), "Version ProfilServeur inconnue"},
-      {"marqueur des profils", remplacer(finProfils, 556), "Un problème est survenu lors de la lecture des profils serveur !"},
+      {"marqueur des profils", remplacer(finProfils, 556),
+       "Un problème est survenu lors de la lecture des profils serveur !"},
       {"version d'utilisateurs", remplacer(debutUtilisateurs, 3), "Version Utilisateurs inconnue"},
       {"marqueur des utilisateurs", remplacer(debutGroupes - 4, 555),
        "Un problème est survenu lors de la lecture des utilisateurs !"},
@@ -263,11 +266,13 @@ TEST(BaseUtilisateursAncienne, FluxRefusesSansRienCreer)
       {"nombre au-delà du flux", remplacer(4, 0x7FFFFFFF), "Erreur de lecture du flux"},
       {"flux coupé", bon.left(bon.size() - 1), "Erreur de lecture du flux"},
       {"flux vide", QByteArray(), "Erreur de lecture du flux"},
-      {"chaîne trop longue", [&] {
+      {"chaîne trop longue",
+       [&] {
          QByteArray r = bon;
          r[12 + 4] = char(33);
          return r;
-       }(), "Une chaîne courte ANSI de taille 33 ne peut être traitée en tant que TypeChaineCourte32Ansi"},
+       }(),
+       "Une chaîne courte ANSI de taille 33 ne peut être traitée en tant que TypeChaineCourte32Ansi"},
   };
   for (const auto& c : cas) {
     auto b = BaseUtilisateursEssai();

@@ -24,8 +24,7 @@ extern template class TXiClientServeur<TypeAffectationUtilisateur>;
 
 class TXiAffectationUtilisateur : public TXiClientServeur<TypeAffectationUtilisateur> {
   KOL_CLASSE(TXiAffectationUtilisateur, TXiClientServeur_)
-  TXiAffectationUtilisateur(TXiGroupeUtilisateurs* AGroupes, TXiUtilisateur* AUtilisateurs,
-                            TXiProfilServeur* AProfils);
+  TXiAffectationUtilisateur(TXiGroupeUtilisateurs* AGroupes, TXiUtilisateur* AUtilisateurs, TXiProfilServeur* AProfils);
 
   void DeclarerReferencements() override;
   void InitialiserEnregistrementType(TypeAffectationUtilisateur& AEnregistrement) override;

@@ -21,8 +21,9 @@ struct TypeGroupeUtilisateurs {
   bool Synchronise = false;
   uint32_t NumeroReriRuz = 0; // 0: none
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeGroupeUtilisateurs,
-                           (Ident)(Nom)(Autorisations)(Droits)(DeconnexionAuto)(DelaiDeconnexion)(Synchronise)(NumeroReriRuz))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeGroupeUtilisateurs,
+    (Ident)(Nom)(Autorisations)(Droits)(DeconnexionAuto)(DelaiDeconnexion)(Synchronise)(NumeroReriRuz))
 extern template class TXiC<TypeGroupeUtilisateurs, TXiClientServeur_>;
 extern template class TXiClientServeur<TypeGroupeUtilisateurs>;
 

@@ -24,8 +24,7 @@ inline uint32_t CreerProfil(TBaseXiUtilisateurs& ABase, const QString& ANom, con
 }
 
 inline uint32_t CreerUtilisateur(TBaseXiUtilisateurs& ABase, const QString& ANom, const QString& ALogin,
-                                 TypeGenreUtilisateur AGenre = TypeGenreUtilisateur::GU_Standard,
-                                 uint32_t AReriRuz = 0)
+                                 TypeGenreUtilisateur AGenre = TypeGenreUtilisateur::GU_Standard, uint32_t AReriRuz = 0)
 {
   TypeUtilisateur u;
   ABase.XiUtilisateur()->InitialiserEnregistrement(&u);

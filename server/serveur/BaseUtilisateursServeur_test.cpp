@@ -64,4 +64,3 @@ TEST(BaseUtilisateursServeur, DepuisLesUtilisateursDonnes)
         << n;
   EXPECT_EQ(lue->XiProfilServeur()->EnregistrementType(profil)->PortTcpEcoute, "49500");
 }
-
