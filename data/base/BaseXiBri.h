@@ -5,14 +5,27 @@
 // built, how to make it; rows of classes not built yet are passed over. The base keeps a member for each object made.
 #include "core/serial/Domaine.h"
 #include "core/xi/BaseXi.h"
+#include "data/values/Type_GenreRessource.h"
 #include <QStringList>
 
 namespace kol {
 
 class TXiAuthentifiant;
 class TXiCalendrier;
+class TXiCompagnieAssurance;
+class TXiContraintesClasse;
+class TXiDossierMedical;
+class TXiExamenScolaire;
+class TXiFiliere;
 class TXiJourFerie;
 class TXiReriRuz;
+class TXiMotifDeSortie;
+class TXiNiveau;
+class TXiPilierDeCompetence;
+class TXiProvenance;
+class TXiRegimeEleve;
+class TXiRegimeSortie;
+class TXiStatutEleve;
 class TParametresAnnee;
 class TParametresGrille;
 class TParametresLibelle;
@@ -62,6 +75,8 @@ class TBaseXiBri : public TBaseXi {
   {
     return Associations()->TableDuGenre(AValeur);
   }
+  // The table of a resource kind; nil until the kind's table is built.
+  TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
   // The table, settings block or query object of that system class name; nil when the base has none.
   TXiClientServeur_* TableParNom(const char* AClasse) const;
   TParametresBase* ParametresParNom(const char* AClasse) const;
@@ -80,8 +95,20 @@ class TBaseXiBri : public TBaseXi {
   TParametresRessources* ParametresRessources = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
+  TXiCompagnieAssurance* XiCompagnieAssurance = nullptr;
+  TXiContraintesClasse* XiContraintesClasse = nullptr;
+  TXiDossierMedical* XiDossierMedical = nullptr;
+  TXiExamenScolaire* XiExamenScolaire = nullptr;
+  TXiFiliere* XiFiliere = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
+  TXiMotifDeSortie* XiMotifDeSortie = nullptr;
+  TXiNiveau* XiNiveau = nullptr;
+  TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
+  TXiProvenance* XiProvenance = nullptr;
+  TXiRegimeEleve* XiRegimeEleve = nullptr;
+  TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiStatutEleve* XiStatutEleve = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;
