@@ -11,8 +11,20 @@ namespace kol {
 
 class TXiAuthentifiant;
 class TXiCalendrier;
+class TXiCoordonnees;
+class TXiCoordonneesMemoire;
+class TXiDepartement;
+class TXiEntete;
+class TXiEtablissement;
+class TXiEtablissementBase;
+class TXiGenreEtablissement;
 class TXiJourFerie;
+class TXiMaquetteReleve;
+class TXiPays;
 class TXiReriRuz;
+class TXiVille;
+class TXiZone;
+class TParametresContact;
 class TParametresAnnee;
 class TParametresGrille;
 class TParametresLibelle;
@@ -72,6 +84,7 @@ class TBaseXiBri : public TBaseXi {
   void NoterEtape(const QString& AEtape) { FEtapes << AEtape; }
 
   // Members, one per object made (nil while its class is not built).
+  TParametresContact* ParametresContact = nullptr;
   TParametresGrille* ParametresGrille = nullptr;
   TParametresAnnee* ParametresAnnee = nullptr;
   TParametresLibelle* ParametresLibelle = nullptr;
@@ -80,8 +93,19 @@ class TBaseXiBri : public TBaseXi {
   TParametresRessources* ParametresRessources = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
+  TXiDepartement* XiDepartement = nullptr;
+  TXiEntete* XiEntete = nullptr;
+  TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
+  TXiMaquetteReleve* XiMaquetteReleve = nullptr;
+  TXiPays* XiPays = nullptr;
+  TXiVille* XiVille = nullptr;
+  TXiCoordonnees* XiCoordonnees = nullptr;
+  TXiCoordonneesMemoire* XiCoordonneesMemoire = nullptr;
+  TXiZone* XiZone = nullptr;
+  TXiEtablissement* XiEtablissement = nullptr;
+  TXiEtablissementBase* XiEtablissementBase = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;

@@ -3,12 +3,24 @@
 #include "data/tables/TableBri_JourFerie.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableCP_ReriRuz.h"
+#include "data/tables/TableBri_Coordonnees.h"
+#include "data/tables/TableBri_CoordonneesMemoire.h"
+#include "data/tables/TableBri_Departement.h"
+#include "data/tables/TableBri_Entete.h"
+#include "data/tables/TableBri_Etablissement.h"
+#include "data/tables/TableBri_EtablissementBase.h"
+#include "data/tables/TableBri_GenreEtablissement.h"
+#include "data/tables/TableBri_MaquetteReleve.h"
+#include "data/tables/TableBri_Pays.h"
+#include "data/tables/TableBri_Ville.h"
+#include "data/tables/TableBri_Zone.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
 #include "data/parameters/ParametresNotation.h"
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/parameters/ParametresRessources.h"
+#include "data/parameters/ParametresContact.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -68,7 +80,7 @@ void RequetesGroupe(TBaseXiBri& ABase)
 const TypeLigneCreation cParametres[] = {
     {"TParametresAbsenceEleve"},
     {"TParametresBrevet"},
-    {"TParametresContact"},
+    {"TParametresContact", Parametres<TParametresContact, &TBaseXiBri::ParametresContact>},
     {"TParametresDEP"},
     {"TParametresExportNotanet"},
     {"TParametresGEP"},
@@ -116,13 +128,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiCopieGroupeUtilisateur"},
     {"TXiCopieUtilisateur"},
     {"TXiCorrespondanceENT"},
-    {"TXiDepartement"},
+    {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
     {"TXiDisciplineGEP"},
     {"TXiDiscipline"},
     {"TXiDomaineProfessionnel"},
     {"TXiDossierMedical"},
     {"TXiEleveHistorique"},
-    {"TXiEntete"},
+    {"TXiEntete", Table<TXiEntete, &TBaseXiBri::XiEntete>},
     {"TXiBulletin"},
     {"TXiEtiquetteCours"},
     {"TXiExamenScolaire"},
@@ -133,7 +145,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
     {"TXiFonctionProf"},
-    {"TXiGenreEtablissement"},
+    {"TXiGenreEtablissement", Table<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement>},
     {"TXiGrade"},
     {"TXiInfoMedicale"},
     {"TXiInformationBase"},
@@ -150,7 +162,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1"},
     {"TXiMailType"},
-    {"TXiMaquetteReleve"},
+    {"TXiMaquetteReleve", Table<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TXiEntete>},
     {"TXiMedia"},
     {"TXiMEFStat4GEP"},
     {"TXiMEFGEP"},
@@ -174,7 +186,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiOption"},
     {"TXiOrientation"},
     {"TXiPalier"},
-    {"TXiPays"},
+    {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
     {"TXiPeriodeCalendrier"},
     {"TXiPeriodeNotation"},
     {"TXiPilierDeCompetence"},
@@ -248,9 +260,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiTypeDeStage"},
     {"TXiSessionDeStage"},
     {"TXiDatesSession"},
-    {"TXiVille"},
-    {"TXiCoordonnees"},
-    {"TXiCoordonneesMemoire"},
+    {"TXiVille", Table<TXiVille, &TBaseXiBri::XiVille, TXiDepartement>},
+    {"TXiCoordonnees", Table<TXiCoordonnees, &TBaseXiBri::XiCoordonnees, TParametresContact, TXiVille, TXiPays, TXiDepartement>},
+    {"TXiCoordonneesMemoire", Table<TXiCoordonneesMemoire, &TBaseXiBri::XiCoordonneesMemoire, TXiDepartement, TXiVille, TXiPays>},
     {"TXiInspecteurPedagogique"},
     {"TXiPersonnel"},
     {"TXiRelationInspecteurDiscipline"},
@@ -260,9 +272,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiMaitreDeStage"},
     {"TXiOffreDeStage"},
     {"TXiRelationEntrepriseMetier"},
-    {"TXiZone"},
-    {"TXiEtablissement"},
-    {"TXiEtablissementBase"},
+    {"TXiZone", Table<TXiZone, &TBaseXiBri::XiZone>},
+    {"TXiEtablissement", Table<TXiEtablissement, &TBaseXiBri::XiEtablissement, TXiCoordonnees, TXiZone, TXiGenreEtablissement>},
+    {"TXiEtablissementBase", Table<TXiEtablissementBase, &TBaseXiBri::XiEtablissementBase, TXiEntete, TXiEtablissement>},
     {"TXiGroupeGEP"},
     {"TXiGroupe"},
     {"TXiMatiereGEP"},
