@@ -3,6 +3,7 @@
 #include "data/tables/TableBri_JourFerie.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableCP_ReriRuz.h"
+#include "data/tables/GestionnairesArticlesInitiaux_Structure.h"
 #include "data/tables/TableBri_Coordonnees.h"
 #include "data/tables/TableBri_CoordonneesMemoire.h"
 #include "data/tables/TableBri_Departement.h"
@@ -48,6 +49,13 @@ template <class T, auto Membre, class... A>
 void Table(TBaseXiBri& ABase)
 {
   ABase.*Membre = ABase.AjouterTable(new T(Objet<A>(ABase)...));
+}
+// A table whose built-in articles a manager G of the initial articles provides.
+template <class T, auto Membre, class G, class... A>
+void TableEtArticlesInitiaux(TBaseXiBri& ABase)
+{
+  Table<T, Membre, A...>(ABase);
+  ABase.DeclarerGestionnaireArticlesInitiaux(T::Classe(), NouvelleInterface<IGestionnaireArticlesInitiaux, G>(ABase.*Membre));
 }
 template <class T, auto Membre, class... A>
 void Parametres(TBaseXiBri& ABase)
@@ -134,7 +142,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDomaineProfessionnel"},
     {"TXiDossierMedical"},
     {"TXiEleveHistorique"},
-    {"TXiEntete", Table<TXiEntete, &TBaseXiBri::XiEntete>},
+    {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
     {"TXiBulletin"},
     {"TXiEtiquetteCours"},
     {"TXiExamenScolaire"},
@@ -145,7 +153,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
     {"TXiFonctionProf"},
-    {"TXiGenreEtablissement", Table<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement>},
+    {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade"},
     {"TXiInfoMedicale"},
     {"TXiInformationBase"},
@@ -162,7 +170,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1"},
     {"TXiMailType"},
-    {"TXiMaquetteReleve", Table<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TXiEntete>},
+    {"TXiMaquetteReleve", TableEtArticlesInitiaux<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TGestionnaireArticlesInitiauxMaquetteReleve, TXiEntete>},
     {"TXiMedia"},
     {"TXiMEFStat4GEP"},
     {"TXiMEFGEP"},
@@ -272,7 +280,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiMaitreDeStage"},
     {"TXiOffreDeStage"},
     {"TXiRelationEntrepriseMetier"},
-    {"TXiZone", Table<TXiZone, &TBaseXiBri::XiZone>},
+    {"TXiZone", TableEtArticlesInitiaux<TXiZone, &TBaseXiBri::XiZone, TGestionnaireArticlesInitiauxZone>},
     {"TXiEtablissement", Table<TXiEtablissement, &TBaseXiBri::XiEtablissement, TXiCoordonnees, TXiZone, TXiGenreEtablissement>},
     {"TXiEtablissementBase", Table<TXiEtablissementBase, &TBaseXiBri::XiEtablissementBase, TXiEntete, TXiEtablissement>},
     {"TXiGroupeGEP"},
