@@ -2,35 +2,23 @@
 // ones read back whole.
 #include "app/configuration/KolParametreClient.h"
 #include "app/configuration/XMLUtils.h"
-#include <QDir>
-#include <QFile>
+#include "core/testing/Essais.h"
 #include <gtest/gtest.h>
 
 namespace kol {
 namespace {
 
-QFileInfoList Entrees(const char* cible)
-{
-  return QDir(QStringLiteral(KOL_TESTDATA "/fuzz/") + QLatin1String(cible)).entryInfoList(QDir::Files, QDir::Name);
-}
-
-QByteArray Lire(const QFileInfo& f)
-{
-  QFile fichier(f.filePath());
-  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
 TEST(LecturesFuzz, ClientCfg)
 {
-  const QFileInfoList entrees = Entrees("lire_client_cfg");
-  ASSERT_FALSE(entrees.isEmpty());
-  for (const QFileInfo& f : entrees) {
-    SCOPED_TRACE(f.fileName().toStdString());
+  const auto entrees = essai::EntreesFuzz("lire_client_cfg");
+  ASSERT_FALSE(entrees.empty());
+  for (const essai::TypeEntreeFuzz& f : entrees) {
+    SCOPED_TRACE(f.Nom.toStdString());
     TXiServeursIP serveurs;
     TypeParametresLien lien;
     uint8_t choix = 0;
-    const auto r = ClientCfg::Lire(Lire(f), lien, choix, serveurs);
-    EXPECT_EQ(r == TypeResultatLectureClientCfg::Lu, f.fileName().startsWith(QLatin1String("valide")));
+    const auto r = ClientCfg::Lire(f.Octets, lien, choix, serveurs);
+    EXPECT_EQ(r == TypeResultatLectureClientCfg::Lu, f.Nom.startsWith(QLatin1String("valide")));
     if (r != TypeResultatLectureClientCfg::Lu) continue;
     EXPECT_GT(serveurs.NombreArticles(), 0u);
     TXiServeursIP relus;
@@ -42,13 +30,13 @@ TEST(LecturesFuzz, ClientCfg)
 
 TEST(LecturesFuzz, Xcfg)
 {
-  const QFileInfoList entrees = Entrees("lire_xcfg");
-  ASSERT_FALSE(entrees.isEmpty());
-  for (const QFileInfo& f : entrees) {
-    SCOPED_TRACE(f.fileName().toStdString());
+  const auto entrees = essai::EntreesFuzz("lire_xcfg");
+  ASSERT_FALSE(entrees.empty());
+  for (const essai::TypeEntreeFuzz& f : entrees) {
+    SCOPED_TRACE(f.Nom.toStdString());
     DocumentXml d;
-    const bool lu = d.Charger(Lire(f));
-    if (f.fileName().startsWith(QLatin1String("valide"))) {
+    const bool lu = d.Charger(f.Octets);
+    if (f.Nom.startsWith(QLatin1String("valide"))) {
       EXPECT_TRUE(lu);
     }
     if (!lu || d.Racine().Nom() != QLatin1String("ROOT")) continue;

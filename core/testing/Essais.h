@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QString>
 #include <QThread>
+#include <QDir>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kol::essai {
 
@@ -58,5 +60,23 @@ inline void Pomper(int ms)
 {
   Attendre([] { return false; }, ms);
 }
+
+#ifdef KOL_TESTDATA
+// One input kept for a fuzz target: its file name and bytes.
+struct TypeEntreeFuzz {
+  QString Nom;
+  QByteArray Octets;
+};
+// The inputs kept for a fuzz target (testdata/fuzz/<cible>), by name. A test replaying them asserts the list is not
+// empty: a folder gone or emptied would let it pass having replayed nothing.
+inline std::vector<TypeEntreeFuzz> EntreesFuzz(const char* ACible)
+{
+  std::vector<TypeEntreeFuzz> r;
+  const QDir dossier(QStringLiteral(KOL_TESTDATA "/fuzz/") + QLatin1String(ACible));
+  for (const QFileInfo& f : dossier.entryInfoList(QDir::Files, QDir::Name))
+    r.push_back({f.fileName(), Contenu(f.filePath())});
+  return r;
+}
+#endif
 
 } // namespace kol::essai

@@ -6,9 +6,9 @@
 
 namespace kol {
 
-KOL_RS(ModificationParametres_RS_ProprieteInconnue_DS, u"Propriété %d inconnue dans une modification des paramètres %s");
-KOL_RS(ModificationParametres_RS_ValeurAbsente_SDS,
-       u"Valeur \"%s\" absente de la modification %d des paramètres %s");
+KOL_RS(ModificationParametres_RS_ProprieteInconnue_DS,
+       u"Propriété %d inconnue dans une modification des paramètres %s");
+KOL_RS(ModificationParametres_RS_ValeurAbsente_SDS, u"Valeur \"%s\" absente de la modification %d des paramètres %s");
 KOL_RS(ModificationParametres_RS_ValeurTypeIncorrect_SDS,
        u"Valeur \"%s\" de type incorrect dans la modification %d des paramètres %s");
 KOL_RS(ModificationParametres_RS_ValeurHorsLimites_SDS,
@@ -100,7 +100,7 @@ QString TLectureModification::Chaine(const QString& nom) const
 double TLectureModification::Reel(const QString& nom, double min, double max) const
 {
   const double v = Exiger<TParametreReal>(nom);
-  if (!std::isfinite(v) || v < min || v > max) HorsLimites(nom);
+  if (std::isnan(v) || v < min || v > max) HorsLimites(nom);
   return v;
 }
 
@@ -126,6 +126,20 @@ bool TLectureModification::TryCardinal(const QString& nom, uint32_t& valeur, uin
   uint32_t v = 0;
   if (!Lire<TParametreCardinal>(nom, v)) return false;
   if (v < min || v > max) HorsLimites(nom);
+  valeur = v;
+  return true;
+}
+
+bool TLectureModification::TryChaine(const QString& nom, QString& valeur) const
+{
+  return Lire<TParametreString>(nom, valeur);
+}
+
+bool TLectureModification::TryDateTime(const QString& nom, TDateTime& valeur) const
+{
+  TDateTime v;
+  if (!Lire<TParametreDateTime>(nom, v)) return false;
+  if (std::isnan(v.Valeur)) HorsLimites(nom);
   valeur = v;
   return true;
 }

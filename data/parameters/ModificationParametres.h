@@ -1,13 +1,14 @@
 #pragma once
 // What the settings blocks of the school base share around their changes: the change of one stored value, the
-// sending of one modification, and the reading of a received one, whose values are checked for name, kind and range
-// before a setter sees them.
+// sending of one modification (or both at once for a setter of one unnamed value), and the reading of a received one,
+// whose values are checked for name, kind and range before a setter sees them.
 #include "core/object/Exception.h"
 #include "core/object/Ressources.h"
 #include "core/xi/Publication.h"
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 namespace kol {
 
@@ -37,6 +38,28 @@ bool Changer(TParametresBase& bloc, T& champ, const T& valeur)
 void Envoyer(TParametresBase& bloc, int32_t numero, std::initializer_list<IPtr<ICustomParametre>> valeurs);
 void Envoyer(TParametresBase& bloc, int32_t numero, const TTableauParametres& valeurs);
 
+// The setter of one unnamed value: nothing when it equals the stored one (reals by numeric equality); otherwise the
+// notice, the value stored, and the modification sent with the value made by creer.
+template <class T, class V>
+void ChangerSansNom(TParametresBase& bloc, int32_t numero, T& champ, const T& valeur,
+                    IPtr<ICustomParametre> (*creer)(const QString&, V))
+{
+  if (!Changer(bloc, champ, valeur)) return;
+  Envoyer(bloc, numero, {creer(QString(), V(valeur))});
+}
+
+// The setter of a record sent as named values, valeurs holding those that changed: nothing when none did; otherwise
+// the notice, the whole record stored, and the changed values sent.
+template <class T>
+void ChangerModifiees(TParametresBase& bloc, int32_t numero, T& champ, const T& valeur,
+                      const TTableauParametres& valeurs)
+{
+  if (valeurs.empty()) return;
+  bloc.PreparerModification();
+  champ = valeur;
+  Envoyer(bloc, numero, valeurs);
+}
+
 // Raises EModificationParametresIncorrecte unless min <= valeur <= max; nom names the index in the message.
 void VerifierIndice(const TParametresBase& bloc, const char* nom, int64_t valeur, int64_t min, int64_t max);
 
@@ -59,14 +82,18 @@ public:
   int32_t Integer(const QString& nom, int32_t min = INT32_MIN, int32_t max = INT32_MAX) const;
   bool Booleen(const QString& nom) const;
   QString Chaine(const QString& nom) const;
-  // Finite and within [min, max].
-  double Reel(const QString& nom, double min, double max) const;
+  // A number (NaN refused) within [min, max].
+  double Reel(const QString& nom, double min = -std::numeric_limits<double>::infinity(),
+              double max = std::numeric_limits<double>::infinity()) const;
   // A date the calendar routines take.
   TDateTime Date(const QString& nom) const;
   TypeDomaine Domaine(const QString& nom) const;
   // False when the name is absent; the kind is checked when present.
   bool TryBooleen(const QString& nom, bool& valeur) const;
   bool TryCardinal(const QString& nom, uint32_t& valeur, uint32_t min = 0, uint32_t max = UINT32_MAX) const;
+  bool TryChaine(const QString& nom, QString& valeur) const;
+  // Any number, NaN refused (Date also wants the calendar's range).
+  bool TryDateTime(const QString& nom, TDateTime& valeur) const;
 
   // The property names nothing the block knows.
   [[noreturn]] void ProprieteInconnue() const;

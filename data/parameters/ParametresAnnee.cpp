@@ -119,8 +119,7 @@ void TParametresAnnee::DatesPeriodesParDefaut()
 
 void TParametresAnnee::ModifierNombreSemaines(uint32_t valeur)
 {
-  if (!Changer(*this, FNombreSemaines, valeur)) return;
-  Envoyer(*this, cNombreSemaines, {ParametreCardinal({}, valeur)});
+  ChangerSansNom(*this, cNombreSemaines, FNombreSemaines, valeur, &ParametreCardinal);
 }
 
 void TParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace frequence, const TypeDomaine& domaine)
@@ -128,8 +127,9 @@ void TParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace frequence, 
   VerifierIndice(*this, "FP", int64_t(frequence), 0, 2);
   // Only the weeks count (the domain's equality is masked).
   if (!Changer(*this, FDomainesFrequences[std::size_t(frequence)], domaine)) return;
-  Envoyer(*this, cDomainesFrequences,
-          {ParametreCardinal(QStringLiteral("FP"), uint32_t(frequence)), ParametreDomaine(QStringLiteral("DM"), domaine)});
+  Envoyer(
+      *this, cDomainesFrequences,
+      {ParametreCardinal(QStringLiteral("FP"), uint32_t(frequence)), ParametreDomaine(QStringLiteral("DM"), domaine)});
 }
 
 void TParametresAnnee::ModifierCouleursFrequences(uint32_t numerateur, uint32_t frequence, int32_t couleur)
@@ -159,8 +159,8 @@ void TParametresAnnee::ModifierPremiereEtDerniereDate(bool force, TDateTime prem
   FDerniereDate = derniere;
   CalculerSemaines();
   Envoyer(*this, cPremiereEtDerniereDate,
-          {ParametreDateTime(QStringLiteral("PP"), FPremiereDate), ParametreDateTime(QStringLiteral("PD"), FDerniereDate),
-           ParametreBooleen(QStringLiteral("PF"), force)});
+          {ParametreDateTime(QStringLiteral("PP"), FPremiereDate),
+           ParametreDateTime(QStringLiteral("PD"), FDerniereDate), ParametreBooleen(QStringLiteral("PF"), force)});
   if (differe && Publisher()) {
     std::array<TDateTime, 2> dates{FPremiereDate, FDerniereDate};
     Publisher()->NotifierParametreBase(this, TypeOperation::cNotifApresModification, &dates, DATESANNEESCOLAIRE);
@@ -169,28 +169,26 @@ void TParametresAnnee::ModifierPremiereEtDerniereDate(bool force, TDateTime prem
 
 void TParametresAnnee::ModifierDateNotationDebut(TDateTime valeur)
 {
-  if (!Changer(*this, FDateNotationDebut, valeur)) return;
-  Envoyer(*this, cDateNotationDebut, {ParametreDateTime({}, valeur)});
+  ChangerSansNom(*this, cDateNotationDebut, FDateNotationDebut, valeur, &ParametreDateTime);
 }
 
 void TParametresAnnee::ModifierDateNotationFin(TDateTime valeur)
 {
-  if (!Changer(*this, FDateNotationFin, valeur)) return;
-  Envoyer(*this, cDateNotationFin, {ParametreDateTime({}, valeur)});
+  ChangerSansNom(*this, cDateNotationFin, FDateNotationFin, valeur, &ParametreDateTime);
 }
 
 void TParametresAnnee::ModifierAnneeScolaire(const QString& valeur)
 {
-  if (!Changer(*this, FAnneeScolaire, valeur)) return;
-  Envoyer(*this, cAnneeScolaire, {ParametreString({}, valeur)});
+  ChangerSansNom(*this, cAnneeScolaire, FAnneeScolaire, valeur, &ParametreString);
 }
 
 void TParametresAnnee::ModifierDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle periode, TDateTime date)
 {
   VerifierIndice(*this, "PER", int64_t(periode), 0, 5);
   if (!Changer(*this, FDatesFinPeriodesNotationOfficielles[std::size_t(periode)], date)) return;
-  Envoyer(*this, cDateFinPeriode,
-          {ParametreCardinal(QStringLiteral("PER"), uint32_t(periode)), ParametreDateTime(QStringLiteral("DATE"), date)});
+  Envoyer(
+      *this, cDateFinPeriode,
+      {ParametreCardinal(QStringLiteral("PER"), uint32_t(periode)), ParametreDateTime(QStringLiteral("DATE"), date)});
 }
 
 void TParametresAnnee::AppliquerModification(int32_t code, const TDictionnaireParametres& parametres)

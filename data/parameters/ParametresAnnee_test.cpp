@@ -277,12 +277,15 @@ TEST(ParametresAnnee, CycleDesModifications)
   impaires.Inclure(3);
   const C cas[] = {
       {"NombreSemaines", [](auto& a) { a.ModifierNombreSemaines(40); }, 1, {QString()}},
-      {"DomainesFrequences", [=](auto& a) { a.ModifierDomainesFrequences(TypeFrequencePlace::QZ1, impaires); }, 2,
+      {"DomainesFrequences",
+       [=](auto& a) { a.ModifierDomainesFrequences(TypeFrequencePlace::QZ1, impaires); },
+       2,
        {"FP", "DM"}},
       {"CouleursFrequences", [](auto& a) { a.ModifierCouleursFrequences(1, 0, 255); }, 3, {"NU", "NF", "CO"}},
       {"FrequencesActives", [](auto& a) { a.ModifierFrequencesActives(1, true); }, 4, {"NF", "AC"}},
       {"PremiereEtDerniereDate",
-       [](auto& a) { a.ModifierPremiereEtDerniereDate(false, Date(2014, 9, 1), Date(2015, 7, 3)); }, 5,
+       [](auto& a) { a.ModifierPremiereEtDerniereDate(false, Date(2014, 9, 1), Date(2015, 7, 3)); },
+       5,
        {"PP", "PD", "PF"}},
       {"DateNotationDebut", [](auto& a) { a.ModifierDateNotationDebut(Date(2013, 9, 9)); }, 9, {QString()}},
       {"DateNotationFin", [](auto& a) { a.ModifierDateNotationFin(Date(2014, 6, 27)); }, 10, {QString()}},
@@ -291,7 +294,8 @@ TEST(ParametresAnnee, CycleDesModifications)
        [](auto& a) {
          a.ModifierDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::SecondTrimestre, Date(2014, 3, 14));
        },
-       12, {"PER", "DATE"}},
+       12,
+       {"PER", "DATE"}},
   };
   for (const C& c : cas) {
     TParametresGrille ga, gb;
@@ -305,11 +309,7 @@ TEST(ParametresAnnee, CycleDesModifications)
 TEST(ParametresAnnee, ModificationsRecuesIncorrectes)
 {
   using P = TParametresBase;
-  const struct {
-    const char* nom;
-    int32_t numero;
-    TDictionnaireParametres valeurs;
-  } cas[] = {
+  const TCasRefus cas[] = {
       {"inconnue", 0, {}},
       {"inconnue 13", 13, {}},
       {"frequence 3", 2, Valeurs({P::ParametreCardinal("FP", 3), P::ParametreDomaine("DM", {})})},
@@ -317,20 +317,17 @@ TEST(ParametresAnnee, ModificationsRecuesIncorrectes)
        Valeurs({P::ParametreCardinal("NU", 3), P::ParametreCardinal("NF", 1), P::ParametreInteger("CO", 1)})},
       {"date absente", 5, Valeurs({P::ParametreDateTime("PP", Date(2013, 9, 2)), P::ParametreBooleen("PF", false)})},
       {"date sans fin", 5,
-       Valeurs({P::ParametreDateTime("PP", Date(2013, 9, 2)), P::ParametreDateTime("PD", TDateTime(9223372036854775808.0)),
-                P::ParametreBooleen("PF", false)})},
+       Valeurs({P::ParametreDateTime("PP", Date(2013, 9, 2)),
+                P::ParametreDateTime("PD", TDateTime(9223372036854775808.0)), P::ParametreBooleen("PF", false)})},
       {"date NaN", 9, Valeurs({P::ParametreDateTime({}, TDateTime(std::numeric_limits<double>::quiet_NaN()))})},
       {"periode 6", 12, Valeurs({P::ParametreCardinal("PER", 6), P::ParametreDateTime("DATE", Date(2014, 1, 1))})},
       {"texte de type", 11, Valeurs({P::ParametreCardinal({}, 2013)})},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.nom);
     TParametresGrille grille;
     TParametresAnnee annee(&grille);
     annee.ModifierPremiereEtDerniereDate(false, Date(2013, 9, 2), Date(2014, 7, 4));
-    const auto avant = Etat(annee);
-    EXPECT_THROW(annee.AppliquerModification(c.numero, c.valeurs), EModificationParametresIncorrecte);
-    EXPECT_TRUE(Etat(annee) == avant);
+    VerifierRefus(c, annee, [](const TParametresAnnee& p) { return Etat(p); });
   }
 }
 

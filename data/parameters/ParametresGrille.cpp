@@ -294,14 +294,12 @@ void TParametresGrille::ModifierJoursLibres(uint32_t demiJournee, uint32_t jour,
 
 void TParametresGrille::ModifierAvecHeuresPleinesApresMidi(bool valeur)
 {
-  if (!Changer(*this, FAvecHeuresPleinesApresMidi, valeur)) return;
-  Envoyer(*this, cHeuresPleines, {ParametreBooleen({}, valeur)});
+  ChangerSansNom(*this, cHeuresPleines, FAvecHeuresPleinesApresMidi, valeur, &ParametreBooleen);
 }
 
 void TParametresGrille::ModifierGrilleImposeeparZRT(bool valeur)
 {
-  if (!Changer(*this, FGrilleImposeeparZRT, valeur)) return;
-  Envoyer(*this, cGrilleImposee, {ParametreBooleen({}, valeur)});
+  ChangerSansNom(*this, cGrilleImposee, FGrilleImposeeparZRT, valeur, &ParametreBooleen);
 }
 
 void TParametresGrille::ModifierJoursOuvres(const std::array<bool, 7>& jours)
@@ -327,8 +325,7 @@ void TParametresGrille::ModifierJoursOuvres(const std::array<bool, 7>& jours)
 
 void TParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t valeur)
 {
-  if (!Changer(*this, FPlaceDemiJourneeAbsence, valeur)) return;
-  Envoyer(*this, cPlaceDemiJourneeAbsence, {ParametreCardinal({}, valeur)});
+  ChangerSansNom(*this, cPlaceDemiJourneeAbsence, FPlaceDemiJourneeAbsence, valeur, &ParametreCardinal);
 }
 
 // ---- received modifications ----
@@ -356,7 +353,8 @@ void TParametresGrille::AppliquerModification(int32_t code, const TDictionnaireP
   case cDureeSequence: ModifierDureeSequence(TypeDuree{m.Reel({}, 0, 1)}); break;
   case cPremierJourSemaine: ModifierPremierJourSemaine(m.Cardinal({}, 1, 7)); break;
   case cRemplissage:
-    ModifierDemiPensionServiceRemplissage(m.Cardinal(QStringLiteral("NS"), 0, 3), m.Cardinal(QStringLiteral("SE"), 1, 52),
+    ModifierDemiPensionServiceRemplissage(m.Cardinal(QStringLiteral("NS"), 0, 3),
+                                          m.Cardinal(QStringLiteral("SE"), 1, 52),
                                           m.Cardinal(QStringLiteral("JO"), 0, 6), m.Cardinal(QStringLiteral("VA")));
     break;
   case cServiceActif:

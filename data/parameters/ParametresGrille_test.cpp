@@ -148,7 +148,7 @@ TEST(ParametresGrille, DemiJourneesLibresEtDurees)
     bool libre, dansLibre;
   };
   // Rank 2 (Wednesday): morning places 40-47, break 48-49, afternoon from 50.
-  const Cas cas[] = {{40, false, false}, {48, false, false}, {49, false, false}, {50, true, true},
+  const Cas cas[] = {{40, false, false}, {48, false, false}, {49, false, false},  {50, true, true},
                      {59, true, true},   {0, false, false},  {120, false, false}, {110, true, true}};
   for (const Cas& c : cas) {
     EXPECT_EQ(g.EstDemiJourneeLibre(c.place), c.libre) << c.place;
@@ -212,7 +212,9 @@ TEST(ParametresGrille, CycleDesModifications)
       {"SequencesParJour", [](auto& g) { g.ModifierSequencesParJour(8); }, 1, {v}},
       {"DureeSequence", [](auto& g) { g.ModifierDureeSequence(TypeDuree::De(1440, 55)); }, 2, {v}},
       {"PremierJourSemaine", [](auto& g) { g.ModifierPremierJourSemaine(1); }, 4, {v}},
-      {"Remplissage", [](auto& g) { g.ModifierDemiPensionServiceRemplissage(3, 52, 6, 17); }, 9,
+      {"Remplissage",
+       [](auto& g) { g.ModifierDemiPensionServiceRemplissage(3, 52, 6, 17); },
+       9,
        {"NS", "SE", "JO", "VA"}},
       {"ServiceActif", [](auto& g) { g.ModifierDemiPensionServiceActif(2, true); }, 10, {"NS", "SA"}},
       {"ServiceEffectif", [](auto& g) { g.ModifierDemiPensionServiceEffectif(0, 120); }, 12, {"NS", "EF"}},
@@ -226,7 +228,11 @@ TEST(ParametresGrille, CycleDesModifications)
       {"JoursLibres", [](auto& g) { g.ModifierJoursLibres(0, 6, true); }, 20, {"ND", "NJ", "VA"}},
       {"HeuresPleines", [](auto& g) { g.ModifierAvecHeuresPleinesApresMidi(true); }, 21, {v}},
       {"GrilleImposee", [](auto& g) { g.ModifierGrilleImposeeparZRT(true); }, 22, {v}},
-      {"JoursOuvres", [](auto& g) { g.ModifierJoursOuvres({true, true, true, true, true, true, true}); }, 23,
+      {"JoursOuvres",
+       [](auto& g) {
+         g.ModifierJoursOuvres({true, true, true, true, true, true, true});
+       },
+       23,
        {"JO6"}},
       {"PlaceDemiJourneeAbsence", [](auto& g) { g.ModifierPlaceDemiJourneeAbsence(11); }, 24, {v}},
   };
@@ -244,10 +250,10 @@ TEST(ParametresGrille, ServicesInactifs)
   a.ModifierDemiPensionServiceActif(3, true);
   b.ModifierDemiPensionServiceActif(1, true);
   b.ModifierDemiPensionServiceActif(3, true);
-  VerifierCycle(TCasModification<TParametresGrille>{"ServicesInactifFrom",
-                                                     [](auto& g) { g.MettreDemiPensionServicesInactifFrom(1); }, 11,
-                                                     {"NF"}},
-                a, b, [](const TParametresGrille& g) { return Etat(g); });
+  VerifierCycle(
+      TCasModification<TParametresGrille>{
+          "ServicesInactifFrom", [](auto& g) { g.MettreDemiPensionServicesInactifFrom(1); }, 11, {"NF"}},
+      a, b, [](const TParametresGrille& g) { return Etat(g); });
   EXPECT_FALSE(a.DemiPension().Services[3].Actif);
 }
 
@@ -275,50 +281,32 @@ TEST(ParametresGrille, RemplissageComplet)
 TEST(ParametresGrille, ModificationsRecuesIncorrectes)
 {
   using P = TParametresBase;
-  struct Cas {
-    const char* nom;
-    int32_t numero;
-    TDictionnaireParametres valeurs;
-    const char* message;
-  };
-  const Cas cas[] = {
+  const TCasRefus cas[] = {
       {"inconnue", 99, {}, "Propriété 99 inconnue dans une modification des paramètres TParametresGrille"},
       {"absente", 0, {}, "Valeur \"\" absente de la modification 0 des paramètres TParametresGrille"},
       {"type", 0, Valeurs({P::ParametreInteger({}, 2)}),
        "Valeur \"\" de type incorrect dans la modification 0 des paramètres TParametresGrille"},
-      {"premier jour 0", 4, Valeurs({P::ParametreCardinal({}, 0)}), nullptr},
-      {"premier jour 8", 4, Valeurs({P::ParametreCardinal({}, 8)}), nullptr},
-      {"places par jour", 1, Valeurs({P::ParametreCardinal({}, 1000)}), nullptr},
-      {"duree", 2, Valeurs({P::ParametreReal({}, std::numeric_limits<double>::quiet_NaN())}), nullptr},
+      {"premier jour 0", 4, Valeurs({P::ParametreCardinal({}, 0)})},
+      {"premier jour 8", 4, Valeurs({P::ParametreCardinal({}, 8)})},
+      {"places par jour", 1, Valeurs({P::ParametreCardinal({}, 1000)})},
+      {"duree", 2, Valeurs({P::ParametreReal({}, std::numeric_limits<double>::quiet_NaN())})},
       {"service", 9,
        Valeurs({P::ParametreCardinal("NS", 4), P::ParametreCardinal("SE", 1), P::ParametreCardinal("JO", 0),
                 P::ParametreCardinal("VA", 1)}),
        "Valeur \"NS\" hors limites dans la modification 9 des paramètres TParametresGrille"},
       {"semaine 0", 9,
        Valeurs({P::ParametreCardinal("NS", 0), P::ParametreCardinal("SE", 0), P::ParametreCardinal("JO", 0),
-                P::ParametreCardinal("VA", 1)}),
-       nullptr},
-      {"jour 7", 17, Valeurs({P::ParametreCardinal("JO", 7), P::ParametreBooleen("VA", true)}), nullptr},
-      {"interclasse 0", 18, Valeurs({P::ParametreCardinal("IN", 0), P::ParametreBooleen("AC", true)}), nullptr},
-      {"place 256", 19, Valeurs({P::ParametreCardinal("IN", 1), P::ParametreInteger("PL", 256)}), nullptr},
+                P::ParametreCardinal("VA", 1)})},
+      {"jour 7", 17, Valeurs({P::ParametreCardinal("JO", 7), P::ParametreBooleen("VA", true)})},
+      {"interclasse 0", 18, Valeurs({P::ParametreCardinal("IN", 0), P::ParametreBooleen("AC", true)})},
+      {"place 256", 19, Valeurs({P::ParametreCardinal("IN", 1), P::ParametreInteger("PL", 256)})},
       {"demi-journee 2", 20,
-       Valeurs({P::ParametreCardinal("ND", 2), P::ParametreCardinal("NJ", 0), P::ParametreBooleen("VA", true)}),
-       nullptr},
-      {"jour ouvre de type", 23, Valeurs({P::ParametreCardinal("JO1", 1)}), nullptr},
+       Valeurs({P::ParametreCardinal("ND", 2), P::ParametreCardinal("NJ", 0), P::ParametreBooleen("VA", true)})},
+      {"jour ouvre de type", 23, Valeurs({P::ParametreCardinal("JO1", 1)})},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
+  for (const auto& c : cas) {
     TParametresGrille g;
-    const auto avant = Etat(g);
-    try {
-      g.AppliquerModification(c.numero, c.valeurs);
-      ADD_FAILURE() << "accepted";
-    } catch (const EModificationParametresIncorrecte& e) {
-      if (c.message) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
-      }
-    }
-    EXPECT_TRUE(Etat(g) == avant);
+    VerifierRefus(c, g, [](const TParametresGrille& x) { return Etat(x); });
   }
   // Retired numbers are still accepted, and change nothing.
   TParametresGrille g;

@@ -1,6 +1,7 @@
 #include "data/parameters/ParametresLibelle.h"
 #include "data/parameters/ModificationParametres.h"
 #include "data/parameters/ParametresGrille.h"
+#include "data/values/Times.h"
 #include <algorithm>
 #include <cmath>
 
@@ -34,12 +35,14 @@ const QString HORAIRESTRHEURE = QStringLiteral("HORAIRESTRHEURE");
 
 constexpr double HuitHeures = 1.0 / 3;
 
-// The time of day; a whole day when the hours, as a 16-bit number, pass 23; 0 for minutes outside 0 to 59.
-TDateTime EncoderHeures(int32_t heures, int32_t minutes)
+// A time typed in a label: minutes outside 0 to 59 give 0 rather than an error.
+TDateTime HeureSaisie(int32_t heures, int32_t minutes)
 {
-  if (uint16_t(heures) > 23) return TDateTime(1.0);
-  if (uint16_t(minutes) > 59) return {};
-  return TDateTime((heures * 60 + minutes) / 1440.0);
+  try {
+    return TCustomTime::EncoderHeures(heures, minutes);
+  } catch (const EConvertError&) {
+    return {};
+  }
 }
 
 TDateTime Decaler(TDateTime date, double jours)
@@ -95,14 +98,12 @@ void TParametresLibelle::InitialiserValeursParDefaut()
 
 void TParametresLibelle::ModifierLibelleSemaineA(const QString& valeur)
 {
-  if (!Changer(*this, FLibelleSemaineA, valeur)) return;
-  Envoyer(*this, cLibelleSemaineA, {ParametreString({}, valeur)});
+  ChangerSansNom(*this, cLibelleSemaineA, FLibelleSemaineA, valeur, &ParametreString);
 }
 
 void TParametresLibelle::ModifierLibelleSemaineB(const QString& valeur)
 {
-  if (!Changer(*this, FLibelleSemaineB, valeur)) return;
-  Envoyer(*this, cLibelleSemaineB, {ParametreString({}, valeur)});
+  ChangerSansNom(*this, cLibelleSemaineB, FLibelleSemaineB, valeur, &ParametreString);
 }
 
 void TParametresLibelle::ReinitialiserLibellesHoraires()
@@ -158,7 +159,8 @@ void TParametresLibelle::RemplirLibelleHeures(uint32_t place, TypePositionPlage 
       if (p > place || position == TypePositionPlage::H_Debut)
         ModifierHeureLibelleHoraire(TypePositionPlage::H_Debut, p,
                                     Decaler(HeureDuLibelle(TypePositionPlage::H_Debut, p), decalage));
-      ModifierHeureLibelleHoraire(TypePositionPlage::H_Fin, p, Decaler(HeureDuLibelle(TypePositionPlage::H_Fin, p), decalage));
+      ModifierHeureLibelleHoraire(TypePositionPlage::H_Fin, p,
+                                  Decaler(HeureDuLibelle(TypePositionPlage::H_Fin, p), decalage));
     }
   } else {
     RemplirDepuisHeure(place, heure);
@@ -207,7 +209,8 @@ void TParametresLibelle::ModifierStrSequence(uint32_t sequence, const QString& t
 {
   VerifierIndice(*this, "PL", sequence, 0, int64_t(FSequences.size()) - 1);
   if (!Changer(*this, FSequences[sequence].StrSequence, texte)) return;
-  Envoyer(*this, cStrSequence, {ParametreCardinal(QStringLiteral("PL"), sequence), ParametreString(QStringLiteral("ST"), texte)});
+  Envoyer(*this, cStrSequence,
+          {ParametreCardinal(QStringLiteral("PL"), sequence), ParametreString(QStringLiteral("ST"), texte)});
 }
 
 void TParametresLibelle::ModifierAffichageSequence(uint32_t sequence, TypeSortie sortie, bool valeur)
@@ -406,8 +409,8 @@ TDateTime TParametresLibelle::HeureDeTexte(const QString& texte)
   bool okHeures = false, okMinutes = false;
   const int32_t nh = heures.trimmed().toInt(&okHeures);
   const int32_t nm = minutes.trimmed().toInt(&okMinutes);
-  if (!okHeures || !okMinutes) return EncoderHeures(0, 0);
-  return EncoderHeures(nh, nm);
+  if (!okHeures || !okMinutes) return {};
+  return HeureSaisie(nh, nm);
 }
 
 void TParametresLibelle::NormaliserTexteHeure(QString& texte)

@@ -152,15 +152,22 @@ TEST(ParametresLibelle, CycleDesModifications)
   const C cas[] = {
       {"SemaineA", [](auto& p) { p.ModifierLibelleSemaineA(QStringLiteral("S1")); }, 0, {QString()}},
       {"SemaineB", [](auto& p) { p.ModifierLibelleSemaineB(QStringLiteral("S2")); }, 1, {QString()}},
-      {"Heure", [](auto& p) { p.ModifierHeureLibelleHoraire(Pos::H_Fin, 3, Heure(11, 0)); }, 4,
+      {"Heure",
+       [](auto& p) { p.ModifierHeureLibelleHoraire(Pos::H_Fin, 3, Heure(11, 0)); },
+       4,
        {"HORAIREPOS", "HORAIREPLACE", "HORAIREHEURE"}},
       {"Affichage",
-       [](auto& p) { p.ModifierAfficherHeureLibelleHoraire(Pos::H_Debut, 1, TypeSortie::Imprimante, true); }, 5,
+       [](auto& p) { p.ModifierAfficherHeureLibelleHoraire(Pos::H_Debut, 1, TypeSortie::Imprimante, true); },
+       5,
        {"HORAIREPOS", "HORAIREPLACE", "HORAIRESORTIE", "HORAIREVISIBLE"}},
-      {"Texte", [](auto& p) { p.ModifierStrLibelleHoraire(Pos::H_Debut, 2, QStringLiteral("9 h")); }, 7,
+      {"Texte",
+       [](auto& p) { p.ModifierStrLibelleHoraire(Pos::H_Debut, 2, QStringLiteral("9 h")); },
+       7,
        {"HORAIREPOS", "HORAIREPLACE", "HORAIRESTRHEURE"}},
       {"Sequence", [](auto& p) { p.ModifierStrSequence(0, QStringLiteral("M1")); }, 8, {"PL", "ST"}},
-      {"AffichageSequence", [](auto& p) { p.ModifierAffichageSequence(9, TypeSortie::Ecran, false); }, 9,
+      {"AffichageSequence",
+       [](auto& p) { p.ModifierAffichageSequence(9, TypeSortie::Ecran, false); },
+       9,
        {"PL", "TS", "AF"}},
   };
   for (const C& c : cas) {
@@ -174,9 +181,9 @@ TEST(ParametresLibelle, TextesDHeures)
   const struct {
     const char* texte;
     TDateTime heure;
-  } heures[] = {{"8h30", Heure(8, 30)}, {"14h", Heure(14, 0)}, {"abc", {}},          {"", {}},
-                {" 9 h 05", Heure(9, 5)}, {"7", Heure(7, 0)},  {"25h00", TDateTime(1.0)}, {"8h75", {}},
-                {"8hxx", {}},           {"-1h00", TDateTime(1.0)}};
+  } heures[] = {
+      {"8h30", Heure(8, 30)}, {"14h", Heure(14, 0)},     {"abc", {}},  {"", {}},     {" 9 h 05", Heure(9, 5)},
+      {"7", Heure(7, 0)},     {"25h00", TDateTime(1.0)}, {"8h75", {}}, {"8hxx", {}}, {"-1h00", TDateTime(1.0)}};
   for (const auto& h : heures)
     EXPECT_EQ(TParametresLibelle::HeureDeTexte(QString::fromUtf8(h.texte)), h.heure) << h.texte;
 
@@ -196,11 +203,7 @@ TEST(ParametresLibelle, TextesDHeures)
 TEST(ParametresLibelle, ModificationsRecuesIncorrectes)
 {
   using P = TParametresBase;
-  const struct {
-    const char* nom;
-    int32_t numero;
-    TDictionnaireParametres valeurs;
-  } cas[] = {
+  const TCasRefus cas[] = {
       {"inconnue", 11, {}},
       {"place 21", 4,
        Valeurs({P::ParametreCardinal("HORAIREPOS", 0), P::ParametreCardinal("HORAIREPLACE", 21),
@@ -220,11 +223,8 @@ TEST(ParametresLibelle, ModificationsRecuesIncorrectes)
       {"texte de type", 0, Valeurs({P::ParametreInteger({}, 1)})},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.nom);
     Libelles l;
-    const auto avant = Etat(l.libelles);
-    EXPECT_THROW(l.libelles.AppliquerModification(c.numero, c.valeurs), EModificationParametresIncorrecte);
-    EXPECT_TRUE(Etat(l.libelles) == avant);
+    VerifierRefus(c, l.libelles, [](const TParametresLibelle& p) { return Etat(p); });
   }
   Libelles l;
   l.libelles.AppliquerModification(2, {});

@@ -46,44 +46,37 @@ void TParametresNotation::InitialiserValeursParDefaut()
 
 void TParametresNotation::ModifierGenreSorvandelParDefaut(TypeGenreSorvandel valeur)
 {
-  if (!Changer(*this, FGenreSorvandelParDefaut, valeur)) return;
-  Envoyer(*this, cGenreSorvandelParDefaut, {ParametreCardinal({}, uint32_t(valeur))});
+  ChangerSansNom(*this, cGenreSorvandelParDefaut, FGenreSorvandelParDefaut, valeur, &ParametreCardinal);
 }
 
 void TParametresNotation::ModifierEcartSorvandelHaut(uint32_t valeur)
 {
-  if (!Changer(*this, FEcartSorvandelHaut, valeur)) return;
-  Envoyer(*this, cEcartSorvandelHaut, {ParametreCardinal({}, valeur)});
+  ChangerSansNom(*this, cEcartSorvandelHaut, FEcartSorvandelHaut, valeur, &ParametreCardinal);
 }
 
 void TParametresNotation::ModifierEcartSorvandelBas(uint32_t valeur)
 {
-  if (!Changer(*this, FEcartSorvandelBas, valeur)) return;
-  Envoyer(*this, cEcartSorvandelBas, {ParametreCardinal({}, valeur)});
+  ChangerSansNom(*this, cEcartSorvandelBas, FEcartSorvandelBas, valeur, &ParametreCardinal);
 }
 
 void TParametresNotation::ModifierAfficherMoyenneGenerale(bool valeur)
 {
-  if (!Changer(*this, FAfficherMoyenneGenerale, valeur)) return;
-  Envoyer(*this, cAfficherMoyenneGenerale, {ParametreBooleen({}, valeur)});
+  ChangerSansNom(*this, cAfficherMoyenneGenerale, FAfficherMoyenneGenerale, valeur, &ParametreBooleen);
 }
 
 void TParametresNotation::ModifierResultatAfficherRegroupement(bool valeur)
 {
-  if (!Changer(*this, FResultatAfficherRegroupement, valeur)) return;
-  Envoyer(*this, cResultatAfficherRegroupement, {ParametreBooleen({}, valeur)});
+  ChangerSansNom(*this, cResultatAfficherRegroupement, FResultatAfficherRegroupement, valeur, &ParametreBooleen);
 }
 
 void TParametresNotation::ModifierNotationParDefaut(TypeGenreNotation valeur)
 {
-  if (!Changer(*this, FNotationParDefaut, valeur)) return;
-  Envoyer(*this, cNotationParDefaut, {ParametreCardinal({}, uint32_t(valeur))});
+  ChangerSansNom(*this, cNotationParDefaut, FNotationParDefaut, valeur, &ParametreCardinal);
 }
 
 void TParametresNotation::ModifierBaremeServiceNotation(uint32_t valeur)
 {
-  if (!Changer(*this, FBaremeServiceNotation, valeur)) return;
-  Envoyer(*this, cBaremeServiceNotation, {ParametreCardinal({}, valeur)});
+  ChangerSansNom(*this, cBaremeServiceNotation, FBaremeServiceNotation, valeur, &ParametreCardinal);
 }
 
 void TParametresNotation::ModifierTaillesMaxAppreciation(const TypeTaillesMaxAppreciation& valeurs)
@@ -92,28 +85,25 @@ void TParametresNotation::ModifierTaillesMaxAppreciation(const TypeTaillesMaxApp
   for (int32_t i = 0; i < 7; ++i)
     if (FTailleMaxAppreciation[std::size_t(i)] != valeurs[std::size_t(i)])
       envoyees.push_back(ParametreCardinal(NomAppreciation(i), valeurs[std::size_t(i)]));
-  if (envoyees.empty()) return;
-  PreparerModification();
-  FTailleMaxAppreciation = valeurs;
-  Envoyer(*this, cTaillesMaxAppreciation, envoyees);
+  ChangerModifiees(*this, cTaillesMaxAppreciation, FTailleMaxAppreciation, valeurs, envoyees);
 }
 
 void TParametresNotation::ModifierAfficherMoyenneAnnuelleDesServices(bool valeur)
 {
-  if (!Changer(*this, FAfficherMoyenneAnnuelleDesServices, valeur)) return;
-  Envoyer(*this, cAfficherMoyenneAnnuelleDesServices, {ParametreBooleen({}, valeur)});
+  ChangerSansNom(*this, cAfficherMoyenneAnnuelleDesServices, FAfficherMoyenneAnnuelleDesServices, valeur,
+                 &ParametreBooleen);
 }
 
 void TParametresNotation::ModifierAfficherMoyenneGeneraleSuiviPluriannuel(bool valeur)
 {
-  if (!Changer(*this, FAfficherMoyenneGeneraleSuiviPluriannuel, valeur)) return;
-  Envoyer(*this, cAfficherMoyenneGeneraleSuiviPluriannuel, {ParametreBooleen({}, valeur)});
+  ChangerSansNom(*this, cAfficherMoyenneGeneraleSuiviPluriannuel, FAfficherMoyenneGeneraleSuiviPluriannuel, valeur,
+                 &ParametreBooleen);
 }
 
 void TParametresNotation::ModifierAfficherAbbreviationNiveauDAcquisition(bool valeur)
 {
-  if (!Changer(*this, FAfficherAbbreviationNiveauDAcquisition, valeur)) return;
-  Envoyer(*this, cAfficherAbbreviationNiveauDAcquisition, {ParametreBooleen({}, valeur)});
+  ChangerSansNom(*this, cAfficherAbbreviationNiveauDAcquisition, FAfficherAbbreviationNiveauDAcquisition, valeur,
+                 &ParametreBooleen);
 }
 
 uint32_t TParametresNotation::TailleMaxAppreciation(TypeGenreAppreciation genre) const

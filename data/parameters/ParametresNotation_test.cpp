@@ -34,8 +34,14 @@ TEST(ParametresNotation, DefautsEtLibelles)
   const struct {
     uint8_t valeur;
     const char16_t* libelle;
-  } libelles[] = {{0, u"Indéterminée"}, {1, u"Trimestrielle"}, {2, u"Semestrielle"}, {3, u"Continue"},
-                  {4, u"Multiple"},     {0x83, u"Continue"},   {5, u""},             {0xFF, u""}};
+  } libelles[] = {{0, u"Indéterminée"},
+                  {1, u"Trimestrielle"},
+                  {2, u"Semestrielle"},
+                  {3, u"Continue"},
+                  {4, u"Multiple"},
+                  {0x83, u"Continue"},
+                  {5, u""},
+                  {0xFF, u""}};
   for (const auto& l : libelles)
     EXPECT_EQ(LibelleGenreNotation(TypeGenreNotation(l.valeur)), QString::fromUtf16(l.libelle)) << int(l.valeur);
 }
@@ -74,7 +80,11 @@ TEST(ParametresNotation, CycleDesModifications)
       {"Regroupement", [](auto& p) { p.ModifierResultatAfficherRegroupement(true); }, 4, v},
       {"NotationParDefaut", [](auto& p) { p.ModifierNotationParDefaut(TypeGenreNotation::Multiple); }, 5, v},
       {"Bareme", [](auto& p) { p.ModifierBaremeServiceNotation(2560); }, 6, v},
-      {"Tailles", [](auto& p) { p.ModifierTaillesMaxAppreciation({255, 255, 300, 255, 255, 255, 255}); }, 7,
+      {"Tailles",
+       [](auto& p) {
+         p.ModifierTaillesMaxAppreciation({255, 255, 300, 255, 255, 255, 255});
+       },
+       7,
        {"App2"}},
       {"MoyenneAnnuelle", [](auto& p) { p.ModifierAfficherMoyenneAnnuelleDesServices(true); }, 8, v},
       {"SuiviPluriannuel", [](auto& p) { p.ModifierAfficherMoyenneGeneraleSuiviPluriannuel(false); }, 9, v},
@@ -89,11 +99,7 @@ TEST(ParametresNotation, CycleDesModifications)
 TEST(ParametresNotation, ModificationsRecuesIncorrectes)
 {
   using P = TParametresBase;
-  const struct {
-    const char* nom;
-    int32_t numero;
-    TDictionnaireParametres valeurs;
-  } cas[] = {
+  const TCasRefus cas[] = {
       {"inconnue", 11, {}},
       {"sorvandel 3", 0, Valeurs({P::ParametreCardinal({}, 3)})},
       {"notation 5", 5, Valeurs({P::ParametreCardinal({}, 5)})},
@@ -103,10 +109,8 @@ TEST(ParametresNotation, ModificationsRecuesIncorrectes)
       {"absente", 6, Valeurs({P::ParametreCardinal("Bareme", 10)})},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.nom);
     TParametresNotation p;
-    EXPECT_THROW(p.AppliquerModification(c.numero, c.valeurs), EModificationParametresIncorrecte);
-    EXPECT_TRUE(Etat(p) == Etat(TParametresNotation()));
+    VerifierRefus(c, p, [](const TParametresNotation& x) { return Etat(x); });
   }
   // The high bit travels with a known kind.
   TParametresNotation p;

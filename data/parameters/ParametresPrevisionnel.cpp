@@ -1,7 +1,9 @@
 #include "data/parameters/ParametresPrevisionnel.h"
-#include "data/values/ModificationParametres.h"
+#include "data/parameters/ModificationParametres.h"
 
 namespace kol {
+
+using namespace parametres;
 
 namespace {
 
@@ -52,102 +54,71 @@ void TParametresPrevisionnel::InitialiserValeursParDefaut()
 void TParametresPrevisionnel::ModifierPreferences(const TypePreferencesPrev& preferences)
 {
   TTableauParametres valeurs;
-  int32_t compte = 0;
   if (preferences.CalculParClassePrev != FPreferences.CalculParClassePrev)
-    AjouterParametre(valeurs, ParametreBooleen(NomCalculParClasse, preferences.CalculParClassePrev), compte);
+    valeurs.push_back(ParametreBooleen(NomCalculParClasse, preferences.CalculParClassePrev));
   if (preferences.ColsMasquees != FPreferences.ColsMasquees)
-    AjouterParametre(
-        valeurs,
-        ParametreCardinal(NomColsMasquees, TMethodesOptionsColService::EnsembleEnCardinal(preferences.ColsMasquees)),
-        compte);
+    valeurs.push_back(
+        ParametreCardinal(NomColsMasquees, TMethodesOptionsColService::EnsembleEnCardinal(preferences.ColsMasquees)));
   if (preferences.DateRecup != FPreferences.DateRecup)
-    AjouterParametre(valeurs, ParametreDateTime(NomDateRecup, preferences.DateRecup), compte);
-  if (compte == 0) return;
-  ModifierParametre(*this, ProprietePreferences, valeurs, compte, [&] { FPreferences = preferences; });
+    valeurs.push_back(ParametreDateTime(NomDateRecup, preferences.DateRecup));
+  ChangerModifiees(*this, ProprietePreferences, FPreferences, preferences, valeurs);
 }
 
 void TParametresPrevisionnel::ModifierAffecterServicesSansDiscipline(bool valeur)
 {
-  ModifierValeurSansNom(*this, ProprieteAffecterServicesSansDiscipline, FAffecterServicesSansDiscipline, valeur,
-                        &TParametresBase::ParametreBooleen);
+  ChangerSansNom(*this, ProprieteAffecterServicesSansDiscipline, FAffecterServicesSansDiscipline, valeur,
+                 &TParametresBase::ParametreBooleen);
 }
 
 void TParametresPrevisionnel::ModifierTenirCompteIndisposRepartition(bool valeur)
 {
-  ModifierValeurSansNom(*this, ProprieteTenirCompteIndisposRepartition, FTenirCompteIndisposRepartition, valeur,
-                        &TParametresBase::ParametreBooleen);
+  ChangerSansNom(*this, ProprieteTenirCompteIndisposRepartition, FTenirCompteIndisposRepartition, valeur,
+                 &TParametresBase::ParametreBooleen);
 }
 
 void TParametresPrevisionnel::ModifierTotalDGH(double valeur)
 {
-  ModifierValeurSansNom(*this, ProprieteTotalDGH, FTotalDGH.FValeur, valeur, &TParametresBase::ParametreReal);
+  ChangerSansNom(*this, ProprieteTotalDGH, FTotalDGH.FValeur, valeur, &TParametresBase::ParametreReal);
 }
 
 void TParametresPrevisionnel::ModifierTotalHS(double valeur)
 {
-  ModifierValeurSansNom(*this, ProprieteTotalHS, FTotalHS.FValeur, valeur, &TParametresBase::ParametreReal);
+  ChangerSansNom(*this, ProprieteTotalHS, FTotalHS.FValeur, valeur, &TParametresBase::ParametreReal);
 }
 
 void TParametresPrevisionnel::ModifierNombreElevesParClasseParDefaut(uint32_t valeur)
 {
-  ModifierValeurSansNom(*this, ProprieteNombreElevesParClasse, FNombreElevesParClasseParDefaut, valeur,
-                        &TParametresBase::ParametreCardinal);
+  ChangerSansNom(*this, ProprieteNombreElevesParClasse, FNombreElevesParClasseParDefaut, valeur,
+                 &TParametresBase::ParametreCardinal);
 }
 
 void TParametresPrevisionnel::ModifierNombreElevesParGroupeParDefaut(uint32_t valeur)
 {
-  ModifierValeurSansNom(*this, ProprieteNombreElevesParGroupe, FNombreElevesParGroupeParDefaut, valeur,
-                        &TParametresBase::ParametreCardinal);
+  ChangerSansNom(*this, ProprieteNombreElevesParGroupe, FNombreElevesParGroupeParDefaut, valeur,
+                 &TParametresBase::ParametreCardinal);
 }
 
 void TParametresPrevisionnel::AppliquerModification(int32_t code, const TDictionnaireParametres& parametres)
 {
-  const TModificationRecue recue(parametres);
-  const QString sansNom;
+  const TLectureModification m(*this, code, parametres);
   switch (code) {
   case ProprietePreferences: {
     TypePreferencesPrev p = FPreferences;
-    recue.LireBooleen(NomCalculParClasse, p.CalculParClassePrev);
+    m.TryBooleen(NomCalculParClasse, p.CalculParClassePrev);
     uint32_t colonnes = 0;
-    if (recue.LireCardinal(NomColsMasquees, colonnes)) {
-      if (colonnes & ~MasqueOptionsColService) TModificationRecue::HorsLimites(NomColsMasquees);
+    if (m.TryCardinal(NomColsMasquees, colonnes, 0, MasqueOptionsColService))
       p.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(colonnes);
-    }
-    recue.LireDateTime(NomDateRecup, p.DateRecup);
+    m.TryDateTime(NomDateRecup, p.DateRecup);
     ModifierPreferences(p);
-    return;
+    break;
   }
-  case ProprieteAffecterServicesSansDiscipline:
-  case ProprieteTenirCompteIndisposRepartition: {
-    bool v = false;
-    recue.LireBooleen(sansNom, v, true);
-    if (code == ProprieteAffecterServicesSansDiscipline)
-      ModifierAffecterServicesSansDiscipline(v);
-    else
-      ModifierTenirCompteIndisposRepartition(v);
-    return;
-  }
-  case ProprieteTotalDGH:
-  case ProprieteTotalHS: {
-    double v = 0;
-    recue.LireReel(sansNom, v, true);
-    if (code == ProprieteTotalDGH)
-      ModifierTotalDGH(v);
-    else
-      ModifierTotalHS(v);
-    return;
-  }
-  case ProprieteNombreElevesParClasse:
-  case ProprieteNombreElevesParGroupe: {
-    uint32_t v = 0;
-    recue.LireCardinal(sansNom, v, true);
-    if (code == ProprieteNombreElevesParClasse)
-      ModifierNombreElevesParClasseParDefaut(v);
-    else
-      ModifierNombreElevesParGroupeParDefaut(v);
-    return;
-  }
-  default: TModificationRecue::ProprieteInconnue(code);
+  case ProprieteAffecterServicesSansDiscipline: ModifierAffecterServicesSansDiscipline(m.Booleen({})); break;
+  case ProprieteTenirCompteIndisposRepartition: ModifierTenirCompteIndisposRepartition(m.Booleen({})); break;
+  case ProprieteTotalDGH: ModifierTotalDGH(m.Reel({})); break;
+  case ProprieteTotalHS: ModifierTotalHS(m.Reel({})); break;
+  case ProprieteNombreElevesParClasse: ModifierNombreElevesParClasseParDefaut(m.Cardinal({})); break;
+  case ProprieteNombreElevesParGroupe: ModifierNombreElevesParGroupeParDefaut(m.Cardinal({})); break;
+  default: m.ProprieteInconnue();
   }
 }
 

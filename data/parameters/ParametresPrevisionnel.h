@@ -34,7 +34,7 @@ class TParametresPrevisionnel : public TParametresBase {
   // Nothing is sent.
   void InitialiserValeursParDefaut() override;
   // Values of another kind, a missing unnamed value, an unknown property or a set member the options do not define
-  // raise EExceptionLectureFichier before anything is stored.
+  // raise EModificationParametresIncorrecte before anything is stored.
   void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
 
   const TypePreferencesPrev& Preferences() const { return FPreferences; }

@@ -1,7 +1,7 @@
 #include "data/parameters/ParametresPrevisionnel.h"
-#include "data/testing/ModificationsEssai.h"
 #include "core/serial/Parametres.h"
-#include "core/testing/Essais.h"
+#include "data/parameters/ModificationParametres.h"
+#include "data/testing/CycleParametres.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -9,9 +9,10 @@
 #include <vector>
 
 using namespace kol;
-using data_test::DictionnaireDe;
+using data_test::Etat;
 using data_test::TexteValeurs;
 using data_test::TPersistanceParametresEnregistree;
+using data_test::Valeurs;
 
 namespace {
 
@@ -67,50 +68,67 @@ TEST(ParametresPrevisionnel, OptionsDeColonnesEnCardinal)
   EXPECT_EQ(TMethodesOptionsColService::CardinalEnEnsemble(0x1FF).Octets[0], 0xFF);
 }
 
-// Each setter: nothing for the stored value; otherwise the notice, the value stored and one modification sent.
+// Each setter: nothing for the stored value; otherwise the notice, the value stored and one modification sent, which
+// replayed gives the same state.
 TEST(ParametresPrevisionnel, CycleDesModificateurs)
 {
-  TParametresPrevisionnel p;
-  TPersistanceParametresEnregistree persistance(&p);
+  using C = data_test::TCasModification<TParametresPrevisionnel>;
+  const QStringList v{QString()};
   const struct {
-    const char* Nom;
-    std::function<void(TParametresPrevisionnel&)> Meme, Autre;
+    C Cycle;
+    std::function<void(TParametresPrevisionnel&)> Meme;
     std::function<bool(const TParametresPrevisionnel&)> Stocke;
-    int32_t Numero;
-    std::string Envoi;
+    std::vector<std::string> Envoi;
   } cas[] = {
-      {"AffecterServicesSansDiscipline", [](auto& x) { x.ModifierAffecterServicesSansDiscipline(false); },
-       [](auto& x) { x.ModifierAffecterServicesSansDiscipline(true); },
-       [](const auto& x) { return x.AffecterServicesSansDiscipline(); }, 1, "|Booleen|True"},
-      {"TenirCompteIndisposRepartition", [](auto& x) { x.ModifierTenirCompteIndisposRepartition(true); },
-       [](auto& x) { x.ModifierTenirCompteIndisposRepartition(false); },
-       [](const auto& x) { return !x.TenirCompteIndisposRepartition(); }, 2, "|Booleen|False"},
-      {"TotalDGH", [](auto& x) { x.ModifierTotalDGH(0); }, [](auto& x) { x.ModifierTotalDGH(0.75); },
-       [](const auto& x) { return x.TotalDGH() == TypeDuree{0.75}; }, 3, "|Real|0.75"},
-      {"TotalHS", [](auto& x) { x.ModifierTotalHS(0); }, [](auto& x) { x.ModifierTotalHS(2.5); },
-       [](const auto& x) { return x.TotalHS().FValeur == 2.5; }, 4, "|Real|2.5"},
-      {"NombreElevesParClasseParDefaut", [](auto& x) { x.ModifierNombreElevesParClasseParDefaut(30); },
-       [](auto& x) { x.ModifierNombreElevesParClasseParDefaut(4000000000u); },
-       [](const auto& x) { return x.NombreElevesParClasseParDefaut() == 4000000000u; }, 5, "|Cardinal|4000000000"},
-      {"NombreElevesParGroupeParDefaut", [](auto& x) { x.ModifierNombreElevesParGroupeParDefaut(15); },
-       [](auto& x) { x.ModifierNombreElevesParGroupeParDefaut(12); },
-       [](const auto& x) { return x.NombreElevesParGroupeParDefaut() == 12; }, 6, "|Cardinal|12"},
+      {{"AffecterServicesSansDiscipline", [](auto& x) { x.ModifierAffecterServicesSansDiscipline(true); }, 1, v},
+       [](auto& x) { x.ModifierAffecterServicesSansDiscipline(false); },
+       [](const auto& x) { return x.AffecterServicesSansDiscipline(); },
+       {"|Booleen|True"}},
+      {{"TenirCompteIndisposRepartition", [](auto& x) { x.ModifierTenirCompteIndisposRepartition(false); }, 2, v},
+       [](auto& x) { x.ModifierTenirCompteIndisposRepartition(true); },
+       [](const auto& x) { return !x.TenirCompteIndisposRepartition(); },
+       {"|Booleen|False"}},
+      {{"TotalDGH", [](auto& x) { x.ModifierTotalDGH(0.75); }, 3, v},
+       [](auto& x) { x.ModifierTotalDGH(0); },
+       [](const auto& x) { return x.TotalDGH() == TypeDuree{0.75}; },
+       {"|Real|0.75"}},
+      {{"TotalHS", [](auto& x) { x.ModifierTotalHS(2.5); }, 4, v},
+       [](auto& x) { x.ModifierTotalHS(0); },
+       [](const auto& x) { return x.TotalHS().FValeur == 2.5; },
+       {"|Real|2.5"}},
+      {{"NombreElevesParClasseParDefaut", [](auto& x) { x.ModifierNombreElevesParClasseParDefaut(4000000000u); }, 5, v},
+       [](auto& x) { x.ModifierNombreElevesParClasseParDefaut(30); },
+       [](const auto& x) { return x.NombreElevesParClasseParDefaut() == 4000000000u; },
+       {"|Cardinal|4000000000"}},
+      {{"NombreElevesParGroupeParDefaut", [](auto& x) { x.ModifierNombreElevesParGroupeParDefaut(12); }, 6, v},
+       [](auto& x) { x.ModifierNombreElevesParGroupeParDefaut(15); },
+       [](const auto& x) { return x.NombreElevesParGroupeParDefaut() == 12; },
+       {"|Cardinal|12"}},
+      {{"Preferences",
+        [](auto& x) {
+          x.ModifierPreferences({true, {}, TDateTime(45000)});
+        },
+        0,
+        {"CALCLASSE", "DATERECUP"}},
+       [](auto& x) { x.ModifierPreferences({}); },
+       [](const auto& x) {
+         return x.Preferences() == TypePreferencesPrev{true, {}, TDateTime(45000)};
+       },
+       {"CALCLASSE|Booleen|True", "DATERECUP|DateTime|45000"}},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    persistance.Modifications.clear();
-    persistance.AvantModifications = 0;
-    c.Meme(p);
-    EXPECT_EQ(persistance.AvantModifications, 0);
-    EXPECT_TRUE(persistance.Modifications.empty());
-    c.Autre(p);
-    EXPECT_TRUE(c.Stocke(p));
-    EXPECT_EQ(persistance.AvantModifications, 1);
-    ASSERT_EQ(persistance.Modifications.size(), 1u);
-    EXPECT_EQ(persistance.Modifications[0].Numero, c.Numero);
-    EXPECT_EQ(TexteValeurs(persistance.Modifications[0]), std::vector<std::string>{c.Envoi});
-    c.Autre(p); // now the stored value
-    EXPECT_EQ(persistance.Modifications.size(), 1u);
+    SCOPED_TRACE(c.Cycle.Nom);
+    TParametresPrevisionnel a, b;
+    {
+      TPersistanceParametresEnregistree persistance(&a);
+      c.Meme(a);
+      EXPECT_EQ(persistance.AvantModifications, 0);
+      EXPECT_TRUE(persistance.Modifications.empty());
+    }
+    EXPECT_EQ(
+        TexteValeurs(data_test::VerifierCycle(c.Cycle, a, b, [](const TParametresPrevisionnel& p) { return Etat(p); })),
+        c.Envoi);
+    EXPECT_TRUE(c.Stocke(a));
   }
 }
 
@@ -132,8 +150,8 @@ TEST(ParametresPrevisionnel, PreferencesChampParChamp)
             (std::vector<std::string>{"CALCLASSE|Booleen|True", "COLSMASQ|Cardinal|2", "DATERECUP|DateTime|45000.5"}));
 
   // A received preferences modification holding only the date keeps the other two.
-  p.AppliquerModification(
-      0, DictionnaireDe({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(46000))}));
+  p.AppliquerModification(0,
+                          Valeurs({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(46000))}));
   EXPECT_EQ(p.Preferences(), (TypePreferencesPrev{true, {ME}, TDateTime(46000)}));
 }
 
@@ -166,40 +184,34 @@ TEST(ParametresPrevisionnel, RejouerSansEcho)
 
 TEST(ParametresPrevisionnel, ValeursRecuesRefusees)
 {
-  TParametresPrevisionnel p, temoin;
-  TPersistanceParametresEnregistree persistance(&p);
-  const auto booleen = TParametresBase::ParametreBooleen(QString(), true);
-  const auto cardinal = TParametresBase::ParametreCardinal(QString(), 8);
-  const struct {
-    int32_t Numero;
-    TDictionnaireParametres Valeurs;
-    const char* Erreur;
-  } cas[] = {
-      {7, DictionnaireDe({booleen}), "Modification de paramètres : propriété 7 inconnue"},
-      {-1, {}, "Modification de paramètres : propriété -1 inconnue"},
-      {1, {}, "Nom de paramètres inconnu"},
-      {1, DictionnaireDe({cardinal}), "Modification de paramètres : type incorrect pour la valeur \"\""},
-      {1, DictionnaireDe({TParametresBase::ParametreBooleen(QStringLiteral("X"), true)}), "Nom de paramètres inconnu"},
-      {3, DictionnaireDe({TParametresBase::ParametreInteger(QString(), 3)}),
-       "Modification de paramètres : type incorrect pour la valeur \"\""},
-      {4, DictionnaireDe({TParametresBase::ParametreReal(QString(), std::nan(""))}),
-       "Modification de paramètres : valeur \"\" hors limites"},
-      {5, DictionnaireDe({booleen}), "Modification de paramètres : type incorrect pour la valeur \"\""},
-      {0, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("COLSMASQ"), 8)}),
-       "Modification de paramètres : valeur \"COLSMASQ\" hors limites"},
-      {0,
-       DictionnaireDe({TParametresBase::ParametreBooleen(QStringLiteral("CALCLASSE"), true),
-                       TParametresBase::ParametreString(QStringLiteral("DATERECUP"), QStringLiteral("hier"))}),
-       "Modification de paramètres : type incorrect pour la valeur \"DATERECUP\""},
-      {0, DictionnaireDe({TParametresBase::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(std::nan("")))}),
-       "Modification de paramètres : valeur \"DATERECUP\" hors limites"},
+  using P = TParametresBase;
+  const auto booleen = P::ParametreBooleen(QString(), true);
+  const auto cardinal = P::ParametreCardinal(QString(), 8);
+  const data_test::TCasRefus cas[] = {
+      {"inconnue 7", 7, Valeurs({booleen}),
+       "Propriété 7 inconnue dans une modification des paramètres TParametresPrevisionnel"},
+      {"inconnue -1", -1, {}, "Propriété -1 inconnue dans une modification des paramètres TParametresPrevisionnel"},
+      {"absente", 1, {}, "Valeur \"\" absente de la modification 1 des paramètres TParametresPrevisionnel"},
+      {"booleen de type", 1, Valeurs({cardinal}),
+       "Valeur \"\" de type incorrect dans la modification 1 des paramètres TParametresPrevisionnel"},
+      {"nommee", 1, Valeurs({P::ParametreBooleen(QStringLiteral("X"), true)}),
+       "Valeur \"\" absente de la modification 1 des paramètres TParametresPrevisionnel"},
+      {"reel de type", 3, Valeurs({P::ParametreInteger(QString(), 3)}),
+       "Valeur \"\" de type incorrect dans la modification 3 des paramètres TParametresPrevisionnel"},
+      {"reel NaN", 4, Valeurs({P::ParametreReal(QString(), std::nan(""))}),
+       "Valeur \"\" hors limites dans la modification 4 des paramètres TParametresPrevisionnel"},
+      {"cardinal de type", 5, Valeurs({booleen}),
+       "Valeur \"\" de type incorrect dans la modification 5 des paramètres TParametresPrevisionnel"},
+      {"colonne inconnue", 0, Valeurs({P::ParametreCardinal(QStringLiteral("COLSMASQ"), 8)}),
+       "Valeur \"COLSMASQ\" hors limites dans la modification 0 des paramètres TParametresPrevisionnel"},
+      {"date de type", 0,
+       Valeurs({P::ParametreBooleen(QStringLiteral("CALCLASSE"), true),
+                P::ParametreString(QStringLiteral("DATERECUP"), QStringLiteral("hier"))}),
+       "Valeur \"DATERECUP\" de type incorrect dans la modification 0 des paramètres TParametresPrevisionnel"},
+      {"date NaN", 0, Valeurs({P::ParametreDateTime(QStringLiteral("DATERECUP"), TDateTime(std::nan("")))}),
+       "Valeur \"DATERECUP\" hors limites dans la modification 0 des paramètres TParametresPrevisionnel"},
   };
-  for (const auto& c : cas) {
-    EXPECT_EQ(essai::ClasseEtMessage([&] { p.AppliquerModification(c.Numero, c.Valeurs); }),
-              std::string("EExceptionLectureFichier|") + c.Erreur)
-        << c.Erreur;
-    AttendreMemeEtat(p, temoin);
-  }
-  EXPECT_EQ(persistance.AvantModifications, 0);
-  EXPECT_TRUE(persistance.Modifications.empty());
+  TParametresPrevisionnel p;
+  for (const auto& c : cas) data_test::VerifierRefus(c, p, [](const TParametresPrevisionnel& x) { return Etat(x); });
+  AttendreMemeEtat(p, TParametresPrevisionnel());
 }

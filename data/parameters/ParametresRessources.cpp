@@ -1,8 +1,11 @@
 #include "data/parameters/ParametresRessources.h"
-#include "data/values/ModificationParametres.h"
+#include "data/parameters/ModificationParametres.h"
+#include "data/values/Type_ParametresCalculateur.h"
 #include <variant>
 
 namespace kol {
+
+using namespace parametres;
 
 KOL_RS(Type_NommagePartieBri_RS_WinPreferenceNommagePartieStandard, u"P#");
 KOL_RS(Type_NommagePartieBri_RS_WinPreferenceNommagePartieFille, u"Filles");
@@ -23,9 +26,6 @@ enum : int32_t {
   ProprieteNommageGroupes = 2,
   ProprieteQuotiteProfesseurParDefaut = 3,
 };
-
-// The country default of a teacher's weekly service: 18 hours.
-constexpr double QuotiteParDefautSelonPays = 0.75;
 
 const QString NomPatternNom = QStringLiteral("PatternNom");
 const QString NomSuffixeNom = QStringLiteral("SuffixeNom");
@@ -111,77 +111,67 @@ void TParametresRessources::InitialiserValeursParDefaut()
 {
   FNommageParties = TypeNommagePartie::ParDefaut();
   FNommageGroupes = TypeNommageGroupe::ParDefaut();
-  FQuotiteProfesseurParDefaut = {QuotiteParDefautSelonPays};
+  FQuotiteProfesseurParDefaut = ParametresSelonPaysParDefaut().QuotiteProfesseurParDefautDef;
 }
 
 void TParametresRessources::ModifierNommageParties(const TypeNommagePartie& nommage)
 {
   TTableauParametres valeurs;
-  int32_t compte = 0;
   for (const auto& d : ChampsNommageParties) {
     const QString nom = QString::fromUtf16(d.Nom);
     if (const auto* b = std::get_if<bool TypeNommagePartie::*>(&d.Champ)) {
-      if (nommage.*(*b) != FNommageParties.*(*b))
-        AjouterParametre(valeurs, ParametreBooleen(nom, nommage.*(*b)), compte);
+      if (nommage.*(*b) != FNommageParties.*(*b)) valeurs.push_back(ParametreBooleen(nom, nommage.*(*b)));
     } else {
       const auto t = std::get<QString TypeNommagePartie::*>(d.Champ);
-      if (nommage.*t != FNommageParties.*t) AjouterParametre(valeurs, ParametreString(nom, nommage.*t), compte);
+      if (nommage.*t != FNommageParties.*t) valeurs.push_back(ParametreString(nom, nommage.*t));
     }
   }
-  if (compte == 0) return;
-  ModifierParametre(*this, ProprieteNommageParties, valeurs, compte, [&] { FNommageParties = nommage; });
+  ChangerModifiees(*this, ProprieteNommageParties, FNommageParties, nommage, valeurs);
 }
 
 void TParametresRessources::ModifierNommageGroupes(const TypeNommageGroupe& nommage)
 {
   TTableauParametres valeurs;
-  int32_t compte = 0;
   if (nommage.PatternNom != FNommageGroupes.PatternNom)
-    AjouterParametre(valeurs, ParametreCardinal(NomPatternNom, PatternEnCardinal(nommage.PatternNom)), compte);
+    valeurs.push_back(ParametreCardinal(NomPatternNom, PatternEnCardinal(nommage.PatternNom)));
   if (nommage.SuffixeNom != FNommageGroupes.SuffixeNom)
-    AjouterParametre(valeurs, ParametreString(NomSuffixeNom, nommage.SuffixeNom), compte);
-  if (compte == 0) return;
-  ModifierParametre(*this, ProprieteNommageGroupes, valeurs, compte, [&] { FNommageGroupes = nommage; });
+    valeurs.push_back(ParametreString(NomSuffixeNom, nommage.SuffixeNom));
+  ChangerModifiees(*this, ProprieteNommageGroupes, FNommageGroupes, nommage, valeurs);
 }
 
 void TParametresRessources::ModifierQuotiteProfesseurParDefaut(double quotite)
 {
-  ModifierValeurSansNom(*this, ProprieteQuotiteProfesseurParDefaut, FQuotiteProfesseurParDefaut.FValeur, quotite,
-                        &TParametresBase::ParametreReal);
+  ChangerSansNom(*this, ProprieteQuotiteProfesseurParDefaut, FQuotiteProfesseurParDefaut.FValeur, quotite,
+                 &TParametresBase::ParametreReal);
 }
 
 void TParametresRessources::AppliquerModification(int32_t code, const TDictionnaireParametres& parametres)
 {
-  const TModificationRecue recue(parametres);
+  const TLectureModification m(*this, code, parametres);
   switch (code) {
   case ProprieteNommageParties: {
     TypeNommagePartie n = FNommageParties;
     for (const auto& d : ChampsNommageParties) {
       const QString nom = QString::fromUtf16(d.Nom);
       if (const auto* b = std::get_if<bool TypeNommagePartie::*>(&d.Champ))
-        recue.LireBooleen(nom, n.*(*b));
+        m.TryBooleen(nom, n.*(*b));
       else
-        recue.LireChaine(nom, n.*std::get<QString TypeNommagePartie::*>(d.Champ));
+        m.TryChaine(nom, n.*std::get<QString TypeNommagePartie::*>(d.Champ));
     }
     ModifierNommageParties(n);
-    return;
+    break;
   }
   case ProprieteNommageGroupes: {
     TypeNommageGroupe n = FNommageGroupes;
     uint32_t pattern = 0;
-    if (recue.LireCardinal(NomPatternNom, pattern) && !CardinalEnPattern(pattern, n.PatternNom))
-      TModificationRecue::HorsLimites(NomPatternNom);
-    recue.LireChaine(NomSuffixeNom, n.SuffixeNom);
+    if (m.TryCardinal(NomPatternNom, pattern) && !CardinalEnPattern(pattern, n.PatternNom))
+      m.HorsLimites(NomPatternNom);
+    m.TryChaine(NomSuffixeNom, n.SuffixeNom);
     ModifierNommageGroupes(n);
-    return;
+    break;
   }
-  case ProprieteQuotiteProfesseurParDefaut: {
-    double quotite = 0;
-    recue.LireReel(QString(), quotite, true);
-    ModifierQuotiteProfesseurParDefaut(quotite);
-    return;
-  }
-  default: TModificationRecue::ProprieteInconnue(code);
+  case ProprieteQuotiteProfesseurParDefaut: ModifierQuotiteProfesseurParDefaut(m.Reel({})); break;
+  default: m.ProprieteInconnue();
   }
 }
 

@@ -56,7 +56,7 @@ class TParametresRessources : public TParametresBase {
   // Nothing is sent.
   void InitialiserValeursParDefaut() override;
   // Values of another kind, a missing unnamed value, an unknown property or a pattern element outside the options
-  // raise EExceptionLectureFichier before anything is stored.
+  // raise EModificationParametresIncorrecte before anything is stored.
   void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
 
   const TypeNommagePartie& NommageParties() const { return FNommageParties; }

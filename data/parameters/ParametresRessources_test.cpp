@@ -1,16 +1,17 @@
 #include "data/parameters/ParametresRessources.h"
-#include "data/testing/ModificationsEssai.h"
 #include "core/serial/Parametres.h"
-#include "core/testing/Essais.h"
+#include "data/parameters/ModificationParametres.h"
+#include "data/testing/CycleParametres.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
 #include <vector>
 
 using namespace kol;
-using data_test::DictionnaireDe;
+using data_test::Etat;
 using data_test::TexteValeurs;
 using data_test::TPersistanceParametresEnregistree;
+using data_test::Valeurs;
 
 namespace {
 
@@ -80,8 +81,7 @@ TEST(ParametresRessources, NommageDesGroupes)
   EXPECT_EQ(persistance.AvantModifications, 3);
 
   // A received modification holding only the pattern keeps the suffix.
-  p.AppliquerModification(
-      2, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x07000605)}));
+  p.AppliquerModification(2, Valeurs({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x07000605)}));
   EXPECT_EQ(p.NommageGroupes().PatternNom,
             (TypePatternNommageGroupe{G::eongNumABC, G::eongNum123, G::eongVide, G::eongNumParClasse}));
   EXPECT_EQ(p.NommageGroupes().SuffixeNom, QStringLiteral("Grp "));
@@ -117,9 +117,8 @@ TEST(ParametresRessources, NommageDesParties)
             (std::vector<std::string>{"PrefAvecMatiere|Booleen|True", "NomPartFille|String|B"}));
 
   // A received modification overwrites only the fields it holds.
-  p.AppliquerModification(1,
-                          DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("PartitionArb"), "Z"),
-                                          TParametresBase::ParametreBooleen(QStringLiteral("PrefAvecClasse"), true)}));
+  p.AppliquerModification(1, Valeurs({TParametresBase::ParametreString(QStringLiteral("PartitionArb"), "Z"),
+                                      TParametresBase::ParametreBooleen(QStringLiteral("PrefAvecClasse"), true)}));
   n.FPartitionArbitraire = QStringLiteral("Z");
   n.FPrefixerAvecClasse = true;
   EXPECT_EQ(p.NommageParties(), n);
@@ -173,49 +172,40 @@ TEST(ParametresRessources, RejouerSansEcho)
 
 TEST(ParametresRessources, ValeursRecuesRefusees)
 {
-  TParametresRessources p, temoin;
-  TPersistanceParametresEnregistree persistance(&p);
-  const struct {
-    int32_t Numero;
-    TDictionnaireParametres Valeurs;
-    const char* Erreur;
-  } cas[] = {
-      {0, {}, "Modification de paramètres : propriété 0 inconnue"},
-      {4, {}, "Modification de paramètres : propriété 4 inconnue"},
-      {2, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040308)}),
-       "Modification de paramètres : valeur \"PatternNom\" hors limites"},
-      {2, DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0xFF040302)}),
-       "Modification de paramètres : valeur \"PatternNom\" hors limites"},
-      {2,
-       DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("PatternNom"), "1"),
-                       TParametresBase::ParametreString(QStringLiteral("SuffixeNom"), "x")}),
-       "Modification de paramètres : type incorrect pour la valeur \"PatternNom\""},
-      {2,
-       DictionnaireDe({TParametresBase::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040302),
-                       TParametresBase::ParametreBooleen(QStringLiteral("SuffixeNom"), true)}),
-       "Modification de paramètres : type incorrect pour la valeur \"SuffixeNom\""},
-      {1,
-       DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("NomPartFille"), "F"),
-                       TParametresBase::ParametreBooleen(QStringLiteral("PrefStd"), true)}),
-       "Modification de paramètres : type incorrect pour la valeur \"PrefStd\""},
-      {1, DictionnaireDe({TParametresBase::ParametreString(QStringLiteral("PrefAvecClasse"), "True")}),
-       "Modification de paramètres : type incorrect pour la valeur \"PrefAvecClasse\""},
-      {3, {}, "Nom de paramètres inconnu"},
-      {3, DictionnaireDe({TParametresBase::ParametreReal(QString(), std::nan(""))}),
-       "Modification de paramètres : valeur \"\" hors limites"},
-      {3, DictionnaireDe({TParametresBase::ParametreCardinal(QString(), 18)}),
-       "Modification de paramètres : type incorrect pour la valeur \"\""},
+  using P = TParametresBase;
+  const data_test::TCasRefus cas[] = {
+      {"inconnue 0", 0, {}, "Propriété 0 inconnue dans une modification des paramètres TParametresRessources"},
+      {"inconnue 4", 4, {}, "Propriété 4 inconnue dans une modification des paramètres TParametresRessources"},
+      {"element 8", 2, Valeurs({P::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040308)}),
+       "Valeur \"PatternNom\" hors limites dans la modification 2 des paramètres TParametresRessources"},
+      {"element 255", 2, Valeurs({P::ParametreCardinal(QStringLiteral("PatternNom"), 0xFF040302)}),
+       "Valeur \"PatternNom\" hors limites dans la modification 2 des paramètres TParametresRessources"},
+      {"pattern de type", 2,
+       Valeurs({P::ParametreString(QStringLiteral("PatternNom"), "1"),
+                P::ParametreString(QStringLiteral("SuffixeNom"), "x")}),
+       "Valeur \"PatternNom\" de type incorrect dans la modification 2 des paramètres TParametresRessources"},
+      {"suffixe de type", 2,
+       Valeurs({P::ParametreCardinal(QStringLiteral("PatternNom"), 0x06040302),
+                P::ParametreBooleen(QStringLiteral("SuffixeNom"), true)}),
+       "Valeur \"SuffixeNom\" de type incorrect dans la modification 2 des paramètres TParametresRessources"},
+      {"texte de type", 1,
+       Valeurs({P::ParametreString(QStringLiteral("NomPartFille"), "F"),
+                P::ParametreBooleen(QStringLiteral("PrefStd"), true)}),
+       "Valeur \"PrefStd\" de type incorrect dans la modification 1 des paramètres TParametresRessources"},
+      {"booleen de type", 1, Valeurs({P::ParametreString(QStringLiteral("PrefAvecClasse"), "True")}),
+       "Valeur \"PrefAvecClasse\" de type incorrect dans la modification 1 des paramètres TParametresRessources"},
+      {"quotite absente", 3, {}, "Valeur \"\" absente de la modification 3 des paramètres TParametresRessources"},
+      {"quotite NaN", 3, Valeurs({P::ParametreReal(QString(), std::nan(""))}),
+       "Valeur \"\" hors limites dans la modification 3 des paramètres TParametresRessources"},
+      {"quotite de type", 3, Valeurs({P::ParametreCardinal(QString(), 18)}),
+       "Valeur \"\" de type incorrect dans la modification 3 des paramètres TParametresRessources"},
   };
-  for (const auto& c : cas) {
-    EXPECT_EQ(essai::ClasseEtMessage([&] { p.AppliquerModification(c.Numero, c.Valeurs); }),
-              std::string("EExceptionLectureFichier|") + c.Erreur)
-        << c.Erreur;
-    AttendreMemeEtat(p, temoin);
-  }
-  EXPECT_EQ(persistance.AvantModifications, 0);
-  EXPECT_TRUE(persistance.Modifications.empty());
+  TParametresRessources p;
+  for (const auto& c : cas) data_test::VerifierRefus(c, p, [](const TParametresRessources& x) { return Etat(x); });
+  AttendreMemeEtat(p, TParametresRessources());
 
   // Names the block does not know are left aside.
-  p.AppliquerModification(2, DictionnaireDe({TParametresBase::ParametreBooleen(QStringLiteral("Autre"), true)}));
+  TPersistanceParametresEnregistree persistance(&p);
+  p.AppliquerModification(2, Valeurs({P::ParametreBooleen(QStringLiteral("Autre"), true)}));
   EXPECT_TRUE(persistance.Modifications.empty());
 }

@@ -1,13 +1,20 @@
 #pragma once
 // The life of one change of a settings block, checked the same way for every setter: the notice before the change,
 // one modification sent with its property number and value names, nothing sent when the value is set again, and the
-// modification, replayed into another block that is applying received ones, giving the same state with no echo.
+// modification, replayed into another block that is applying received ones, giving the same state with no echo; and a
+// received modification refused. Also the values sent, as texts, and the helpers the blocks' tests share.
+#include "core/serial/Parametres.h"
 #include "core/values/Calendrier.h"
+#include "data/parameters/ModificationParametres.h"
+#include "data/parameters/ParametresPrevisionnel.h"
+#include "data/parameters/ParametresRessources.h"
 #include "data/testing/ParametresEssai.h"
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace kol::data_test {
 
@@ -19,14 +26,19 @@ struct TCasModification {
   QStringList Noms; // of the values sent, in order
 };
 
-// a and b: two blocks in the same state; Etat(block) gives a value comparable with ==.
+// a and b: two blocks in the same state; Etat(block) gives a value comparable with ==. Gives the modification sent,
+// for checks of its values.
 template <class B, class FEtat>
-void VerifierCycle(const TCasModification<B>& cas, B& a, B& b, FEtat Etat)
+TPersistanceParametresEnregistree::TypeModification VerifierCycle(const TCasModification<B>& cas, B& a, B& b,
+                                                                  FEtat Etat)
 {
   SCOPED_TRACE(cas.Nom);
   TPersistanceParametresEnregistree envoi(&a);
   cas.Modifier(a);
-  ASSERT_EQ(envoi.Modifications.size(), 1u);
+  if (envoi.Modifications.size() != 1u) {
+    ADD_FAILURE() << envoi.Modifications.size() << " modifications sent";
+    return {};
+  }
   EXPECT_GE(envoi.AvantModifications, 1);
   EXPECT_EQ(envoi.Modifications[0].Numero, cas.Numero);
   QStringList noms;
@@ -41,19 +53,76 @@ void VerifierCycle(const TCasModification<B>& cas, B& a, B& b, FEtat Etat)
   envoi.Rejouer(b);
   EXPECT_TRUE(reception.Modifications.empty());
   EXPECT_TRUE(Etat(a) == Etat(b));
+  return envoi.Modifications[0];
+}
+
+// A received modification that the block refuses with EModificationParametresIncorrecte (and Message, when given),
+// before anything is stored, announced or sent.
+struct TCasRefus {
+  std::string Nom;
+  int32_t Numero;
+  TDictionnaireParametres Valeurs;
+  const char* Message = nullptr;
+};
+
+template <class B, class FEtat>
+void VerifierRefus(const TCasRefus& cas, B& bloc, FEtat Etat)
+{
+  SCOPED_TRACE(cas.Nom);
+  TPersistanceParametresEnregistree envoi(&bloc);
+  const auto avant = Etat(bloc);
+  try {
+    bloc.AppliquerModification(cas.Numero, cas.Valeurs);
+    ADD_FAILURE() << "accepted";
+  } catch (const EModificationParametresIncorrecte& e) {
+    if (cas.Message) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(cas.Message));
+    }
+  }
+  EXPECT_TRUE(Etat(bloc) == avant);
+  EXPECT_EQ(envoi.AvantModifications, 0);
+  EXPECT_TRUE(envoi.Modifications.empty());
+}
+
+// "name|kind|value" for each value sent: kinds Booleen, Cardinal, Real, DateTime (days, as a number) and String; the
+// unnamed value has an empty name.
+inline std::vector<std::string> TexteValeurs(const TPersistanceParametresEnregistree::TypeModification& m)
+{
+  std::vector<std::string> r;
+  for (const auto& v : m.Valeurs) {
+    QString texte;
+    if (auto* b = dynamic_cast<TParametreBooleen*>(v.get()))
+      texte = b->GetValeur() ? QStringLiteral("Booleen|True") : QStringLiteral("Booleen|False");
+    else if (auto* c = dynamic_cast<TParametreCardinal*>(v.get()))
+      texte = QStringLiteral("Cardinal|") + QString::number(c->GetValeur());
+    else if (auto* x = dynamic_cast<TParametreReal*>(v.get()))
+      texte = QStringLiteral("Real|") + QString::number(x->GetValeur(), 'g', 17);
+    else if (auto* d = dynamic_cast<TParametreDateTime*>(v.get()))
+      texte = QStringLiteral("DateTime|") + QString::number(d->GetValeur().Valeur, 'g', 17);
+    else if (auto* t = dynamic_cast<TParametreString*>(v.get()))
+      texte = QStringLiteral("String|") + t->GetValeur();
+    else
+      texte = QStringLiteral("?|");
+    r.push_back((v->GetNom() + u'|' + texte).toStdString());
+  }
+  return r;
+}
+
+// The whole state of the forecast and resource blocks, comparable with ==.
+inline auto Etat(const TParametresPrevisionnel& p)
+{
+  return std::make_tuple(p.Preferences(), p.AffecterServicesSansDiscipline(), p.TenirCompteIndisposRepartition(),
+                         p.TotalDGH().FValeur, p.TotalHS().FValeur, p.NombreElevesParClasseParDefaut(),
+                         p.NombreElevesParGroupeParDefaut());
+}
+inline auto Etat(const TParametresRessources& p)
+{
+  return std::make_tuple(p.NommageParties(), p.NommageGroupes(), p.QuotiteProfesseurParDefaut().FValeur);
 }
 
 inline TDateTime Date(int annee, int mois, int jour)
 {
   return TMethodesCalendrier::EncoderDate(annee, mois, jour);
-}
-
-// A received modification's values, by their names.
-inline TDictionnaireParametres Valeurs(std::initializer_list<IPtr<ICustomParametre>> valeurs)
-{
-  TDictionnaireParametres d;
-  for (const auto& v : valeurs) d.AddOrSetValue(v->GetNom(), v);
-  return d;
 }
 
 // A publisher of parameter changes that records the path of each notification.

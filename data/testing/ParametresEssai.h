@@ -7,6 +7,14 @@
 
 namespace kol::data_test {
 
+// A received modification's values, each under its own name.
+inline TDictionnaireParametres Valeurs(const TTableauParametres& valeurs)
+{
+  TDictionnaireParametres d;
+  for (const auto& v : valeurs) d.AddOrSetValue(v->GetNom(), v);
+  return d;
+}
+
 class TPersistanceParametresEnregistree : public TObjetInterfacable, public virtual IPersistanceParametresBase {
   KOL_CLASSE(TPersistanceParametresEnregistree, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
@@ -39,12 +47,7 @@ public:
   bool BaseChargee() override { return true; }
 
   // The values of modification I, as a received modification gives them.
-  TDictionnaireParametres Dictionnaire(size_t I) const
-  {
-    TDictionnaireParametres d;
-    for (const auto& v : Modifications.at(I).Valeurs) d.AddOrSetValue(v->GetNom(), v);
-    return d;
-  }
+  TDictionnaireParametres Dictionnaire(size_t I) const { return Valeurs(Modifications.at(I).Valeurs); }
   // Hands every recorded modification, in order, to another block of the same class, with changes not sent.
   void Rejouer(TParametresBase& ACible) const
   {

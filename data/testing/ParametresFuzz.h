@@ -1,7 +1,7 @@
 #pragma once
-// Received modifications of the grid, year, label and marking settings decoded from raw bytes, as the fuzz target of
-// the modification reader and the replay of its kept inputs apply them. Whatever the bytes, each modification is
-// applied or refused with EModificationParametresIncorrecte; any other way out is a fault.
+// Received modifications of the settings blocks (grid, year, labels, marking, forecast, resources) decoded from raw
+// bytes, as the fuzz target of the modification reader and the replay of its kept inputs apply them. Whatever the
+// bytes, each modification is applied or refused with EModificationParametresIncorrecte; any other way out is a fault.
 #include "core/serial/Parametres.h"
 #include "data/parameters/ModificationParametres.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -35,18 +35,98 @@ private:
   size_t FPosition = 0;
 };
 
-// Byte: block (low 2 bits); byte: property number (signed); byte: count of values (low 3 bits); per value a kind byte
+// The forecast and resource blocks send on what they apply, as a base's own changes: refused, a modification leaves
+// the block as it was and sends nothing; applied, what it sent, replayed into a twin in the same state, gives the same
+// state with no echo.
+template <class B, class TEtat>
+class TBlocRejoue {
+public:
+  explicit TBlocRejoue(TEtat Etat) : FEtat(Etat) { FReception.Locale = true; }
+
+  B Bloc;
+
+  void Appliquer(int32_t numero, const TDictionnaireParametres& valeurs)
+  {
+    const auto avant = FEtat(Bloc);
+    FEnvoi.Modifications.clear();
+    try {
+      Bloc.AppliquerModification(numero, valeurs);
+    } catch (const EModificationParametresIncorrecte&) {
+      if (!(FEtat(Bloc) == avant) || !FEnvoi.Modifications.empty()) __builtin_trap();
+      return;
+    }
+    FEnvoi.Rejouer(FJumeau);
+    if (!(FEtat(Bloc) == FEtat(FJumeau)) || !FReception.Modifications.empty()) __builtin_trap();
+  }
+
+private:
+  TEtat FEtat;
+  B FJumeau;
+  TPersistanceParametresEnregistree FEnvoi{&Bloc}, FReception{&FJumeau};
+};
+
+template <class B, class TEtat>
+TBlocRejoue<B, TEtat> BlocRejoue(TEtat Etat)
+{
+  return TBlocRejoue<B, TEtat>(Etat);
+}
+
+// Byte: block (modulo 6); byte: property number (signed); byte: count of values (low 3 bits); per value a kind byte
 // (0 Boolean, 1 Cardinal, 2 Integer, 3 text, 4 Real, 5 DateTime, 6 domain, 7 Int64), a name byte (index in Noms), then
 // the value: 1 byte, 4 bytes, a length byte and up to 31 Latin-1 characters, or 8 bytes.
 inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t taille)
 {
-  static const char* const Noms[] = {
-      "",          "NS",        "SE",           "JO",           "VA",          "SA",           "NF",
-      "EF",        "DE",        "FI",           "DB",           "FN",          "AC",           "AR",
-      "IN",        "PL",        "ND",           "NJ",           "JO0",         "JO6",          "FP",
-      "DM",        "NU",        "CO",           "PP",           "PD",          "PF",           "PER",
-      "DATE",      "App0",      "App6",         "HORAIREPOS",   "HORAIREPLACE", "HORAIREHEURE", "HORAIRESORTIE",
-      "HORAIREVISIBLE", "HORAIREREPERCUTER", "HORAIREDEPUISSAISIE", "HORAIRESTRHEURE", "ST", "TS", "AF"};
+  static const char* const Noms[] = {"",
+                                     "NS",
+                                     "SE",
+                                     "JO",
+                                     "VA",
+                                     "SA",
+                                     "NF",
+                                     "EF",
+                                     "DE",
+                                     "FI",
+                                     "DB",
+                                     "FN",
+                                     "AC",
+                                     "AR",
+                                     "IN",
+                                     "PL",
+                                     "ND",
+                                     "NJ",
+                                     "JO0",
+                                     "JO6",
+                                     "FP",
+                                     "DM",
+                                     "NU",
+                                     "CO",
+                                     "PP",
+                                     "PD",
+                                     "PF",
+                                     "PER",
+                                     "DATE",
+                                     "App0",
+                                     "App6",
+                                     "HORAIREPOS",
+                                     "HORAIREPLACE",
+                                     "HORAIREHEURE",
+                                     "HORAIRESORTIE",
+                                     "HORAIREVISIBLE",
+                                     "HORAIREREPERCUTER",
+                                     "HORAIREDEPUISSAISIE",
+                                     "HORAIRESTRHEURE",
+                                     "ST",
+                                     "TS",
+                                     "AF",
+                                     "CALCLASSE",
+                                     "COLSMASQ",
+                                     "DATERECUP",
+                                     "PatternNom",
+                                     "SuffixeNom",
+                                     "PrefStd",
+                                     "PrefAvecClasse",
+                                     "PrefSuffPartiesDebl",
+                                     "NomPartFille"};
   constexpr size_t NombreNoms = sizeof(Noms) / sizeof(Noms[0]);
   TParametresGrille grille;
   TParametresAnnee annee(&grille);
@@ -58,10 +138,12 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
   // Applying received modifications: nothing is sent.
   TPersistanceParametresEnregistree p1(&grille), p2(&annee), p3(&libelles), p4(&notation);
   p1.Locale = p2.Locale = p3.Locale = p4.Locale = true;
+  auto previsionnel = BlocRejoue<TParametresPrevisionnel>([](const TParametresPrevisionnel& p) { return Etat(p); });
+  auto ressources = BlocRejoue<TParametresRessources>([](const TParametresRessources& p) { return Etat(p); });
 
   TLecteurOctets l(donnees, taille);
   for (int i = 0; i < 64 && !l.Fini(); ++i) {
-    TParametresBase* bloc = blocs[l.Octet() & 3];
+    const int choix = l.Octet() % 6;
     const int32_t numero = int8_t(l.Octet());
     const int n = l.Octet() & 7;
     TDictionnaireParametres valeurs;
@@ -91,9 +173,14 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
       }
       valeurs.AddOrSetValue(nom, v);
     }
-    try {
-      bloc->AppliquerModification(numero, valeurs);
-    } catch (const EModificationParametresIncorrecte&) {
+    if (choix == 4) {
+      previsionnel.Appliquer(numero, valeurs);
+    } else if (choix == 5) {
+      ressources.Appliquer(numero, valeurs);
+    } else {
+      try {
+        blocs[choix]->AppliquerModification(numero, valeurs);
+      } catch (const EModificationParametresIncorrecte&) {}
     }
   }
   // What the screens read afterwards stays within the rows and arrays.

@@ -1,4 +1,5 @@
 // The seeds of the whole-base fuzz targets are streams that a base reads to the end: fuzzing starts past the header.
+#include "core/testing/Essais.h"
 #include "net/testing/GrainesBaseFuzz.h"
 #include <QBuffer>
 #include <QDir>
@@ -41,13 +42,11 @@ TEST(GrainesBaseFuzz, SeLisentJusquAuBoutSansErreur)
 TEST(GrainesBaseFuzz, RejouerLesEntreesConservees)
 {
   TProgrammeEssai programme;
-  const QDir dossier(QStringLiteral(KOL_TESTDATA "/fuzz/lire_base_agglomeree"));
-  ASSERT_FALSE(dossier.entryList(QDir::Files).isEmpty()) << dossier.path().toStdString();
-  for (const QString& nom : dossier.entryList(QDir::Files)) {
-    SCOPED_TRACE(nom.toStdString());
-    QFile fichier(dossier.filePath(nom));
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    QByteArray octets = fichier.readAll();
+  const auto entrees = essai::EntreesFuzz("lire_base_agglomeree");
+  ASSERT_FALSE(entrees.empty());
+  for (const essai::TypeEntreeFuzz& entree : entrees) {
+    SCOPED_TRACE(entree.Nom.toStdString());
+    QByteArray octets = entree.Octets;
     auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
     Possede<TNetBaseEssai> net(Nouveau<TNetBaseEssai>(
         0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,

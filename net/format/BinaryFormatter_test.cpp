@@ -1,3 +1,4 @@
+#include "core/testing/Essais.h"
 #include "core/object/Extensions.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/serial/FSTraceInfoInvocation.h"
@@ -545,19 +546,15 @@ TEST(BinaryFormatterFuzz, RejouerLesEntreesConservees)
 {
   int n = 0;
   for (const char* cible : {"lire_objet", "lecture_taillee"}) {
-    const QDir dossier(QStringLiteral(KOL_TESTDATA "/fuzz/") + QLatin1String(cible));
-    // A folder gone or emptied would let this pass having replayed nothing.
-    ASSERT_FALSE(dossier.entryList(QDir::Files).isEmpty()) << dossier.path().toStdString();
-    for (const QString& nom : dossier.entryList(QDir::Files)) {
-      QFile fichier(dossier.filePath(nom));
-      ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-      const QByteArray d = fichier.readAll();
-      SCOPED_TRACE(nom.toStdString());
-      const auto* p = reinterpret_cast<const uint8_t*>(d.constData());
+    const auto entrees = essai::EntreesFuzz(cible);
+    ASSERT_FALSE(entrees.empty()) << cible;
+    for (const essai::TypeEntreeFuzz& e : entrees) {
+      SCOPED_TRACE(e.Nom.toStdString());
+      const auto* p = reinterpret_cast<const uint8_t*>(e.Octets.constData());
       if (QLatin1String(cible) == QLatin1String("lire_objet"))
-        fuzz::LireObjets(p, std::size_t(d.size()));
+        fuzz::LireObjets(p, std::size_t(e.Octets.size()));
       else
-        fuzz::LecturesTaillees(p, std::size_t(d.size()));
+        fuzz::LecturesTaillees(p, std::size_t(e.Octets.size()));
       ++n;
     }
   }

@@ -1,4 +1,5 @@
 // The inputs kept for the stream-piece fuzz target, replayed: each ends read or refused.
+#include "core/testing/Essais.h"
 #include "net/testing/LectureMorceauFlux.h"
 #include <QDir>
 #include <QFile>
@@ -9,15 +10,11 @@ namespace {
 
 TEST(MorceauFluxFuzz, EntreesGardees)
 {
-  const QFileInfoList entrees =
-      QDir(QStringLiteral(KOL_TESTDATA "/fuzz/morceau_flux")).entryInfoList(QDir::Files, QDir::Name);
-  ASSERT_FALSE(entrees.isEmpty());
-  for (const QFileInfo& e : entrees) {
-    SCOPED_TRACE(e.fileName().toStdString());
-    QFile f(e.filePath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
-    fuzz::LireMorceauFlux(reinterpret_cast<const uint8_t*>(octets.constData()), size_t(octets.size()));
+  const auto entrees = essai::EntreesFuzz("morceau_flux");
+  ASSERT_FALSE(entrees.empty());
+  for (const essai::TypeEntreeFuzz& e : entrees) {
+    SCOPED_TRACE(e.Nom.toStdString());
+    fuzz::LireMorceauFlux(reinterpret_cast<const uint8_t*>(e.Octets.constData()), size_t(e.Octets.size()));
   }
 }
 
