@@ -1,4 +1,5 @@
 #include "data/base/BaseXiBri.h"
+#include "data/tables/TableBri_Contrat.h"
 #include "data/tables/TableBri_Entete.h"
 #include "data/tables/TableBri_GenreEtablissement.h"
 #include "data/tables/TableBri_MaquetteReleve.h"
@@ -9,8 +10,8 @@
 namespace kol::data_test {
 namespace {
 
-// A new base gets the built-in zones, kinds, principal letterhead and standard layout, and remembers them; a base
-// read from the server gets none made, but finds and remembers those it holds.
+// A new base gets the built-in zones, kinds, principal letterhead, standard layout and empty contract, and remembers
+// them; a base read from the server gets none made, but finds and remembers those it holds.
 TEST(ArticlesInitiauxStructure, NouvelleBaseEtBaseLue)
 {
   const auto nouvelle = TBaseXi::Creer<TBaseEssai>(0);
@@ -31,6 +32,9 @@ TEST(ArticlesInitiauxStructure, NouvelleBaseEtBaseLue)
   ASSERT_NE(standard, 0u);
   EXPECT_EQ(nouvelle->XiMaquetteReleve->EnregistrementType(standard)->NumeroEntete, principale);
   EXPECT_FALSE(nouvelle->XiMaquetteReleve->ArticleModifiable(standard));
+  const uint32_t contrat = nouvelle->XiContrat->ContratParDefaut();
+  ASSERT_NE(contrat, 0u);
+  EXPECT_EQ(nouvelle->XiContrat->EnregistrementType(contrat)->Code, "");
   // a second pass makes nothing more
   nouvelle->GererArticlesInitiaux(nullptr, false);
   EXPECT_EQ(nouvelle->XiZone->NombreArticles(), 6u);
@@ -43,6 +47,7 @@ TEST(ArticlesInitiauxStructure, NouvelleBaseEtBaseLue)
   EXPECT_EQ(lue->XiEntete->NombreArticles(), 0u);
   EXPECT_EQ(lue->XiMaquetteReleve->NombreArticles(), 0u);
   EXPECT_EQ(lue->XiEntete->EnteteParDefaut(), 0u);
+  EXPECT_EQ(lue->XiContrat->NombreArticles(), 0u);
 
   // what the server sent: found by origin, or by name
   TypeEnteteCP e;

@@ -11,16 +11,22 @@ namespace kol {
 
 class TXiAuthentifiant;
 class TXiCalendrier;
+class TXiContrat;
 class TXiCoordonnees;
 class TXiCoordonneesMemoire;
 class TXiDepartement;
+class TXiDisciplineGEP;
+class TXiDivisionGEP;
 class TXiEntete;
 class TXiEtablissement;
 class TXiEtablissementBase;
 class TXiGenreEtablissement;
 class TXiJourFerie;
 class TXiMaquetteReleve;
+class TXiMEFGEP;
+class TXiMEFStat4GEP;
 class TXiPays;
+class TXiProfesseurGEP;
 class TXiReriRuz;
 class TXiVille;
 class TXiZone;
@@ -93,12 +99,16 @@ class TBaseXiBri : public TBaseXi {
   TParametresRessources* ParametresRessources = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
+  TXiContrat* XiContrat = nullptr;
   TXiDepartement* XiDepartement = nullptr;
+  TXiDisciplineGEP* XiDisciplineGEP = nullptr;
   TXiEntete* XiEntete = nullptr;
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
   TXiMaquetteReleve* XiMaquetteReleve = nullptr;
+  TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
+  TXiMEFGEP* XiMEFGEP = nullptr;
   TXiPays* XiPays = nullptr;
   TXiVille* XiVille = nullptr;
   TXiCoordonnees* XiCoordonnees = nullptr;
@@ -106,6 +116,8 @@ class TBaseXiBri : public TBaseXi {
   TXiZone* XiZone = nullptr;
   TXiEtablissement* XiEtablissement = nullptr;
   TXiEtablissementBase* XiEtablissementBase = nullptr;
+  TXiProfesseurGEP* XiProfesseurGEP = nullptr;
+  TXiDivisionGEP* XiDivisionGEP = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;

@@ -4,7 +4,13 @@
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableCP_ReriRuz.h"
 #include "data/tables/GestionnairesArticlesInitiaux_Structure.h"
+#include "data/tables/TableBri_Contrat.h"
 #include "data/tables/TableBri_Coordonnees.h"
+#include "data/tables/TableBri_DisciplineGEP.h"
+#include "data/tables/TableBri_DivisionGEP.h"
+#include "data/tables/TableBri_MEFGEP.h"
+#include "data/tables/TableBri_MEFStat4GEP.h"
+#include "data/tables/TableBri_ProfesseurGEP.h"
 #include "data/tables/TableBri_CoordonneesMemoire.h"
 #include "data/tables/TableBri_Departement.h"
 #include "data/tables/TableBri_Entete.h"
@@ -131,13 +137,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiContenuDeCours"},
     {"TXiContraintesClasse"},
     {"TXiContraintesProfesseur"},
-    {"TXiContrat"},
+    {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
     {"TXiControleDemiPension"},
     {"TXiCopieGroupeUtilisateur"},
     {"TXiCopieUtilisateur"},
     {"TXiCorrespondanceENT"},
     {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
-    {"TXiDisciplineGEP"},
+    {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
     {"TXiDiscipline"},
     {"TXiDomaineProfessionnel"},
     {"TXiDossierMedical"},
@@ -172,8 +178,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiMailType"},
     {"TXiMaquetteReleve", TableEtArticlesInitiaux<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TGestionnaireArticlesInitiauxMaquetteReleve, TXiEntete>},
     {"TXiMedia"},
-    {"TXiMEFStat4GEP"},
-    {"TXiMEFGEP"},
+    {"TXiMEFStat4GEP", Table<TXiMEFStat4GEP, &TBaseXiBri::XiMEFStat4GEP>},
+    {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
     {"TXiMention"},
     {"TXiMetier"},
     {"TXiModaliteAffectation"},
@@ -299,8 +305,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiModeleTravailAFaire"},
     {"TXiPoleDisciplinaire"},
     {"TXiPrecisionDroit"},
-    {"TXiProfesseurGEP"},
-    {"TXiDivisionGEP"},
+    {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
+    {"TXiDivisionGEP", Table<TXiDivisionGEP, &TBaseXiBri::XiDivisionGEP, TXiContrat, TXiProfesseurGEP, TXiEtablissementBase>},
     {"TXiClasse"},
     {"TXiContrainteMatiereClasse"},
     {"TXiCorrespondance"},

@@ -1,5 +1,5 @@
-// The declarations of the places, contact, establishment, letterhead and transcript-layout tables against their
-// descriptions.
+// The declarations of the places, contact, establishment, letterhead, transcript-layout and ministry-nomenclature
+// tables against their descriptions.
 #include "data/base/BaseXiKol.h"
 #include "data/testing/DeclarationsTable.h"
 #include <gtest/gtest.h>
@@ -93,6 +93,37 @@ const TypeDeclarationsTable cAttenduesStructure[] = {
       "AfficherEvaluations:Boolean", "NumeroEntete:Cardinal"},
      {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]", "[NumeroEntete]"},
      {"NumeroEntete -> TXiEntete"}},
+    {"TXiContrat",
+     {"Ident:Cardinal", "Code:string", "CodeGestion:string", "LabelCourt:string", "LabelLong:string"},
+     {"unique [Ident]", "unique [Code]"},
+     {}},
+    {"TXiDisciplineGEP",
+     {"Ident:Cardinal", "Nom:string", "Libelle:string"},
+     {"unique [Ident]", "unique [Nom]"},
+     {}},
+    {"TXiProfesseurGEP",
+     {"Ident:Cardinal", "NumeroIndividu:string", "NumeroDiscipline:Cardinal", "Nom:string", "Prenom:string",
+      "Abreviation:string", "Sexe:Cardinal", "Traite:Boolean", "NumeroEtablissementBase:Cardinal",
+      "TypeRessourceProf:TypeRessourceProfesseur", "Fonction:string"},
+     {"unique [Ident]", "[NumeroEtablissementBase, Nom, Prenom]", "unique [NumeroEtablissementBase, NumeroIndividu]",
+      "[NumeroDiscipline]"},
+     {"(null_ok) NumeroDiscipline -> TXiDisciplineGEP", "NumeroEtablissementBase -> TXiEtablissementBase"}},
+    {"TXiDivisionGEP",
+     {"Ident:Cardinal", "Nom:string", "Effectif:Cardinal", "Partie:Boolean", "NumeroProfPrincipal:Cardinal",
+      "Traite:Boolean", "ANFF:string", "NumeroEtablissementBase:Cardinal", "NumeroContrat:Cardinal"},
+     {"unique [Ident]", "unique [NumeroEtablissementBase, Partie, Nom]", "[Partie, Nom]", "[NumeroContrat]",
+      "[NumeroProfPrincipal]"},
+     {"NumeroContrat -> TXiContrat", "NumeroEtablissementBase -> TXiEtablissementBase",
+      "(null_ok) NumeroProfPrincipal -> TXiProfesseurGEP"}},
+    {"TXiMEFStat4GEP",
+     {"Ident:Cardinal", "Code:string", "IndemnitePP:Boolean"},
+     {"unique [Ident]", "unique [Code]"},
+     {}},
+    {"TXiMEFGEP",
+     {"Ident:Cardinal", "Matricule:string", "Code:string", "Code2:string", "Libelle:string", "LibelleLong:string",
+      "Effectif:Cardinal", "NumeroMEFStat4:Cardinal"},
+     {"unique [Ident]", "unique [Code, Code2]", "[NumeroMEFStat4]"},
+     {"(null_ok) NumeroMEFStat4 -> TXiMEFStat4GEP"}},
 };
 // clang-format on
 

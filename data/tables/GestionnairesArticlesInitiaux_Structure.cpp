@@ -1,4 +1,5 @@
 #include "data/tables/GestionnairesArticlesInitiaux_Structure.h"
+#include "data/tables/TableBri_Contrat.h"
 #include "data/tables/TableBri_GenreEtablissement.h"
 #include "data/tables/TableBri_MaquetteReleve.h"
 #include "data/tables/TableBri_Zone.h"
@@ -55,6 +56,17 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::GererArticlesFixes(bool ASansC
 {
   FTable->FixerMaquetteStandard(ArticleIntegre(*FTable, TypeOrigineCreationMaquetteReleve::OCMR_Pre_Standard,
                                                QStringLiteral("Standard"), ASansCreation));
+}
+
+void TGestionnaireArticlesInitiauxContrat::GererArticlesFixes(bool ASansCreation)
+{
+  uint32_t n = FTable->NumeroParCode(QString());
+  if (n == 0 && !ASansCreation) {
+    TypeContrat c;
+    FTable->InitialiserEnregistrementType(c);
+    n = FTable->CreerArticle(c);
+  }
+  FTable->FixerContratParDefaut(n);
 }
 
 } // namespace kol

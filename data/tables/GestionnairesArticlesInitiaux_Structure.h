@@ -1,11 +1,12 @@
 #pragma once
 // The initial articles of the places and establishment tables: the built-in zones, establishment kinds, principal
 // letterhead and standard transcript layout, found by their origin (else by their name) and remembered where the
-// table keeps one; made when missing on a new base, never on a base read from the server.
+// table keeps one, and the reserved empty contract; made when missing on a new base, never on a base read from the server.
 #include "core/xi/ArticlesInitiaux.h"
 
 namespace kol {
 
+class TXiContrat;
 class TXiEnteteCP;
 class TXiGenreEtablissement;
 class TXiMaquetteReleve;
@@ -46,6 +47,16 @@ class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticles
 
 private:
   TXiMaquetteReleve* FTable;
+};
+
+// The contract of empty code, remembered as the reserved empty contract.
+class TGestionnaireArticlesInitiauxContrat : public TGestionnaireArticlesInitiaux {
+  KOL_CLASSE(TGestionnaireArticlesInitiauxContrat, TGestionnaireArticlesInitiaux)
+  explicit TGestionnaireArticlesInitiauxContrat(TXiContrat* ATable) : FTable(ATable) {}
+  void GererArticlesFixes(bool ASansCreation) override;
+
+private:
+  TXiContrat* FTable;
 };
 
 } // namespace kol
