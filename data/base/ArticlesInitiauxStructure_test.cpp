@@ -17,10 +17,10 @@ TEST(ArticlesInitiauxStructure, NouvelleBaseEtBaseLue)
   const auto nouvelle = TBaseXi::Creer<TBaseEssai>(0);
   nouvelle->GererArticlesInitiaux(nullptr, false);
   EXPECT_EQ(nouvelle->XiZone->NombreArticles(), 6u);
-  EXPECT_EQ(nouvelle->XiZone->EnregistrementType(nouvelle->XiZone->ArticleDOrigine(
-                                                     TypeOrigineCreationZone::OCZ_Pre_Etranger))
-                ->Libelle,
-            "Étranger");
+  EXPECT_EQ(
+      nouvelle->XiZone->EnregistrementType(nouvelle->XiZone->ArticleDOrigine(TypeOrigineCreationZone::OCZ_Pre_Etranger))
+          ->Libelle,
+      "Étranger");
   EXPECT_EQ(nouvelle->XiGenreEtablissement->NombreArticles(), 3u);
   const uint32_t vide = nouvelle->XiGenreEtablissement->GenreVide();
   ASSERT_NE(vide, 0u);

@@ -32,8 +32,8 @@ void TGestionnaireArticlesInitiauxZone::GererArticlesFixes(bool ASansCreation)
   const struct {
     TypeOrigineCreationZone Origine;
     const char16_t* Libelle;
-  } zones[] = {{OCZ_Pre_PRAcademie, u"PR Académie"},    {OCZ_Pre_Etranger, u"Étranger"},
-               {OCZ_Pre_PUAcademie, u"PU Académie"},    {OCZ_Pre_PUHorsAcademie, u"PU Hors Académie"},
+  } zones[] = {{OCZ_Pre_PRAcademie, u"PR Académie"},        {OCZ_Pre_Etranger, u"Étranger"},
+               {OCZ_Pre_PUAcademie, u"PU Académie"},        {OCZ_Pre_PUHorsAcademie, u"PU Hors Académie"},
                {OCZ_Pre_PUHorsSecteur, u"PU Hors Secteur"}, {OCZ_Pre_PUSecteur, u"PU Secteur"}};
   for (const auto& z : zones) ArticleIntegre(*FTable, z.Origine, QString::fromUtf16(z.Libelle), ASansCreation);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The initial articles of the places and establishment tables: the built-in zones, establishment kinds, principal
 // letterhead and standard transcript layout, found by their origin (else by their name) and remembered where the
-// table keeps one, and the reserved empty contract; made when missing on a new base, never on a base read from the server.
+// table keeps one, and the reserved empty contract; made when missing on a new base, never on a base read from the
+// server.
 #include "core/xi/ArticlesInitiaux.h"
 
 namespace kol {

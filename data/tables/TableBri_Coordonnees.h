@@ -18,10 +18,10 @@ struct TypeCoordonnees {
   QString Adresse3;
   QString Adresse4;
   QString CodePostal;
-  uint32_t NumeroVille = 0;        // 0: none
-  uint32_t NumeroDepartement = 0;  // 0: none
-  uint32_t NumeroPays = 0;         // 0: none
-  bool AdressePrivee = false;      // not to be published
+  uint32_t NumeroVille = 0;       // 0: none
+  uint32_t NumeroDepartement = 0; // 0: none
+  uint32_t NumeroPays = 0;        // 0: none
+  bool AdressePrivee = false;     // not to be published
   QString TelephoneFixe;
   TypeTelephonePortable TelephonePortable;
   bool SMSAutorise = false;
@@ -33,9 +33,7 @@ struct TypeCoordonnees {
 };
 KOL_DECRIRE_ENREGISTREMENT(
     TypeCoordonnees,
-    (Ident)(Adresse1)(Adresse2)(Adresse3)(Adresse4)(CodePostal)(NumeroVille)(NumeroDepartement)(NumeroPays)(
-        AdressePrivee)(TelephoneFixe)(TelephonePortable)(SMSAutorise)(AutreTelephone)(Email)(EmailAutorise)(
-        CourrierPapierAutorise)(SiteInternet))
+    (Ident)(Adresse1)(Adresse2)(Adresse3)(Adresse4)(CodePostal)(NumeroVille)(NumeroDepartement)(NumeroPays)(AdressePrivee)(TelephoneFixe)(TelephonePortable)(SMSAutorise)(AutreTelephone)(Email)(EmailAutorise)(CourrierPapierAutorise)(SiteInternet))
 KOL_TABLE_BRI_EXTERNE(TypeCoordonnees)
 
 class TXiCoordonnees_Base : public TXiBri<TypeCoordonnees> {

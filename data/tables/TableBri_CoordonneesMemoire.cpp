@@ -5,8 +5,7 @@
 
 namespace kol {
 
-TXiCoordonneesMemoire_Base::TXiCoordonneesMemoire_Base(TXiDepartement* ADepartements, TXiVille* AVilles,
-                                                       TXiPays* APays)
+TXiCoordonneesMemoire_Base::TXiCoordonneesMemoire_Base(TXiDepartement* ADepartements, TXiVille* AVilles, TXiPays* APays)
     : TXiBri<TypeCoordonnees>(TypeModeIndexation::modeNonUnique), FDepartements(ADepartements), FVilles(AVilles),
       FPays(APays)
 {

@@ -26,7 +26,10 @@ class TXiDepartement : public TXiDepartement_Base {
   QString CodeDuDepartement(uint32_t ADepartement) const;
   // Trimmed, upper-cased, and a number of one or two digits led by zeros to three characters ("1" -> "001").
   static QString NormaliserCodeDepartement(const QString& ACode);
-  uint32_t NumeroParCodeNormalise(const QString& ACode) const { return NumeroParCode(NormaliserCodeDepartement(ACode)); }
+  uint32_t NumeroParCodeNormalise(const QString& ACode) const
+  {
+    return NumeroParCode(NormaliserCodeDepartement(ACode));
+  }
 };
 
 } // namespace kol

@@ -10,9 +10,9 @@ TEST(Departement, NormaliserCodeDepartement)
     const char16_t* code;
     const char16_t* attendu;
   } cas[] = {
-      {u"", u""},          {u" 1 ", u"001"},   {u"\t7\r\n", u"007"}, {u"75", u"075"},   {u"075", u"075"},
-      {u"974", u"974"},    {u"2a", u"2A"},     {u" 2b", u"2B"},      {u"-1", u"0-1"},   {u"+5", u"0+5"},
-      {u"   ", u""},       {u"1234", u"1234"}, {u"9a", u"9A"},       {u"é1", u"É1"},
+      {u"", u""},       {u" 1 ", u"001"},   {u"\t7\r\n", u"007"}, {u"75", u"075"}, {u"075", u"075"},
+      {u"974", u"974"}, {u"2a", u"2A"},     {u" 2b", u"2B"},      {u"-1", u"0-1"}, {u"+5", u"0+5"},
+      {u"   ", u""},    {u"1234", u"1234"}, {u"9a", u"9A"},       {u"é1", u"É1"},
   };
   for (const auto& c : cas)
     EXPECT_EQ(TXiDepartement::NormaliserCodeDepartement(QString::fromUtf16(c.code)), QString::fromUtf16(c.attendu))

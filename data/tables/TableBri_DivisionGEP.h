@@ -12,15 +12,16 @@ struct TypeDivisionGEP {
   uint32_t Ident = 0;
   QString Nom;
   uint32_t Effectif = 0;
-  bool Partie = false; // a part of a class rather than a whole class
+  bool Partie = false;              // a part of a class rather than a whole class
   uint32_t NumeroProfPrincipal = 0; // a ministry teacher; 0: none
   bool Traite = false;
   QString ANFF;
   uint32_t NumeroEtablissementBase = 0; // never 0
   uint32_t NumeroContrat = 0;           // never 0
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeDivisionGEP, (Ident)(Nom)(Effectif)(Partie)(NumeroProfPrincipal)(Traite)(ANFF)(
-                                                NumeroEtablissementBase)(NumeroContrat))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeDivisionGEP,
+    (Ident)(Nom)(Effectif)(Partie)(NumeroProfPrincipal)(Traite)(ANFF)(NumeroEtablissementBase)(NumeroContrat))
 KOL_TABLE_BRI_EXTERNE(TypeDivisionGEP)
 
 class TXiDivisionGEP_Base : public TXiBri<TypeDivisionGEP> {

@@ -25,8 +25,8 @@ class NomenclaturesGEP : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             &villes, &coordonnees, &etablissements, &base, &professeurs, &divisions, &mef})
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{&villes, &coordonnees, &etablissements, &base,
+                                                                          &professeurs, &divisions, &mef})
       t->DeclarerReferencements();
     TypeEnteteCP e;
     entetes.InitialiserEnregistrementType(e);

@@ -11,9 +11,8 @@ namespace {
 
 TypeModeIndexation DeclarationIndexRNE(const void*, const void* AEnregistrement)
 {
-  return static_cast<const TypeEtablissement*>(AEnregistrement)->NumeroRNE.isEmpty()
-             ? TypeModeIndexation::modeNonUnique
-             : TypeModeIndexation::modeUnique;
+  return static_cast<const TypeEtablissement*>(AEnregistrement)->NumeroRNE.isEmpty() ? TypeModeIndexation::modeNonUnique
+                                                                                     : TypeModeIndexation::modeUnique;
 }
 
 } // namespace

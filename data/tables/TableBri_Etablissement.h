@@ -26,8 +26,9 @@ struct TypeEtablissement {
   uint32_t NumeroZone = 0; // 0: none
   TypeStatutEtablissement Statut = TypeStatutEtablissement::SE_Public;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeEtablissement, (Ident)(Nom)(Abreviation)(Sigle)(Utilisation)(NumeroCoordonnees)(
-                                                  NumeroGenreEtablissement)(NumeroRNE)(Academie)(NumeroZone)(Statut))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeEtablissement,
+    (Ident)(Nom)(Abreviation)(Sigle)(Utilisation)(NumeroCoordonnees)(NumeroGenreEtablissement)(NumeroRNE)(Academie)(NumeroZone)(Statut))
 KOL_TABLE_BRI_EXTERNE(TypeEtablissement)
 
 class TXiEtablissement_Base : public TXiBri<TypeEtablissement> {

@@ -26,10 +26,9 @@ struct TypeEtablissementBase {
   QString CheminExportationSocleEnt;
   uint32_t NumeroEnteteParDefaut = 0; // never 0
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeEtablissementBase,
-                           (Ident)(Rang)(NumeroEtablissement)(Sensible)(DateFichiersSconet)(NumeroRNESconet)(
-                               AnneeScolaireSconet)(OrigineConstruction)(CheminExportationKolvane)(NumeroHebergement)(
-                               CheminExportationSocleEnt)(NumeroEnteteParDefaut))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeEtablissementBase,
+    (Ident)(Rang)(NumeroEtablissement)(Sensible)(DateFichiersSconet)(NumeroRNESconet)(AnneeScolaireSconet)(OrigineConstruction)(CheminExportationKolvane)(NumeroHebergement)(CheminExportationSocleEnt)(NumeroEnteteParDefaut))
 KOL_TABLE_BRI_EXTERNE(TypeEtablissementBase)
 
 class TXiEtablissementBase_Base : public TXiBri<TypeEtablissementBase> {

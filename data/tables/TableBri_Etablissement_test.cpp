@@ -18,7 +18,8 @@ class Etablissement : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{&villes, &coordonnees, &etablissements, &base})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{&villes, &coordonnees, &etablissements, &base})
       t->DeclarerReferencements();
   }
   uint32_t Creer(const QString& ANom, const QString& ARNE, uint32_t AGenre = 0)
@@ -159,8 +160,7 @@ TEST_F(Etablissement, Entetes)
   EXPECT_EQ(e.TailleB, 84u);
 
   const uint32_t principale = Entete("Principal", TypeOrigineCreationEntete::OCE_Pre_Principal);
-  EXPECT_THROW(Entete("Second principal", TypeOrigineCreationEntete::OCE_Pre_Principal),
-               EExceptionCreationImpossible);
+  EXPECT_THROW(Entete("Second principal", TypeOrigineCreationEntete::OCE_Pre_Principal), EExceptionCreationImpossible);
   EXPECT_THROW(Entete("Principal", TypeOrigineCreationEntete::OCE_Utilisateur), EExceptionCreationImpossible);
   const uint32_t autre = Entete("Autre", TypeOrigineCreationEntete::OCE_Utilisateur);
   EXPECT_EQ(entetes.EnteteParDefaut(), 0u);

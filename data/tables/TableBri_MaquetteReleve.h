@@ -88,6 +88,7 @@ struct TypeMaquetteReleve {
   bool AfficherEvaluations = false;
   uint32_t NumeroEntete = 0; // never 0
 };
+// clang-format off
 KOL_DECRIRE_ENREGISTREMENT(
     TypeMaquetteReleve,
     (Ident)(OrigineCreation)(Libelle)(TitreReleve)(AfficherEnteteEtablissement)(NomEntete)(AfficherNaissance)(
@@ -103,6 +104,7 @@ KOL_DECRIRE_ENREGISTREMENT(
         AfficherAppreciationPiedDeReleve)(AppliquerOrdreMatiereBulletin)(AfficherSignature)(AfficherNomSignataire)(
         AfficherNomCoSignataire)(NomCoSignataire)(AfficherCoSignature)(OrientationPortrait)(NomSignataire)(
         EsthetiqueReleve)(AfficherCompetences)(AfficherItemsValides)(AfficherEvaluations)(NumeroEntete))
+// clang-format on
 KOL_TABLE_BRI_EXTERNE(TypeMaquetteReleve)
 
 class TXiMaquetteReleve_Base : public TXiBri<TypeMaquetteReleve> {

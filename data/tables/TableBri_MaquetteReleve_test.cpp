@@ -90,8 +90,8 @@ TEST(MaquetteReleveLibelle, EstLibelleStandard)
   const struct {
     const char* libelle;
     bool standard;
-  } cas[] = {{"Standard", true},    {"standard", true},   {"STANDARD", true},  {"  Standard\t", true},
-             {"Standard 2", false}, {"Standards", false}, {"", false},         {"Stándard", false}};
+  } cas[] = {{"Standard", true},    {"standard", true},   {"STANDARD", true}, {"  Standard\t", true},
+             {"Standard 2", false}, {"Standards", false}, {"", false},        {"Stándard", false}};
   for (const auto& c : cas) EXPECT_EQ(TXiMaquetteReleve::EstLibelleStandard(c.libelle), c.standard) << c.libelle;
 }
 

@@ -22,8 +22,9 @@ struct TypeProfesseurGEP {
   TypeRessourceProfesseur TypeRessourceProf = TypeRessourceProfesseur::RP_Epp;
   QString Fonction;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeProfesseurGEP, (Ident)(NumeroIndividu)(NumeroDiscipline)(Nom)(Prenom)(Abreviation)(
-                                                  Sexe)(Traite)(NumeroEtablissementBase)(TypeRessourceProf)(Fonction))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeProfesseurGEP,
+    (Ident)(NumeroIndividu)(NumeroDiscipline)(Nom)(Prenom)(Abreviation)(Sexe)(Traite)(NumeroEtablissementBase)(TypeRessourceProf)(Fonction))
 KOL_TABLE_BRI_EXTERNE(TypeProfesseurGEP)
 
 class TXiProfesseurGEP_Base : public TXiBri<TypeProfesseurGEP> {

@@ -70,10 +70,18 @@ TEST_F(Ville, SeuleVilleDUnNom)
     bool sansDepartement;
     const char16_t* trouvee; // empty: 0
   } cas[] = {
-      {u"Évry", false, u"Évry"},     {u"EVRY", false, u"Évry"},       {u"évry", true, u""},
-      {u"orleans", false, u"Orléans"}, {u"ORLÉANS", true, u"Orléans"}, {u"PARIGNE", false, u""},
-      {u"Parigné", false, u""},      {u"PARIGNE", true, u""},         {u"Paris", false, u""},
-      {u"Zèbre", false, u""},        {u"", false, u""},               {u"Sées", false, u"Sées"},
+      {u"Évry", false, u"Évry"},
+      {u"EVRY", false, u"Évry"},
+      {u"évry", true, u""},
+      {u"orleans", false, u"Orléans"},
+      {u"ORLÉANS", true, u"Orléans"},
+      {u"PARIGNE", false, u""},
+      {u"Parigné", false, u""},
+      {u"PARIGNE", true, u""},
+      {u"Paris", false, u""},
+      {u"Zèbre", false, u""},
+      {u"", false, u""},
+      {u"Sées", false, u"Sées"},
       {u"Seez", false, u"Seez"},
   };
   for (const auto& c : cas) {

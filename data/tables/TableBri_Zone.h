@@ -4,9 +4,9 @@
 
 namespace kol {
 
-KOL_ENUMERATION(TypeOrigineCreationZone, uint8_t,
-                (OCZ_Utilisateur)(OCZ_Pre_PRAcademie)(OCZ_Pre_Etranger)(OCZ_Pre_PUAcademie)(OCZ_Pre_PUHorsAcademie)(
-                    OCZ_Pre_PUHorsSecteur)(OCZ_Pre_PUSecteur))
+KOL_ENUMERATION(
+    TypeOrigineCreationZone, uint8_t,
+    (OCZ_Utilisateur)(OCZ_Pre_PRAcademie)(OCZ_Pre_Etranger)(OCZ_Pre_PUAcademie)(OCZ_Pre_PUHorsAcademie)(OCZ_Pre_PUHorsSecteur)(OCZ_Pre_PUSecteur))
 
 struct TypeZone {
   uint32_t Ident = 0;

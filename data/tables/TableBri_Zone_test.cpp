@@ -34,7 +34,10 @@ TEST(Zone, ZonesIntegreesProtegees)
     const char* nom;
     uint32_t numero;
     bool protegee;
-  } cas[] = {{"built-in", etranger, true}, {"built-in 6", secteur, true}, {"user", a, false}, {"zero", 0, true},
+  } cas[] = {{"built-in", etranger, true},
+             {"built-in 6", secteur, true},
+             {"user", a, false},
+             {"zero", 0, true},
              {"beyond", 99, true}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);

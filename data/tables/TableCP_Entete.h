@@ -38,9 +38,9 @@ struct TypeEnteteCP {
   TypeAlignementTexte AlignementTexte = TypeAlignementTexte::at_Gauche;
   std::vector<uint8_t> Logo; // the image
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeEnteteCP, (Ident)(OrigineCreation)(Libelle)(AfficherLeLogo)(TailleR)(TailleB)(
-                                             AfficherLeTexte)(Proportions)(AffichageADroite)(AffichageCadre)(Texte)(
-                                             AutorisationTexte)(Police)(Height)(Style)(Couleur)(AlignementTexte)(Logo))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeEnteteCP,
+    (Ident)(OrigineCreation)(Libelle)(AfficherLeLogo)(TailleR)(TailleB)(AfficherLeTexte)(Proportions)(AffichageADroite)(AffichageCadre)(Texte)(AutorisationTexte)(Police)(Height)(Style)(Couleur)(AlignementTexte)(Logo))
 KOL_TABLE_BRI_EXTERNE(TypeEnteteCP)
 
 class TXiEnteteCP_Base : public TXiBri<TypeEnteteCP> {

@@ -117,8 +117,7 @@ void AjouterAvecSeparateur(QString& AListe, const QString& AElement, const QStri
 void AjouterNombreEtLibelle(QString& AListe, int32_t ANombre, const QString& ASingulier, const QString& APluriel,
                             const QString& ASeparateur)
 {
-  const QString element =
-      QString::number(ANombre) + u' ' + (ANombre == 0 || ANombre == 1 ? ASingulier : APluriel);
+  const QString element = QString::number(ANombre) + u' ' + (ANombre == 0 || ANombre == 1 ? ASingulier : APluriel);
   AListe = AListe.isEmpty() ? element : AListe + ASeparateur + element;
 }
 

@@ -22,8 +22,7 @@ public:
   // pair cut short or empty when the number is shorter; a longer number trimmed only.
   static QString FormateNumeroDeTelephoneAvecEspaces(const QString& ANoTelephone);
   // "(33) 06 12 34 56 78" with the dialling code when asked and not blank; empty when the number is.
-  static QString FormateNumeroDeTelephonePortable(const TypeTelephonePortable& ATelephonePortable,
-                                                  bool AAvecIndicatif);
+  static QString FormateNumeroDeTelephonePortable(const TypeTelephonePortable& ATelephonePortable, bool AAvecIndicatif);
   // As stored: trimmed, without blanks, dots, slashes or hyphens.
   static QString StrTelephoneToNumeroTelephone(const QString& AStrTelephone);
 };

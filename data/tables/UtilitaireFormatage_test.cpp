@@ -14,9 +14,9 @@ TEST(UtilitaireFormatage, Telephones)
 {
   const struct {
     const char16_t* saisi;
-    const char16_t* masque;   // FormateNumeroDeTelephonePourTMaskEdit
-    const char16_t* espaces;  // FormateNumeroDeTelephoneAvecEspaces
-    const char16_t* stocke;   // StrTelephoneToNumeroTelephone
+    const char16_t* masque;  // FormateNumeroDeTelephonePourTMaskEdit
+    const char16_t* espaces; // FormateNumeroDeTelephoneAvecEspaces
+    const char16_t* stocke;  // StrTelephoneToNumeroTelephone
   } cas[] = {
       {u"0123456789", u"0123456789  ", u"01 23 45 67 89", u"0123456789"},
       {u" 0123456789 ", u"0123456789  ", u"0123456789", u"0123456789"},
@@ -92,9 +92,9 @@ TEST(UtilitaireFormatage, Textes)
   const struct {
     const char16_t* texte;
     bool elision;
-  } elisions[] = {{u"Histoire", true}, {u"histoire", true}, {u"école", true}, {u"École", true}, {u"Ÿ", false},
-                  {u"ÿ", false},       {u"Yves", true},     {u"Xavier", false}, {u"", false},   {u" anglais", false},
-                  {u"Ùn", true},       {u"œuvre", false}};
+  } elisions[] = {{u"Histoire", true}, {u"histoire", true},  {u"école", true}, {u"École", true},
+                  {u"Ÿ", false},       {u"ÿ", false},        {u"Yves", true},  {u"Xavier", false},
+                  {u"", false},        {u" anglais", false}, {u"Ùn", true},    {u"œuvre", false}};
   for (const auto& e : elisions)
     EXPECT_EQ(TUtilitaireChaine::CommenceParUneVoyelleOuH(T(e.texte)), e.elision) << T(e.texte).toStdString();
 
