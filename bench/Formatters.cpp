@@ -118,7 +118,7 @@ void BM_EcrireFormatter(benchmark::State& etat)
   flux.open(QIODevice::ReadWrite);
   Possede<F> f(Nouveau<F>(TEncodage::UTF8, true, &flux, false));
   for (auto _ : etat) {
-    flux.seek(0);
+    f->Flux()->seek(0);
     Ecrire(*f);
     benchmark::DoNotOptimize(donnees.data());
   }
@@ -133,7 +133,7 @@ void BM_LireFormatter(benchmark::State& etat)
   flux.open(QIODevice::ReadOnly);
   Possede<F> f(Nouveau<F>(TEncodage::UTF8, true, &flux, false));
   for (auto _ : etat) {
-    flux.seek(0);
+    f->Flux()->seek(0);
     benchmark::DoNotOptimize(Lire(*f));
   }
   etat.SetBytesProcessed(int64_t(etat.iterations()) * donnees.size());

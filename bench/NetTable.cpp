@@ -35,7 +35,7 @@ void EcrireEnregistrement(benchmark::State& state)
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
   ISerialisateurParametre* s = netXi.SerialisateurEnregistrement();
   for (auto _ : state) {
-    flux.seek(0);
+    f->Flux()->seek(0);
     for (int i = 0; i < 1000; ++i) s->EcrireValeur(r, f.get(), false);
   }
   state.SetItemsProcessed(state.iterations() * 1000);
@@ -60,7 +60,7 @@ void BM_EnregistrementALaMain(benchmark::State& state)
   flux.open(QIODevice::WriteOnly);
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
   for (auto _ : state) {
-    flux.seek(0);
+    f->Flux()->seek(0);
     for (int i = 0; i < 1000; ++i) {
       f->Write(v.Ident);
       f->Write(v.Nom);

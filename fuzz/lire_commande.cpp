@@ -84,13 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
       TFSFichierCommandesAvantArticleNetXiSerialise::Classe(), TFSModeRequete::Classe()};
   const TypeClasseFormatSerialisation forme = formes[(data[0] >> 2) & 3];
   const TClasse attendue = (data[0] & 32) ? TCommandeReseau::Classe() : TCommandeModification::Classe();
-  for (int i = 0; i < 64 && !flux.atEnd(); ++i) {
-    const qint64 avant = flux.pos();
+  for (int i = 0; i < 64 && !f->Flux()->atEnd(); ++i) {
+    const qint64 avant = f->Flux()->pos();
     try {
       Possede<TObject> o(f->LireObjet(forme, attendue));
       if (o && !o->InheritsFrom(attendue)) __builtin_trap();
     } catch (const Exception&) {}
-    if (flux.pos() == avant) break;
+    if (f->Flux()->pos() == avant) break;
   }
   return 0;
 }

@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
       TFSFichierCommandes::Classe(), TFSFichierCommandesPlusFormat::Classe(),
       TFSFichierCommandesAvantArticleNetXiSerialise::Classe(), TFSModeRequete::Classe()};
   const TypeClasseFormatSerialisation forme = formes[(data[0] >> 2) & 3];
-  for (int i = 0; i < 16 && !flux.atEnd(); ++i) {
-    const qint64 avant = flux.pos();
+  for (int i = 0; i < 16 && !f->Flux()->atEnd(); ++i) {
+    const qint64 avant = f->Flux()->pos();
     try {
       Possede<TObject> o(f->LireObjet(forme, TCommandeModificationParametreBase::Classe()));
       if (auto* c = dynamic_cast<TCommandeModificationParametreBase*>(o.get())) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
         __builtin_trap();
       }
     } catch (const Exception&) {}
-    if (flux.pos() == avant) break;
+    if (f->Flux()->pos() == avant) break;
   }
   return 0;
 }

@@ -56,6 +56,18 @@ void TCustomFormatter::FluxMemoire()
   FFluxPossede = std::move(b);
 }
 
+int64_t TCustomFormatter::PositionFlux()
+{
+  QIODevice* flux = Flux();
+  return flux ? flux->pos() : 0;
+}
+
+int64_t TCustomFormatter::OctetsRestants()
+{
+  QIODevice* flux = Flux();
+  return flux ? flux->bytesAvailable() : 0;
+}
+
 EReadError TCustomFormatter::ErreurLecture()
 {
   return EReadError(Serialisation_RS_ErreurLectureFlux);

@@ -90,6 +90,10 @@ struct IFormatterTypesSimples : virtual IInterface {
   virtual int32_t FermerBlocEcriture() = 0;
   virtual int32_t FermerBlocLecture() = 0;
   virtual QIODevice* Flux() = 0;
+  // The stream's position and the bytes it still holds, as Flux()->pos() and Flux()->bytesAvailable() would say,
+  // without handing the stream out (a formatter may keep a memory stream's position to itself until then).
+  virtual int64_t PositionFlux() = 0;
+  virtual int64_t OctetsRestants() = 0;
   virtual TEncodage GetEncodage() = 0;
   virtual void SetEncodage(TEncodage e) = 0;
   virtual bool GetLeverExceptions() = 0;
@@ -138,6 +142,8 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   using IFormatter::Write;
 
   QIODevice* Flux() override { return FFlux; }
+  int64_t PositionFlux() override;
+  int64_t OctetsRestants() override;
   virtual int32_t EcrireMetaInfo(IMetaInfo* metaInfo);
   virtual int32_t LireMetaInfo(IPtr<IMetaInfo>& metaInfo);
   virtual int32_t TailleEnteteValeur() { return 0; }

@@ -604,6 +604,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero)
 {
+  NoterRenduParRollback(ANumero);
   // also when nothing moves: the record may have been written in place
   RafraichirCle(ANumero);
   if (FHachage && (FEtatAncien == 1 || FEtatAncien == 3)) {
@@ -682,6 +683,7 @@ bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregis
 
 void TIndexComparaison_::ApresSuppression(uint32_t ANumero)
 {
+  NoterRenduParRollback(ANumero);
   InvaliderCle(ANumero);
   if (FEtatAncien == 1) {
     FEnAttente.Delete(FPositionAncienne);
@@ -699,6 +701,8 @@ void TIndexComparaison_::ApresVidage()
   FDernierRang = 0;
   ++FGeneration;
   for (TypeEntreeTexte& e : FTextes) e.Cle.reset();
+  // every record comes back on a rollback: number 0 stands for all
+  NoterRenduParRollback(0);
   if (FHachage) {
     if (!FHachage->Niveaux.empty())
       for (const auto& [cle, numero] : FHachage->Table) FHachage->Journal.push_back({cle, numero});
@@ -706,8 +710,14 @@ void TIndexComparaison_::ApresVidage()
   }
 }
 
+void TIndexComparaison_::NoterRenduParRollback(uint32_t ANumero)
+{
+  if (FGenreCle == TypeCleCache::Texte && !FNiveauxRendus.empty()) FRendusParRollback.push_back(ANumero);
+}
+
 std::unique_ptr<TObject> TIndexComparaison_::InitTransaction()
 {
+  FNiveauxRendus.push_back(FRendusParRollback.size());
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
   if (FHachage) FHachage->Niveaux.push_back(FHachage->Journal.size());
@@ -739,11 +749,27 @@ void TIndexComparaison_::Rollback(TObject*)
     if (h.Niveaux.empty()) h.Reconstruire = false;
   }
   // the records came back without the hooks being told
-  ++FGeneration;
+  if (FNiveauxRendus.empty()) {
+    ++FGeneration;
+    return;
+  }
+  bool tous = false;
+  for (std::size_t i = FNiveauxRendus.back(); i < FRendusParRollback.size(); ++i) {
+    tous = tous || FRendusParRollback[i] == 0;
+    InvaliderCle(FRendusParRollback[i]);
+  }
+  if (tous) ++FGeneration;
+  FRendusParRollback.resize(FNiveauxRendus.back());
+  FNiveauxRendus.pop_back();
 }
 
 void TIndexComparaison_::Commit(TObject*)
 {
+  // what this level changed is the enclosing level's to bring back
+  if (!FNiveauxRendus.empty()) {
+    FNiveauxRendus.pop_back();
+    if (FNiveauxRendus.empty()) FRendusParRollback.clear();
+  }
   FEnAttente.Commit();
   FListeTriee.Commit();
   if (FHachage) {

@@ -176,6 +176,7 @@ protected:
   }
   void AgrandirCache();
   void InvaliderCle(uint32_t ANumero);
+  void NoterRenduParRollback(uint32_t ANumero);
   // The entry of an article that has just been written.
   void RafraichirCle(uint32_t ANumero);
   const TypeEntreeTexte& EntreeTexte(uint32_t ANumero);
@@ -231,6 +232,10 @@ protected:
   TypeLecteurEntier FLecteur = nullptr;
   TypeModeIndexation FModeIndexe = TypeModeIndexation::modeNonIndexe; // of every listed entry, keys beside them
   uint64_t FGeneration = 1;
+  // The numbers whose records a rollback of each open level brings back without the hooks being told (modified or
+  // deleted under it): only their cached keys are dropped then.
+  std::vector<uint32_t> FRendusParRollback;
+  std::vector<std::size_t> FNiveauxRendus;
   uint32_t FTailleCache = 0;
   std::vector<TypeEntreeTexte> FTextes;
   std::optional<QCollatorSortKey> FDerniereCle;
@@ -279,8 +284,14 @@ inline bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
         if (loin <= table->NumeroMaximum()) __builtin_prefetch(table->AdresseEmplacement(loin));
         if (proche <= table->NumeroMaximum())
           if (const TArticleXi_* a = table->ArticleValide(proche)) {
-            __builtin_prefetch(a);
-            __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+            // every line of the article up to its record's end (a record of a dozen fields spans three)
+            const char* p = reinterpret_cast<const char*>(a);
+            const TypeDescriptionArticle& d = table->Description();
+            const char* fin = p + d.Decalage + d.Taille;
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+            if (p + 128 < fin) __builtin_prefetch(p + 128);
+            if (p + 192 < fin) __builtin_prefetch(p + 192);
           }
       }
       ++AParcours.Suivante;

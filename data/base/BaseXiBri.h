@@ -5,33 +5,46 @@
 // built, how to make it; rows of classes not built yet are passed over. The base keeps a member for each object made.
 #include "core/serial/Domaine.h"
 #include "core/xi/BaseXi.h"
+#include "data/values/Type_GenreRessource.h"
 #include <QStringList>
 
 namespace kol {
 
 class TXiAuthentifiant;
 class TXiCalendrier;
+class TXiCompagnieAssurance;
+class TXiContraintesClasse;
 class TXiContrat;
 class TXiCoordonnees;
 class TXiCoordonneesMemoire;
 class TXiDepartement;
 class TXiDisciplineGEP;
 class TXiDivisionGEP;
+class TXiDossierMedical;
 class TXiEntete;
 class TXiEtablissement;
 class TXiEtablissementBase;
+class TXiExamenScolaire;
+class TXiFiliere;
 class TXiGenreEtablissement;
 class TXiJourFerie;
 class TXiMaquetteReleve;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
+class TXiMotifDeSortie;
+class TXiNiveau;
 class TXiPays;
+class TXiPilierDeCompetence;
 class TXiProfesseurGEP;
+class TXiProvenance;
+class TXiRegimeEleve;
+class TXiRegimeSortie;
 class TXiReriRuz;
+class TXiStatutEleve;
 class TXiVille;
 class TXiZone;
-class TParametresContact;
 class TParametresAnnee;
+class TParametresContact;
 class TParametresGrille;
 class TParametresLibelle;
 class TParametresNotation;
@@ -80,6 +93,8 @@ class TBaseXiBri : public TBaseXi {
   {
     return Associations()->TableDuGenre(AValeur);
   }
+  // The table of a resource kind; nil until the kind's table is built.
+  TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
   // The table, settings block or query object of that system class name; nil when the base has none.
   TXiClientServeur_* TableParNom(const char* AClasse) const;
   TParametresBase* ParametresParNom(const char* AClasse) const;
@@ -99,17 +114,29 @@ class TBaseXiBri : public TBaseXi {
   TParametresRessources* ParametresRessources = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
+  TXiCompagnieAssurance* XiCompagnieAssurance = nullptr;
+  TXiContraintesClasse* XiContraintesClasse = nullptr;
   TXiContrat* XiContrat = nullptr;
   TXiDepartement* XiDepartement = nullptr;
   TXiDisciplineGEP* XiDisciplineGEP = nullptr;
+  TXiDossierMedical* XiDossierMedical = nullptr;
   TXiEntete* XiEntete = nullptr;
+  TXiExamenScolaire* XiExamenScolaire = nullptr;
+  TXiFiliere* XiFiliere = nullptr;
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
   TXiMaquetteReleve* XiMaquetteReleve = nullptr;
   TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
   TXiMEFGEP* XiMEFGEP = nullptr;
+  TXiMotifDeSortie* XiMotifDeSortie = nullptr;
+  TXiNiveau* XiNiveau = nullptr;
   TXiPays* XiPays = nullptr;
+  TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
+  TXiProvenance* XiProvenance = nullptr;
+  TXiRegimeEleve* XiRegimeEleve = nullptr;
+  TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiStatutEleve* XiStatutEleve = nullptr;
   TXiVille* XiVille = nullptr;
   TXiCoordonnees* XiCoordonnees = nullptr;
   TXiCoordonneesMemoire* XiCoordonneesMemoire = nullptr;

@@ -21,6 +21,18 @@
 #include "data/tables/TableBri_Pays.h"
 #include "data/tables/TableBri_Ville.h"
 #include "data/tables/TableBri_Zone.h"
+#include "data/tables/TableBri_CompagnieAssurance.h"
+#include "data/tables/TableBri_ContraintesClasse.h"
+#include "data/tables/TableBri_DossierMedical.h"
+#include "data/tables/TableBri_ExamenScolaire.h"
+#include "data/tables/TableBri_Filiere.h"
+#include "data/tables/TableBri_MotifDeSortie.h"
+#include "data/tables/TableBri_Niveau.h"
+#include "data/tables/TableBri_PilierDeCompetence.h"
+#include "data/tables/TableBri_Provenance.h"
+#include "data/tables/TableBri_RegimeEleve.h"
+#include "data/tables/TableBri_RegimeSortie.h"
+#include "data/tables/TableBri_StatutEleve.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -56,12 +68,13 @@ void Table(TBaseXiBri& ABase)
 {
   ABase.*Membre = ABase.AjouterTable(new T(Objet<A>(ABase)...));
 }
-// A table whose built-in articles a manager G of the initial articles provides.
+// The same for a table whose manager of initial articles (G, given the table) the base runs after reading it.
 template <class T, auto Membre, class G, class... A>
 void TableEtArticlesInitiaux(TBaseXiBri& ABase)
 {
   Table<T, Membre, A...>(ABase);
-  ABase.DeclarerGestionnaireArticlesInitiaux(T::Classe(), NouvelleInterface<IGestionnaireArticlesInitiaux, G>(ABase.*Membre));
+  ABase.DeclarerGestionnaireArticlesInitiaux(T::Classe(),
+                                             NouvelleInterface<IGestionnaireArticlesInitiaux, G>(ABase.*Membre));
 }
 template <class T, auto Membre, class... A>
 void Parametres(TBaseXiBri& ABase)
@@ -132,10 +145,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiCategorieCahierDeTexte"},
     {"TXiCivilite"},
     {"TXiCommentaireOrientation"},
-    {"TXiCompagnieAssurance"},
+    {"TXiCompagnieAssurance", Table<TXiCompagnieAssurance, &TBaseXiBri::XiCompagnieAssurance>},
     {"TXiConstanteGEP"},
     {"TXiContenuDeCours"},
-    {"TXiContraintesClasse"},
+    {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
     {"TXiContraintesProfesseur"},
     {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
     {"TXiControleDemiPension"},
@@ -146,16 +159,16 @@ const TypeLigneCreation cTables[] = {
     {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
     {"TXiDiscipline"},
     {"TXiDomaineProfessionnel"},
-    {"TXiDossierMedical"},
+    {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
     {"TXiEleveHistorique"},
     {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
     {"TXiBulletin"},
     {"TXiEtiquetteCours"},
-    {"TXiExamenScolaire"},
+    {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
     {"TXiFichierExterne"},
     {"TXiDocJointEtablissement"},
-    {"TXiFiliere"},
+    {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
     {"TXiFonctionProf"},
@@ -188,10 +201,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiModaliteService"},
     {"TXiModeleOrientation"},
     {"TXiMotifAbsenceRessource"},
-    {"TXiMotifDeSortie"},
+    {"TXiMotifDeSortie", Table<TXiMotifDeSortie, &TBaseXiBri::XiMotifDeSortie>},
     {"TXiNature"},
     {"TXiNatureSupport"},
-    {"TXiNiveau"},
+    {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
     {"TXiClasseHistorique"},
     {"TXiClassePrev"},
     {"TXiMEF"},
@@ -203,7 +216,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
     {"TXiPeriodeCalendrier"},
     {"TXiPeriodeNotation"},
-    {"TXiPilierDeCompetence"},
+    {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
     {"TXiElementPilierDeCompetence"},
     {"TXiCompetence"},
     {"TXiMetaMatiere"},
@@ -216,11 +229,11 @@ const TypeLigneCreation cTables[] = {
     {"TXiProgression"},
     {"TXiDossierProgression"},
     {"TXiRelationDossierProgression"},
-    {"TXiProvenance"},
+    {"TXiProvenance", Table<TXiProvenance, &TBaseXiBri::XiProvenance>},
     {"TXiPublicationSurInternet"},
     {"TXiRapportDImport"},
-    {"TXiRegimeEleve"},
-    {"TXiRegimeSortie"},
+    {"TXiRegimeEleve", Table<TXiRegimeEleve, &TBaseXiBri::XiRegimeEleve>},
+    {"TXiRegimeSortie", TableEtArticlesInitiaux<TXiRegimeSortie, &TBaseXiBri::XiRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>},
     {"TXiRelationAlternancePeriodeCalendrierCalendrier"},
     {"TXiRelationClassePrevMEF"},
     {"TXiRelationDossierInfoMedical"},
@@ -259,7 +272,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationSpecialiteOption"},
     {"TXiStatsPageInternet"},
     {"TXiStatut"},
-    {"TXiStatutEleve"},
+    {"TXiStatutEleve", Table<TXiStatutEleve, &TBaseXiBri::XiStatutEleve>},
     {"TXiStructureClassePrev"},
     {"TXiRelationStructureServiceClassePrev"},
     {"TXiStructurePRV"},
@@ -614,7 +627,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
     {"TypeGenreFamille", cTypeGenreFamille},
-    {"TypeGenreRessource", cTypeGenreRessource},
+    {"TypeGenreRessource", cTypeGenreRessource, DeclarerGenres<TypeGenreRessource>},
     {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
     {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP},
     {"TypeGenreService", cTypeGenreService},

@@ -1,5 +1,6 @@
 #pragma once
 // Days of the week counted 0 to 6 and their sets, kept in one byte (bit i for day i).
+#include "core/serial/InfoType.h"
 #include <cstdint>
 
 namespace kol {
@@ -19,6 +20,9 @@ struct TypeJoursSemaine {
   }
   friend bool operator==(TypeJoursSemaine, TypeJoursSemaine) = default;
 };
+
+// A record field of this type is a set of 0..6, one byte.
+KOL_INFO_TYPE_DECLARER(TypeJoursSemaine)
 
 struct TMethodesJoursSemaine {
   static constexpr uint32_t Masque = 0x7F;

@@ -244,11 +244,12 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
     }
   } catch (...) {
     FConstructeur = nullptr;
-    flux->seek(position);
+    Flux()->seek(position);
     throw;
   }
   FConstructeur = nullptr;
-  flux->seek(position);
+  // Through Flux(): the reads above reach the stream's own position only then.
+  Flux()->seek(position);
   return squelette;
 }
 
@@ -313,12 +314,12 @@ void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& sq
 template <class Corps>
 void TNetDatabaseFormatter::EcrireAvecLongueur(Corps&& corps)
 {
-  QIODevice* flux = Flux();
-  const qint64 position = flux->pos();
+  const qint64 position = Flux()->pos();
   Write(uint32_t(0));
+  // Through Flux() each time: the writes reach the stream's own position only then.
   const auto patcher = [&] {
-    const qint64 fin = flux->pos();
-    if (!flux->seek(position) || Write(uint32_t(fin - position - 4)) < 0 || !flux->seek(fin))
+    const qint64 fin = Flux()->pos();
+    if (!Flux()->seek(position) || Write(uint32_t(fin - position - 4)) < 0 || !Flux()->seek(fin))
       throw EExceptionEcritureFichier(NouvelleErreur(Format(NetFichier_RS_ErreurSurEcriture_S, {NomFichier()})));
   };
   try {

@@ -5,6 +5,8 @@
 #include "core/xi/Index.h"
 #include "net/files/NetResultat.h"
 #include <QIODevice>
+#include <QScopeGuard>
+#include <utility>
 
 namespace kol {
 
@@ -69,9 +71,18 @@ QString MessageException(const std::exception& e)
 class TTampon {
 public:
   explicit TTampon(TXi* table) : FTable(table), FBuffer(table ? table->AllouerEnregistrement(true) : nullptr) {}
+  // With `garde`, the record kept there when there is one, given back there at the end.
+  TTampon(TXi* table, void** garde) : FTable(table), FGarde(garde)
+  {
+    FBuffer = garde && *garde ? std::exchange(*garde, nullptr) : table ? table->AllouerEnregistrement(true) : nullptr;
+  }
   ~TTampon()
   {
-    if (FBuffer) FTable->LibererEnregistrement(FBuffer);
+    if (!FBuffer) return;
+    if (FGarde && !*FGarde)
+      *FGarde = FBuffer;
+    else
+      FTable->LibererEnregistrement(FBuffer);
   }
   TTampon(const TTampon&) = delete;
   TTampon& operator=(const TTampon&) = delete;
@@ -79,6 +90,7 @@ public:
 
 private:
   TXi* FTable;
+  void** FGarde = nullptr;
   void* FBuffer;
 };
 
@@ -175,9 +187,9 @@ void TNetXi::ErreurConversionSerialisation(IPtr<IResultat>& AErreur, const QStri
 void TNetXi::LireEnregistrementReseau(IFormatter* formatter, TConteneurParametre* conteneur)
 {
   FEnregistrementVide = false;
-  QIODevice* flux = formatter->Flux();
   // Only a stream that can be read again tells what the peer stored; the memory form of a typed record cannot.
-  const bool verifierFF = OptionsTable()[EnregistrementFFVide] != 0 && flux && !flux->isSequential();
+  QIODevice* flux = OptionsTable()[EnregistrementFFVide] != 0 ? formatter->Flux() : nullptr;
+  const bool verifierFF = flux && !flux->isSequential();
   const qint64 debut = verifierFF ? flux->pos() : 0;
   try {
     if (OptionsTable()[LectureEcriturePropre] != 0) {
@@ -192,6 +204,8 @@ void TNetXi::LireEnregistrementReseau(IFormatter* formatter, TConteneurParametre
     LeverLecture(MessageException(e));
   }
   if (!verifierFF) return;
+  // Asked of the formatter again: its moves over a memory stream reach the stream's own position only then.
+  flux = formatter->Flux();
   const qint64 fin = flux->pos();
   if (fin <= debut || !flux->seek(debut)) return;
   const QByteArray octets = flux->read(fin - debut);
@@ -237,8 +251,9 @@ void TNetXi::ConvertirArticleLu(void* ABuffer, IPtr<IResultat>& AErreurArticle, 
 void TNetXi::LireArticle(IFormatter* formatter, IGestionCleEtrangereALaPosition* AEcouteur, IPtr<IResultat>& erreur)
 {
   erreur.reset();
-  TTampon tampon(FTable);
-  const qint64 position = formatter->Flux() ? formatter->Flux()->pos() : 0;
+  // Within a whole read, one record serves every article: each is initialised before it is converted.
+  TTampon tampon(FTable, FLectureEnCours ? &FTamponLecture : nullptr);
+  const qint64 position = AEcouteur ? formatter->PositionFlux() : 0;
   if (OptionsTable()[AvecMarqueurs] != 0) {
     uint32_t marqueur = 0;
     bool lu = false;
@@ -294,15 +309,28 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
   // room ahead for what the stream can hold (each entry takes a byte at least): the count comes from outside
   if (FTable && flux && !flux->isSequential())
     FTable->PrevoirArticles(uint32_t(std::min<qint64>(FCompte, std::max<qint64>(flux->bytesAvailable(), 0))));
+  // Positions asked of the formatter, which may keep a memory stream's own to itself.
+  const bool aleatoire = flux && !flux->isSequential();
+  FLectureEnCours = true;
+  const auto rendre = qScopeGuard([this] {
+    FLectureEnCours = false;
+    if (FTamponLecture && FTable) FTable->LibererEnregistrement(FTamponLecture);
+    FTamponLecture = nullptr;
+  });
+  // where an entry ends, the next one starts
+  qint64 position = aleatoire ? formatter->PositionFlux() : 0;
   for (uint32_t i = 0; i < FCompte; ++i) {
     // A count larger than what the stream holds stops at its end rather than reading nothing in a loop.
-    if (flux && flux->atEnd()) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
-    const bool aleatoire = flux && !flux->isSequential();
-    const qint64 debut = aleatoire ? flux->pos() : 0;
+    if (flux && (aleatoire ? formatter->OctetsRestants() <= 0 : formatter->Flux()->atEnd()))
+      LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
+    const qint64 debut = position;
     IPtr<IResultat> article;
     LireArticle(formatter, FGestionCleEtrangere.get(), article);
     // An entry that takes no byte would let any count run on.
-    if (aleatoire && flux->pos() == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
+    if (aleatoire) {
+      position = formatter->PositionFlux();
+      if (position == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
+    }
     AffecterErreur(article, erreur, motif, {Nom()});
   }
   // the entries of hashed keys wait to be placed: sorted once here rather than at the first read

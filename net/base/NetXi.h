@@ -171,6 +171,9 @@ private:
   bool FPersistanceInstallee = false;
   // Every byte of the last wire record read was 0xFF.
   bool FEnregistrementVide = false;
+  // The scratch record of the articles of one LireDonnee.
+  bool FLectureEnCours = false;
+  void* FTamponLecture = nullptr;
 };
 
 // The persistence of a table that the base's version does not store: idents and changes, nothing written.

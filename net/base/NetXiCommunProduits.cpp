@@ -78,6 +78,8 @@ void TNetXiBri::LireEnteteDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
       throw EExceptionLectureStream(
           NouvelleErreur(Format(NetXiCommunProduits_RS_ErreurLectureEnteteDonnee_S, {Nom()})));
     if (Table()) Table()->FixerCompteurIdent(dernierIdent);
+    // Asked of the formatter again: its moves reach the stream's own position only then.
+    flux = formatter->Flux();
     debut = flux ? flux->pos() + taille : taille;
   }
   SetCompte(0);

@@ -137,7 +137,7 @@ void PreparerFluxNomme(const QByteArray& AOctets, QIODevice* AFlux, const QStrin
   f->Write(ANom);
   f->Write(uint32_t(AOctets.size()));
   f->Write(AOctets.constData(), int32_t(AOctets.size()));
-  AFlux->seek(0);
+  f->Flux()->seek(0);
 }
 
 // ---- TOrdreCreerBaseVide ----
@@ -162,7 +162,7 @@ void TOrdreCreerBaseVide::Traiter(IPtr<IResultat>& resultat)
         Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, GFluxEnCache.get(), false));
     QString nom;
     f->Read(nom);
-    const qint64 finNom = GFluxEnCache->pos();
+    const qint64 finNom = f->Flux()->pos();
     if (base && base->SetNomFichier(nom, false)) {
       IPtr<IResultat> erreur;
       base->LireDepuisFluxAgglomere(f.get(), nullptr, erreur);

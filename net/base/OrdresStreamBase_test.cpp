@@ -356,7 +356,7 @@ TEST_F(OrdresStreamBase, DonneesNommeesSeulesDansLeFlux)
   QBuffer fichier;
   fichier.open(QIODevice::ReadWrite);
   ASSERT_GT(f->Read(&fichier), 0);
-  EXPECT_EQ(flux.pos(), flux.size());
+  EXPECT_EQ(f->Flux()->pos(), flux.size());
   const auto squelette = SqueletteDe(fichier.data());
   ASSERT_EQ(squelette->GetNombreElements(), 2);
   EXPECT_EQ(squelette->GetElement(0)->FGenre, TypeGenreElementSquelette::GES_ParametresBase);

@@ -25,16 +25,21 @@ const QString NomCommandes = QStringLiteral("COMMANDES");
   throw Exception(SqueletteNetFichier_RS_ProblemeIntegriteFlux);
 }
 
-// Puts a stream back where it was.
+// Puts a stream back where it was. Through its formatter when one reads it meanwhile: the formatter's moves reach the
+// stream's own position only when asked for it.
 class TPositionRestauree {
 public:
   explicit TPositionRestauree(QIODevice* flux) : FFlux(flux), FPosition(flux->pos()) {}
-  ~TPositionRestauree() { FFlux->seek(FPosition); }
+  explicit TPositionRestauree(IFormatter* formatter)
+      : FFlux(formatter->Flux()), FFormatter(formatter), FPosition(FFlux->pos())
+  {}
+  ~TPositionRestauree() { (FFormatter ? FFormatter->Flux() : FFlux)->seek(FPosition); }
   TPositionRestauree(const TPositionRestauree&) = delete;
   TPositionRestauree& operator=(const TPositionRestauree&) = delete;
 
 private:
   QIODevice* FFlux;
+  IFormatter* FFormatter = nullptr;
   qint64 FPosition;
 };
 
@@ -270,8 +275,8 @@ void TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(IFormatter* formatt
 {
   empreintes.clear();
   tailleEmpreinte = 0;
-  QIODevice* flux = formatter->Flux();
-  const auto restants = [flux] { return flux->bytesAvailable(); };
+  // Asked of the formatter each time: its moves reach the stream's own position only then.
+  const auto restants = [formatter] { return formatter->Flux()->bytesAvailable(); };
   std::vector<TypeEmpreinteElementSquelette> lues;
   uint32_t format = 0, taille = 0, nombre = 0;
   try {
@@ -395,14 +400,14 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const QByteArray& 
   QBuffer tampon(&octets);
   tampon.open(QIODevice::ReadOnly);
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &tampon, false));
-  TPositionRestauree garde(source->Flux());
+  TPositionRestauree garde(source);
   // Mostly the cached stream again: one allocation.
   resultat.reserve(qsizetype(std::min<int64_t>(source->Flux()->size() + fluxMinimal.size(), INT32_MAX)));
   // Sizes read from the minimal stream never exceed what it still holds.
   const auto lireTaille = [&] {
     uint32_t n = 0;
     Verifier(f->Read(n));
-    if (n > uint64_t(tampon.bytesAvailable())) LeverIntegrite();
+    if (n > uint64_t(f->Flux()->bytesAvailable())) LeverIntegrite();
     return n;
   };
   try {

@@ -381,12 +381,16 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
   const QString entete = Format(NetFichier_RS_ErreurLectureCommande_S, {FNomFichier});
   IPtr<IResultat> local;
   FDebutCommandeIncomplete = -1;
-  QIODevice* flux = FFormatterLecture->Flux();
+  // Asked of the formatter each time: its moves reach the stream's own position only then.
+  const auto position = [this]() -> qint64 {
+    QIODevice* flux = FFormatterLecture->Flux();
+    return flux ? flux->pos() : -1;
+  };
   // On an exception, the caller's step gathers what it carries.
   EtapeLecture<EExceptionLectureFichier>(local, entete, [&] {
     bool premiere = true;
     for (;;) {
-      const qint64 debut = flux ? flux->pos() : -1;
+      const qint64 debut = position();
       bool suivante = false;
       if (LectureCourte([&] { suivante = FFormatterLecture->CommandeSuivante(); })) {
         SignalerCommandeIncomplete(debut, local, entete);
@@ -406,7 +410,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& global)
       AffecterErreur(e, local, entete);
       if (!commande) {
         // A reader that neither reads a command nor moves on would loop for ever.
-        if (!flux || flux->pos() == debut) break;
+        if (debut < 0 || position() == debut) break;
         continue;
       }
       Possede<TCommandeModification> tenue(commande);

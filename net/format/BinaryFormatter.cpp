@@ -1,6 +1,7 @@
 #include "net/format/BinaryFormatter.h"
 #include "core/object/Format.h"
 #include "platform/codepage/PageDeCode.h"
+#include <QPointer>
 #include <QScopeGuard>
 #include <QtEndian>
 #include <algorithm>
@@ -16,56 +17,152 @@ namespace {
 
 constexpr qint64 TailleMorceau = 64 * 1024;
 
+// The memory stream this thread's formatters move through, and where they are in it. QIODevice's seek costs about as
+// much as the value moved, so the stream's own position is put in step only when someone may look at it: Flux(),
+// another stream taken, a formatter's end. Formatters sharing one stream share this cursor. Once the stream has been
+// handed out by Flux(), the next value checks that its own position and open mode are still the ones left to it, and
+// takes it again where its holder put it otherwise.
+// Set when this thread's cursor is gone (thread end): a formatter freed later has nothing to put back.
+thread_local bool TenueFinie = false;
+
+struct TTenueMemoire {
+  TTenueMemoire() = default;
+  TTenueMemoire(const TTenueMemoire&) = delete;
+  TTenueMemoire& operator=(const TTenueMemoire&) = delete;
+  ~TTenueMemoire() { TenueFinie = true; }
+
+  QBuffer* flux = nullptr;
+  QPointer<QBuffer> vivant; // the stream may go first
+  QByteArray* octets = nullptr;
+  qint64 pos = 0;     // the formatters' position
+  qint64 laissee = 0; // the stream's own, as last put or found
+  QIODevice::OpenMode mode;
+  bool expose = false; // handed out since the last check
+};
+thread_local TTenueMemoire Tenue;
+
+void SynchroniserTenue()
+{
+  if (TenueFinie) return;
+  TTenueMemoire& t = Tenue;
+  if (!t.flux) return;
+  t.expose = true;
+  if (t.pos == t.laissee) return;
+  QBuffer* m = t.vivant.data();
+  // Moved or closed by its holder meanwhile: the holder's move stands.
+  if (m && m->isOpen() && m->QIODevice::pos() == t.laissee && m->openMode() == t.mode) {
+    // QBuffer's own seek only adds the growth of a seek past the end, which never happens here.
+    m->QIODevice::seek(t.pos);
+  }
+  t.laissee = t.pos;
+}
+
+void RelacherTenue()
+{
+  if (TenueFinie) return;
+  SynchroniserTenue();
+  Tenue.flux = nullptr;
+  Tenue.vivant.clear();
+}
+
+Q_NEVER_INLINE TTenueMemoire& PrendreTenue(QBuffer& m)
+{
+  TTenueMemoire& t = Tenue;
+  const bool meme = t.flux == &m && !t.vivant.isNull();
+  if (meme && m.QIODevice::pos() == t.laissee && m.openMode() == t.mode) {
+    t.expose = false;
+    return t;
+  }
+  if (!meme) {
+    RelacherTenue();
+    t.flux = &m;
+    t.vivant = &m;
+  }
+  t.octets = &m.buffer();
+  t.mode = m.openMode();
+  t.pos = t.laissee = m.QIODevice::pos();
+  t.expose = false;
+  return t;
+}
+
+// The cursor over m, checked again after the stream was handed out, taken again when it is another one.
+Q_ALWAYS_INLINE TTenueMemoire& Tenir(QBuffer& m)
+{
+  TTenueMemoire& t = Tenue;
+  if (t.flux == &m && !t.expose && !t.vivant.isNull()) [[likely]]
+    return t;
+  return PrendreTenue(m);
+}
+
 // One operation's moves over the bytes of a memory stream. Reads and writes behave as the stream's own (a short read
-// takes what is left, a write past the end grows the buffer), and the stream is put where the cursor ends when the
-// operation ends, however it ends: callers and other formatters over the same stream see it exactly in step.
+// takes what is left, a write past the end grows the buffer); the position moves in the held cursor at once, so that
+// an operation that fails leaves it where the stream's own would be.
 class TCurseurMemoire {
 public:
-  explicit TCurseurMemoire(QBuffer& flux)
-      : FFlux(flux), FMode(flux.openMode()), FOctets(flux.buffer()), FDebut(flux.pos()), FPos(FDebut)
-  {}
-  ~TCurseurMemoire()
-  {
-    // QBuffer's own seek only adds the growth of a seek past the end, which never happens here.
-    if (FPos != FDebut) FFlux.QIODevice::seek(FPos);
-  }
+  Q_ALWAYS_INLINE explicit TCurseurMemoire(QBuffer& flux) : T(Tenir(flux)) {}
   TCurseurMemoire(const TCurseurMemoire&) = delete;
   TCurseurMemoire& operator=(const TCurseurMemoire&) = delete;
 
   // A text-mode stream drops carriage returns on reading: left to the stream.
-  bool Lisible() const { return (FMode & (QIODevice::ReadOnly | QIODevice::Text)) == QIODevice::ReadOnly; }
-  bool Inscriptible() const { return (FMode & QIODevice::WriteOnly) != 0; }
-  qint64 Restants() const { return std::max<qint64>(FOctets.size() - FPos, 0); }
+  bool Lisible() const { return (T.mode & (QIODevice::ReadOnly | QIODevice::Text)) == QIODevice::ReadOnly; }
+  bool Inscriptible() const { return (T.mode & QIODevice::WriteOnly) != 0; }
+  qint64 Restants() const { return std::max<qint64>(T.octets->size() - T.pos, 0); }
 
   // The next n bytes, or null when fewer remain (those are taken all the same).
   Q_ALWAYS_INLINE const char* Prendre(qint64 n)
   {
-    if (Restants() < n) {
-      FPos = std::max<qint64>(FPos, FOctets.size());
+    const qint64 taille = T.octets->size();
+    if (taille - T.pos < n) {
+      T.pos = std::max<qint64>(T.pos, taille);
       return nullptr;
     }
-    const char* p = FOctets.constData() + FPos;
-    FPos += n;
+    const char* p = T.octets->constData() + T.pos;
+    T.pos += n;
     return p;
   }
-  // Room for n bytes at the cursor; Avancer then says how many were written.
+  // The next n bytes without taking them, or null when fewer remain.
+  Q_ALWAYS_INLINE const char* Voir(qint64 n) const
+  {
+    return T.octets->size() - T.pos < n ? nullptr : T.octets->constData() + T.pos;
+  }
+  // Room for n bytes at the cursor; Avancer then says how many were written. Within the array's own room the size
+  // is set in place (QByteArray::resize is a call and a dozen tests per value); growth and sharing go to resize.
   Q_ALWAYS_INLINE char* Place(qint64 n)
   {
-    FTailleAvant = FOctets.size();
-    if (FPos + n > FTailleAvant) FOctets.resize(FPos + n);
-    return FOctets.data() + FPos;
+    QByteArray::DataPointer& d = T.octets->data_ptr();
+    FTailleAvant = d.size;
+    const qint64 fin = T.pos + n;
+    if (!d.needsDetach() && fin < d.size + d.freeSpaceAtEnd()) [[likely]] {
+      if (fin > d.size) {
+        d.size = fin;
+        d.data()[fin] = '\0';
+      }
+      return d.data() + T.pos;
+    }
+    return PlaceLente(fin);
   }
-  void Avancer(qint64 n)
+  Q_ALWAYS_INLINE void Avancer(qint64 n)
   {
-    FPos += n;
+    T.pos += n;
     // Room taken beyond what was written goes back: the stream ends where it would have.
-    const qint64 fin = std::max(FTailleAvant, FPos);
-    if (FOctets.size() > fin) FOctets.resize(fin);
+    QByteArray::DataPointer& d = T.octets->data_ptr();
+    const qint64 fin = std::max(FTailleAvant, T.pos);
+    if (d.size > fin) {
+      d.size = fin;
+      d.data()[fin] = '\0';
+    }
   }
+  // After Place(n) filled whole.
+  Q_ALWAYS_INLINE void Sauter(qint64 n) { T.pos += n; }
   Q_ALWAYS_INLINE void Ecrire(const void* o, qint64 n)
   {
     Copier(Place(n), o, n);
-    FPos += n;
+    T.pos += n;
+  }
+  Q_NEVER_INLINE char* PlaceLente(qint64 fin)
+  {
+    if (fin > T.octets->size()) T.octets->resize(fin);
+    return T.octets->data() + T.pos;
   }
   // The sizes of single values copied inline, the others by memcpy.
   static Q_ALWAYS_INLINE void Copier(void* d, const void* o, qint64 n)
@@ -80,11 +177,7 @@ public:
   }
 
 private:
-  QBuffer& FFlux;
-  const QIODevice::OpenMode FMode;
-  QByteArray& FOctets;
-  const qint64 FDebut;
-  qint64 FPos;
+  TTenueMemoire& T;
   qint64 FTailleAvant = 0;
 };
 
@@ -176,7 +269,11 @@ char16_t* DecoderUtf8Strict(const uint8_t* p, const uint8_t* fin, char16_t* d)
 // The text of n bytes in the encoding, into v (whose storage is reused).
 void Decoder(const char* o, qsizetype n, TEncodage e, QString& v)
 {
-  v.resize(n);
+  // A text shared with others (the record last stored) is replaced, not copied and then overwritten.
+  if (v.data_ptr().needsDetach())
+    v = QString(n, Qt::Uninitialized);
+  else
+    v.resize(n);
   auto* d = reinterpret_cast<char16_t*>(v.data());
   if (e == TEncodage::Ansi) {
     for (qsizetype i = 0; i < n; ++i) d[i] = platform::CaractereAnsi(uint8_t(o[i]));
@@ -192,6 +289,22 @@ void Decoder(const char* o, qsizetype n, TEncodage e, QString& v)
 } // namespace
 
 // ---- checked moves
+
+TBinaryFormatter::~TBinaryFormatter()
+{
+  RelacherMemoire();
+}
+
+void TBinaryFormatter::RelacherMemoire()
+{
+  RelacherTenue();
+}
+
+QIODevice* TBinaryFormatter::Flux()
+{
+  SynchroniserTenue();
+  return FFluxActif;
+}
 
 QBuffer* TBinaryFormatter::ReconnaitreMemoire(QIODevice* flux)
 {
@@ -217,13 +330,14 @@ int32_t TBinaryFormatter::EcrireOctets(const void* octets, int32_t n)
 {
   if (n < 0) return EchecEcriture();
   if (n == 0) return 0;
-  QIODevice* flux = Flux();
+  QIODevice* flux = FFluxActif;
   if (QBuffer* m = Memoire(flux)) {
     TCurseurMemoire c(*m);
     if (c.Inscriptible()) {
       c.Ecrire(octets, n);
       return n;
     }
+    SynchroniserTenue();
   }
   if (flux->write(static_cast<const char*>(octets), n) != n) return EchecEcriture();
   return n;
@@ -233,7 +347,7 @@ int32_t TBinaryFormatter::LireOctets(void* octets, int32_t n)
 {
   if (n < 0) return EchecLecture();
   if (n == 0) return 0;
-  QIODevice* flux = Flux();
+  QIODevice* flux = FFluxActif;
   if (QBuffer* m = Memoire(flux)) {
     TCurseurMemoire c(*m);
     if (c.Lisible()) {
@@ -242,15 +356,89 @@ int32_t TBinaryFormatter::LireOctets(void* octets, int32_t n)
       TCurseurMemoire::Copier(octets, p, n);
       return n;
     }
+    SynchroniserTenue();
   }
   if (flux->read(static_cast<char*>(octets), n) != n) return EchecLecture();
   return n;
 }
 
+int64_t TBinaryFormatter::PositionFlux()
+{
+  if (QBuffer* m = Memoire(FFluxActif)) return Tenir(*m).pos;
+  return FFluxActif->pos();
+}
+
 int64_t TBinaryFormatter::OctetsRestants()
 {
-  return Flux()->bytesAvailable();
+  if (QBuffer* m = Memoire(FFluxActif)) return TCurseurMemoire(*m).Restants();
+  return FFluxActif->bytesAvailable();
 }
+
+// ---- values: the memory path inline, everything else through the raw moves
+
+template <class T>
+int32_t TBinaryFormatter::EcrireLE(T v)
+{
+  constexpr int32_t n = sizeof(T);
+  if (QBuffer* m = Memoire(FFluxActif)) {
+    TCurseurMemoire c(*m);
+    if (c.Inscriptible()) [[likely]] {
+      if (!FAvecTaille) {
+        qToLittleEndian(v, c.Place(n));
+        c.Sauter(n);
+        return n;
+      }
+      char* p = c.Place(4 + n);
+      qToLittleEndian(uint32_t(n), p);
+      qToLittleEndian(v, p + 4);
+      c.Sauter(4 + n);
+      return 4 + n;
+    }
+  }
+  uchar b[sizeof(T)];
+  qToLittleEndian(v, b);
+  return Write(static_cast<const void*>(b), n);
+}
+
+template <class T>
+int32_t TBinaryFormatter::LireLE(T& v)
+{
+  constexpr int32_t n = sizeof(T);
+  if (QBuffer* m = Memoire(FFluxActif)) {
+    TCurseurMemoire c(*m);
+    if (c.Lisible()) [[likely]] {
+      if (!FAvecTaille) {
+        if (const char* p = c.Prendre(n)) {
+          v = qFromLittleEndian<T>(p);
+          return n;
+        }
+        return EchecLecture();
+      }
+      // Only the expected size here; every other case as the sized variant reads it.
+      if (const char* p = c.Voir(4 + n); p && qFromLittleEndian<uint32_t>(p) == uint32_t(n)) {
+        c.Prendre(4 + n);
+        v = qFromLittleEndian<T>(p + 4);
+        return 4 + n;
+      }
+    }
+  }
+  uchar b[sizeof(T)];
+  const int32_t r = Read(static_cast<void*>(b), n);
+  if (r >= 0) v = qFromLittleEndian<T>(b);
+  return r;
+}
+
+#define KOL_VALEUR_LE(T)                                                                                               \
+  int32_t TBinaryFormatter::Write(T v) { return EcrireLE(v); }                                                         \
+  int32_t TBinaryFormatter::Read(T& v) { return LireLE(v); }
+KOL_VALEUR_LE(int8_t)
+KOL_VALEUR_LE(int16_t)
+KOL_VALEUR_LE(int32_t)
+KOL_VALEUR_LE(int64_t)
+KOL_VALEUR_LE(uint8_t)
+KOL_VALEUR_LE(uint16_t)
+KOL_VALEUR_LE(uint32_t)
+#undef KOL_VALEUR_LE
 
 // ---- values
 
@@ -351,7 +539,7 @@ int32_t TBinaryFormatter::Write(const QString& v)
 {
   const qsizetype maxi = TailleMaxEncodee(v.size(), FEncodage);
   if (maxi > INT32_MAX - 4) return EchecEcriture();
-  QIODevice* flux = Flux();
+  QIODevice* flux = FFluxActif;
   if (QBuffer* m = Memoire(flux)) {
     TCurseurMemoire c(*m);
     if (c.Inscriptible()) {
@@ -374,7 +562,7 @@ int32_t TBinaryFormatter::Write(const QString& v)
 
 int32_t TBinaryFormatter::Read(QString& v)
 {
-  QIODevice* flux = Flux();
+  QIODevice* flux = FFluxActif;
   if (QBuffer* m = Memoire(flux)) {
     TCurseurMemoire c(*m);
     if (c.Lisible()) {
@@ -406,6 +594,8 @@ int32_t TBinaryFormatter::Read(QString& v)
 
 int32_t TBinaryFormatter::Write(QIODevice* flux)
 {
+  // Moved directly below: in step first.
+  if (flux == Tenue.flux) RelacherTenue();
   const qint64 taille = flux ? flux->size() : 0;
   if (taille > INT32_MAX - 4) return EchecEcriture();
   uchar n[4];
@@ -426,10 +616,24 @@ int32_t TBinaryFormatter::Write(QIODevice* flux)
 
 int32_t TBinaryFormatter::Read(QIODevice* flux)
 {
+  if (flux == Tenue.flux) RelacherTenue();
   uchar n[4];
   if (LireOctets(n, 4) < 0) return -1;
   const uint32_t taille = qFromLittleEndian<uint32_t>(n);
   if (taille > uint64_t(OctetsRestants()) || taille > uint32_t(INT32_MAX - 4)) return EchecLecture();
+  if (QBuffer* m = Memoire(FFluxActif)) {
+    // Straight from the bytes held, in the same pieces.
+    TCurseurMemoire c(*m);
+    if (c.Lisible()) {
+      for (qint64 reste = taille; reste > 0;) {
+        const qint64 voulus = std::min(reste, TailleMorceau);
+        const char* p = c.Prendre(voulus);
+        if (!flux || flux->write(p, voulus) != voulus) return EchecEcriture();
+        reste -= voulus;
+      }
+      return int32_t(4 + taille);
+    }
+  }
   char morceau[TailleMorceau];
   for (qint64 reste = taille; reste > 0;) {
     const qint64 voulus = std::min(reste, TailleMorceau);
@@ -579,9 +783,10 @@ int32_t TBinaryFormatter::Read(void* a, const TInfoType& info)
 
 TBinaryFormatterWithSize::~TBinaryFormatterWithSize() = default;
 
-QIODevice* TBinaryFormatterWithSize::Flux()
+void TBinaryFormatterWithSize::ChangerProfondeur(int profondeur)
 {
-  return FProfondeur > 0 ? FBuffers[std::size_t(FProfondeur - 1)].get() : FFlux;
+  FProfondeur = profondeur;
+  FFluxActif = profondeur > 0 ? FBuffers[std::size_t(profondeur - 1)].get() : FFlux;
 }
 
 int32_t TBinaryFormatterWithSize::Write(const void* buffer, int32_t n)
@@ -589,7 +794,7 @@ int32_t TBinaryFormatterWithSize::Write(const void* buffer, int32_t n)
   uchar t[4];
   qToLittleEndian(uint32_t(n), t);
   if (n >= 0 && n <= INT32_MAX - 4) {
-    if (QBuffer* m = Memoire(Flux())) {
+    if (QBuffer* m = Memoire(FFluxActif)) {
       TCurseurMemoire c(*m);
       if (c.Inscriptible()) {
         char* p = c.Place(4 + qint64(n));
@@ -608,7 +813,7 @@ int32_t TBinaryFormatterWithSize::Write(const void* buffer, int32_t n)
 int32_t TBinaryFormatterWithSize::Read(void* buffer, int32_t n)
 {
   uint32_t s = 0;
-  if (QBuffer* m = n >= 0 ? Memoire(Flux()) : nullptr) {
+  if (QBuffer* m = n >= 0 ? Memoire(FFluxActif) : nullptr) {
     TCurseurMemoire c(*m);
     if (c.Lisible()) {
       const char* t = c.Prendre(4);
@@ -646,6 +851,8 @@ QBuffer* TBinaryFormatterWithSize::BufferProfondeur(int profondeur)
   if (i >= FBuffers.size()) FBuffers.resize(i + 1);
   auto& b = FBuffers[i];
   if (!b) b = std::make_unique<QBuffer>();
+  // Emptied below: no position of its old content may be put back into it.
+  if (b.get() == Tenue.flux) RelacherTenue();
   b->close();
   b->buffer().resize(0); // keeps its capacity for the next use
   b->open(QIODevice::ReadWrite);
@@ -656,7 +863,7 @@ int32_t TBinaryFormatterWithSize::OuvrirBlocEcriture(const QString&)
 {
   if (FProfondeur >= ProfondeurMaximale) return EchecEcriture();
   BufferProfondeur(FProfondeur + 1);
-  ++FProfondeur;
+  ChangerProfondeur(FProfondeur + 1);
   return 0;
 }
 
@@ -664,7 +871,7 @@ int32_t TBinaryFormatterWithSize::FermerBlocEcriture()
 {
   if (FProfondeur == 0) return -1;
   QBuffer* b = FBuffers[std::size_t(FProfondeur - 1)].get();
-  --FProfondeur;
+  ChangerProfondeur(FProfondeur - 1);
   return TBinaryFormatter::Write(static_cast<QIODevice*>(b));
 }
 
@@ -675,7 +882,7 @@ int32_t TBinaryFormatterWithSize::OuvrirBlocLecture(const QString&)
   const int32_t r = TBinaryFormatter::Read(static_cast<QIODevice*>(b));
   if (r >= 0) {
     b->seek(0);
-    ++FProfondeur;
+    ChangerProfondeur(FProfondeur + 1);
   }
   return r;
 }
@@ -683,7 +890,7 @@ int32_t TBinaryFormatterWithSize::OuvrirBlocLecture(const QString&)
 int32_t TBinaryFormatterWithSize::FermerBlocLecture()
 {
   if (FProfondeur == 0) return -1;
-  --FProfondeur;
+  ChangerProfondeur(FProfondeur - 1);
   return 0;
 }
 

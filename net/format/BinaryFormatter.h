@@ -30,31 +30,40 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   KOL_INTERFACES(TCustomFormatter, IBinaryFormatter)
   TBinaryFormatter(TEncodage encodage, bool leverExceptions, QIODevice* flux = nullptr, bool fluxPossede = false,
                    IInterface* conteneur = nullptr)
-      : TCustomFormatter(encodage, leverExceptions, flux, fluxPossede, conteneur)
+      : TCustomFormatter(encodage, leverExceptions, flux, fluxPossede, conteneur), FFluxActif(FFlux)
   {}
-  explicit TBinaryFormatter(bool liberationAutomatique = false) : TCustomFormatter(liberationAutomatique) {}
+  explicit TBinaryFormatter(bool liberationAutomatique = false)
+      : TCustomFormatter(liberationAutomatique), FFluxActif(FFlux)
+  {}
+  // Puts a memory stream's position back in step before it is left to its owner.
+  ~TBinaryFormatter() override;
 
   using IBinaryFormatter::Read;
   using IBinaryFormatter::Write;
+
+  // On a plain memory stream (QBuffer) the formatters move through its bytes themselves and put its own position in
+  // step only when someone may look at it: here, when another stream is taken, and when the formatter goes. A caller
+  // that holds the stream itself asks for it here again before reading its position or moving it.
+  QIODevice* Flux() override;
 
   int32_t Write(bool v) override;
   int32_t Read(bool& v) override;
   int32_t Write(QChar v) override;
   int32_t Read(QChar& v) override;
-  int32_t Write(int8_t v) override { return EcrireLE(v); }
-  int32_t Read(int8_t& v) override { return LireLE(v); }
-  int32_t Write(int16_t v) override { return EcrireLE(v); }
-  int32_t Read(int16_t& v) override { return LireLE(v); }
-  int32_t Write(int32_t v) override { return EcrireLE(v); }
-  int32_t Read(int32_t& v) override { return LireLE(v); }
-  int32_t Write(int64_t v) override { return EcrireLE(v); }
-  int32_t Read(int64_t& v) override { return LireLE(v); }
-  int32_t Write(uint8_t v) override { return EcrireLE(v); }
-  int32_t Read(uint8_t& v) override { return LireLE(v); }
-  int32_t Write(uint16_t v) override { return EcrireLE(v); }
-  int32_t Read(uint16_t& v) override { return LireLE(v); }
-  int32_t Write(uint32_t v) override { return EcrireLE(v); }
-  int32_t Read(uint32_t& v) override { return LireLE(v); }
+  int32_t Write(int8_t v) override;
+  int32_t Read(int8_t& v) override;
+  int32_t Write(int16_t v) override;
+  int32_t Read(int16_t& v) override;
+  int32_t Write(int32_t v) override;
+  int32_t Read(int32_t& v) override;
+  int32_t Write(int64_t v) override;
+  int32_t Read(int64_t& v) override;
+  int32_t Write(uint8_t v) override;
+  int32_t Read(uint8_t& v) override;
+  int32_t Write(uint16_t v) override;
+  int32_t Read(uint16_t& v) override;
+  int32_t Write(uint32_t v) override;
+  int32_t Read(uint32_t& v) override;
   int32_t Write(float v) override;
   int32_t Read(float& v) override;
   int32_t Write(double v) override;
@@ -81,11 +90,12 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int32_t FermerBlocEcriture() override { return 0; }
   int32_t FermerBlocLecture() override { return 0; }
 
-  // Checked moves to and from Flux(): a short write or read raises (LeverExceptions) or gives -1.
+  // Checked moves to and from the stream: a short write or read raises (LeverExceptions) or gives -1.
   int32_t EcrireOctets(const void* octets, int32_t n);
   int32_t LireOctets(void* octets, int32_t n);
+  int64_t PositionFlux() override;
   // Bytes that Flux() can still deliver.
-  int64_t OctetsRestants();
+  int64_t OctetsRestants() override;
 
 protected:
   // A read error: raised with LeverExceptions, else -1.
@@ -93,6 +103,14 @@ protected:
   int32_t EchecEcriture();
   // The stream as a plain memory stream, whose bytes the formatter may move itself; null for any other stream.
   QBuffer* Memoire(QIODevice* flux) { return flux == FFluxReconnu ? FMemoireReconnue : ReconnaitreMemoire(flux); }
+  // The stream values go to (a block's buffer in the sized variant), its position not put in step.
+  QIODevice* FluxActif() const { return FFluxActif; }
+  // Leaves the stream to someone else: in step, and taken again at the next value.
+  static void RelacherMemoire();
+
+  QIODevice* FFluxActif;
+  // A u32 size before every raw value (the sized variant).
+  bool FAvecTaille = false;
 
 private:
   template <class T>
@@ -108,37 +126,24 @@ private:
   QByteArray FTexte;
 };
 
-template <class T>
-inline int32_t TBinaryFormatter::EcrireLE(T v)
-{
-  uchar b[sizeof(T)];
-  qToLittleEndian(v, b);
-  return Write(static_cast<const void*>(b), int32_t(sizeof(T)));
-}
-
-template <class T>
-inline int32_t TBinaryFormatter::LireLE(T& v)
-{
-  uchar b[sizeof(T)];
-  const int32_t r = Read(static_cast<void*>(b), int32_t(sizeof(T)));
-  if (r >= 0) v = qFromLittleEndian<T>(b);
-  return r;
-}
-
 class TBinaryFormatterWithSize : public TBinaryFormatter {
   KOL_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
   TBinaryFormatterWithSize(TEncodage encodage, bool leverExceptions, QIODevice* flux = nullptr,
                            bool fluxPossede = false, IInterface* conteneur = nullptr)
       : TBinaryFormatter(encodage, leverExceptions, flux, fluxPossede, conteneur)
-  {}
-  explicit TBinaryFormatterWithSize(bool liberationAutomatique = false) : TBinaryFormatter(liberationAutomatique) {}
+  {
+    FAvecTaille = true;
+  }
+  explicit TBinaryFormatterWithSize(bool liberationAutomatique = false) : TBinaryFormatter(liberationAutomatique)
+  {
+    FAvecTaille = true;
+  }
   ~TBinaryFormatterWithSize() override;
 
   using TBinaryFormatter::Read;
   using TBinaryFormatter::Write;
 
-  // The buffer of the innermost open block, or the formatter's stream.
-  QIODevice* Flux() override;
+  // Flux() is the buffer of the innermost open block, or the formatter's stream.
   int32_t TailleEnteteValeur() override { return 4; }
   // u32 n then the n bytes; a stored size other than n raises, or skips the stored value and gives -1.
   int32_t Write(const void* buffer, int32_t n) override;
@@ -151,6 +156,7 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
 
 private:
   QBuffer* BufferProfondeur(int profondeur); // made or cleared
+  void ChangerProfondeur(int profondeur);
   std::vector<std::unique_ptr<QBuffer>> FBuffers;
   int FProfondeur = 0;
 };

@@ -1,5 +1,6 @@
 // The memory path of the binary formatters (their own moves over a QBuffer's bytes) against the stream path (a file):
-// the same bytes, the same values, the same errors, and the stream left exactly where the formatter ends.
+// the same bytes, the same values, the same errors, and the stream exactly where the formatter ends, whether asked of
+// the formatter (Flux()) or looked at on the stream itself once the formatter has gone.
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <QTemporaryFile>
@@ -132,9 +133,17 @@ struct Banc {
       static_cast<QFile*>(flux.get())->resize(0), flux->write(octets);
     flux->seek(0);
   }
+  // Where the formatter stands, as its callers see it.
+  qint64 Position() { return f->Flux()->pos(); }
+  // The formatter gone: where the stream itself stands.
+  qint64 PositionApres()
+  {
+    f.reset();
+    return flux->pos();
+  }
   QByteArray Octets()
   {
-    const qint64 p = flux->pos();
+    const qint64 p = f->Flux()->pos();
     flux->seek(0);
     const QByteArray o = flux->readAll();
     flux->seek(p);
@@ -158,19 +167,51 @@ TEST(BinaryFormatterMemoire, MemesOctetsMemesValeursMemesPositions)
     for (const Valeur& v : Valeurs()) {
       SCOPED_TRACE(v.nom.toStdString());
       EXPECT_EQ(v.ecrire(*memoire.f), v.ecrire(*fichier.f));
-      EXPECT_EQ(memoire.flux->pos(), fichier.flux->pos());
+      EXPECT_EQ(memoire.Position(), fichier.flux->pos());
     }
     const QByteArray octets = fichier.Octets();
     EXPECT_EQ(memoire.Octets(), octets);
     EXPECT_EQ(memoire.flux->size(), octets.size()); // room taken for a text's widest form goes back
-    memoire.flux->seek(0);
+    memoire.f->Flux()->seek(0);
     fichier.flux->seek(0);
     for (const Valeur& v : Valeurs()) {
       SCOPED_TRACE(v.nom.toStdString());
       QString a, b;
       EXPECT_EQ(v.lire(*memoire.f, a), v.lire(*fichier.f, b));
       EXPECT_EQ(a, b);
-      EXPECT_EQ(memoire.flux->pos(), fichier.flux->pos());
+      EXPECT_EQ(memoire.Position(), fichier.flux->pos());
+    }
+  }
+}
+
+// The stream itself, never asked of the formatter, stands where the formatter ended once it has gone: after every
+// prefix of the writes, and of the reads.
+TEST(BinaryFormatterMemoire, FluxAJourQuandLeFormatterFinit)
+{
+  const std::vector<Valeur> valeurs = Valeurs();
+  for (const Config& c : Configs) {
+    SCOPED_TRACE(c.avecTaille ? "avec taille" : "simple");
+    Banc source(c.avecTaille, true, c.encodage);
+    std::vector<qint64> fins;
+    for (const Valeur& v : valeurs) {
+      v.ecrire(*source.f);
+      fins.push_back(source.Position());
+    }
+    const QByteArray tout = source.Octets();
+    for (std::size_t n = 0; n <= valeurs.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << n << " valeurs");
+      const qint64 attendue = n == 0 ? 0 : fins[n - 1];
+      Banc ecriture(c.avecTaille, true, c.encodage);
+      for (std::size_t i = 0; i < n; ++i) valeurs[i].ecrire(*ecriture.f);
+      EXPECT_EQ(ecriture.PositionApres(), attendue);
+      EXPECT_EQ(static_cast<QBuffer*>(ecriture.flux.get())->data(), tout.left(attendue));
+      Banc lecture(c.avecTaille, true, c.encodage);
+      lecture.Remplacer(tout);
+      for (std::size_t i = 0; i < n; ++i) {
+        QString lu;
+        valeurs[i].lire(*lecture.f, lu);
+      }
+      EXPECT_EQ(lecture.PositionApres(), attendue);
     }
   }
 }
@@ -207,9 +248,10 @@ TEST(BinaryFormatterMemoire, EntreeTronqueeMemeErreurMemePosition)
           ASSERT_EQ(ea, eb) << v.nom.toStdString();
           ASSERT_EQ(ra, rb) << v.nom.toStdString();
           ASSERT_EQ(a, b) << v.nom.toStdString();
-          ASSERT_EQ(memoire.flux->pos(), fichier.flux->pos()) << v.nom.toStdString();
+          ASSERT_EQ(memoire.Position(), fichier.flux->pos()) << v.nom.toStdString();
           if (ea) break;
         }
+        ASSERT_EQ(memoire.PositionApres(), fichier.flux->pos());
       }
     }
   }
@@ -250,39 +292,72 @@ TEST(BinaryFormatterMemoire, TexteMalFormeDecodeCommeQt)
   }
 }
 
-// Callers and other formatters holding the stream see it in step after every operation, and move it themselves.
-TEST(BinaryFormatterMemoire, FluxPartageToujoursAJour)
+// Formatters sharing one stream see each other's moves; a caller sees them through Flux(), and what it does to the
+// stream after asking is where the next value goes.
+TEST(BinaryFormatterMemoire, FluxPartage)
 {
   QBuffer flux;
   flux.open(QIODevice::ReadWrite);
   Possede<TBinaryFormatter> a(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
   Possede<TBinaryFormatter> b(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &flux, false));
   a->Write(int32_t(7));
-  EXPECT_EQ(flux.pos(), 4);
+  EXPECT_EQ(a->Flux()->pos(), 4);
   b->Write(QStringLiteral("é"));
-  EXPECT_EQ(flux.pos(), 10);
+  a->Write(uint8_t(0x20));
+  EXPECT_EQ(b->Flux()->pos(), 11);
   flux.write("!", 1);
   a->Write(uint16_t(0x4142));
-  EXPECT_EQ(flux.data(), QByteArray::fromHex("07000000 02000000 c3a9 21 4241"));
-  flux.seek(4);
+  EXPECT_EQ(flux.data(), QByteArray::fromHex("07000000 02000000 c3a9 20 21 4241"));
+  a->Flux()->seek(4);
   QString s;
   EXPECT_EQ(b->Read(s), 6);
   EXPECT_EQ(s, QStringLiteral("é"));
-  EXPECT_EQ(flux.pos(), 10);
+  EXPECT_EQ(a->Flux()->pos(), 10);
   // Overwriting inside the stream keeps its end.
-  flux.seek(0);
+  b->Flux()->seek(0);
   a->Write(QString());
-  EXPECT_EQ(flux.pos(), 4);
-  EXPECT_EQ(flux.size(), 13);
+  EXPECT_EQ(b->Flux()->pos(), 4);
+  EXPECT_EQ(flux.size(), 14);
+  // Another stream taken meanwhile puts this one in step.
+  QBuffer autre;
+  autre.open(QIODevice::ReadWrite);
+  Possede<TBinaryFormatter> c(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &autre, false));
+  a->Write(uint8_t(1));
+  c->Write(uint8_t(2));
+  EXPECT_EQ(flux.pos(), 5);
   // A stream that cannot take or give bytes fails as the stream would.
   QBuffer lecture;
   lecture.setData("\x01\x02", 2);
   lecture.open(QIODevice::ReadOnly);
-  Possede<TBinaryFormatter> c(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &lecture, false));
-  EXPECT_THROW(c->Write(int32_t(1)), EWriteError);
+  Possede<TBinaryFormatter> d(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &lecture, false));
+  EXPECT_THROW(d->Write(int32_t(1)), EWriteError);
   int32_t i = 0;
-  EXPECT_THROW(c->Read(i), EReadError);
-  EXPECT_EQ(lecture.pos(), 2);
+  EXPECT_THROW(d->Read(i), EReadError);
+  EXPECT_EQ(d->Flux()->pos(), 2);
+}
+
+// A stream that goes before its formatter is never touched again, nor taken for the next stream made in its place.
+TEST(BinaryFormatterMemoire, FluxDetruitAvantLeFormatter)
+{
+  Possede<TBinaryFormatter> f;
+  {
+    auto flux = std::make_unique<QBuffer>();
+    flux->open(QIODevice::ReadWrite);
+    f.reset(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, flux.get(), false));
+    f->Write(int32_t(1));
+  }
+  QByteArray octets = QByteArray::fromHex("0500000006000000");
+  QBuffer suivant(&octets);
+  suivant.open(QIODevice::ReadOnly);
+  Possede<TBinaryFormatter> g(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &suivant, false));
+  int32_t v = 0;
+  g->Read(v);
+  EXPECT_EQ(v, 5);
+  f.reset();
+  g->Read(v);
+  EXPECT_EQ(v, 6);
+  g.reset();
+  EXPECT_EQ(suivant.pos(), 8);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void LireConteneur(TCustomNetTable& table, const QByteArray& octets)
   flux.open(QIODevice::ReadOnly);
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &flux, false));
   table.SerialisateurEnregistrement()->LireValeur(table.ConteneurEnregistrement(), f.get(), false);
-  EXPECT_TRUE(flux.atEnd());
+  EXPECT_TRUE(f->Flux()->atEnd());
 }
 
 TEST(CustomNetTable, OptionsParDefautEtVersion)

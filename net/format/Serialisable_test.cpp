@@ -108,7 +108,7 @@ TEST(ObjetSerialisable, EnteteEtAllerRetour)
   tampon.open(QIODevice::ReadOnly);
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &tampon));
   TObjetSerialisable::LireEntete(f.get());
-  EXPECT_EQ(tampon.pos(), 1);
+  EXPECT_EQ(f->Flux()->pos(), 1);
 }
 
 TEST(Serializable, ParametresParPositionAvecTrou)

@@ -65,6 +65,14 @@ void EnregistrerTableauDynamique(const TInfoType* type, const TOperationsTableau
   TableauxDeclares()[type] = ops;
 }
 
+void TSerialisateurParametre::LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse)
+{
+  LireValeur(conteneur, formatter, false);
+  CopierValeur(conteneur->FAdresseValeur, adresse, false);
+  // What was read now belongs to the record: the field container must not free it a second time.
+  LibererValeur(conteneur->FAdresseValeur, false);
+}
+
 // ---- dictionary, containers, manager ----
 
 void TInfosParametresParNomComplet::EnregistrerParametre(TInfoParametreServiceInvocable* parametre)
@@ -358,17 +366,9 @@ void TSerialisateurParametreRaw::EcrireValeur(TConteneurParametre* conteneur, IF
   formatter->Write(static_cast<const void*>(octets.constData()), FTaille);
 }
 
-void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
+bool TSerialisateurParametreRaw::LireOctets(IFormatter* formatter, char* octets)
 {
-  // Read aside so that a short read leaves the value untouched; small records need no allocation.
-  char pile[512];
-  QByteArray tas;
-  char* octets = pile;
-  if (FTaille > int32_t(sizeof pile)) {
-    tas = QByteArray(FTaille, '\0');
-    octets = tas.data();
-  }
-  if (formatter->Read(static_cast<void*>(octets), FTaille) < 0) return;
+  if (formatter->Read(static_cast<void*>(octets), FTaille) < 0) return false;
   if (FEnumeration) {
     // Bytes from a peer or a file: a Boolean other than 0 or 1, or an ordinal no enumerated value has, never
     // reaches memory.
@@ -379,7 +379,39 @@ void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* conteneur, IFor
     else if (ordinal < uint32_t(FEnumeration->Min) || ordinal > uint32_t(FEnumeration->Max))
       throw TCustomFormatter::ErreurLecture();
   }
+  return true;
+}
+
+void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
+{
+  // Read aside so that a short read leaves the value untouched; small records need no allocation.
+  char pile[512];
+  QByteArray tas;
+  char* octets = pile;
+  if (FTaille > int32_t(sizeof pile)) {
+    tas = QByteArray(FTaille, '\0');
+    octets = tas.data();
+  }
+  if (!LireOctets(formatter, octets)) return;
   std::memcpy(conteneur->FAdresseValeur, octets, std::size_t(std::min(FTaille, FTailleMemoire)));
+}
+
+void TSerialisateurParametreRaw::LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse)
+{
+  // Straight to the record when the read succeeds: what the container would have held and handed on.
+  char pile[64];
+  if (FTaille <= int32_t(sizeof pile) && FTailleMemoire > 0) {
+    if (LireOctets(formatter, pile)) {
+      const auto n = std::size_t(std::min(FTaille, FTailleMemoire));
+      std::memcpy(adresse, pile, n);
+      if (FTailleMemoire > FTaille) std::memset(static_cast<char*>(adresse) + n, 0, std::size_t(FTailleMemoire) - n);
+      return;
+    }
+  } else {
+    LireValeur(conteneur, formatter, false);
+  }
+  CopierValeur(conteneur->FAdresseValeur, adresse, false);
+  LibererValeur(conteneur->FAdresseValeur, false);
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation)
@@ -417,6 +449,12 @@ void TSerialisateurParametreString::EcrireValeur(TConteneurParametre* conteneur,
 void TSerialisateurParametreString::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
   formatter->Read(*static_cast<QString*>(conteneur->FAdresseValeur));
+}
+void TSerialisateurParametreString::LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse)
+{
+  // A read that fails empties the text it reads into, as the container's would have been emptied and handed on.
+  formatter->Read(*static_cast<QString*>(adresse));
+  static_cast<QString*>(conteneur->FAdresseValeur)->clear();
 }
 void TSerialisateurParametreString::InitialiserValeur(void* adresse)
 {
@@ -652,12 +690,8 @@ void TSerialisateurParametreRecord::LireValeur(TConteneurParametre* conteneur, I
 {
   for (int32_t i = 0; i < FChamps->Nombre(); ++i) {
     auto* c = FChamps->Item(i);
-    auto* fc = conteneur->FConteneursChamps[std::size_t(i)];
-    c->Serialisateur->LireValeur(fc, formatter, false);
-    c->Serialisateur->CopierValeur(fc->FAdresseValeur, static_cast<char*>(conteneur->FAdresseValeur) + c->OffsetMemoire,
-                                   false);
-    // What was read now belongs to the record: the field container must not free it a second time.
-    c->Serialisateur->LibererValeur(fc->FAdresseValeur, false);
+    c->Serialisateur->LireChamp(conteneur->FConteneursChamps[std::size_t(i)], formatter,
+                                static_cast<char*>(conteneur->FAdresseValeur) + c->OffsetMemoire);
   }
 }
 

@@ -44,6 +44,9 @@ struct ISerialisateurParametre : virtual IInterface {
   virtual void LibererValeur(void* adresse, bool liberer) = 0;
   virtual void EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) = 0;
   virtual void LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) = 0;
+  // A field of a record read: the value goes to `adresse` as LireValeur, CopierValeur and LibererValeur on the
+  // field's container would put it there, the container left as they leave it.
+  virtual void LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse) = 0;
   // Original layout.
   virtual int32_t TailleValeur() = 0;
   // This program's memory: size, default state and destruction of a value in place (0 when the serialiser was read
@@ -191,6 +194,7 @@ class TSerialisateurParametre : public TObjetSerialisable,
   void LibererValeur(void*, bool) override {}
   void EcrireValeur(TConteneurParametre*, IFormatter*, bool) override {}
   void LireValeur(TConteneurParametre*, IFormatter*, bool) override {}
+  void LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse) override;
   int32_t TailleValeur() override { return 0; }
   int32_t TailleMemoire() override { return 0; }
   void InitialiserValeur(void*) override {}
@@ -217,6 +221,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void LibererValeur(void* adresse, bool liberer) override;
   void EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) override;
   void LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) override;
+  void LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse) override;
   int32_t TailleValeur() override { return FTaille; }
   int32_t TailleMemoire() override { return FTailleMemoire; }
   void InitialiserValeur(void* adresse) override { LibererValeur(adresse, false); }
@@ -225,6 +230,9 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
 
 private:
+  // The value read aside (a short read leaves it untouched); false when the read failed.
+  bool LireOctets(IFormatter* formatter, char* octets);
+
   int32_t FTaille = 0;
   int32_t FTailleMemoire = 0;
   const TInfoType* FEnumeration = nullptr;
@@ -239,6 +247,7 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   void LibererValeur(void* adresse, bool liberer) override;
   void EcrireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) override;
   void LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool enPlace) override;
+  void LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse) override;
   int32_t TailleValeur() override { return 4; }
   int32_t TailleMemoire() override { return int32_t(sizeof(QString)); }
   void InitialiserValeur(void* adresse) override;

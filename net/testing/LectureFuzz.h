@@ -92,8 +92,8 @@ inline void LireObjets(const uint8_t* data, std::size_t taille)
   QBuffer flux(&octets);
   flux.open(QIODevice::ReadOnly);
   auto f = FormatterSur(&flux, data[0] & 1, data[0] & 2);
-  for (int i = 0; i < 64 && !flux.atEnd(); ++i) {
-    const qint64 avant = flux.pos();
+  for (int i = 0; i < 64 && !f->Flux()->atEnd(); ++i) {
+    const qint64 avant = f->Flux()->pos();
     try {
       if (data[0] & 4) {
         Possede<TObject> o(f->LireObjet(TFSComplet::Classe(), TFuzzObjet::Classe()));
@@ -104,7 +104,7 @@ inline void LireObjets(const uint8_t* data, std::size_t taille)
     } catch (const Exception&) {
       return;
     }
-    if (flux.pos() == avant) return;
+    if (f->Flux()->pos() == avant) return;
   }
 }
 
@@ -130,7 +130,7 @@ inline void LecturesTaillees(const uint8_t* data, std::size_t taille)
   }();
   static const TInfoType ensemble = InfoTypeEnsemble("TEnsemble", &elements);
   try {
-    for (int i = 0; i < 512 && !flux.atEnd(); ++i) {
+    for (int i = 0; i < 512 && !f->Flux()->atEnd(); ++i) {
       switch (data[std::size_t(i) % script] & 0x0F) {
       case 0: {
         uint8_t v;
