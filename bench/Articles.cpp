@@ -1,5 +1,6 @@
 // The article engine beside plain containers doing the same work.
 #include "bench/Demarrage.h"
+#include "bench/References.h"
 #include "core/object/Demarrage.h"
 #include "core/xi/XiTypee.h"
 #include <QCollator>
@@ -11,10 +12,11 @@
 #include <random>
 #include <set>
 #include <malloc.h>
-#include <sqlite3.h>
 #include <unordered_map>
 
 namespace kol::bench_articles {
+
+using banc::CollateurFrancais;
 
 // About twenty fields, two of them strings.
 struct TypeLigne {
@@ -437,16 +439,6 @@ TXiNoms& TableNoms()
   }();
   return *t;
 }
-QCollator& CollateurFrancais()
-{
-  static QCollator c = [] {
-    QCollator x(QLocale::system());
-    x.setCaseSensitivity(Qt::CaseInsensitive);
-    return x;
-  }();
-  return c;
-}
-
 void BM_Xi_ChercherTexte(benchmark::State& s)
 {
   auto& t = TableNoms();
@@ -580,30 +572,13 @@ void BM_Xi_Inserer3(benchmark::State& s)
 }
 
 // SQLite in memory: prepared statements, one transaction, an index on each key, the same collation for text.
-int ComparerFr(void*, int l1, const void* p1, int l2, const void* p2)
-{
-  return CollateurFrancais().compare(QString::fromUtf8(static_cast<const char*>(p1), l1),
-                                     QString::fromUtf8(static_cast<const char*>(p2), l2));
-}
-struct TBaseSqlite {
-  sqlite3* db = nullptr;
+struct TBaseSqlite : banc::TSqliteMemoire {
   TBaseSqlite()
-  {
-    sqlite3_open(":memory:", &db);
-    sqlite3_create_collation(db, "FR", SQLITE_UTF8, nullptr, &ComparerFr);
-    sqlite3_exec(db,
-                 "CREATE TABLE t(num INTEGER PRIMARY KEY, nom TEXT COLLATE FR, prenom TEXT, cle INTEGER, "
-                 "groupe INTEGER, a1 INTEGER, a2 INTEGER, a3 INTEGER, a4 INTEGER, d1 REAL, d2 REAL, actif INTEGER);"
-                 "CREATE INDEX icle ON t(cle); CREATE INDEX igroupe ON t(groupe); CREATE INDEX inom ON t(nom);",
-                 nullptr, nullptr, nullptr);
-  }
-  ~TBaseSqlite() { sqlite3_close(db); }
-  sqlite3_stmt* Preparer(const char* ASql)
-  {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ASql, -1, &st, nullptr);
-    return st;
-  }
+      : TSqliteMemoire(
+            "CREATE TABLE t(num INTEGER PRIMARY KEY, nom TEXT COLLATE FR, prenom TEXT, cle INTEGER, "
+            "groupe INTEGER, a1 INTEGER, a2 INTEGER, a3 INTEGER, a4 INTEGER, d1 REAL, d2 REAL, actif INTEGER);"
+            "CREATE INDEX icle ON t(cle); CREATE INDEX igroupe ON t(groupe); CREATE INDEX inom ON t(nom);")
+  {}
   void Inserer(const std::vector<TypeLigne>& ALignes, bool ANoms)
   {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -680,10 +655,7 @@ void BM_Sqlite_ParcoursOrdreCle(benchmark::State& s)
   auto& b = BaseSqlite();
   sqlite3_stmt* st = b.Preparer("SELECT a1 FROM t ORDER BY cle");
   for (auto _ : s) {
-    int64_t somme = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) somme += sqlite3_column_int(st, 0);
-    sqlite3_reset(st);
-    benchmark::DoNotOptimize(somme);
+    benchmark::DoNotOptimize(banc::TSqliteMemoire::SommeColonne(st));
   }
   sqlite3_finalize(st);
   s.SetItemsProcessed(s.iterations() * N);

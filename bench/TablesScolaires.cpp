@@ -2,6 +2,7 @@
 // text index), beside a plain vector with hash maps holding the same records and SQLite in memory doing the same
 // work in the same run.
 #include "bench/Demarrage.h"
+#include "bench/References.h"
 #include "core/object/Demarrage.h"
 #include "core/values/Comparateurs.h"
 #include "core/xi/BaseXi.h"
@@ -12,11 +13,12 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
-#include <sqlite3.h>
 #include <unordered_map>
 #include <vector>
 
 namespace kol::bench_tables {
+
+using banc::CollateurFrancais;
 
 struct TypeClasseEcole {
   uint32_t Ident = 0;
@@ -141,16 +143,6 @@ TBaseEcole& BasePleine()
 
 // ---- the plain containers: a vector of records, a hash map per key ----
 
-QCollator& CollateurFrancais()
-{
-  static QCollator c = [] {
-    QCollator x(QLocale::system());
-    x.setCaseSensitivity(Qt::CaseInsensitive);
-    return x;
-  }();
-  return c;
-}
-
 struct TConteneurs {
   std::vector<TypeEleveEcole> Eleves;
   std::unordered_map<uint32_t, uint32_t> ParIdent;              // ident -> number
@@ -221,30 +213,19 @@ TConteneurs& ConteneursPleins()
 
 // ---- SQLite in memory: prepared statements, one transaction, an index on each key, the same collation ----
 
-int ComparerFr(void*, int l1, const void* p1, int l2, const void* p2)
-{
-  return CollateurFrancais().compare(QString::fromUtf8(static_cast<const char*>(p1), l1),
-                                     QString::fromUtf8(static_cast<const char*>(p2), l2));
-}
-
-struct TBaseSqlite {
-  sqlite3* db = nullptr;
+struct TBaseSqlite : banc::TSqliteMemoire {
   sqlite3_stmt* Insertion = nullptr;
   uint32_t CompteurIdent = 0;
   TBaseSqlite()
+      : TSqliteMemoire("PRAGMA foreign_keys = ON;"
+                       "CREATE TABLE classes(ident INTEGER PRIMARY KEY, nom TEXT, niveau INTEGER);"
+                       "CREATE TABLE eleves(num INTEGER PRIMARY KEY, ident INTEGER NOT NULL, nom TEXT COLLATE FR, "
+                       "prenom TEXT, naissance REAL, classe INTEGER NOT NULL REFERENCES classes(ident), "
+                       "numnat INTEGER, sexe INTEGER, boursier INTEGER, moyenne REAL, rang INTEGER, regime INTEGER, "
+                       "ville TEXT);"
+                       "CREATE UNIQUE INDEX iident ON eleves(ident); CREATE UNIQUE INDEX inom ON eleves(nom);")
   {
-    sqlite3_open(":memory:", &db);
-    sqlite3_create_collation(db, "FR", SQLITE_UTF8, nullptr, &ComparerFr);
-    sqlite3_exec(db,
-                 "PRAGMA foreign_keys = ON;"
-                 "CREATE TABLE classes(ident INTEGER PRIMARY KEY, nom TEXT, niveau INTEGER);"
-                 "CREATE TABLE eleves(num INTEGER PRIMARY KEY, ident INTEGER NOT NULL, nom TEXT COLLATE FR, "
-                 "prenom TEXT, naissance REAL, classe INTEGER NOT NULL REFERENCES classes(ident), "
-                 "numnat INTEGER, sexe INTEGER, boursier INTEGER, moyenne REAL, rang INTEGER, regime INTEGER, "
-                 "ville TEXT);"
-                 "CREATE UNIQUE INDEX iident ON eleves(ident); CREATE UNIQUE INDEX inom ON eleves(nom);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    Executer("BEGIN");
     sqlite3_stmt* c = Preparer("INSERT INTO classes VALUES(?, ?, ?)");
     for (int i = 1; i <= NombreClasses; ++i) {
       const QByteArray nom = QStringLiteral("Classe %1").arg(i).toUtf8();
@@ -255,21 +236,10 @@ struct TBaseSqlite {
       sqlite3_reset(c);
     }
     sqlite3_finalize(c);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    Executer("COMMIT");
     Insertion = Preparer("INSERT INTO eleves VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   }
-  ~TBaseSqlite()
-  {
-    sqlite3_finalize(Insertion);
-    sqlite3_close(db);
-  }
-  sqlite3_stmt* Preparer(const char* ASql)
-  {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ASql, -1, &st, nullptr);
-    return st;
-  }
-  void Executer(const char* ASql) { sqlite3_exec(db, ASql, nullptr, nullptr, nullptr); }
+  ~TBaseSqlite() { sqlite3_finalize(Insertion); }
   bool Inserer(const TypeEleveEcole& e)
   {
     const QByteArray nom = e.Nom.toUtf8(), prenom = e.Prenom.toUtf8(), ville = e.Ville.toUtf8();
@@ -520,10 +490,7 @@ void BM_Sqlite_ParcoursNom(benchmark::State& s)
   auto& b = SqlitePleine();
   sqlite3_stmt* st = b.Preparer("SELECT rang FROM eleves ORDER BY nom");
   for (auto _ : s) {
-    int64_t somme = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) somme += sqlite3_column_int(st, 0);
-    sqlite3_reset(st);
-    benchmark::DoNotOptimize(somme);
+    benchmark::DoNotOptimize(banc::TSqliteMemoire::SommeColonne(st));
   }
   sqlite3_finalize(st);
   s.SetItemsProcessed(s.iterations() * N);

@@ -3,8 +3,27 @@
 #include "data/tables/TableBri_JourFerie.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableCP_ReriRuz.h"
+#include "data/tables/GestionnairesArticlesInitiaux_Structure.h"
+#include "data/tables/TableBri_Contrat.h"
+#include "data/tables/TableBri_Coordonnees.h"
+#include "data/tables/TableBri_DisciplineGEP.h"
+#include "data/tables/TableBri_DivisionGEP.h"
+#include "data/tables/TableBri_MEFGEP.h"
+#include "data/tables/TableBri_MEFStat4GEP.h"
+#include "data/tables/TableBri_ProfesseurGEP.h"
+#include "data/tables/TableBri_CoordonneesMemoire.h"
+#include "data/tables/TableBri_Departement.h"
+#include "data/tables/TableBri_Entete.h"
+#include "data/tables/TableBri_Etablissement.h"
+#include "data/tables/TableBri_EtablissementBase.h"
+#include "data/tables/TableBri_GenreEtablissement.h"
+#include "data/tables/TableBri_MaquetteReleve.h"
+#include "data/tables/TableBri_Pays.h"
+#include "data/tables/TableBri_Ville.h"
+#include "data/tables/TableBri_Zone.h"
 #include "data/tables/TableBri_AutorisationProfesseur.h"
 #include "data/tables/TableBri_Civilite.h"
+#include "data/tables/TableBri_InspecteurPedagogique.h"
 #include "data/tables/TableBri_CompagnieAssurance.h"
 #include "data/tables/TableBri_ContraintesClasse.h"
 #include "data/tables/TableBri_ContraintesProfesseur.h"
@@ -30,6 +49,7 @@
 #include "data/parameters/ParametresNotation.h"
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/parameters/ParametresRessources.h"
+#include "data/parameters/ParametresContact.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -97,7 +117,7 @@ void RequetesGroupe(TBaseXiBri& ABase)
 const TypeLigneCreation cParametres[] = {
     {"TParametresAbsenceEleve"},
     {"TParametresBrevet"},
-    {"TParametresContact"},
+    {"TParametresContact", Parametres<TParametresContact, &TBaseXiBri::ParametresContact>},
     {"TParametresDEP"},
     {"TParametresExportNotanet"},
     {"TParametresGEP"},
@@ -140,18 +160,18 @@ const TypeLigneCreation cTables[] = {
     {"TXiContenuDeCours"},
     {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
     {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
-    {"TXiContrat"},
+    {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
     {"TXiControleDemiPension"},
     {"TXiCopieGroupeUtilisateur"},
     {"TXiCopieUtilisateur"},
     {"TXiCorrespondanceENT"},
-    {"TXiDepartement"},
-    {"TXiDisciplineGEP"},
+    {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
+    {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
     {"TXiDiscipline"},
     {"TXiDomaineProfessionnel"},
     {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
     {"TXiEleveHistorique"},
-    {"TXiEntete"},
+    {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
     {"TXiBulletin"},
     {"TXiEtiquetteCours"},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
@@ -162,7 +182,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
-    {"TXiGenreEtablissement"},
+    {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
     {"TXiInfoMedicale"},
     {"TXiInformationBase"},
@@ -179,10 +199,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1"},
     {"TXiMailType"},
-    {"TXiMaquetteReleve"},
+    {"TXiMaquetteReleve", TableEtArticlesInitiaux<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TGestionnaireArticlesInitiauxMaquetteReleve, TXiEntete>},
     {"TXiMedia"},
-    {"TXiMEFStat4GEP"},
-    {"TXiMEFGEP"},
+    {"TXiMEFStat4GEP", Table<TXiMEFStat4GEP, &TBaseXiBri::XiMEFStat4GEP>},
+    {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
     {"TXiMention"},
     {"TXiMetier"},
     {"TXiModaliteAffectation", Table<TXiModaliteAffectation, &TBaseXiBri::XiModaliteAffectation>},
@@ -203,7 +223,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiOption"},
     {"TXiOrientation"},
     {"TXiPalier"},
-    {"TXiPays"},
+    {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
     {"TXiPeriodeCalendrier"},
     {"TXiPeriodeNotation"},
     {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
@@ -277,10 +297,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiTypeDeStage"},
     {"TXiSessionDeStage"},
     {"TXiDatesSession"},
-    {"TXiVille"},
-    {"TXiCoordonnees"},
-    {"TXiCoordonneesMemoire"},
-    {"TXiInspecteurPedagogique"},
+    {"TXiVille", Table<TXiVille, &TBaseXiBri::XiVille, TXiDepartement>},
+    {"TXiCoordonnees", Table<TXiCoordonnees, &TBaseXiBri::XiCoordonnees, TParametresContact, TXiVille, TXiPays, TXiDepartement>},
+    {"TXiCoordonneesMemoire", Table<TXiCoordonneesMemoire, &TBaseXiBri::XiCoordonneesMemoire, TXiDepartement, TXiVille, TXiPays>},
+    {"TXiInspecteurPedagogique", Table<TXiInspecteurPedagogique, &TBaseXiBri::XiInspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees>},
     {"TXiPersonnel"},
     {"TXiRelationInspecteurDiscipline"},
     {"TXiResponsable"},
@@ -289,9 +309,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiMaitreDeStage"},
     {"TXiOffreDeStage"},
     {"TXiRelationEntrepriseMetier"},
-    {"TXiZone"},
-    {"TXiEtablissement"},
-    {"TXiEtablissementBase"},
+    {"TXiZone", TableEtArticlesInitiaux<TXiZone, &TBaseXiBri::XiZone, TGestionnaireArticlesInitiauxZone>},
+    {"TXiEtablissement", Table<TXiEtablissement, &TBaseXiBri::XiEtablissement, TXiCoordonnees, TXiZone, TXiGenreEtablissement>},
+    {"TXiEtablissementBase", Table<TXiEtablissementBase, &TBaseXiBri::XiEtablissementBase, TXiEntete, TXiEtablissement>},
     {"TXiGroupeGEP"},
     {"TXiGroupe"},
     {"TXiMatiereGEP"},
@@ -308,8 +328,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiModeleTravailAFaire"},
     {"TXiPoleDisciplinaire"},
     {"TXiPrecisionDroit"},
-    {"TXiProfesseurGEP"},
-    {"TXiDivisionGEP"},
+    {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
+    {"TXiDivisionGEP", Table<TXiDivisionGEP, &TBaseXiBri::XiDivisionGEP, TXiContrat, TXiProfesseurGEP, TXiEtablissementBase>},
     {"TXiClasse"},
     {"TXiContrainteMatiereClasse"},
     {"TXiCorrespondance"},

@@ -1,4 +1,4 @@
-// The declarations of the teachers' reference lists, timetable constraints and authorisation profiles against their descriptions.
+// The declarations of the teachers' reference lists, timetable constraints, inspectors and authorisation profiles against their descriptions.
 #include "data/base/BaseXiKol.h"
 #include "data/testing/DeclarationsTable.h"
 #include <gtest/gtest.h>
@@ -32,6 +32,15 @@ const TypeDeclarationsTable cAttenduesProfesseurs[] = {
      {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationFonctionProf", "Libelle:string"},
      {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},
      {}},
+    {"TXiInspecteurPedagogique",
+     {"Ident:Cardinal", "NumeroCivilite:Cardinal", "Nom:string", "Prenom:string", "NumeroAuthentifiant:Cardinal",
+      "NumeroAuthentifiantENT:Cardinal", "NumeroAuthentifiantCAS:Cardinal", "NumeroCoordonnees:Cardinal",
+      "EstExtrait:Boolean"},
+     {"unique [Ident]", "unique [Nom, Prenom]", "[!EstExtrait, Nom, Prenom]", "[NumeroAuthentifiant]",
+      "[NumeroAuthentifiantCAS]", "[NumeroAuthentifiantENT]", "[NumeroCivilite]", "[NumeroCoordonnees]"},
+     {"NumeroAuthentifiant -> TXiAuthentifiant", "(null_ok) NumeroAuthentifiantCAS -> TXiAuthentifiant",
+      "NumeroAuthentifiantENT -> TXiAuthentifiant", "(null_ok) NumeroCivilite -> TXiCivilite",
+      "(null_ok) NumeroCoordonnees -> TXiCoordonnees"}},
     {"TXiGrade",
      {"Ident:Cardinal", "OrigineCreation:TypeOrigineCreationGrade", "Libelle:string"},
      {"unique [Ident]", "unique [Libelle]", "filtre [OrigineCreation]"},

@@ -27,8 +27,38 @@ KOL_DECRIRE_ENREGISTREMENT(
 class TXiProfilServeur : public TXiClientServeur<TypeProfilServeur> {
   KOL_CLASSE(TXiProfilServeur, TXiClientServeur_)
 public:
+  TXiProfilServeur();
+
+  // Not in service, not minimised, synchronised.
+  void InitialiserEnregistrementType(TypeProfilServeur& AEnregistrement) override;
+
   // The profile whose ident the server gave, none when the table has no such profile.
   const TypeProfilServeur* ProfilParIdent(uint32_t AIdent) const;
+
+  // The built-in profile, 0 when none.
+  uint32_t NumeroProfilInitial() const { return FNumeroProfilInitial; }
+  void FixerProfilInitial(uint32_t ANumero) { FNumeroProfilInitial = ANumero; }
+  bool ModeMonoProfil() const { return FModeMonoProfil; }
+  void FixerModeMonoProfil(bool AValeur) { FModeMonoProfil = AValeur; }
+  // The profile of that name, 0 when none.
+  uint32_t NumeroParNom(const QString& ANom) const;
+
+  void Vider() override;
+  std::unique_ptr<TEtatXi> CreerEtat() const override;
+  // The built-in profile is taken from the other table only in single-profile mode.
+  void CopierEtat(const TEtatXi& ASource) override;
+
+  void MarquerNonSynchronises();
+  void SynchroniserDepuis(const TXiProfilServeur& ASource);
+  void SupprimerNonSynchronises();
+
+  TIndexComparaison<TypeProfilServeur>* TriNom;
+  TIndexComparaison<TypeProfilServeur>* TriPortTcpEcoute;
+  TIndexComparaison<TypeProfilServeur>* TriEnServiceCharge;
+
+private:
+  uint32_t FNumeroProfilInitial = 0;
+  bool FModeMonoProfil = false;
 };
 
 } // namespace kol

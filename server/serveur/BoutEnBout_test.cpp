@@ -210,7 +210,10 @@ TEST_F(BoutEnBout, Login)
       EXPECT_EQ(Reponses(n)[0].IdentUtilisateur, x.ident) << x.nom;
       // Both ends changed to the same enciphered channel, over which the users base came.
       for (const TypeContexteCanal& k : c.Tcp()->ContextesCanal) EXPECT_EQ(k.Format, 2);
-      ASSERT_TRUE(Attendre([&] { return FBase->Journal.contains(QStringLiteral("BASE-UTILISATEURS")); }));
+      ASSERT_TRUE(Attendre([&] {
+        return FServeur->BaseUtilisateurs() &&
+               FBase->Journal.contains(QString::fromLatin1(FServeur->BaseUtilisateurs()->Flux()));
+      }));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "core/object/Sources.h"
 #include "core/object/Format.h"
 #include "net/base/OrdresStreamBase.h"
+#include "net/client/UtilisateurConnecte.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/format/CommandeModification.h"
 #include "net/format/CommandesComposites.h"
@@ -691,7 +692,13 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
     ordre->SetIdentConnexionEmetteur(c->Ident);
     attend = ordre->AttendReponse();
     IPtr<IResultat> r;
-    ordre->TraiterLocalement(r);
+    // The users base is the server's own, never one this process may hold for a client.
+    if (auto* base = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(ordre)) {
+      FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
+      base->SetFlux(FBaseUtilisateurs->Flux());
+    } else {
+      ordre->TraiterLocalement(r);
+    }
     // A stalled transfer: the piece is taken and its answer never comes.
     if ((dynamic_cast<TCommandeDemanderFlux*>(ordre) || dynamic_cast<TCommandeEnvoyerFlux*>(ordre)) &&
         Script.Prendre(TypeMalfacon::FluxBloque))

@@ -7,6 +7,7 @@
 #include "core/serial/Interlocuteur.h"
 #include "core/values/Version.h"
 #include "net/transport/CommunicationTcp.h"
+#include "server/serveur/BaseUtilisateursServeur.h"
 #include "server/serveur/ScriptServeur.h"
 #include "server/serveur/ServeurUdp.h"
 #include "server/serveur/TransfertFluxServeur.h"
@@ -92,6 +93,8 @@ public:
   // client and before it goes: what is pushed to that client here reaches it during its download.
   std::function<void(int32_t aIdent, int32_t aNumeroBase)> PendantTelechargementBase;
   TUtilisateursServeur& Utilisateurs() { return FUtilisateurs; }
+  // Built anew from the users at each fetch (none before the first): what a client fetching the users base receives.
+  const TBaseUtilisateursServeur* BaseUtilisateurs() const { return FBaseUtilisateurs.get(); }
   // The server's own services, offered to clients through the proxies' service.
   TListeProxiesServicesInvocables& Proxies();
   IInterlocuteur* Interlocuteur() const;
@@ -180,6 +183,7 @@ private:
 
   TOptionsServeur FOptions;
   TUtilisateursServeur FUtilisateurs;
+  std::unique_ptr<TBaseUtilisateursServeur> FBaseUtilisateurs;
   std::unique_ptr<QTcpServer> FEcoute;
   std::unique_ptr<TServeurUdp> FUdp;
   std::map<int32_t, std::unique_ptr<TConnexionServeur>> FConnexions;

@@ -1,0 +1,120 @@
+#include "app/client/GestionBaseUtilisateurs.h"
+#include "core/testing/Essais.h"
+#include "data/base/BaseXiUtilisateurs.h"
+#include "data/tables/TableUTI_AffectationUtilisateur.h"
+#include "data/tables/TableUTI_Utilisateur.h"
+#include "net/client/TableUTI_ProfilServeur.h"
+#include "server/serveur/BaseUtilisateursServeur.h"
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kol;
+using kol::essai::MessageDe;
+
+namespace {
+
+QByteArray FluxServeur(const QStringList& ALogins)
+{
+  serveur::TUtilisateursServeur u;
+  for (const QString& l : ALogins) u.Ajouter(l, QStringLiteral("secret"));
+  return serveur::TBaseUtilisateursServeur(u).Flux();
+}
+
+void Lire(TGestionBaseUtilisateurs& AGestion, QByteArray AOctets)
+{
+  QBuffer b(&AOctets);
+  b.open(QIODevice::ReadOnly);
+  AGestion.Lire(&b, false);
+}
+
+struct TGestion : ::testing::Test {
+  void SetUp() override { g->CreerBase(); }
+  TBaseXiUtilisateurs& B() { return *g->GetBase(); }
+  uint32_t ParLogin(const char16_t* ALogin) { return B().XiUtilisateur()->NumeroParLogin(EcrireLoginCrypte(ALogin)); }
+  Possede<TGestionBaseUtilisateurs> g{Nouveau<TGestionBaseUtilisateurs>(QString(), false)};
+};
+
+} // namespace
+
+TEST_F(TGestion, BaseDuServeurLueEtRemplacee)
+{
+  // the client creates nothing by itself
+  for (TXi* t : B().Tables()) EXPECT_EQ(t->NombreArticles(), 0u);
+  Lire(*g, FluxServeur({"alice", "bob"}));
+  TXiUtilisateur& u = *B().XiUtilisateur();
+  const uint32_t profil = B().XiProfilServeur()->NumeroProfilInitial();
+  ASSERT_NE(profil, 0u);
+  const uint32_t alice = ParLogin(u"ALICE");
+  ASSERT_NE(alice, 0u);
+  EXPECT_TRUE(B().XiAffectationUtilisateur()->PeutSeConnecter(alice, profil));
+  EXPECT_TRUE(B().XiAffectationUtilisateur()->EstAdministrateur(alice, profil));
+  // the built-in articles are known and kept from changes
+  EXPECT_EQ(u.NumeroSuperviseur(), ParLogin(u"SPR"));
+  EXPECT_FALSE(u.ArticleSupprimable(u.NumeroSuperviseur()));
+  EXPECT_NE(B().XiGroupeUtilisateurs()->NumeroGroupeAdministration(), 0u);
+  // the server sends no password
+  EXPECT_EQ(LireMotDePasseCrypte(u.EnregistrementType(alice)->MotDePasse), QString());
+
+  // bob left the server: he leaves the client's base, the others keep their numbers
+  const uint32_t superviseur = u.NumeroSuperviseur();
+  Lire(*g, FluxServeur({"alice"}));
+  EXPECT_EQ(ParLogin(u"BOB"), 0u);
+  EXPECT_EQ(ParLogin(u"ALICE"), alice);
+  EXPECT_EQ(u.NumeroSuperviseur(), superviseur);
+  EXPECT_FALSE(u.ArticleModifiable(superviseur));
+  EXPECT_EQ(B().XiAffectationUtilisateur()->NombreArticles(), 8u); // 7 built in, and alice's
+}
+
+TEST_F(TGestion, FluxRefusesSansToucherLaBase)
+{
+  Lire(*g, FluxServeur({"alice"}));
+  const uint32_t avant = B().XiUtilisateur()->NombreArticles();
+  QByteArray actuel = FluxServeur({"bob"});
+  actuel[0] = char(341 & 0xFF);
+  actuel[1] = char(341 >> 8);
+  const struct {
+    const char* cas;
+    QByteArray flux;
+    QString message;
+  } cas[] = {
+      {"format actuel", actuel, "Le format 341 de la base utilisateurs n'est pas pris en charge par cette version"},
+      {"flux coupé", FluxServeur({"bob"}).chopped(3), "Erreur de lecture du flux"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(MessageDe([&] { Lire(*g, c.flux); }), c.message) << c.cas;
+    EXPECT_EQ(B().XiUtilisateur()->NombreArticles(), avant) << c.cas;
+    EXPECT_NE(ParLogin(u"ALICE"), 0u) << c.cas;
+  }
+}
+
+TEST_F(TGestion, ChargerFichier)
+{
+  EXPECT_FALSE(g->ChargerFichier(false)); // no file name: the disk is not touched
+  EXPECT_TRUE(g->DernierMessage().isEmpty());
+
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("base.profils");
+  g->SetNomFichier(chemin);
+  EXPECT_FALSE(g->ChargerFichier(false));
+  EXPECT_EQ(g->DernierMessage(), "Lecture de la base utilisateurs " + chemin + " impossible");
+
+  QFile::copy(QStringLiteral(KOL_TESTDATA "/utilisateurs/ancienne-v4.profils"), chemin);
+  EXPECT_TRUE(g->ChargerFichier(false));
+  EXPECT_NE(ParLogin(u"INV"), 0u);
+}
+
+TEST(GestionBaseUtilisateurs, NomFichierDansLeDossierDuProgramme)
+{
+  Possede<TGestionBaseUtilisateurs> g{Nouveau<TGestionBaseUtilisateurs>(QStringLiteral("Kolvane.profils"), false)};
+  EXPECT_TRUE(g->NomFichier().endsWith("/Kolvane.profils"));
+  EXPECT_TRUE(QFileInfo(g->NomFichier()).isAbsolute());
+  EXPECT_EQ(g->BaseUtilisateurs(), nullptr);
+  g->CreerBase();
+  ASSERT_NE(g->GetBase(), nullptr);
+  EXPECT_TRUE(g->GetBase()->XiProfilServeur()->ModeMonoProfil());
+  g->LibererBase();
+  g->LibererBase();
+  EXPECT_EQ(g->BaseUtilisateurs(), nullptr);
+}

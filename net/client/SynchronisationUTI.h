@@ -1,0 +1,93 @@
+#pragma once
+// What the tables of the users base share: their synchronisation with the same table of another users base (a base
+// read from a stream replacing the one in memory) and the snapshot of a table's own state beside the engine's.
+// Synchronisation uses the raw operations: no reference check, the idents of the source kept, and an article that
+// an index refuses is left out without error.
+#include "core/xi/XiClientServeur.h"
+#include <memory>
+#include <utility>
+
+namespace kol::uti {
+
+// The number that the target table gives to the ident that the source table gives to the number; 0 when either
+// side has none.
+inline uint32_t TraduireReference(const TXiClientServeur_* ACible, const TXiClientServeur_* ASource, uint32_t ANumero)
+{
+  if (ANumero == 0 || !ACible || !ASource) return 0;
+  const uint32_t ident = ASource->IdentParNumero(ANumero);
+  return ident == 0 ? 0 : ACible->NumeroParIdent(ident);
+}
+
+template <EnregistrementDecrit T>
+void MarquerNonSynchronises(TXiClientServeur<T>& ATable)
+{
+  for (uint32_t n : ATable.ListeNumeros()) {
+    T r;
+    ATable.LireArticleExistant(n, r);
+    r.Synchronise = false;
+    ATable.Modifier(n, r);
+  }
+}
+
+// ATraduire(record) turns the source's reference fields into this base's numbers.
+template <EnregistrementDecrit T, class F>
+void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& ASource, F&& ATraduire)
+{
+  for (uint32_t n : ASource.ListeNumeros()) {
+    T r;
+    ASource.LireArticleExistant(n, r);
+    ATraduire(r);
+    if (const uint32_t ici = r.Ident == 0 ? 0 : ATable.NumeroParIdent(r.Ident)) {
+      ATable.Modifier(ici, r);
+    } else if (ATable.Creer(r) != 0 && r.Ident > ATable.CompteurIdent()) {
+      // idents given later by this table must not meet the ones taken over
+      ATable.FixerCompteurIdent(r.Ident);
+    }
+  }
+}
+
+template <EnregistrementDecrit T>
+void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& ASource)
+{
+  SynchroniserDepuis(ATable, ASource, [](T&) {});
+}
+
+template <EnregistrementDecrit T>
+void SupprimerNonSynchronises(TXiClientServeur<T>& ATable)
+{
+  for (uint32_t n : ATable.ListeNumeros())
+    if (!ATable.EnregistrementType(n)->Synchronise) ATable.Supprimer(n);
+}
+
+// A table's snapshot: the engine's, with the table's own state X beside it.
+template <class X>
+class TEtatXiEtendu : public TEtatXi {
+public:
+  std::unique_ptr<TEtatXi> FEngine;
+  X FPropre;
+};
+
+template <class X>
+std::unique_ptr<TEtatXi> EtatEtendu(std::unique_ptr<TEtatXi> AEtatEngine, X APropre)
+{
+  auto e = std::make_unique<TEtatXiEtendu<X>>();
+  // the transactions read the common fields of the snapshot itself
+  static_cast<TEtatXi&>(*e) = *AEtatEngine;
+  e->FEngine = std::move(AEtatEngine);
+  e->FPropre = std::move(APropre);
+  return e;
+}
+
+// The engine's part of the snapshot; APropre is the table's own state, none when the snapshot has none.
+template <class X>
+const TEtatXi& PartieEngine(const TEtatXi& AEtat, const X*& APropre)
+{
+  const auto* e = dynamic_cast<const TEtatXiEtendu<X>*>(&AEtat);
+  APropre = nullptr;
+  if (!e) return AEtat;
+  APropre = &e->FPropre;
+  static_cast<TEtatXi&>(*e->FEngine) = AEtat;
+  return *e->FEngine;
+}
+
+} // namespace kol::uti

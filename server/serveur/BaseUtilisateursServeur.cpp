@@ -1,0 +1,136 @@
+#include "server/serveur/BaseUtilisateursServeur.h"
+#include "core/serial/ProxyServiceInvocable.h"
+#include "data/base/ArticlesInitiauxUtilisateurs.h"
+#include "data/base/BaseXiUtilisateurs.h"
+#include "data/base/ServicesBaseUtilisateursLocaux.h"
+#include "data/tables/TableUTI_AffectationUtilisateur.h"
+#include "data/tables/TableUTI_Utilisateur.h"
+#include "net/client/TableUTI_ProfilServeur.h"
+#include "net/format/ChaineCourte.h"
+#include <QtEndian>
+#include <algorithm>
+
+namespace kol::serveur {
+
+namespace {
+
+class TEcriture {
+public:
+  void U32(uint32_t v)
+  {
+    const qsizetype p = FOctets.size();
+    FOctets.resize(p + 4);
+    qToLittleEndian(v, FOctets.data() + p);
+  }
+  // A record of the given size, zero-filled, handed to the caller to fill.
+  uint8_t* Enregistrement(int ATaille)
+  {
+    const qsizetype p = FOctets.size();
+    FOctets.resize(p + ATaille, '\0');
+    return reinterpret_cast<uint8_t*>(FOctets.data() + p);
+  }
+  QByteArray FOctets;
+};
+
+template <int N>
+void Large(uint8_t* e, int p, const QString& t)
+{
+  TChaineCourte<N>(t).EcrireOctets(e + p);
+}
+
+template <EnregistrementDecrit T, class F>
+void Section(TEcriture& w, uint32_t AVersion, const TXiClientServeur<T>& ATable, int ATaille, uint32_t AMarqueur,
+             F&& AEcrire)
+{
+  const std::vector<uint32_t> numeros = ATable.ListeNumeros();
+  w.U32(AVersion);
+  w.U32(uint32_t(numeros.size()));
+  w.U32(ATable.CompteurIdent());
+  for (uint32_t n : numeros) {
+    uint8_t* e = w.Enregistrement(ATaille);
+    const T& r = *ATable.EnregistrementType(n);
+    qToLittleEndian(r.Ident, e);
+    AEcrire(r, e);
+  }
+  w.U32(AMarqueur);
+}
+
+} // namespace
+
+TBaseUtilisateursServeur::TBaseUtilisateursServeur(const TUtilisateursServeur& AUtilisateurs)
+    : FServices(std::make_unique<TListeProxiesServicesInvocables>()), FBase(TBaseXi::Creer<TBaseXiUtilisateurs>(0))
+{
+  FBase->XiProfilServeur()->FixerModeMonoProfil(true);
+  InstallerServicesBaseUtilisateursLocaux(*FBase, *FServices);
+  DeclarerArticlesInitiauxUtilisateursKOL(*FBase);
+  FBase->GererArticlesInitiaux(nullptr, false);
+
+  TXiUtilisateur& utilisateurs = *FBase->XiUtilisateur();
+  TXiAffectationUtilisateur& affectations = *FBase->XiAffectationUtilisateur();
+  const uint32_t profil = FBase->XiProfilServeur()->NumeroProfilInitial();
+  const uint32_t administration = FBase->XiGroupeUtilisateurs()->NumeroGroupeAdministration();
+  for (const TUtilisateurServeur& u : AUtilisateurs.Liste()) {
+    const TypeLoginCrypte login = EcrireLoginCrypte(u.Login);
+    uint32_t n = utilisateurs.NumeroParLogin(login);
+    if (n == 0) {
+      TypeUtilisateur r;
+      utilisateurs.InitialiserEnregistrement(&r);
+      r.NomUtilisateur = u.Login;
+      r.LoginUtilisateur = login;
+      // a display name taken by a built-in user is left to it
+      if (utilisateurs.NumeroParNom(r.NomUtilisateur) != 0) continue;
+      n = utilisateurs.CreerArticle(r);
+    }
+    TypeAffectationUtilisateur a;
+    if (profil != 0 && administration != 0 && !affectations.AffectationDeLUtilisateur(n, profil, a)) {
+      affectations.InitialiserEnregistrement(&a);
+      a.NumeroProfilServeur = profil;
+      a.NumeroGroupeUtilisateurs = administration;
+      a.NumeroUtilisateur = n;
+      affectations.CreerArticle(a);
+    }
+  }
+}
+
+TBaseUtilisateursServeur::~TBaseUtilisateursServeur()
+{
+  // the base lets go of the list before the list goes
+  if (FBase) TSetupBaseXi::FixerServices(FBase.get(), nullptr);
+}
+
+QByteArray TBaseUtilisateursServeur::Flux() const
+{
+  TEcriture w;
+  Section(w, 5, *FBase->XiProfilServeur(), 808, 555, [](const TypeProfilServeur& p, uint8_t* e) {
+    Large<32>(e, 4, p.Nom);
+    Large<30>(e, 70, p.PortTcpEcoute);
+    Large<255>(e, 132, p.BaseAssociee);
+    Large<30>(e, 644, p.PosteHote);
+    std::copy(p.AdresseHote.begin(), p.AdresseHote.end(), e + 708);
+    e[806] = p.Iconifier;
+    e[807] = p.DemarrerEnService;
+  });
+  Section(w, 10, *FBase->XiUtilisateur(), 168, 666, [](const TypeUtilisateur& u, uint8_t* e) {
+    Large<32>(e, 4, u.NomUtilisateur);
+    std::copy(u.LoginUtilisateur.FValeurCryptee.begin(), u.LoginUtilisateur.FValeurCryptee.end(), e + 70);
+    std::copy(u.MotDePasse.FValeurCryptee.begin(), u.MotDePasse.FValeurCryptee.end(), e + 138);
+    e[166] = u.MDPModifiable;
+    e[167] = u.AdminPotentiel;
+  });
+  Section(w, 10, *FBase->XiGroupeUtilisateurs(), 108, 666, [](const TypeGroupeUtilisateurs& g, uint8_t* e) {
+    Large<32>(e, 4, g.Nom);
+    e[70] = uint8_t(g.Autorisations);
+    std::copy_n(g.Droits.begin(), std::min<size_t>(g.Droits.size(), 32), e + 71);
+    e[103] = g.DeconnexionAuto;
+    qToLittleEndian(g.DelaiDeconnexion, e + 104);
+  });
+  const TBaseXiUtilisateurs& b = *FBase;
+  Section(w, 1, *FBase->XiAffectationUtilisateur(), 16, 555, [&](const TypeAffectationUtilisateur& a, uint8_t* e) {
+    qToLittleEndian(b.XiProfilServeur()->IdentParNumero(a.NumeroProfilServeur), e + 4);
+    qToLittleEndian(b.XiGroupeUtilisateurs()->IdentParNumero(a.NumeroGroupeUtilisateurs), e + 8);
+    qToLittleEndian(b.XiUtilisateur()->IdentParNumero(a.NumeroUtilisateur), e + 12);
+  });
+  return w.FOctets;
+}
+
+} // namespace kol::serveur

@@ -1,0 +1,32 @@
+#pragma once
+// The server's users base, built at start from the users it was given: the articles every users base holds, then
+// each user, assigned to the Administration group in the single profile. Clients receive it in the users-base
+// file's layout with profiles of version 5 and users and groups of version 10. The base holds no password (its
+// blocks are those of the empty password): every client receives the whole base, and logins are checked here.
+#include "server/serveur/UtilisateursServeur.h"
+#include <QByteArray>
+#include <memory>
+
+namespace kol {
+class TBaseXiUtilisateurs;
+class TListeProxiesServicesInvocables;
+} // namespace kol
+
+namespace kol::serveur {
+
+class TBaseUtilisateursServeur {
+public:
+  explicit TBaseUtilisateursServeur(const TUtilisateursServeur& AUtilisateurs);
+  ~TBaseUtilisateursServeur();
+  TBaseUtilisateursServeur(const TBaseUtilisateursServeur&) = delete;
+  TBaseUtilisateursServeur& operator=(const TBaseUtilisateursServeur&) = delete;
+
+  TBaseXiUtilisateurs& Base() const { return *FBase; }
+  QByteArray Flux() const;
+
+private:
+  std::unique_ptr<TListeProxiesServicesInvocables> FServices;
+  std::unique_ptr<TBaseXiUtilisateurs> FBase;
+};
+
+} // namespace kol::serveur
