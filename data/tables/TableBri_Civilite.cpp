@@ -1,5 +1,6 @@
 #include "data/tables/TableBri_Civilite.h"
 #include "core/text/Utilitaires.h"
+#include "data/values/Rogner.h"
 #include "core/values/Comparateurs.h"
 
 namespace kol {
@@ -12,15 +13,6 @@ KOL_RS(TableBri_Civilite_RS_MonsieurMadame, u"M. et Mme");
 KOL_TABLE_BRI_INSTANCIEE(TypeCivilite)
 
 namespace {
-
-// Blanks and control characters off both ends.
-QString Rogne(const QString& ATexte)
-{
-  qsizetype debut = 0, fin = ATexte.size();
-  while (debut < fin && ATexte[debut].unicode() <= u' ') ++debut;
-  while (fin > debut && ATexte[fin - 1].unicode() <= u' ') --fin;
-  return ATexte.mid(debut, fin - debut);
-}
 
 bool EgauxSansCasse(const QString& a, const QString& b)
 {
@@ -61,7 +53,7 @@ uint32_t TXiCivilite::CiviliteParNom(const QString& ANom, bool AViaAscii)
   const uint32_t rang = TriNom->RangCle(&clef, 1, trouve);
   const uint32_t numero = TriNom->NumeroDeRang(rang);
   const TypeCivilite* c = EnregistrementType(numero);
-  return c && ComparerSansAccents(Rogne(c->Nom), Rogne(ANom)) == 0 ? numero : 0;
+  return c && ComparerSansAccents(Rogner(c->Nom), Rogner(ANom)) == 0 ? numero : 0;
 }
 
 void TXiCivilite::NomCivilite(uint32_t ANumero, QString& ATexte) const
@@ -73,7 +65,7 @@ void TXiCivilite::NomCivilite(uint32_t ANumero, QString& ATexte) const
 bool TXiCivilite::CiviliteRenseignee(uint32_t ANumero) const
 {
   const TypeCivilite* c = EnregistrementType(ANumero);
-  return c && !Rogne(c->Nom).isEmpty();
+  return c && !Rogner(c->Nom).isEmpty();
 }
 
 TypeOrigineCreationCivilite TXiCivilite::OrigineDepuisNom(const QString& ANom, TypeProduitVarnholt AProduit,
@@ -92,7 +84,7 @@ TypeOrigineCreationCivilite TXiCivilite::OrigineDepuisNom(const QString& ANom, T
   const Titres& t = APays == TypeInfoBasePaysDistribution::IBP_ITALIE       ? italie
                     : APays == TypeInfoBasePaysDistribution::IBP_ANGLETERRE ? angleterre
                                                                             : autres;
-  const QString nom = Rogne(ANom);
+  const QString nom = Rogner(ANom);
   if (EgauxSansCasse(nom, QString::fromUtf16(t.Monsieur))) return OCC_Pre_Monsieur;
   if (EgauxSansCasse(nom, QString::fromUtf16(t.Mademoiselle))) return OCC_Pre_Mademoiselle;
   if (EgauxSansCasse(nom, QString::fromUtf16(t.Madame))) return OCC_Pre_Madame;

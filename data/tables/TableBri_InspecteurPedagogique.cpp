@@ -1,5 +1,6 @@
 #include "data/tables/TableBri_InspecteurPedagogique.h"
 #include "core/text/Utilitaires.h"
+#include "data/values/Rogner.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableBri_Civilite.h"
 #include "data/tables/TableBri_Coordonnees.h"
@@ -8,19 +9,6 @@
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeInspecteurPedagogique)
-
-namespace {
-
-// Blanks and control characters off both ends.
-QString Rogne(const QString& ATexte)
-{
-  qsizetype debut = 0, fin = ATexte.size();
-  while (debut < fin && ATexte[debut].unicode() <= u' ') ++debut;
-  while (fin > debut && ATexte[fin - 1].unicode() <= u' ') --fin;
-  return ATexte.mid(debut, fin - debut);
-}
-
-} // namespace
 
 TXiInspecteurPedagogique_Base::TXiInspecteurPedagogique_Base(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,
                                                              TXiCoordonnees* ACoordonnees)
@@ -67,8 +55,8 @@ uint32_t TXiInspecteurPedagogique::InspecteurParIdentite(const QString& ANom, co
   bool trouve = false;
   const uint32_t numero = TriNomPrenom->NumeroDeRang(TriNomPrenom->RangCle(&clef, 0, trouve));
   const TypeInspecteurPedagogique* i = EnregistrementType(numero);
-  return i && ComparerSansAccents(Rogne(i->Nom), Rogne(ANom)) == 0 &&
-                 ComparerSansAccents(Rogne(i->Prenom), Rogne(APrenom)) == 0
+  return i && ComparerSansAccents(Rogner(i->Nom), Rogner(ANom)) == 0 &&
+                 ComparerSansAccents(Rogner(i->Prenom), Rogner(APrenom)) == 0
              ? numero
              : 0;
 }
@@ -167,7 +155,7 @@ QString TXiInspecteurPedagogique::EmailDeLInspecteur(uint32_t ANumero)
 
 bool TXiInspecteurPedagogique::AEmailInspecteur(uint32_t ANumero)
 {
-  return !Rogne(EmailDeLInspecteur(ANumero)).isEmpty();
+  return !Rogner(EmailDeLInspecteur(ANumero)).isEmpty();
 }
 
 bool TXiInspecteurPedagogique::AuMoinsUnAvecEmail(const std::vector<uint32_t>& ANumeros)
