@@ -21,17 +21,27 @@
 #include "data/tables/TableBri_Pays.h"
 #include "data/tables/TableBri_Ville.h"
 #include "data/tables/TableBri_Zone.h"
+#include "data/tables/TableBri_AutorisationProfesseur.h"
+#include "data/tables/TableBri_Civilite.h"
+#include "data/tables/TableBri_InspecteurPedagogique.h"
 #include "data/tables/TableBri_CompagnieAssurance.h"
 #include "data/tables/TableBri_ContraintesClasse.h"
+#include "data/tables/TableBri_ContraintesProfesseur.h"
 #include "data/tables/TableBri_DossierMedical.h"
 #include "data/tables/TableBri_ExamenScolaire.h"
 #include "data/tables/TableBri_Filiere.h"
+#include "data/tables/TableBri_FonctionProf.h"
+#include "data/tables/TableBri_Grade.h"
+#include "data/tables/TableBri_ModaliteAffectation.h"
+#include "data/tables/TableBri_ModaliteService.h"
 #include "data/tables/TableBri_MotifDeSortie.h"
+#include "data/tables/TableBri_NatureSupport.h"
 #include "data/tables/TableBri_Niveau.h"
 #include "data/tables/TableBri_PilierDeCompetence.h"
 #include "data/tables/TableBri_Provenance.h"
 #include "data/tables/TableBri_RegimeEleve.h"
 #include "data/tables/TableBri_RegimeSortie.h"
+#include "data/tables/TableBri_Statut.h"
 #include "data/tables/TableBri_StatutEleve.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -138,18 +148,18 @@ const TypeLigneCreation cTables[] = {
     {"TXiAnneePrecedente"},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel"},
-    {"TXiAutorisationProfesseur"},
+    {"TXiAutorisationProfesseur", TableEtArticlesInitiaux<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur, TGestionnaireArticlesInitiauxAutorisationProfesseur>},
     {"TXiAvisChefDEtablissement"},
     {"TXiAvisOrientation"},
     {"TXiCalendrier", Table<TXiCalendrier, &TBaseXiBri::XiCalendrier>},
     {"TXiCategorieCahierDeTexte"},
-    {"TXiCivilite"},
+    {"TXiCivilite", TableEtArticlesInitiaux<TXiCivilite, &TBaseXiBri::XiCivilite, TGestionnaireArticlesInitiauxCivilite>},
     {"TXiCommentaireOrientation"},
     {"TXiCompagnieAssurance", Table<TXiCompagnieAssurance, &TBaseXiBri::XiCompagnieAssurance>},
     {"TXiConstanteGEP"},
     {"TXiContenuDeCours"},
     {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
-    {"TXiContraintesProfesseur"},
+    {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
     {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
     {"TXiControleDemiPension"},
     {"TXiCopieGroupeUtilisateur"},
@@ -171,9 +181,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise"},
     {"TXiFonctionPersonnel"},
-    {"TXiFonctionProf"},
+    {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
-    {"TXiGrade"},
+    {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
     {"TXiInfoMedicale"},
     {"TXiInformationBase"},
     {"TXiInternetAliment"},
@@ -195,15 +205,15 @@ const TypeLigneCreation cTables[] = {
     {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
     {"TXiMention"},
     {"TXiMetier"},
-    {"TXiModaliteAffectation"},
+    {"TXiModaliteAffectation", Table<TXiModaliteAffectation, &TBaseXiBri::XiModaliteAffectation>},
     {"TXiModaliteGEP"},
     {"TXiModalite"},
-    {"TXiModaliteService"},
+    {"TXiModaliteService", Table<TXiModaliteService, &TBaseXiBri::XiModaliteService>},
     {"TXiModeleOrientation"},
     {"TXiMotifAbsenceRessource"},
     {"TXiMotifDeSortie", Table<TXiMotifDeSortie, &TBaseXiBri::XiMotifDeSortie>},
     {"TXiNature"},
-    {"TXiNatureSupport"},
+    {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
     {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
     {"TXiClasseHistorique"},
     {"TXiClassePrev"},
@@ -271,7 +281,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiSpecialite"},
     {"TXiRelationSpecialiteOption"},
     {"TXiStatsPageInternet"},
-    {"TXiStatut"},
+    {"TXiStatut", Table<TXiStatut, &TBaseXiBri::XiStatut>},
     {"TXiStatutEleve", Table<TXiStatutEleve, &TBaseXiBri::XiStatutEleve>},
     {"TXiStructureClassePrev"},
     {"TXiRelationStructureServiceClassePrev"},
@@ -290,7 +300,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiVille", Table<TXiVille, &TBaseXiBri::XiVille, TXiDepartement>},
     {"TXiCoordonnees", Table<TXiCoordonnees, &TBaseXiBri::XiCoordonnees, TParametresContact, TXiVille, TXiPays, TXiDepartement>},
     {"TXiCoordonneesMemoire", Table<TXiCoordonneesMemoire, &TBaseXiBri::XiCoordonneesMemoire, TXiDepartement, TXiVille, TXiPays>},
-    {"TXiInspecteurPedagogique"},
+    {"TXiInspecteurPedagogique", Table<TXiInspecteurPedagogique, &TBaseXiBri::XiInspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees>},
     {"TXiPersonnel"},
     {"TXiRelationInspecteurDiscipline"},
     {"TXiResponsable"},
