@@ -41,7 +41,7 @@
 #include "data/tables/TableBri_PilierDeCompetence.h"
 #include "data/tables/TableBri_MetaMatiere.h"
 #include "data/tables/TableBri_Matiere.h"
-#include "data/tables/GestionnaireArticlesInitiauxMatiere.h"
+#include "data/tables/GestionnairesArticlesInitiaux_Matieres.h"
 #include "data/tables/TableBri_Provenance.h"
 #include "data/tables/TableBri_RegimeEleve.h"
 #include "data/tables/TableBri_RegimeSortie.h"
@@ -233,7 +233,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
     {"TXiElementPilierDeCompetence"},
     {"TXiCompetence"},
-    {"TXiMetaMatiere", Table<TXiMetaMatiere, &TBaseXiBri::XiMetaMatiere, TXiPilierDeCompetence>},
+    {"TXiMetaMatiere", TableEtArticlesInitiaux<TXiMetaMatiere, &TBaseXiBri::XiMetaMatiere,
+                                               TGestionnaireArticlesInitiauxMetaMatiere, TXiPilierDeCompetence>},
     {"TXiMatiere", TableEtArticlesInitiaux<TXiMatiere, &TBaseXiBri::XiMatiere, TGestionnaireArticlesInitiauxMatiere,
                                            TParametresPrevisionnel, TXiMetaMatiere, TXiDiscipline>},
     {"TXiAlignementPrevisionnel"},

@@ -15,24 +15,23 @@ struct TypeMatiere {
   QString Code;
   QString Libelle;
   QString LibelleLong;
-  int32_t CouleurMatiere = 0;      // 0x00BBGGRR, used when the subject has no group
-  uint32_t NumeroMetaMatiere = 0;  // 0: none
-  uint32_t NumeroDiscipline = 0;   // 0: none
+  int32_t CouleurMatiere = 0;     // 0x00BBGGRR, used when the subject has no group
+  uint32_t NumeroMetaMatiere = 0; // 0: none
+  uint32_t NumeroDiscipline = 0;  // 0: none
   uint32_t EffectifParGroupe = 0;
   bool EstExtraite = false;
   int32_t ValeurTriMatiere = 0;
   bool EstSpecialite = false;
   bool EstLVE = false;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeMatiere, (Ident)(Code)(Libelle)(LibelleLong)(CouleurMatiere)(NumeroMetaMatiere)(
-                                            NumeroDiscipline)(EffectifParGroupe)(EstExtraite)(ValeurTriMatiere)(
-                                            EstSpecialite)(EstLVE))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeMatiere,
+    (Ident)(Code)(Libelle)(LibelleLong)(CouleurMatiere)(NumeroMetaMatiere)(NumeroDiscipline)(EffectifParGroupe)(EstExtraite)(ValeurTriMatiere)(EstSpecialite)(EstLVE))
 KOL_TABLE_BRI_EXTERNE(TypeMatiere)
 
 class TXiMatiere_Base : public TXiBri<TypeMatiere> {
   KOL_CLASSE(TXiMatiere_Base, TXiClientServeur_)
-  TXiMatiere_Base(TParametresPrevisionnel* APrevisionnel, TXiMetaMatiere* AMetaMatieres,
-                  TXiDiscipline* ADisciplines);
+  TXiMatiere_Base(TParametresPrevisionnel* APrevisionnel, TXiMetaMatiere* AMetaMatieres, TXiDiscipline* ADisciplines);
   void DeclarerReferencements() override;
   TIndexComparaison<TypeMatiere>* TriLibelleCode;
   TIndexComparaison<TypeMatiere>* TriCode;

@@ -1,5 +1,5 @@
 #include "data/parameters/ParametresPrevisionnel.h"
-#include "data/tables/GestionnaireArticlesInitiauxMatiere.h"
+#include "data/tables/GestionnairesArticlesInitiaux_Matieres.h"
 #include "data/tables/TableBri_Discipline.h"
 #include "data/tables/TableBri_MetaMatiere.h"
 #include "data/tables/TableBri_Matiere.h"

@@ -53,8 +53,7 @@ uint32_t TXiMetaMatiere::MetaMatiereParLibelle(const QString& ALibelle, bool AVi
 
 uint32_t TXiMetaMatiere::MetaMatierePredefinie(TypeOrigineCreationMetaMatiere AOrigine) const
 {
-  if (uint8_t(AOrigine) < uint8_t(OCMM_Pre_Francais) || uint8_t(AOrigine) > uint8_t(OCMM_Pre_HistoireDesArts))
-    return 0;
+  if (uint8_t(AOrigine) < uint8_t(OCMM_Pre_Francais) || uint8_t(AOrigine) > uint8_t(OCMM_Pre_HistoireDesArts)) return 0;
   return ArticleDOrigine(AOrigine);
 }
 

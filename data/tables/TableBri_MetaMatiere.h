@@ -19,8 +19,9 @@ struct TypeMetaMatiere {
   bool EstAffichee = false;
   uint32_t NumeroPilierDeCompetence = 0; // 0: none
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeMetaMatiere, (Ident)(OrigineCreation)(Libelle)(LibelleLong)(CouleurMeta)(Ordre)(
-                                                EstAffichee)(NumeroPilierDeCompetence))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeMetaMatiere,
+    (Ident)(OrigineCreation)(Libelle)(LibelleLong)(CouleurMeta)(Ordre)(EstAffichee)(NumeroPilierDeCompetence))
 KOL_TABLE_BRI_EXTERNE(TypeMetaMatiere)
 
 class TXiMetaMatiere_Base : public TXiBri<TypeMetaMatiere> {
@@ -32,6 +33,7 @@ class TXiMetaMatiere_Base : public TXiBri<TypeMetaMatiere> {
   TIndexComparaison<TypeMetaMatiere>* TriPilier;
 
 protected:
+  friend class TGestionnaireArticlesInitiauxMetaMatiere;
   TXiPilierDeCompetence* FPiliers;
 };
 
