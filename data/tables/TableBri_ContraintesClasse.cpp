@@ -1,5 +1,5 @@
 #include "data/tables/TableBri_ContraintesClasse.h"
-#include "data/parameters/ParametresGrille.h"
+#include "data/tables/ContraintesGrille.h"
 
 namespace kol {
 
@@ -8,11 +8,7 @@ KOL_TABLE_BRI_INSTANCIEE(TypeContraintesClasse)
 void TXiContraintesClasse::InitialiserEnregistrementType(TypeContraintesClasse& AEnregistrement)
 {
   TXiContraintesClasse_Base::InitialiserEnregistrementType(AEnregistrement);
-  AEnregistrement.MaxMatinsTravailles = 8;
-  AEnregistrement.MaxApresMidisTravailles = 8;
-  AEnregistrement.NombreHeuresEcourteesAuPlusTot = FParametresGrille->PlacesParSequence();
-  AEnregistrement.NombreHeuresEcourteesAuPlusTard = FParametresGrille->PlacesParSequence();
-  AEnregistrement.JoursConcernesDemiPension = FParametresGrille->JoursConcernesDemiPensionEnEnsemble();
+  InitialiserContraintesDepuisGrille(AEnregistrement, *FParametresGrille);
 }
 
 } // namespace kol
