@@ -7,6 +7,7 @@
 #include "data/tables/TableBri_Contrat.h"
 #include "data/tables/TableBri_Coordonnees.h"
 #include "data/tables/TableBri_DisciplineGEP.h"
+#include "data/tables/TableBri_Discipline.h"
 #include "data/tables/TableBri_DivisionGEP.h"
 #include "data/tables/TableBri_MEFGEP.h"
 #include "data/tables/TableBri_MEFStat4GEP.h"
@@ -38,6 +39,9 @@
 #include "data/tables/TableBri_NatureSupport.h"
 #include "data/tables/TableBri_Niveau.h"
 #include "data/tables/TableBri_PilierDeCompetence.h"
+#include "data/tables/TableBri_MetaMatiere.h"
+#include "data/tables/TableBri_Matiere.h"
+#include "data/tables/GestionnairesArticlesInitiaux_Matieres.h"
 #include "data/tables/TableBri_Provenance.h"
 #include "data/tables/TableBri_RegimeEleve.h"
 #include "data/tables/TableBri_RegimeSortie.h"
@@ -167,7 +171,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCorrespondanceENT"},
     {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
     {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
-    {"TXiDiscipline"},
+    {"TXiDiscipline", Table<TXiDiscipline, &TBaseXiBri::XiDiscipline, TXiDisciplineGEP>},
     {"TXiDomaineProfessionnel"},
     {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
     {"TXiEleveHistorique"},
@@ -229,8 +233,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
     {"TXiElementPilierDeCompetence"},
     {"TXiCompetence"},
-    {"TXiMetaMatiere"},
-    {"TXiMatiere"},
+    {"TXiMetaMatiere", TableEtArticlesInitiaux<TXiMetaMatiere, &TBaseXiBri::XiMetaMatiere,
+                                               TGestionnaireArticlesInitiauxMetaMatiere, TXiPilierDeCompetence>},
+    {"TXiMatiere", TableEtArticlesInitiaux<TXiMatiere, &TBaseXiBri::XiMatiere, TGestionnaireArticlesInitiauxMatiere,
+                                           TParametresPrevisionnel, TXiMetaMatiere, TXiDiscipline>},
     {"TXiAlignementPrevisionnel"},
     {"TXiAlignementMatierePrevisionnel"},
     {"TXiPonderation"},
