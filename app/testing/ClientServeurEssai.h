@@ -46,13 +46,6 @@ public:
   }
   ~TClientServeurEssai()
   {
-    // The remote proxies hold their interlocutor: they go first, so that none outlives the manager's reference
-    // only to be freed inside its own disconnection handler.
-    for (int32_t n : {1, InterlocuteurBaseUtilisateurs}) {
-      IPtr<IInterlocuteur> i;
-      if (FInterlocuteurs->Chercher(n, i))
-        if (auto* s = dynamic_cast<TInterlocuteurServeur*>(i.get())) s->OublierProxiesDistants();
-    }
     RetirerGestionnaireInterlocuteurs();
     Client.reset();
     Serveur.reset();

@@ -1,8 +1,21 @@
 #include "net/remote/InterlocuteurServeur.h"
 #include "net/remote/NetInvocateurService.h"
 #include "net/remote/ServiceGestionProxies.h"
+#include <QCoreApplication>
+#include <QObject>
 
 namespace kol {
+
+namespace {
+// Holds an interlocutor until Qt's deferred deletions run.
+class TGardeInterlocuteurDifferee : public QObject {
+public:
+  explicit TGardeInterlocuteurDifferee(IPtr<IInterface> garde) : FGarde(std::move(garde)) {}
+
+private:
+  IPtr<IInterface> FGarde;
+};
+} // namespace
 
 TInterlocuteurServeur::TInterlocuteurServeur(int32_t numero, TMulticastEventsManager* gestionnaireEvenements,
                                              uint32_t autorisationsSpeciales,
@@ -65,10 +78,19 @@ void TInterlocuteurServeur::SurEvenementCommunication(ICommuniquantReseau* clien
   case TypeEvenementCommunicationClient::ECC_CommunicationPrete:
     if (identLocal == 0) FIdentConnexion = identConnexion;
     break;
-  case TypeEvenementCommunicationClient::ECC_DeconnexionTCP:
+  case TypeEvenementCommunicationClient::ECC_DeconnexionTCP: {
+    // The remote proxies may hold the last references to this interlocutor (its manager gone): it outlives this
+    // call, and the event too, since going during it would shift the event's later handlers. Unreachable then, it
+    // lets go of its channels now, while their owner surely lives.
+    IPtr<IInterface> garde(AsIInterface());
     OublierProxiesDistants();
     FIdentConnexion = 0;
+    if (CompteurReferences() == 1 && QCoreApplication::instance()) {
+      FCommuniquants.clear();
+      std::make_unique<TGardeInterlocuteurDifferee>(std::move(garde)).release()->deleteLater();
+    }
     break;
+  }
   case TypeEvenementCommunicationClient::ECC_ChangementServeursPresents: break;
   }
 }

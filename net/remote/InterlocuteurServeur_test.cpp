@@ -3,6 +3,8 @@
 #include "net/remote/NetInvocateurService.h"
 #include "net/remote/OrdreInvocationService.h"
 #include "net/testing/ServiceEssai.h"
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -228,6 +230,34 @@ TEST(AppelDistant, ProxiesRedemandesApresDeconnexion)
   c.Canal->Tcp = false;
   EXPECT_EQ(c.Client->ListeProxies(), nullptr);
   EXPECT_EQ(c.GestionProxies->Appels, 2);
+}
+
+TEST(AppelDistant, DeconnexionApresRetraitDuGestionnaire)
+{
+  // A logged-in client's interlocutors, each with its remote proxies, then the manager removed: only the proxies
+  // hold them when the connection goes.
+  TConnexionEssai c;
+  auto* gestionnaire = InstallerGestionnaireInterlocuteurs();
+  auto retirer = qScopeGuard([] { RetirerGestionnaireInterlocuteurs(); });
+  IPtr<IInterlocuteur> second;
+  CreerInterlocuteurServeur(8, {c.RefCanal}, second, &c.Evenements, 0);
+  gestionnaire->Ajouter({2}, c.Client.get());
+  gestionnaire->Ajouter({8}, second.get());
+  ASSERT_NE(c.Client->ListeProxies(), nullptr);
+  ASSERT_NE(second->ListeProxies(), nullptr);
+  auto& evenement = c.Evenements.Event<TEvenementCommunicationClient>();
+  int suivant = 0;
+  evenement.Add([&](ICommuniquantReseau*, TypeEvenementCommunicationClient, int32_t, int32_t) { ++suivant; });
+  c.Client.reset();
+  second.reset();
+  RetirerGestionnaireInterlocuteurs();
+
+  // Every handler is reached, and the interlocutors go after the event, not inside their own handler.
+  EXPECT_NO_THROW(Signaler(c, TypeEvenementCommunicationClient::ECC_DeconnexionTCP, c.Canal, 0, 0));
+  EXPECT_EQ(suivant, 1);
+  EXPECT_EQ(evenement.Count(), 3);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(evenement.Count(), 1);
 }
 
 TEST(AppelDistant, EchecsSansConnexion)
