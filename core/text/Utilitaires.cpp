@@ -271,6 +271,14 @@ int SupprimerBlancs(QString& texte)
   return debut + SupprimerBlancsFin(texte);
 }
 
+QString Rogner(QStringView texte)
+{
+  qsizetype debut = 0, fin = texte.size();
+  while (debut < fin && texte[debut].unicode() <= u' ') ++debut;
+  while (fin > debut && texte[fin - 1].unicode() <= u' ') --fin;
+  return texte.mid(debut, fin - debut).toString();
+}
+
 void RemplirAvec(QString& texte, QChar caractere)
 {
   texte.fill(caractere);

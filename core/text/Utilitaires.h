@@ -47,6 +47,8 @@ QString RemplacerFin(const QString& texte, const QString& marqueur, const QStrin
 int SupprimerBlancsDebut(QString& texte);
 int SupprimerBlancsFin(QString& texte);
 int SupprimerBlancs(QString& texte);
+// The text without the blanks and control characters (codes up to 32) at its two ends.
+QString Rogner(QStringView texte);
 void RemplirAvec(QString& texte, QChar caractere);
 void ExtraireJusquA(QString& texte, QChar separateur, QString& tete);
 void ExtraireJusquAChaine(QString& texte, const QString& separateur, QString& tete);

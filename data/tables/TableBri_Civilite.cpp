@@ -1,6 +1,5 @@
 #include "data/tables/TableBri_Civilite.h"
 #include "core/text/Utilitaires.h"
-#include "data/values/Rogner.h"
 #include "core/values/Comparateurs.h"
 
 namespace kol {

@@ -1,6 +1,6 @@
 #include "data/tables/TableBri_Filiere.h"
 #include "core/values/Comparateurs.h"
-#include "data/values/Rogner.h"
+#include "core/text/Utilitaires.h"
 
 namespace kol {
 

@@ -1,6 +1,5 @@
 #include "data/tables/TableBri_InspecteurPedagogique.h"
 #include "core/text/Utilitaires.h"
-#include "data/values/Rogner.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableBri_Civilite.h"
 #include "data/tables/TableBri_Coordonnees.h"

@@ -1,6 +1,5 @@
 #include "data/tables/TableBri_MetaMatiere.h"
 #include "core/text/Utilitaires.h"
-#include "data/values/Rogner.h"
 #include "data/tables/TableBri_PilierDeCompetence.h"
 #include <limits>
 

@@ -1,6 +1,5 @@
 #include "data/tables/TableBri_PilierDeCompetence.h"
 #include "core/text/Utilitaires.h"
-#include "data/values/Rogner.h"
 
 namespace kol {
 

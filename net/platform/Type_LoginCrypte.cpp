@@ -13,11 +13,7 @@ static_assert((cTailleBlocLogin - 4) / 2 == cLongueurMaxLogin);
 
 QString LoginNormalise(QStringView login)
 {
-  // Blanks and control characters alike: every code unit up to the space.
-  qsizetype debut = 0, fin = login.size();
-  while (debut < fin && login[debut].unicode() <= u' ') ++debut;
-  while (fin > debut && login[fin - 1].unicode() <= u' ') --fin;
-  return AnsiUpperCase(login.mid(debut, fin - debut)).left(cLongueurMaxLogin);
+  return AnsiUpperCase(Rogner(login)).left(cLongueurMaxLogin);
 }
 
 QString LireLoginCrypte(const TypeLoginCrypte& bloc)
