@@ -196,8 +196,8 @@ void TOrdreCreerBaseVide::Traiter(IPtr<IResultat>& resultat)
   int32_t genre = 0;
   uint32_t ident = 0;
   if (auto utilisateur = GetExtensionDe<IGestionUtilisateurConnecte>()) {
-    genre = utilisateur->GenreUtilisateurConnecte();
-    ident = utilisateur->IdentUtilisateurConnecte();
+    genre = utilisateur->GetGenreUtilisateur();
+    ident = utilisateur->GetIdentUtilisateur();
   }
   IPtr<IResultat> erreur;
   nouvelle->CreerNouvelleBase(RepertoireTemporaireApplication() + QStringLiteral("BaseVideTests") +

@@ -5,7 +5,7 @@
 #include "net/testing/BaseMonoFichierEssai.h"
 #include "net/testing/BaseEssai.h"
 #include "net/testing/SqueletteEssai.h"
-#include "net/base/UtilisateurConnecte.h"
+#include "net/testing/UtilisateurConnecteEssai.h"
 #include "core/serial/FSComplet.h"
 #include "core/serial/FSModeRequete.h"
 #include "core/object/OptionsLibrairies.h"
@@ -64,13 +64,14 @@ class TAutreObjetEssai : public TObjetSerialisable {
   using TObjetSerialisable::TObjetSerialisable;
 };
 
-class TUtilisateurConnecteEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurConnecteEssai : public TObjetInterfacable, public essai::TUtilisateurConnecteValeurs {
   KOL_CLASSE(TUtilisateurConnecteEssai, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IGestionUtilisateurConnecte)
-  TUtilisateurConnecteEssai() : TObjetInterfacable(true) {}
-  void SetUtilisateurConnecte(uint8_t, uint8_t, uint32_t, uint32_t) override {}
-  uint8_t GenreUtilisateurConnecte() override { return 3; }
-  uint32_t IdentUtilisateurConnecte() override { return 4071; }
+  TUtilisateurConnecteEssai() : TObjetInterfacable(true)
+  {
+    Genre = 3;
+    Ident = 4071;
+  }
 };
 
 // Records what its creation was given.

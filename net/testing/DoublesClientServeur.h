@@ -4,7 +4,7 @@
 #include "core/object/Exception.h"
 #include "core/serial/OrdreReseau.h"
 #include "core/xi/BaseXi.h"
-#include "net/base/UtilisateurConnecte.h"
+#include "net/testing/UtilisateurConnecteEssai.h"
 #include "net/client/I_GestionBaseUtilisateurs.h"
 #include "net/client/TableUTI_ProfilServeur.h"
 #include "net/client/UtilisateurConnecte.h"
@@ -28,7 +28,7 @@ class TBaseUtilisateursXiEssai : public TBaseXi {
 // The in-memory users base exists once CreerBaseXi made it.
 class TBaseUtilisateursEssai : public TObjetInterfacable,
                                public virtual IGestionNetBaseUtilisateurs,
-                               public virtual IGestionUtilisateurConnecte,
+                               public essai::TUtilisateurConnecteValeurs,
                                public virtual IGestionBaseUtilisateurs {
   KOL_CLASSE(TBaseUtilisateursEssai, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IGestionNetBaseUtilisateurs, IGestionUtilisateurConnecte, IGestionBaseUtilisateurs)
@@ -41,8 +41,6 @@ class TBaseUtilisateursEssai : public TObjetInterfacable,
   {
     Journal << QStringLiteral("connecté %1 %2 %3 %4").arg(statut).arg(genre).arg(ident).arg(identEtendu);
   }
-  uint8_t GenreUtilisateurConnecte() override { return 0; }
-  uint32_t IdentUtilisateurConnecte() override { return 0; }
   TBaseXi* BaseUtilisateurs() override { return BaseXi.get(); }
 
   TBaseUtilisateursXiEssai& CreerBaseXi()
