@@ -1,0 +1,37 @@
+#pragma once
+// The demo schools that the stand-in server, the tests and the benchmarks share: a new school base filled through
+// the tables' own operations, the same for the same seed.
+#include <QString>
+#include <cstdint>
+
+namespace kol {
+class TBaseXiBri;
+}
+
+namespace kol::demo {
+
+enum class TypeEcoleDemo : uint8_t { Minimale, Lycee, Cite };
+
+// What a school of that kind holds, roughly.
+struct TypeEffectifsDemo {
+  int32_t Classes;
+  int32_t Eleves;
+  int32_t Professeurs;
+  int32_t Personnels;
+  int32_t Matieres;
+  int32_t Groupes;
+  int32_t CoursHebdomadaires;
+  int32_t RelationsEleves;
+  int32_t EntreesCahier;
+};
+
+const TypeEffectifsDemo& EffectifsDemo(TypeEcoleDemo AEcole);
+// "minimale", "lycée", "cité"; false for any other name.
+bool EcoleDemoDepuisNom(QStringView ANom, TypeEcoleDemo& AEcole);
+QString NomEcoleDemo(TypeEcoleDemo AEcole);
+
+// Fills a new base whose initial articles have been made; the generation's random draws, the base's own included,
+// come from the seed.
+void RemplirEcoleDemo(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine);
+
+} // namespace kol::demo
