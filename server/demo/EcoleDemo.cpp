@@ -1,7 +1,7 @@
 #include "server/demo/EcoleDemo.h"
 #include "core/object/Sources.h"
 #include <QScopeGuard>
-#include "data/base/BaseXiBri.h"
+#include "data/base/BaseXiKol.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "server/demo/AleaDemo.h"
 #include <algorithm>
@@ -118,6 +118,14 @@ void RemplirEcoleDemo(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   const auto retablir = qScopeGuard([] { DefinirSourceAleatoire({}); });
   const TypeEffectifsDemo& effectifs = EffectifsDemo(AEcole);
   CreerMatieres(ABase, alea, effectifs.Matieres);
+}
+
+std::unique_ptr<TBaseXiKol> CreerEcoleDemo(TypeEcoleDemo AEcole, uint64_t AGraine, int32_t ANumeroBase)
+{
+  auto base = TBaseXi::Creer<TBaseXiKol>(ANumeroBase);
+  base->GererArticlesInitiaux(nullptr, false);
+  RemplirEcoleDemo(*base, AEcole, AGraine);
+  return base;
 }
 
 } // namespace kol::demo

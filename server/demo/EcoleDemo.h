@@ -3,10 +3,12 @@
 // the tables' own operations, the same for the same seed.
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace kol {
 class TBaseXiBri;
-}
+class TBaseXiKol;
+} // namespace kol
 
 namespace kol::demo {
 
@@ -33,5 +35,7 @@ QString NomEcoleDemo(TypeEcoleDemo AEcole);
 // Fills a new base whose initial articles have been made; the generation's random draws, the base's own included,
 // come from the seed.
 void RemplirEcoleDemo(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine);
+// A new school base of that number, its initial articles made, then filled.
+std::unique_ptr<TBaseXiKol> CreerEcoleDemo(TypeEcoleDemo AEcole, uint64_t AGraine, int32_t ANumeroBase = 0);
 
 } // namespace kol::demo

@@ -73,12 +73,11 @@ TEST(EcoleDemo, NomsAvecAccentsEtHomonymes)
 
 std::vector<QString> Matieres(uint64_t AGraine)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  RemplirEcoleDemo(*base, TypeEcoleDemo::Minimale, AGraine);
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, AGraine);
   std::vector<QString> r;
   const TXiMatiere& t = *base->XiMatiere;
   for (uint32_t n = 1; n <= t.NumeroMaximum(); ++n)
-    if (const TypeMatiere* m = t.EnregistrementType(n))
+    if (const TypeMatiere* m = t.EnregistrementType(n); m && !TXiMatiere::EstMatiereVide(*m))
       r.push_back(m->Code + u'|' + m->Libelle + u'|' + QString::number(m->CouleurMatiere));
   return r;
 }
