@@ -47,6 +47,8 @@
 #include "data/tables/TableBri_RegimeSortie.h"
 #include "data/tables/TableBri_Statut.h"
 #include "data/tables/TableBri_StatutEleve.h"
+#include "data/tables/TableBri_Professeur.h"
+#include "data/tables/TableBri_Classe.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -321,7 +323,11 @@ const TypeLigneCreation cTables[] = {
     {"TXiGroupeGEP"},
     {"TXiGroupe"},
     {"TXiMatiereGEP"},
-    {"TXiProfesseur"},
+    {"TXiProfesseur", TableEtArticlesInitiaux<TXiProfesseur, &TBaseXiBri::XiProfesseur, TGestionnaireArticlesInitiauxProfesseur,
+                                              TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite,
+                                              TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiEtablissement,
+                                              TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiReriRuz, TXiMatiere,
+                                              TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiStatut, TXiVille>},
     {"TXiBasesProfesseurs"},
     {"TXiDocumentJoint"},
     {"TXiEvaluationHistorique"},
@@ -336,7 +342,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiPrecisionDroit"},
     {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
     {"TXiDivisionGEP", Table<TXiDivisionGEP, &TBaseXiBri::XiDivisionGEP, TXiContrat, TXiProfesseurGEP, TXiEtablissementBase>},
-    {"TXiClasse"},
+    {"TXiClasse", TableEtArticlesInitiaux<TXiClasse, &TBaseXiBri::XiClasse, TGestionnaireArticlesInitiauxClasse, TParametresAnnee,
+                                          TParametresGrille, TParametresNotation, TXiCalendrier, TXiContraintesClasse, TXiDivisionGEP,
+                                          TXiEtablissementBase, TXiExamenScolaire, TXiFiliere, TXiMaquetteReleve, TXiNiveau,
+                                          TXiProfesseur>},
     {"TXiContrainteMatiereClasse"},
     {"TXiCorrespondance"},
     {"TXiEleveGEP"},
