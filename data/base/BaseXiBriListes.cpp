@@ -49,6 +49,7 @@
 #include "data/tables/TableBri_StatutEleve.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/TableBri_Classe.h"
+#include "data/values/Type_GenreGenerationAutomatiquePartie.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -649,7 +650,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours},
     {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage},
     {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
-    {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie},
+    {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie, DeclarerGenres<TypeGenreGenerationAutomatiquePartie>},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
     {"TypeGenreFamille", cTypeGenreFamille},
     {"TypeGenreRessource", cTypeGenreRessource, DeclarerGenres<TypeGenreRessource>},

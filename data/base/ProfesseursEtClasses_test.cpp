@@ -21,6 +21,7 @@
 #include "data/tables/TableBri_Statut.h"
 #include "data/tables/TableBri_Ville.h"
 #include "data/tables/TableCP_ReriRuz.h"
+#include "data/values/Type_GenreGenerationAutomatiquePartie.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -236,6 +237,21 @@ TEST(ProfesseursIntegres, SelonLaBaseEtLeProduit)
     base->GererArticlesInitiaux(nullptr, k.telechargee);
     EXPECT_EQ(profs->NombreArticles(), uint32_t(k.vide) + uint32_t(k.nonDesigne));
   }
+}
+
+// Without the definitive status a new teacher is refused: the empty teacher is not made, and neither the constraints
+// nor the logins made for it are left behind.
+TEST(ProfesseursIntegres, RienDeResteQuandLeProfesseurVideEstRefuse)
+{
+  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
+  base->GererArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(base->XiProfesseur->ProfesseurVide(), 0u);
+  EXPECT_EQ(base->XiProfesseur->NombreArticles(), 0u);
+  EXPECT_EQ(base->XiContraintesProfesseur->NombreArticles(), 0u);
+  EXPECT_EQ(base->XiAuthentifiant->NombreArticles(), 0u);
+  // the same for the reserved class without the school's establishment
+  EXPECT_EQ(base->XiClasse->ClasseVide(), 0u);
+  EXPECT_EQ(base->XiContraintesClasse->NombreArticles(), 0u);
 }
 
 TEST_F(ProfesseursEtClasses, ProfesseursIntegresHorsDesListes)
@@ -538,6 +554,18 @@ TEST_F(ProfesseursEtClasses, DateDebutDernierePeriode)
     TypeClasse c;
     c.GenreNotation = k.genre;
     EXPECT_EQ(classes->DateDebutDernierePeriode(c).Valeur, k.attendu);
+  }
+}
+
+// Parts of classes generated from a subject lead to the subjects; the other ways of generating them to no table.
+TEST(AssociationsGenre, GenerationAutomatiquePartie)
+{
+  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
+  for (TypeGenreGenerationAutomatiquePartie g : DescriptionDe<TypeGenreGenerationAutomatiquePartie>::Liste) {
+    SCOPED_TRACE(NomValeur(g));
+    const TXiClientServeur_* attendue =
+        g == TypeGenreGenerationAutomatiquePartie::GAPMatiere ? static_cast<TXiClientServeur_*>(base->XiMatiere) : nullptr;
+    EXPECT_EQ(base->TableDuGenre(g), attendue);
   }
 }
 
