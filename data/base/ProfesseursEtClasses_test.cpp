@@ -77,8 +77,7 @@ std::unique_ptr<TBaseXiKol> NouvelleBase(bool ATelechargee = false)
 
 class ProfesseursEtClasses : public ::testing::Test {
 protected:
-  uint32_t Professeur(const QString& ANom, const QString& APrenom, bool AExtrait = false,
-                      uint32_t ACoordonnees = 0)
+  uint32_t Professeur(const QString& ANom, const QString& APrenom, bool AExtrait = false, uint32_t ACoordonnees = 0)
   {
     TypeProfesseur p = NouveauProfesseur(ANom, APrenom);
     p.EstExtrait = AExtrait;
@@ -95,10 +94,10 @@ protected:
     TypeContraintesProfesseur c;
     base->XiContraintesProfesseur->InitialiserEnregistrementType(c);
     p.NumeroContraintes = base->XiContraintesProfesseur->CreerArticle(c);
-    for (auto [champ, genre] : {std::pair{&TypeProfesseur::NumeroAuthentifiant, TypeGenreAuthentifiant::GAut_Brivel},
-                                std::pair{&TypeProfesseur::NumeroAuthentifiantENT, TypeGenreAuthentifiant::GAut_ENT},
-                                std::pair{&TypeProfesseur::NumeroAuthentifiantMarvik,
-                                          TypeGenreAuthentifiant::GAut_Marvik}}) {
+    for (auto [champ, genre] :
+         {std::pair{&TypeProfesseur::NumeroAuthentifiant, TypeGenreAuthentifiant::GAut_Brivel},
+          std::pair{&TypeProfesseur::NumeroAuthentifiantENT, TypeGenreAuthentifiant::GAut_ENT},
+          std::pair{&TypeProfesseur::NumeroAuthentifiantMarvik, TypeGenreAuthentifiant::GAut_Marvik}}) {
       TypeAuthentifiant a;
       base->XiAuthentifiant->InitialiserAuthentifiant(TypeGenreConnexion::GConnex_PersonnelProfs, genre, a);
       a.Login = EcrireLoginCrypte(QString("%1.%2.%3").arg(ANom, APrenom).arg(int(genre)));
@@ -563,8 +562,9 @@ TEST(AssociationsGenre, GenerationAutomatiquePartie)
   const auto base = TBaseXi::Creer<TBaseXiKol>(0);
   for (TypeGenreGenerationAutomatiquePartie g : DescriptionDe<TypeGenreGenerationAutomatiquePartie>::Liste) {
     SCOPED_TRACE(NomValeur(g));
-    const TXiClientServeur_* attendue =
-        g == TypeGenreGenerationAutomatiquePartie::GAPMatiere ? static_cast<TXiClientServeur_*>(base->XiMatiere) : nullptr;
+    const TXiClientServeur_* attendue = g == TypeGenreGenerationAutomatiquePartie::GAPMatiere
+                                            ? static_cast<TXiClientServeur_*>(base->XiMatiere)
+                                            : nullptr;
     EXPECT_EQ(base->TableDuGenre(g), attendue);
   }
 }

@@ -24,8 +24,8 @@ TXiClasse_Base::TXiClasse_Base(TParametresAnnee* AAnnee, TParametresGrille* AGri
                                TXiExamenScolaire* AExamens, TXiFiliere* AFilieres, TXiMaquetteReleve* AMaquettes,
                                TXiNiveau* ANiveaux, TXiProfesseur* AProfesseurs)
     : FAnnee(AAnnee), FGrille(AGrille), FNotation(ANotation), FCalendriers(ACalendriers), FContraintes(AContraintes),
-      FDivisionsGEP(ADivisionsGEP), FEtablissementsBase(AEtablissementsBase), FExamens(AExamens),
-      FFilieres(AFilieres), FMaquettes(AMaquettes), FNiveaux(ANiveaux), FProfesseurs(AProfesseurs)
+      FDivisionsGEP(ADivisionsGEP), FEtablissementsBase(AEtablissementsBase), FExamens(AExamens), FFilieres(AFilieres),
+      FMaquettes(AMaquettes), FNiveaux(ANiveaux), FProfesseurs(AProfesseurs)
 {
   TriNom = DeclarerIndex(true, {"Nom"});
   TriVisibleExtraitNom = DeclarerIndex(false, {"!Visible", "!EstExtrait", "Nom"});
@@ -340,17 +340,17 @@ bool TXiClasse::EstClasseDe3eme(uint32_t AClasse) const
 bool TXiClasse::EstClasseDeCollege(uint32_t AClasse) const
 {
   using enum TypeOrigineCreationNiveau;
-  return std::ranges::any_of(std::initializer_list<TypeOrigineCreationNiveau>{OCN_Pre_6EME, OCN_Pre_5EME,
-                                                                              OCN_Pre_4EME, OCN_Pre_3EME},
-                             [&](TypeOrigineCreationNiveau o) { return EstClasseDeNiveauPredefini(AClasse, o); });
+  return std::ranges::any_of(
+      std::initializer_list<TypeOrigineCreationNiveau>{OCN_Pre_6EME, OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME},
+      [&](TypeOrigineCreationNiveau o) { return EstClasseDeNiveauPredefini(AClasse, o); });
 }
 
 bool TXiClasse::EstClasseDeLycee(uint32_t AClasse) const
 {
   using enum TypeOrigineCreationNiveau;
-  return std::ranges::any_of(std::initializer_list<TypeOrigineCreationNiveau>{OCN_Pre_2ND, OCN_Pre_1ERE,
-                                                                              OCN_Pre_TERMINALE},
-                             [&](TypeOrigineCreationNiveau o) { return EstClasseDeNiveauPredefini(AClasse, o); });
+  return std::ranges::any_of(
+      std::initializer_list<TypeOrigineCreationNiveau>{OCN_Pre_2ND, OCN_Pre_1ERE, OCN_Pre_TERMINALE},
+      [&](TypeOrigineCreationNiveau o) { return EstClasseDeNiveauPredefini(AClasse, o); });
 }
 
 bool TXiClasse::ExisteClasseDe3eme()
@@ -419,8 +419,7 @@ bool TXiClasse::ModifierVisibilite(uint32_t AClasse, bool AVisible)
 
 bool TXiClasse::ModifierVisibiliteListe(const std::vector<uint32_t>& AClasses, bool AVisible)
 {
-  return std::all_of(AClasses.begin(), AClasses.end(),
-                     [&](uint32_t c) { return ModifierVisibilite(c, AVisible); });
+  return std::all_of(AClasses.begin(), AClasses.end(), [&](uint32_t c) { return ModifierVisibilite(c, AVisible); });
 }
 
 void TXiClasse::MarquerToutesExtraites(bool AValeur)

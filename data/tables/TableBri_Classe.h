@@ -26,9 +26,11 @@ class TXiProfesseur;
 enum class TypeOrigineCreationNiveau : uint8_t;
 
 KOL_ENUMERATION(TypeOrigineCreationClasse, uint8_t, (OCCL_Utilisateur)(OCCL_Vide))
+// clang-format off
 KOL_ENUMERATION(TypeDateSaisieOrientation, uint8_t,
                 (DSO_Debut1iereDemandeFamille)(DSO_Fin1iereDemandeFamille)(DSO_Debut2iemeDemandeFamille)(
                     DSO_Fin2iemeDemandeFamille)(DSO_Avis)(DSO_Decision))
+// clang-format on
 KOL_ENUMERATION(TypePublierSaisieOrientation, uint8_t, (PSO_DemandeFamille)(PSO_Avis)(PSO_Decision))
 using TypeDatesSaisieOrientations = TTableauEnum<TypeDateSaisieOrientation, TDateTime>;
 using TypePublierSaisieOrientations = TTableauEnum<TypePublierSaisieOrientation, bool>;
@@ -66,6 +68,7 @@ struct TypeClasse {
   bool EstExtraitPostBac = false;
   bool Visible = false;
 };
+// clang-format off
 KOL_DECRIRE_ENREGISTREMENT(
     TypeClasse,
     (Ident)(OrigineCreation)(Nom)(NumeroCalendrier)(GenreNotation)(NumeroNiveau)(NumeroProfPrincipal)(
@@ -73,6 +76,7 @@ KOL_DECRIRE_ENREGISTREMENT(
         Effectif)(NumeroDivisionGEP)(NomDivisionGEP)(NumeroEtablissementBase)(NumeroContraintes)(Couleur)(
         DatesSaisieOrientations)(PublierSaisieOrientations)(PublierBrevet)(DatePublierBrevet)(PublierCompetence)(
         DatePublierCompetence)(NumeroMaquetteReleve)(SuffixePourGroupe)(EstExtrait)(EstExtraitPostBac)(Visible))
+// clang-format on
 KOL_TABLE_BRI_EXTERNE(TypeClasse)
 
 class TXiClasse_Base : public TXiBri<TypeClasse> {
@@ -202,8 +206,7 @@ class TXiClasse : public TXiClasse_Base {
   void MarquerToutesExtraites(bool AValeur);
 
 private:
-  std::vector<uint32_t> ParChamp(TIndexComparaison<TypeClasse>* AIndex, uint32_t TypeClasse::*AChamp,
-                                 uint32_t AValeur);
+  std::vector<uint32_t> ParChamp(TIndexComparaison<TypeClasse>* AIndex, uint32_t TypeClasse::*AChamp, uint32_t AValeur);
   std::vector<uint32_t> SansClasseVide(std::vector<uint32_t> ANumeros) const;
   template <class F>
   int32_t Compter(F ACondition) const;

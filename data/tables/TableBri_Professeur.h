@@ -105,6 +105,7 @@ struct TypeProfesseur {
   bool DestinataireInfosGenerales = false;
   bool DestinataireInfosParent = false;
 };
+// clang-format off
 KOL_DECRIRE_ENREGISTREMENT(
     TypeProfesseur,
     (Ident)(Nom)(Prenom)(AbreviationNom)(Infos)(NombreDOccurences)(NumeroCivilite)(NumeroDiscipline)(NumeroIndividu)(
@@ -118,18 +119,18 @@ KOL_DECRIRE_ENREGISTREMENT(
         DateInspection)(NumeroGeneration)(NUMEN)(ParametresInternet)(ConsultationCDTAutorisee)(CodeProfesseur)(
         DateDerniereTentativeAuthentification)(TentativeConnexionCompteAvecEchec)(DestinataireInfosGenerales)(
         DestinataireInfosParent))
+// clang-format on
 KOL_TABLE_BRI_EXTERNE(TypeProfesseur)
 
 class TXiProfesseur_Base : public TXiBri<TypeProfesseur> {
   KOL_CLASSE(TXiProfesseur_Base, TXiClientServeur_)
   TXiProfesseur_Base(TParametresRessources* ARessources, TXiAuthentifiant* AAuthentifiants,
                      TXiAutorisationProfesseur* AAutorisations, TXiCivilite* ACivilites,
-                     TXiContraintesProfesseur* AContraintes, TXiCoordonnees* ACoordonnees,
-                     TXiDiscipline* ADisciplines, TXiEtablissement* AEtablissements, TXiFonctionProf* AFonctions,
-                     TXiGrade* AGrades, TXiInspecteurPedagogique* AInspecteurs, TXiReriRuz* AReriRuz,
-                     TXiMatiere* AMatieres, TXiModaliteAffectation* AModalitesAffectation,
-                     TXiModaliteService* AModalitesService, TXiNatureSupport* ANaturesSupport, TXiStatut* AStatuts,
-                     TXiVille* AVilles);
+                     TXiContraintesProfesseur* AContraintes, TXiCoordonnees* ACoordonnees, TXiDiscipline* ADisciplines,
+                     TXiEtablissement* AEtablissements, TXiFonctionProf* AFonctions, TXiGrade* AGrades,
+                     TXiInspecteurPedagogique* AInspecteurs, TXiReriRuz* AReriRuz, TXiMatiere* AMatieres,
+                     TXiModaliteAffectation* AModalitesAffectation, TXiModaliteService* AModalitesService,
+                     TXiNatureSupport* ANaturesSupport, TXiStatut* AStatuts, TXiVille* AVilles);
   void DeclarerReferencements() override;
 
   TIndexComparaison<TypeProfesseur>* TriNomPrenom;
