@@ -317,10 +317,13 @@ TEST_F(ProfesseursEtClasses, ProfesseurParIdentiteSansAccents)
 
 TEST_F(ProfesseursEtClasses, LecturesDuProfesseur)
 {
-  TypeAutorisationProfesseur a;
+  TypeAutorisationProfesseur a, nouvelle;
   a.Libelle = "reste";
   profs->AutorisationDuProfesseur(0, a);
-  EXPECT_EQ(a.Libelle, "");
+  base->XiAutorisationProfesseur->InitialiserEnregistrementType(nouvelle);
+  EXPECT_EQ(a, nouvelle);
+  profs->AutorisationDuProfesseur(profs->ProfesseurVide(), a);
+  EXPECT_EQ(a.Libelle, "Profil 1");
   EXPECT_EQ(profs->NumeroAutorisationDuProfesseur(0), base->XiAutorisationProfesseur->Profil1());
 
   TypeVille v;
