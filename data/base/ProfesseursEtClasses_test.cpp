@@ -282,9 +282,15 @@ TEST_F(ProfesseursEtClasses, ProfesseursIntegresHorsDesListes)
   profs->Rollback();
   EXPECT_EQ(profs->ProfesseurNonDesigne(), nonDesigne);
   EXPECT_TRUE(profs->ArticleSupprimable(a));
+  const std::unique_ptr<TEtatXi> etat = profs->CreerEtat();
   profs->Vider();
   EXPECT_EQ(profs->ProfesseurVide(), 0u);
   EXPECT_EQ(profs->ProfesseurNonDesigne(), 0u);
+  // a copied state brings both back
+  profs->CopierEtat(*etat);
+  EXPECT_EQ(profs->ProfesseurVide(), vide);
+  EXPECT_EQ(profs->ProfesseurNonDesigne(), nonDesigne);
+  EXPECT_EQ(profs->NombreProfesseurs(), 2);
 }
 
 // Each row: a name searched through its ASCII form; only the first teacher at or after that key is looked at.
