@@ -37,13 +37,17 @@ TEST(ArticlesInitiauxStructure, CreesSurUneBaseNeuveSeulement)
   }
 }
 
-// The resource kinds are associated with tables not built yet: no table for any of them.
+// Each resource kind has its table once that table is built: the teachers and the classes so far.
 TEST(ArticlesInitiauxStructure, TableDeGenreRessource)
 {
   const auto base = TBaseXi::Creer<TBaseXiKol>(0);
   for (TypeGenreRessource g : DescriptionDe<TypeGenreRessource>::Liste) {
     SCOPED_TRACE(NomValeur(g));
-    EXPECT_EQ(base->TableDeGenreRessource(g), nullptr);
+    const TXiClientServeur_* t = base->TableDeGenreRessource(g);
+    const QString nom = t ? t->ClassName() : QString();
+    EXPECT_EQ(nom, g == TypeGenreRessource::Professeur ? "TXiProfesseur"
+                   : g == TypeGenreRessource::Classe   ? "TXiClasse"
+                                                       : "");
   }
 }
 

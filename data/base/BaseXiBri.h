@@ -14,6 +14,7 @@ class TXiAuthentifiant;
 class TXiAutorisationProfesseur;
 class TXiCalendrier;
 class TXiCivilite;
+class TXiClasse;
 class TXiCompagnieAssurance;
 class TXiContraintesClasse;
 class TXiContraintesProfesseur;
@@ -48,6 +49,7 @@ class TXiPays;
 class TXiMatiere;
 class TXiMetaMatiere;
 class TXiPilierDeCompetence;
+class TXiProfesseur;
 class TXiProfesseurGEP;
 class TXiProvenance;
 class TXiRegimeEleve;
@@ -169,8 +171,10 @@ class TBaseXiBri : public TBaseXi {
   TXiZone* XiZone = nullptr;
   TXiEtablissement* XiEtablissement = nullptr;
   TXiEtablissementBase* XiEtablissementBase = nullptr;
+  TXiProfesseur* XiProfesseur = nullptr;
   TXiProfesseurGEP* XiProfesseurGEP = nullptr;
   TXiDivisionGEP* XiDivisionGEP = nullptr;
+  TXiClasse* XiClasse = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;

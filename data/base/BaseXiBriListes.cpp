@@ -47,6 +47,9 @@
 #include "data/tables/TableBri_RegimeSortie.h"
 #include "data/tables/TableBri_Statut.h"
 #include "data/tables/TableBri_StatutEleve.h"
+#include "data/tables/TableBri_Professeur.h"
+#include "data/tables/TableBri_Classe.h"
+#include "data/values/Type_GenreGenerationAutomatiquePartie.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -321,7 +324,11 @@ const TypeLigneCreation cTables[] = {
     {"TXiGroupeGEP"},
     {"TXiGroupe"},
     {"TXiMatiereGEP"},
-    {"TXiProfesseur"},
+    {"TXiProfesseur", TableEtArticlesInitiaux<TXiProfesseur, &TBaseXiBri::XiProfesseur, TGestionnaireArticlesInitiauxProfesseur,
+                                              TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite,
+                                              TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiEtablissement,
+                                              TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiReriRuz, TXiMatiere,
+                                              TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiStatut, TXiVille>},
     {"TXiBasesProfesseurs"},
     {"TXiDocumentJoint"},
     {"TXiEvaluationHistorique"},
@@ -336,7 +343,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiPrecisionDroit"},
     {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
     {"TXiDivisionGEP", Table<TXiDivisionGEP, &TBaseXiBri::XiDivisionGEP, TXiContrat, TXiProfesseurGEP, TXiEtablissementBase>},
-    {"TXiClasse"},
+    {"TXiClasse", TableEtArticlesInitiaux<TXiClasse, &TBaseXiBri::XiClasse, TGestionnaireArticlesInitiauxClasse, TParametresAnnee,
+                                          TParametresGrille, TParametresNotation, TXiCalendrier, TXiContraintesClasse, TXiDivisionGEP,
+                                          TXiEtablissementBase, TXiExamenScolaire, TXiFiliere, TXiMaquetteReleve, TXiNiveau,
+                                          TXiProfesseur>},
     {"TXiContrainteMatiereClasse"},
     {"TXiCorrespondance"},
     {"TXiEleveGEP"},
@@ -640,7 +650,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours},
     {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage},
     {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
-    {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie},
+    {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie, DeclarerGenres<TypeGenreGenerationAutomatiquePartie>},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
     {"TypeGenreFamille", cTypeGenreFamille},
     {"TypeGenreRessource", cTypeGenreRessource, DeclarerGenres<TypeGenreRessource>},
