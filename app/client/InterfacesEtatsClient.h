@@ -101,8 +101,8 @@ struct IOutilsBasesClient : virtual IInterface {
   // The tables that the net base keeps apart for a connection mode.
   virtual QStringList NomsTablesAPart(uint8_t aModeDeLogin) = 0;
   virtual IPtr<ITelechargeurNetBase> CreerTelechargeurServeurPublie(const IPtr<IGestionCacheNetBase>& aCache,
-                                                                   const QStringList& aTablesAPart,
-                                                                   const QString& aIdentifiantBase) = 0;
+                                                                    const QStringList& aTablesAPart,
+                                                                    const QString& aIdentifiantBase) = 0;
   // An instanciator of that kind of base (1 to 4).
   virtual IPtr<IInstanciateurBase> CreerInstanciateurBaseClient(uint8_t aGenreBase) = 0;
   // An archive (3) or a backup (4), through the stream-transfer service.

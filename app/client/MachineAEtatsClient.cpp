@@ -130,15 +130,13 @@ bool TMachineAEtatsClient::Transiter()
   if (ancien) {
     try {
       ancien->SurDepart(nouveau);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   FTrace->FormatterEtTracer(QStringLiteral("Transition de l'état \"%s\" à l'état \"%s\""),
                             {NomEtat(ancien), NomEtat(nouveau)}, 1);
   try {
     nouveau->SurArrivee(ancien);
-  } catch (...) {
-  }
+  } catch (...) {}
   return true;
 }
 
@@ -210,14 +208,9 @@ bool TMachineAEtatsClientVarnholt::LancerRechercheServeurs()
   client->Desactiver(uint8_t(TypeModeDeconnexionApplicatif::MDA_Silencieux), 0, false);
   bool active = false;
   switch (client->ModeSocket()) {
-  case 0:
-    active = client->Activer(TVhClientServeur::TransportUdp);
-    break;
-  case 1:
-    active = client->Activer(TVhClientServeur::TransportTcp);
-    break;
-  default:
-    break;
+  case 0: active = client->Activer(TVhClientServeur::TransportUdp); break;
+  case 1: active = client->Activer(TVhClientServeur::TransportTcp); break;
+  default: break;
   }
   if (active) PasserEnRechercheDeServeurs();
   return active;

@@ -173,8 +173,8 @@ class TMachineAEtatsClientVarnholt : public TMachineAEtatsClient, public virtual
   KOL_CLASSE(TMachineAEtatsClientVarnholt, TMachineAEtatsClient)
   KOL_INTERFACES(TMachineAEtatsClient, IMachineAEtatsClientVarnholt)
 public:
-  using TMachineAEtatsClient::TMachineAEtatsClient;
   using TMachineAEtatsClient::Demarrer;
+  using TMachineAEtatsClient::TMachineAEtatsClient;
 
   // ---- IMachineAEtatsClientVarnholt ----
   void Demarrer(const IPtr<IGestionClient>& aGestionClient) override;

@@ -173,7 +173,10 @@ struct TMachineAvecLien {
 };
 
 struct TInformationsEnregistrees {
-  TInformationsEnregistrees() { TSingletonDictionnaireExtensions::AjouterExtension(IInformationsConnexion::IID, Ref.get()); }
+  TInformationsEnregistrees()
+  {
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationsConnexion::IID, Ref.get());
+  }
   ~TInformationsEnregistrees() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationsConnexion::IID); }
   TInformationsConnexion* Info = Nouveau<TInformationsConnexion>();
   IPtr<IInformationsConnexion> Ref{Info};
@@ -288,8 +291,8 @@ TEST(MachineAEtatsClient, LeDemarrageDuLienCommenceEnRechercheSuspendue)
 
 TEST(MachineAEtatsClient, GardesDesEtatsDuFabricant)
 {
-  const QStringList toutes{"rechercher", "suspendre", "connecter", "déconnecter", "loguer 3", "déloguer",
-                           "activer", "désactiver"};
+  const QStringList toutes{"rechercher", "suspendre", "connecter", "déconnecter",
+                           "loguer 3",   "déloguer",  "activer",   "désactiver"};
   struct Cas {
     TClasse classe;
     QStringList permises;
@@ -310,9 +313,13 @@ TEST(MachineAEtatsClient, GardesDesEtatsDuFabricant)
     TMachineEssai m;
     m.Demarrer(m.EtatDeClasse(c.classe));
     ASSERT_TRUE(m.Transiter());
-    const bool resultats[] = {m.RechercherServeurs(), m.SuspendreRechercheServeurs(), m.SeConnecter(),
-                              m.SeDeconnecter(),      m.SeLoguer(TypeStatutConnection::DemandeModif),
-                              m.SeDeloguer(),         m.Activer(),
+    const bool resultats[] = {m.RechercherServeurs(),
+                              m.SuspendreRechercheServeurs(),
+                              m.SeConnecter(),
+                              m.SeDeconnecter(),
+                              m.SeLoguer(TypeStatutConnection::DemandeModif),
+                              m.SeDeloguer(),
+                              m.Activer(),
                               m.Desactiver()};
     QStringList permises;
     for (int i = 0; i < toutes.size(); ++i)

@@ -112,7 +112,8 @@ void TEtatKolvaneClientConnecte::SurArrivee(TEtatConnexionClient*)
   if (IPtr<IAutomateClient> automate = GetExtensionDe<IAutomateClient>())
     if (automate->EssaiLogin()) return;
   if (IPtr<IOutilsBasesClient> outils = GetExtensionDe<IOutilsBasesClient>())
-    if (TVhClientDonnees* client = machine.ClientDonnees()) outils->DefinirProfilServeurCourant(client->NumeroProfilServeur());
+    if (TVhClientDonnees* client = machine.ClientDonnees())
+      outils->DefinirProfilServeurCourant(client->NumeroProfilServeur());
   if (IPtr<IEcransConnexion> ecrans = GetExtensionDe<IEcransConnexion>()) {
     ecrans->AfficherEcranPrincipal(true);
     ecrans->ActiverEcranPrincipal(false);
@@ -184,8 +185,7 @@ void TEtatKolvaneClientLogue::SurArrivee(TEtatConnexionClient*)
       telechargeur = outils->CreerTelechargeurArchive(baseDemandee, genre);
     }
     break;
-  default:
-    break;
+  default: break;
   }
 
   auto* base = dynamic_cast<TNetBase*>(netBase);
@@ -202,7 +202,8 @@ void TEtatKolvaneClientDelogue::SurArrivee(TEtatConnexionClient*)
 void TEtatKolvaneClientDelogue::SurIdle(bool&)
 {
   if (!FenetresFermees(TypeFenetreReference::EcranPrincipal)) return;
-  if (IPtr<IModuleDonneesClient> module = ModuleDonnees(MachineVarnholt())) module->AfficherMessageDeconnexionEnAttente();
+  if (IPtr<IModuleDonneesClient> module = ModuleDonnees(MachineVarnholt()))
+    module->AfficherMessageDeconnexionEnAttente();
   MachineVarnholt().PasserConnecte();
 }
 
@@ -281,10 +282,10 @@ void TMachineAEtatsKolvaneClient::VerifierMiseAJourClient()
   if (!messages) return;
   QString nom;
   information->GetNomApplication(nom);
-  messages->PosterMessage(QStringLiteral("APPLICATIF"), Possede<TMessageUtilisateur>(new TMessageMiseAJourClientSurDisqueDistant(
-                                                            nom, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                                                            serveur.EnChaine(QStringLiteral("."), 1),
-                                                            programme.EnChaine(QStringLiteral("."), 1))));
+  messages->PosterMessage(QStringLiteral("APPLICATIF"),
+                          Possede<TMessageUtilisateur>(new TMessageMiseAJourClientSurDisqueDistant(
+                              nom, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                              serveur.EnChaine(QStringLiteral("."), 1), programme.EnChaine(QStringLiteral("."), 1))));
 }
 
 void TMachineAEtatsKolvaneClient::InformationsIdentification(uint8_t& aModeAcces, QString& aIdentifiantBase,

@@ -66,9 +66,15 @@ public:
   {
     return e == QLatin1String("CmdParamsInfosDynamiques") ? SousEntrees : 0;
   }
-  void AfficherMenuEcranClient(const QString& m, bool v) override { Noter(m + QStringLiteral(" visible ") + OuiNon(v)); }
+  void AfficherMenuEcranClient(const QString& m, bool v) override
+  {
+    Noter(m + QStringLiteral(" visible ") + OuiNon(v));
+  }
   bool CompositionCouranteConstruite() override { return CompositionConstruite; }
-  void RafraichirEcranPrincipal() override { Noter(QStringLiteral("rafraîchir, base %1").arg(GetNumeroBaseCourante())); }
+  void RafraichirEcranPrincipal() override
+  {
+    Noter(QStringLiteral("rafraîchir, base %1").arg(GetNumeroBaseCourante()));
+  }
 
   bool PrincipalActif = false;
   bool SaisieOuverte = false;
@@ -82,8 +88,8 @@ class TTelechargeurEssai : public TObjetInterfacable, public virtual ITelecharge
   KOL_INTERFACES(TObjetInterfacable, ITelechargeurNetBase)
 public:
   explicit TTelechargeurEssai(const QString& aNom) : TObjetInterfacable(true), Nom(aNom) {}
-  void Telecharger(IProgression*, uint8_t, uint32_t, uint32_t, std::unique_ptr<QIODevice>&,
-                   std::unique_ptr<QIODevice>&, QString&) override
+  void Telecharger(IProgression*, uint8_t, uint32_t, uint32_t, std::unique_ptr<QIODevice>&, std::unique_ptr<QIODevice>&,
+                   QString&) override
   {}
   QString Nom;
 };
@@ -112,8 +118,8 @@ public:
   {
     return m == 1 ? QStringList{"LETTREENVOYEE", "SMSENVOYE", "SUIVIABSENCERETARD"} : QStringList{};
   }
-  IPtr<ITelechargeurNetBase> CreerTelechargeurServeurPublie(const IPtr<IGestionCacheNetBase>& c,
-                                                           const QStringList& t, const QString& b) override
+  IPtr<ITelechargeurNetBase> CreerTelechargeurServeurPublie(const IPtr<IGestionCacheNetBase>& c, const QStringList& t,
+                                                            const QString& b) override
   {
     Noter(QStringLiteral("téléchargeur publié, cache %1, tables [%2], base %3")
               .arg(OuiNon(bool(c)), t.join(QLatin1Char(' ')), b));
@@ -406,9 +412,9 @@ TEST(EtatsKolvaneClient, SansAdresseNiPortLaRechercheCommenceAuPremierIdle)
                                     "recherche des serveurs"}));
   e.Traiter();
   EXPECT_EQ(e.Courant(), "TEtatKolvaneClientEnRechercheDeServeurs");
-  EXPECT_EQ(e.Journal, (QStringList{"infos {1,3}, forcer non",
-                                    "menus dynamiques à CmdParamsInfosDynamiques, base chargée non",
-                                    "Assistance visible oui"}));
+  EXPECT_EQ(e.Journal,
+            (QStringList{"infos {1,3}, forcer non", "menus dynamiques à CmdParamsInfosDynamiques, base chargée non",
+                         "Assistance visible oui"}));
 }
 
 TEST(EtatsKolvaneClient, AvecAdresseEtPortLaConnexionEstDirecte)
@@ -442,10 +448,14 @@ TEST(EtatsKolvaneClient, LesNouvellesSelonLeModeEtLAutomate)
   };
   const Cas cas[] = {
       {2, 0, 0, {"infos {3}, forcer non", "menus dynamiques à CmdParamsInfosDynamiques, base chargée non"}},
-      {1, 1, 0,
+      {1,
+       1,
+       0,
        {"infos {1,3}, forcer non", "menus dynamiques à CmdParamsInfosDynamiques, base chargée non",
         "Assistance visible oui"}},
-      {0, 0, 1,
+      {0,
+       0,
+       1,
        {"automate : connexion", "infos {1,3}, forcer non",
         "menus dynamiques à CmdParamsInfosDynamiques, base chargée non"}},
       {0, 1, 2, {"automate : connexion"}},
@@ -485,9 +495,8 @@ TEST(EtatsKolvaneClient, UneFenetreOuverteRetientLeRetourALaRecherche)
 
 TEST(EtatsKolvaneClient, ConnecteRecupereLaBaseUtilisateursPuisMontreLIdentification)
 {
-  const QStringList identification{"profil serveur 7",         "principal visible oui",
-                                   "principal actif non",      "client visible non",
-                                   "identification active oui", "identification visible oui",
+  const QStringList identification{"profil serveur 7",   "principal visible oui",     "principal actif non",
+                                   "client visible non", "identification active oui", "identification visible oui",
                                    "valider actif oui"};
   struct Cas {
     bool baseUtilisateurs;
@@ -534,19 +543,25 @@ TEST(EtatsKolvaneClient, LogueChargeLaBaseDuGenreDemande)
     QStringList chargement;
   };
   const Cas cas[] = {
-      {1, 1,
+      {1,
+       1,
        {"instancier genre 1, base 0",
         "téléchargeur publié, cache non, tables [LETTREENVOYEE SMSENVOYE SUIVIABSENCERETARD], base DEMANDEE",
         "charger base 0 avec publié, genre 1"}},
-      {1, 0,
+      {1,
+       0,
        {"instancier genre 1, base 0", "téléchargeur publié, cache non, tables [], base DEMANDEE",
         "charger base 0 avec publié, genre 1"}},
-      {2, 0,
+      {2,
+       0,
        {"téléchargeur année précédente DEMANDEE, option 0", "instancier genre 2, base 0",
         "charger base 0 avec précédente, genre 2"}},
-      {3, 0,
-       {"instancier genre 3, base 0", "téléchargeur archive DEMANDEE, genre 3", "charger base 0 avec archive, genre 3"}},
-      {4, 0,
+      {3,
+       0,
+       {"instancier genre 3, base 0", "téléchargeur archive DEMANDEE, genre 3",
+        "charger base 0 avec archive, genre 3"}},
+      {4,
+       0,
        {"instancier genre 4, base 0", "téléchargeur archive DEMANDEE, genre 4",
         "charger base 0 avec archive, genre 4"}},
       {0, 0, {"charger base aucune avec rien, genre 0"}},
@@ -598,8 +613,7 @@ TEST(EtatsKolvaneClient, BaseChargee)
   e.Demarrer();
   e.Aller(TEtatBaseChargee::Classe());
   EXPECT_EQ(e.Journal, (QStringList{"principal visible oui", "principal actif oui", "client visible non",
-                                    "identification visible non", "automate : base chargée",
-                                    "inactivité démarrée"}));
+                                    "identification visible non", "automate : base chargée", "inactivité démarrée"}));
   // The refresh runs with base 0 current; the number in place comes back after it.
   SetNumeroBaseCourante(4);
   e.Traiter();
@@ -769,32 +783,32 @@ TEST(EtatsKolvaneClient, LaRouteDuDemarrageALaBaseChargeeEtRetour)
   };
   e.Demarrer();
   etats << e.Courant().mid(int(strlen("TEtatKolvaneClient")));
-  pas();                                             // idle: the search starts
-  pas();                                             // en recherche
-  EXPECT_TRUE(e.Machine->SeConnecter());             // "Se connecter"
-  pas();                                             // en cours de connexion
-  e.Machine->PasserConnecte();                       // the server described itself
-  pas();                                             // connecté: the login dialog
+  pas();                                 // idle: the search starts
+  pas();                                 // en recherche
+  EXPECT_TRUE(e.Machine->SeConnecter()); // "Se connecter"
+  pas();                                 // en cours de connexion
+  e.Machine->PasserConnecte();           // the server described itself
+  pas();                                 // connecté: the login dialog
   e.Machine->Identifier(QStringLiteral("dupont"), QStringLiteral("s3cret"), {}, {}, 1, {}, 0, 0,
                         TypeStatutConnection::DemandeModif);
-  e.Machine->PasserLogue();                          // login accepted
-  pas();                                             // logué: the base loaded
+  e.Machine->PasserLogue(); // login accepted
+  pas();                    // logué: the base loaded
   e.Machine->PasserBaseChargee();
-  pas();                                             // base chargée
-  e.Machine->PasserLogue();                          // exclusive mode left without saving: reloaded
+  pas();                    // base chargée
+  e.Machine->PasserLogue(); // exclusive mode left without saving: reloaded
   pas();
   e.Machine->PasserBaseChargee();
   pas();
   e.Machine->DeloguerPourInactivite();
-  pas();                                             // délogué
-  pas();                                             // idle: nothing left to close
-  pas();                                             // connecté again
-  e.Machine->PasserDeconnecte();                     // the connection is lost
-  pas();                                             // déconnecté
-  pas();                                             // idle: the search starts again
+  pas();                         // délogué
+  pas();                         // idle: nothing left to close
+  pas();                         // connecté again
+  e.Machine->PasserDeconnecte(); // the connection is lost
+  pas();                         // déconnecté
+  pas();                         // idle: the search starts again
   pas();
-  EXPECT_EQ(etats, (QStringList{"RechercheDeServeursSuspendue", "RechercheDeServeursSuspendue",
-                                "EnRechercheDeServeurs", "EnCoursDeConnexion", "Connecte", "Logue", "BaseChargee",
-                                "Logue", "BaseChargee", "Delogue", "Delogue", "Connecte", "Deconnecte", "Deconnecte",
-                                "EnRechercheDeServeurs"}));
+  EXPECT_EQ(etats,
+            (QStringList{"RechercheDeServeursSuspendue", "RechercheDeServeursSuspendue", "EnRechercheDeServeurs",
+                         "EnCoursDeConnexion", "Connecte", "Logue", "BaseChargee", "Logue", "BaseChargee", "Delogue",
+                         "Delogue", "Connecte", "Deconnecte", "Deconnecte", "EnRechercheDeServeurs"}));
 }
