@@ -775,40 +775,51 @@ TEST(EtatsKolvaneClient, SansServiceDesAnneesPrecedentesLaListeEstVide)
 
 TEST(EtatsKolvaneClient, LaRouteDuDemarrageALaBaseChargeeEtRetour)
 {
+  // Driven as its callers drive it: through the interfaces registered under the three GUIDs.
   TEtatsEssai e;
+  IPtr<IMachineAEtatsClientVarnholt> varnholt = GetExtensionDe<IMachineAEtatsClientVarnholt>();
+  IPtr<IMachineAEtatsClientBrivel> brivel = GetExtensionDe<IMachineAEtatsClientBrivel>();
+  IPtr<IMachineAEtatsKolvaneClient> kolvane = GetExtensionDe<IMachineAEtatsKolvaneClient>();
+  IPtr<IGestionVerificationMDPAvecMode> dialogue = Supports<IGestionVerificationMDPAvecMode>(kolvane);
+  ASSERT_TRUE(varnholt && brivel && kolvane && dialogue);
   QStringList etats;
+  auto noter = [&] { etats << e.Courant().mid(int(strlen("TEtatKolvaneClient"))); };
   auto pas = [&] {
-    e.Traiter();
-    etats << e.Courant().mid(int(strlen("TEtatKolvaneClient")));
+    e.Journal.clear();
+    bool fini = true;
+    varnholt->Traiter(fini);
+    noter();
   };
-  e.Demarrer();
-  etats << e.Courant().mid(int(strlen("TEtatKolvaneClient")));
-  pas();                                 // idle: the search starts
-  pas();                                 // en recherche
-  EXPECT_TRUE(e.Machine->SeConnecter()); // "Se connecter"
-  pas();                                 // en cours de connexion
-  e.Machine->PasserConnecte();           // the server described itself
-  pas();                                 // connecté: the login dialog
-  e.Machine->Identifier(QStringLiteral("dupont"), QStringLiteral("s3cret"), {}, {}, 1, {}, 0, 0,
-                        TypeStatutConnection::DemandeModif);
-  e.Machine->PasserLogue(); // login accepted
-  pas();                    // logué: the base loaded
-  e.Machine->PasserBaseChargee();
-  pas();                    // base chargée
-  e.Machine->PasserLogue(); // exclusive mode left without saving: reloaded
+  varnholt->Demarrer(IPtr<IGestionClient>(e.Module));
   pas();
-  e.Machine->PasserBaseChargee();
+  pas();                              // idle: the search starts
+  pas();                              // en recherche
+  EXPECT_TRUE(brivel->SeConnecter()); // "Se connecter"
+  pas();                              // en cours de connexion
+  varnholt->PasserConnecte();         // the server described itself
+  pas();                              // connecté: the login dialog
+  EXPECT_TRUE(dialogue->Identifier(QStringLiteral("dupont"), QStringLiteral("s3cret"), {}, {}, 1, {}, 0, 0,
+                                   TypeStatutConnection::DemandeModif));
+  varnholt->PasserLogue(); // login accepted
+  pas();                   // logué: the base loaded
+  varnholt->PasserBaseChargee();
+  pas();                   // base chargée
+  varnholt->PasserLogue(); // exclusive mode left without saving: reloaded
   pas();
-  e.Machine->DeloguerPourInactivite();
-  pas();                         // délogué
-  pas();                         // idle: nothing left to close
-  pas();                         // connecté again
-  e.Machine->PasserDeconnecte(); // the connection is lost
-  pas();                         // déconnecté
-  pas();                         // idle: the search starts again
+  varnholt->PasserBaseChargee();
+  pas();
+  kolvane->DeloguerPourInactivite();
+  pas();                        // délogué
+  pas();                        // idle: nothing left to close
+  pas();                        // connecté again
+  varnholt->PasserDeconnecte(); // the connection is lost
+  pas();                        // déconnecté
+  pas();                        // idle: the search starts again
   pas();
   EXPECT_EQ(etats,
             (QStringList{"RechercheDeServeursSuspendue", "RechercheDeServeursSuspendue", "EnRechercheDeServeurs",
                          "EnCoursDeConnexion", "Connecte", "Logue", "BaseChargee", "Logue", "BaseChargee", "Delogue",
                          "Delogue", "Connecte", "Deconnecte", "Deconnecte", "EnRechercheDeServeurs"}));
+  varnholt->Arreter();
+  EXPECT_FALSE(e.Machine->EnMarche());
 }
