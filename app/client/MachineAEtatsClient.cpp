@@ -40,13 +40,6 @@ QString NomEtat(const TEtatConnexionClient* aEtat)
   return aEtat ? aEtat->ClassName() : QString();
 }
 
-IPtr<IInformationsConnexion> InformationsConnexion()
-{
-  IPtr<IInformationsConnexion> info = GetExtensionDe<IInformationsConnexion>();
-  if (!info) throw Exception(MachineAEtatsClient_RS_InformationsConnexionAbsentes);
-  return info;
-}
-
 } // namespace
 
 TMachineAEtatsClientVarnholt& TEtatConnexionClientVarnholt::MachineVarnholt() const
@@ -170,6 +163,13 @@ void TMachineAEtatsClientVarnholt::Arreter()
 {
   FGestionClient.reset();
   TMachineAEtatsClient::Arreter();
+}
+
+IPtr<IInformationsConnexion> TMachineAEtatsClientVarnholt::InformationsConnexion()
+{
+  IPtr<IInformationsConnexion> info = GetExtensionDe<IInformationsConnexion>();
+  if (!info) throw Exception(MachineAEtatsClient_RS_InformationsConnexionAbsentes);
+  return info;
 }
 
 TVhClientDonnees* TMachineAEtatsClientVarnholt::ClientDonnees() const

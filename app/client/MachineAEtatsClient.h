@@ -13,6 +13,7 @@ namespace kol {
 
 class TTraceSimple;
 class TMachineAEtatsClient;
+struct IInformationsConnexion;
 class TMachineAEtatsClientVarnholt;
 
 KOL_RS_DECLARER(MachineAEtatsClient_RS_DejaEnMarche);
@@ -224,6 +225,8 @@ public:
 protected:
   // Queues the owned state of that class, when there is one.
   void PasserEtat(TClasse aClasse);
+  // Raises when the set-up registered none.
+  static IPtr<IInformationsConnexion> InformationsConnexion();
 
 private:
   // The guard of the current state; no state allows nothing.

@@ -5,7 +5,6 @@
 #include "app/client/InterfacesEtatsClient.h"
 #include "app/client/MessagesUtilisateurs.h"
 #include "core/object/ApplicationVarnholt.h"
-#include "core/object/Exception.h"
 #include "core/object/Extensions.h"
 #include "core/object/ListeNetBases.h"
 #include "core/values/InformationApplication.h"
@@ -305,8 +304,7 @@ bool TMachineAEtatsKolvaneClient::Identifier(const QString& aLogin, const QStrin
                                              uint8_t aGenreBase, const QString& aIdentifiantBase, uint8_t,
                                              uint8_t aModeAcces, TypeStatutConnection aStatut)
 {
-  IPtr<IInformationsConnexion> info = GetExtensionDe<IInformationsConnexion>();
-  if (!info) throw Exception(MachineAEtatsClient_RS_InformationsConnexionAbsentes);
+  IPtr<IInformationsConnexion> info = InformationsConnexion();
   info->SetModeDeLogin(aModeAcces);
   info->SetLogin(EcrireLoginCrypte(aLogin));
   info->SetMotDePasse(EcrireMotDePasseCrypte(aMotDePasse));
