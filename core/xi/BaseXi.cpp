@@ -181,6 +181,7 @@ void TBaseXi::DeclarerReferencesTables()
 
 void TBaseXi::DeclarerValeursInterditesTables()
 {
+  for (const auto& t : FTables) t->OublierValeursInterdites();
   for (const auto& t : FTables) t->DeclarerValeursInterdites();
 }
 

@@ -362,6 +362,12 @@ TEST_F(BaseXi, ReferencesEtValeursInterdites)
             (refus + "TXiEleve : (null_ok) NumeroClasse -> TXiClasse").toStdString());
   EXPECT_EQ(essai::ClasseEtMessage([&] { base->Etabs->SupprimerArticle(e1); }),
             "EExceptionReferencementArticleSurSuppression|Tentative de suppression d'un article référencé");
+  // a later read forbids another class: the first one is free again
+  base->Eleves->FClasseFermee = c1;
+  base->DeclarerValeursInterditesTables();
+  EXPECT_EQ(essai::ClasseEtMessage([&] { base->Eleves->CreerArticle(Eleve("z", c2)); }), "");
+  EXPECT_EQ(essai::ClasseEtMessage([&] { base->Eleves->CreerArticle(Eleve("w", c1)); }),
+            (refus + "TXiEleve : (null_ok) NumeroClasse -> TXiClasse").toStdString());
 }
 
 // A manager of initial articles that makes the principal establishment of an empty table.

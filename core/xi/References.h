@@ -44,6 +44,7 @@ class TReferencement : public TObject {
   // A referenced table is going away: the declaration stops pointing to it.
   virtual void OublierTable(const TXiClientServeur_* ATable) = 0;
   virtual TListeValInterdites* ValeursInterditesModifiables(int32_t AGenre) = 0;
+  virtual void OublierValeursInterdites() = 0;
 
   TInfoChamp* Champ() const { return FChamp; }
   TXiClientServeur_* Owner() const { return FOwner; }
@@ -107,6 +108,7 @@ class TReferencementSimple : public TImplReferencement {
   QString NomCible() const override;
   void OublierTable(const TXiClientServeur_* ATable) override;
   TListeValInterdites* ValeursInterditesModifiables(int32_t) override { return &FValsInterdites; }
+  void OublierValeursInterdites() override { FValsInterdites.clear(); }
 
 private:
   TXiClientServeur_* FTableDest;
@@ -129,6 +131,10 @@ class TReferencementParGenre : public TImplReferencement {
   QString NomCible() const override;
   void OublierTable(const TXiClientServeur_* ATable) override;
   TListeValInterdites* ValeursInterditesModifiables(int32_t AGenre) override;
+  void OublierValeursInterdites() override
+  {
+    for (TListeValInterdites& l : FValsInterdites) l.clear();
+  }
 
   int32_t Genre(const void* AEnregistrement) const;
 

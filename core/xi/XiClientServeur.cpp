@@ -273,6 +273,11 @@ void TXiClientServeur_::DeclarerValeurInterdite(const QString& ANomChamp, uint32
     l->insert(l->begin(), AValeur);
 }
 
+void TXiClientServeur_::OublierValeursInterdites()
+{
+  for (const auto& r : FReferencements) r->OublierValeursInterdites();
+}
+
 void TXiClientServeur_::DeclarerValeurInterditeParGenre(const QString& ANomChamp, int32_t AGenre, uint32_t AValeur)
 {
   if (TListeValInterdites* l = DeclarationSurChamp(ANomChamp)->ValeursInterditesModifiables(AGenre))

@@ -164,6 +164,8 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   void DeclarerReferenceParGenre(const TInfoType* AInfosGenre, bool AParIdent, bool ANullAutorise,
                                  const QString& ANomChampGenre, const QString& ANomChamp);
   void DeclarerValeurInterdite(const QString& ANomChamp, uint32_t AValeur);
+  // Before a new declaration: the values of an earlier read may name other articles.
+  void OublierValeursInterdites();
   void DeclarerValeurInterditeParGenre(const QString& ANomChamp, int32_t AGenre, uint32_t AValeur);
 
   // ---- checking ----
