@@ -11,7 +11,6 @@
 #include "net/client/UtilisateurConnecte.h"
 #include "net/files/Progression.h"
 #include "net/files/TraceSimple.h"
-#include "net/format/BinaryFormatter.h"
 #include "net/transport/MessagesAvecDelai.h"
 #include <QFileInfo>
 #include <QIODevice>
@@ -130,27 +129,6 @@ auto SuspendreServicesAuRepos()
   return qScopeGuard([application, actifs] {
     if (application) application->SetServicesAuReposActifs(actifs);
   });
-}
-
-// The stream the downloader gives: the base's name, then its files. The name must be one the base can take.
-bool LireFluxBase(TNetBase& aNetBase, QIODevice& aFlux, bool aVerifierVersion, const TypeVersion& aProgramme,
-                  bool& aVersionsIncompatibles)
-{
-  aVersionsIncompatibles = false;
-  if (!aFlux.isOpen() && !aFlux.open(QIODevice::ReadOnly)) return false;
-  aFlux.seek(0);
-  Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &aFlux, false));
-  QString nom;
-  if (f->Read(nom) < 0 || !aNetBase.SetNomFichier(nom, false)) return false;
-  IPtr<IResultat> erreur;
-  aNetBase.LireDepuisFluxAgglomere(f.get(), nullptr, erreur);
-  if (erreur && erreur->EstErreur()) return false;
-  if (aVerifierVersion &&
-      TypeVersion::CopierTronque(aNetBase.GetVersion(), 3) != TypeVersion::CopierTronque(aProgramme, 3)) {
-    aVersionsIncompatibles = true;
-    return false;
-  }
-  return true;
 }
 
 } // namespace
@@ -732,9 +710,15 @@ bool TFicheNetClient::ChargerBase(TNetBase*& aNetBase, ITelechargeurNetBase* aTe
       TNetBase* base = aNetBase ? aNetBase : dynamic_cast<TNetBase*>(listenetbases::NetBaseCourante());
       bool versionsIncompatibles = false;
       try {
-        lue = base && fluxBase &&
-              LireFluxBase(*base, *fluxBase, aGenreBase != 3 && aGenreBase != 4, VersionProgramme(),
-                           versionsIncompatibles);
+        // The published base is of the version the server announced with it; bases of other years and archives
+        // come as they were written.
+        versionsIncompatibles =
+            aGenreBase != 3 && aGenreBase != 4 &&
+            TypeVersion::CopierTronque(c.VersionServeur(), 3) != TypeVersion::CopierTronque(VersionProgramme(), 3);
+        if (!versionsIncompatibles && base && fluxBase && (fluxBase->isOpen() || fluxBase->open(QIODevice::ReadOnly))) {
+          LireFluxBaseServeur(*base, *fluxBase);
+          lue = true;
+        }
       } catch (const Exception&) {
         lue = false;
       }

@@ -6,6 +6,9 @@
 #include "app/client/FicheNetClientEssai.h"
 #include "core/object/Sources.h"
 #include "net/client/VhClient.h"
+#include "net/format/BinaryFormatter.h"
+#include "net/testing/BaseMonoFichierEssai.h"
+#include <QTemporaryDir>
 #include <QBuffer>
 #include <gtest/gtest.h>
 
@@ -328,7 +331,8 @@ TEST(FicheNetClient, ChargementDeBaseEnEchec)
     t->Erreur = c.erreur;
     t->Octets = c.octets;
     TNetBase* base = nullptr;
-    EXPECT_FALSE(e.Fiche->ChargerBase(base, t, 0)) << c.nom;
+    // Another year's base: no version to match.
+    EXPECT_FALSE(e.Fiche->ChargerBase(base, t, 3)) << c.nom;
     EXPECT_EQ(base, nullptr);
     EXPECT_EQ(e.Messages, QStringList{c.message}) << c.nom;
     EXPECT_TRUE(e.Journal.Contient(QStringLiteral("Progression 32"))) << c.nom;
@@ -384,5 +388,112 @@ TEST(FicheNetClient, ModeDAccesGardeDansClientCfg)
     EXPECT_EQ(relue->GetModeAcces(), 2);
     EXPECT_EQ(relue->ClientDonnees()->PortTcpServeur(), QStringLiteral("49200"));
     EXPECT_EQ(relue->ClientDonnees()->PortUdpServeur(), QStringLiteral("55000"));
+  }
+}
+
+namespace {
+
+using monofichier_test::TNetBaseEcoleEssai;
+using monofichier_test::TPersonnalisationMonoEssai;
+using netbase_test::TBaseEssai;
+using netbase_test::TFichierParametresEssai;
+using netxi_test::TypeFicheEssai;
+
+// A base of the small fixture with one article, made while the program is at that version, and written as the server
+// sends it: its name, then its files.
+class TBasesChargementEssai {
+public:
+  explicit TBasesChargementEssai(const TypeVersion& aVersionCreation)
+  {
+    essai::TInformationApplicationEnregistree info(aVersionCreation);
+    Possede<TNetBaseEcoleEssai> source(Nouvelle(FXiSource));
+    IPtr<IResultat> e;
+    source->CreerNouvelleBase(FDossier.filePath(QStringLiteral("ecole.kol")), {}, e, nullptr, 0, 0, nullptr,
+                              TRappelInitialisationBase::Fonction([](TNetBase* b) {
+                                TypeFicheEssai f;
+                                f.Ident = 1;
+                                f.Nom = QStringLiteral("Dupré");
+                                static_cast<TBaseEssai*>(b->BaseXi())->Fiches->Creer(&f);
+                              }));
+    EXPECT_FALSE(e) << e->Message().toStdString();
+    QBuffer b(&Flux);
+    b.open(QIODevice::WriteOnly);
+    Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &b, false));
+    f->Write(source->NomFichier());
+    source->EcrireDansFormatter(f.get(), false);
+  }
+  // The client's empty base of the same layout.
+  Possede<TNetBaseEcoleEssai> Cible()
+  {
+    Possede<TNetBaseEcoleEssai> c(Nouvelle(FXiCible));
+    IPtr<IResultat> e;
+    c->InitialiserBaseVide({}, false, e);
+    FXiCible->Vider();
+    return c;
+  }
+  uint32_t ArticlesLus() const { return FXiCible->Fiches->NombreArticles(); }
+  QByteArray Flux;
+
+private:
+  TNetBaseEcoleEssai* Nouvelle(std::unique_ptr<TBaseEssai>& aXi)
+  {
+    aXi = TBaseXi::Creer<TBaseEssai>(0);
+    return Nouveau<TNetBaseEcoleEssai>(
+        0, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+        IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationMonoEssai>())),
+        nullptr, 0, aXi.get());
+  }
+  QTemporaryDir FDossier;
+  std::unique_ptr<TBaseEssai> FXiSource, FXiCible;
+};
+
+} // namespace
+
+TEST(FicheNetClient, ChargementDeBaseEtVersions)
+{
+  // The version the server announced with its base.
+  const QString incompatibles = QStringLiteral(
+      "|Les versions du serveur et du client sont incompatibles : veuillez vérifier vos installations.|5000");
+  const QString erreur = QStringLiteral("|Erreur lors du chargement de la base|5000");
+  struct Cas {
+    const char* nom;
+    TypeVersion serveur;
+    uint8_t genre;
+    bool lue;
+    QString message;
+    bool tronque = false;
+  };
+  const Cas cas[] = {
+      {"même version", V(21, 0, 0, 15), 0, true, {}},
+      {"mêmes trois nombres", V(21, 0, 0, 16), 0, true, {}},
+      {"autre version", V(21, 0, 1, 0), 0, false, incompatibles},
+      {"aucune version", TypeVersion(), 0, false, incompatibles},
+      {"année précédente", V(21, 0, 1, 0), 3, true, {}},
+      {"archive", V(20, 0, 0, 0), 4, true, {}},
+      {"flux tronqué", V(21, 0, 0, 15), 0, false, erreur, true},
+  };
+  for (const Cas& c : cas) {
+    TBasesChargementEssai bases(V(21, 0, 0, 15));
+    essai::TInformationApplicationEnregistree info;
+    TFicheNetClientEssai e;
+    e.Fiche->ClientDonnees()->VerifierVersionServeur(c.serveur);
+    e.Messages.clear();
+    auto* t = Nouveau<TTelechargeurEssai>();
+    IPtr<ITelechargeurNetBase> ref(t);
+    t->Octets = c.tronque ? bases.Flux.left(bases.Flux.size() / 2) : bases.Flux;
+    Possede<TNetBaseEcoleEssai> cible = bases.Cible();
+    TNetBase* base = cible.get();
+    EXPECT_EQ(e.Fiche->ChargerBase(base, t, c.genre), c.lue) << c.nom;
+    EXPECT_EQ(e.Journal.Contient(QStringLiteral("PasserBaseChargee")), c.lue) << c.nom;
+    EXPECT_EQ(e.Journal.Contient(QStringLiteral("SeDeloguer")), !c.lue) << c.nom;
+    EXPECT_EQ(e.Journal.Contient(QStringLiteral("Texte Lecture de la base...")), true) << c.nom;
+    if (c.lue) {
+      EXPECT_EQ(base, cible.get()) << c.nom;
+      EXPECT_EQ(bases.ArticlesLus(), 1u) << c.nom;
+      EXPECT_TRUE(e.Messages.isEmpty()) << c.nom;
+    } else {
+      EXPECT_EQ(base, nullptr) << c.nom;
+      EXPECT_EQ(e.Messages, QStringList{c.message}) << c.nom;
+    }
   }
 }
