@@ -277,3 +277,53 @@ TEST(FicheNetClientBoutEnBout, DeconnexionsDecideesParLeServeur)
     EXPECT_EQ(e.Fiche.Messages.size(), 1);
   }
 }
+
+TEST(FicheNetClientBoutEnBout, SortieDuModeExclusifSelonLaReponse)
+{
+  struct Cas {
+    const char* nom;
+    TBoutonMessage reponse;
+    uint8_t process;
+    bool resultat;
+    bool exclusif;
+    bool enregistre;
+    bool recharge;
+  };
+  const Cas cas[] = {
+      {"annulée", bmAnnuler, 1, false, true, false, false},
+      {"enregistrée", bmOui, 2, true, false, true, false},
+      {"sans enregistrer", bmNon, 2, true, false, false, true},
+      {"sans enregistrer, processus 1", bmNon, 1, true, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    TFicheServeurEssai e(VersionServeur(21, 0, 0, 15));
+    ASSERT_TRUE(e.Connecter());
+    ASSERT_TRUE(e.Loguer());
+    ASSERT_TRUE(e.Fiche.Fiche->ChangerModeExclusif(false, c.process, true));
+    ASSERT_TRUE(Attendre([&] { return e.Lien()->ModeExclusifEnCours(); }));
+    int avant = 0;
+    e.Fiche.Fiche->AvantSortieModeExclusif = [&] { ++avant; };
+    e.Fiche.Journal.Vider();
+    e.Fiche.Reponse = c.reponse;
+    EXPECT_EQ(e.Fiche.Fiche->QuitterModeExclusif(c.process), c.resultat) << c.nom;
+    EXPECT_EQ(e.Lien()->ModeExclusifEnCours(), c.exclusif) << c.nom;
+    EXPECT_EQ(e.Serveur->DetenteurModeExclusif() != 0, c.exclusif) << c.nom;
+    EXPECT_EQ(avant, c.reponse == bmAnnuler ? 0 : 1) << c.nom;
+    EXPECT_EQ(e.Etat("EnregistrerLaBaseCourante"), c.enregistre) << c.nom;
+    EXPECT_EQ(e.Etat("PasserLogue"), c.recharge) << c.nom;
+  }
+}
+
+TEST(FicheNetClientBoutEnBout, ErreursDeSocketSurUneConnexionOuverte)
+{
+  for (const TErrorEvent genre : {TErrorEvent::eeSend, TErrorEvent::eeReceive}) {
+    TFicheServeurEssai e(VersionServeur(21, 0, 0, 15));
+    ASSERT_TRUE(e.Connecter());
+    int32_t code = 32;
+    e.Lien()->SurErreurSocketTcp()(e.Lien()->Tcp(), nullptr, genre, code);
+    EXPECT_EQ(e.Fiche.Fiche->TitreErreur(), QStringLiteral("Connexion interrompue"));
+    // A failed send leaves the socket as it is; anything else closes it, and the machine hears of it.
+    EXPECT_EQ(e.Lien()->ConnecteEnTcp(), genre == TErrorEvent::eeSend);
+    EXPECT_EQ(e.Etat("PasserDeconnecte"), genre != TErrorEvent::eeSend);
+  }
+}

@@ -8,6 +8,8 @@
 #include "net/client/VhClient.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/testing/BaseMonoFichierEssai.h"
+#include "net/testing/UtilisateurConnecteEssai.h"
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -495,5 +497,51 @@ TEST(FicheNetClient, ChargementDeBaseEtVersions)
       EXPECT_EQ(base, nullptr) << c.nom;
       EXPECT_EQ(e.Messages, QStringList{c.message}) << c.nom;
     }
+  }
+}
+
+namespace {
+
+class TUtilisateurConnecteEssai : public TObjetInterfacable, public essai::TUtilisateurConnecteValeurs {
+  KOL_CLASSE(TUtilisateurConnecteEssai, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IGestionUtilisateurConnecte)
+public:
+  TUtilisateurConnecteEssai() : TObjetInterfacable(true) {}
+  bool EstAdministrateur(uint32_t) override { return Administrateur; }
+  bool Administrateur = false;
+};
+
+} // namespace
+
+TEST(FicheNetClient, VisibiliteSelonLaPersonneConnectee)
+{
+  struct Cas {
+    const char* nom;
+    uint8_t mode;
+    bool administrateur;
+    bool classesVisibles;
+    QStringList appels;
+  };
+  const Cas cas[] = {
+      {"administratif", 0, false, false, {}},
+      {"administrateur du profil", 1, true, true, {}},
+      {"vie scolaire", 2, false, false, {QStringLiteral("Personnel 77")}},
+      {"professeur à classes visibles", 1, false, true, {QStringLiteral("Professeur 77 groupes=1 force=1")}},
+      {"autre professeur", 1, false, false, {QStringLiteral("Professeur 77 groupes=0 force=1")}},
+  };
+  for (const Cas& c : cas) {
+    auto* u = Nouveau<TUtilisateurConnecteEssai>();
+    IPtr<IGestionUtilisateurConnecte> ref(u);
+    u->ModeDeLogin = c.mode;
+    u->Ident = 5;
+    u->IdentEtendu = 77;
+    u->Administrateur = c.administrateur;
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, u);
+    const auto retirer =
+        qScopeGuard([] { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID); });
+    TFicheNetClientEssai e;
+    e.Services->ClassesVisibles = c.classesVisibles;
+    e.Fiche->MettreAJourVisibiliteSelonUtilisateur(true);
+    EXPECT_EQ(e.Journal.Appels, c.appels) << c.nom;
   }
 }
