@@ -231,7 +231,7 @@ void TFicheNetClient::CreerLien()
 TFicheNetClient::~TFicheNetClient()
 {
   FTimerExclusif->stop();
-  if (ParametresPoste || FClientCfgAbsentAuDepart) SauverParametresConnexion();
+  if (ParametresPoste || ClientCfgAbsent || FClientCfgAbsentAuDepart) SauverParametresConnexion();
   if (FProgression) FProgression->Fermer();
   FProgression.reset();
   TVhClientDonnees& c = FModule->Client();
