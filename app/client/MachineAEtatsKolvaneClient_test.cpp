@@ -83,11 +83,11 @@ public:
   bool CompositionConstruite = false;
 };
 
-class TTelechargeurEssai : public TObjetInterfacable, public virtual ITelechargeurNetBase {
-  KOL_CLASSE(TTelechargeurEssai, TObjetInterfacable)
+class TTelechargeurNomme : public TObjetInterfacable, public virtual ITelechargeurNetBase {
+  KOL_CLASSE(TTelechargeurNomme, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, ITelechargeurNetBase)
 public:
-  explicit TTelechargeurEssai(const QString& aNom) : TObjetInterfacable(true), Nom(aNom) {}
+  explicit TTelechargeurNomme(const QString& aNom) : TObjetInterfacable(true), Nom(aNom) {}
   void Telecharger(IProgression*, uint8_t, uint32_t, uint32_t, std::unique_ptr<QIODevice>&, std::unique_ptr<QIODevice>&,
                    QString&) override
   {}
@@ -123,7 +123,7 @@ public:
   {
     Noter(QStringLiteral("téléchargeur publié, cache %1, tables [%2], base %3")
               .arg(OuiNon(bool(c)), t.join(QLatin1Char(' ')), b));
-    return NouvelleInterface<ITelechargeurNetBase, TTelechargeurEssai>(QStringLiteral("publié"));
+    return NouvelleInterface<ITelechargeurNetBase, TTelechargeurNomme>(QStringLiteral("publié"));
   }
   IPtr<IInstanciateurBase> CreerInstanciateurBaseClient(uint8_t g) override
   {
@@ -132,7 +132,7 @@ public:
   IPtr<ITelechargeurNetBase> CreerTelechargeurArchive(const QString& i, uint8_t g) override
   {
     Noter(QStringLiteral("téléchargeur archive %1, genre %2").arg(i).arg(g));
-    return NouvelleInterface<ITelechargeurNetBase, TTelechargeurEssai>(QStringLiteral("archive"));
+    return NouvelleInterface<ITelechargeurNetBase, TTelechargeurNomme>(QStringLiteral("archive"));
   }
 };
 
@@ -152,7 +152,7 @@ public:
   {
     Noter(QStringLiteral("téléchargeur année précédente %1, option %2").arg(b).arg(o));
     i = NouvelleInterface<IInstanciateurBase, TInstanciateurEssai>(2);
-    t = NouvelleInterface<ITelechargeurNetBase, TTelechargeurEssai>(QStringLiteral("précédente"));
+    t = NouvelleInterface<ITelechargeurNetBase, TTelechargeurNomme>(QStringLiteral("précédente"));
   }
   void EnvoyerBaseAnneePrecedente(const QString&, const QString&, const TypeDonneesBaseAnneePrecedente&) override {}
 };
@@ -262,7 +262,7 @@ public:
   }
   bool ChargerBase(TNetBase*& aNetBase, const IPtr<ITelechargeurNetBase>& t, uint8_t g) override
   {
-    auto* tel = dynamic_cast<TTelechargeurEssai*>(t.identite());
+    auto* tel = dynamic_cast<TTelechargeurNomme*>(t.identite());
     Noter(QStringLiteral("charger base %1 avec %2, genre %3")
               .arg(aNetBase ? QString::number(aNetBase->NumeroBase()) : QStringLiteral("aucune"),
                    tel ? tel->Nom : QStringLiteral("rien"))

@@ -26,11 +26,18 @@ void TTelechargementNetBase::TelechargerBase()
   if (ordre->Flux.isEmpty()) throw Exception(Format(ModuleConnexionClient_RS_BaseNonRecue_D, {FNumeroBase}));
   QBuffer flux(&ordre->Flux);
   flux.open(QIODevice::ReadOnly);
-  Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &flux, false));
-  f->Read(FNomBaseServeur);
+  FNomBaseServeur = LireFluxBaseServeur(*FNetBase, flux);
+}
+
+QString LireFluxBaseServeur(TNetBase& aNetBase, QIODevice& aFlux)
+{
+  Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, &aFlux, false));
+  QString nom;
+  f->Read(nom);
   IPtr<IResultat> erreur;
-  FNetBase->LireDepuisFluxAgglomere(f.get(), nullptr, erreur);
+  aNetBase.LireDepuisFluxAgglomere(f.get(), nullptr, erreur);
   if (erreur && erreur->EstErreur()) erreur->Lever();
+  return nom;
 }
 
 TGestionnaireInterlocuteurs* CreerInterlocuteursClient(TVhClientServeur* aClient,

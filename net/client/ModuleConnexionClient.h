@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QIODevice;
+
 namespace kol {
 
 class TGestionnaireInterlocuteurs;
@@ -42,6 +44,10 @@ private:
   uint32_t FMode;
   QString FNomBaseServeur;
 };
+
+// Reads a base stream as the server sends it (the base's name there, then its files) into the net base, which keeps
+// its own file name; answers that name. Raises the reading's error.
+QString LireFluxBaseServeur(TNetBase& aNetBase, QIODevice& aFlux);
 
 // The server interlocutors of the client, in the order they are made.
 constexpr int32_t InterlocuteursServeurClient[] = {1, 2, 8, 4};

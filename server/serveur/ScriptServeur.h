@@ -20,6 +20,8 @@
 //   flux-court <n>                 the next piece of a stream sent lacks its last n bytes
 //   flux-long <n>                  the next piece of a stream sent carries n bytes more than asked
 //   flux-bloque                    the next piece command (either way) is never answered
+//   deconnexion <cause>            the client whose order arms it is sent that disconnection cause (MDA_*), then
+//                                  its connection is closed
 #include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
@@ -49,6 +51,7 @@ enum class TypeMalfacon : uint8_t {
   FluxCourt,
   FluxLong,
   FluxBloque,
+  Deconnexion,
 };
 
 struct TMalfacon {

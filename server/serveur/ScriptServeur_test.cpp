@@ -38,10 +38,10 @@ TEST(ScriptServeur, MalfaconsDesTransferts)
 
 TEST(ScriptServeur, LignesRefusees)
 {
-  for (const char* ligne :
-       {"inconnu", "retard", "retard -1", "retard 60001", "version 256", "fermer 3", "clair apres", "clair apres zz",
-        "clair apres 40001 de trop", "identification-courte 583", "version 2 avant 40001", "flux-annonce",
-        "flux-annonce 67108865", "flux-court 65537", "flux-long -1", "flux-bloque 1"}) {
+  for (const char* ligne : {"inconnu", "retard", "retard -1", "retard 60001", "version 256", "fermer 3", "clair apres",
+                            "clair apres zz", "clair apres 40001 de trop", "identification-courte 583",
+                            "version 2 avant 40001", "flux-annonce", "flux-annonce 67108865", "flux-court 65537",
+                            "flux-long -1", "flux-bloque 1", "deconnexion", "deconnexion 10"}) {
     EXPECT_EQ(
         essai::MessageDe([&] { TScriptServeur::DepuisTexte(QStringLiteral("clair\n") + QString::fromUtf8(ligne)); }),
         QStringLiteral("Ligne 2 du script du serveur non comprise : \"") + QString::fromUtf8(ligne) + u'"')

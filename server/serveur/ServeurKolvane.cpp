@@ -350,6 +350,13 @@ void TServeurKolvane::SocketFermee(QTcpSocket*) {}
 void TServeurKolvane::AvantTraitementOrdre(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t aOrdreId)
 {
   Script.OrdreRecu(aOrdreId);
+  if (!FCourante) return;
+  if (auto m = Script.Prendre(TypeMalfacon::Deconnexion)) {
+    // Once the order is handled: its answer goes before the cause.
+    const int32_t ident = FCourante->Ident;
+    const auto cause = TypeModeDeconnexionApplicatif(m->Valeur);
+    QTimer::singleShot(0, &FContexteQt, [this, ident, cause] { Deconnecter(ident, cause); });
+  }
 }
 
 // ---- sending ----
@@ -465,7 +472,8 @@ void TServeurKolvane::Deconnecter(int32_t aIdent, TypeModeDeconnexionApplicatif 
 {
   TConnexionServeur* c = Trouver(aIdent);
   if (!c || c->Fermee) return;
-  Repondre(*c, CM_DECONNEXION, ParametreDeconnexion(aCause, 0));
+  const double duree = aCause == TypeModeDeconnexionApplicatif::MDA_AdresseIpBlacklistee ? FOptions.DureeSuspension : 0;
+  Repondre(*c, CM_DECONNEXION, ParametreDeconnexion(aCause, duree));
   Fermer(*c);
 }
 

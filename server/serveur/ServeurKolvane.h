@@ -49,6 +49,8 @@ struct TOptionsServeur {
   QString NomFichier = QStringLiteral("Kolvane");
   QString IdentifiantBase;
   uint32_t IdentProfilServeur = 0;
+  // Days a blacklisted address waits, sent with that disconnection cause.
+  double DureeSuspension = 1;
 };
 
 // One client connection.
@@ -111,7 +113,7 @@ public:
   // Request brackets announced to a client.
   void DebuterRequete(int32_t aIdent);
   void TerminerRequete(int32_t aIdent);
-  // Sends the cause, then closes the connection.
+  // Sends the cause (with the suspension's duration for a blacklisted address), then closes the connection.
   void Deconnecter(int32_t aIdent, TypeModeDeconnexionApplicatif aCause);
   // An order serialised on the server's context to one connection (GE_Unique), all logged-in ones (GE_TousLogues),
   // all connected ones (GE_TousConnectes) or all logged-in ones but one (GE_TousLoguesSauf).
