@@ -10,6 +10,7 @@
 
 namespace kol {
 
+class TXiAlternance;
 class TXiAuthentifiant;
 class TXiAutorisationProfesseur;
 class TXiCalendrier;
@@ -17,6 +18,7 @@ class TXiCivilite;
 class TXiCompagnieAssurance;
 class TXiContraintesClasse;
 class TXiContraintesProfesseur;
+class TXiCours;
 class TXiContrat;
 class TXiCoordonnees;
 class TXiCoordonneesMemoire;
@@ -35,10 +37,13 @@ class TXiGenreEtablissement;
 class TXiGrade;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
+class TXiLibelleCours;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
 class TXiMaquetteReleve;
+class TXiModalite;
 class TXiModaliteAffectation;
+class TXiModaliteGEP;
 class TXiModaliteService;
 class TXiReriRuz;
 class TXiMotifDeSortie;
@@ -48,10 +53,12 @@ class TXiPays;
 class TXiMatiere;
 class TXiMetaMatiere;
 class TXiPilierDeCompetence;
+class TXiPonderation;
 class TXiProfesseurGEP;
 class TXiProvenance;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
+class TXiSite;
 class TXiStatut;
 class TXiStatutEleve;
 class TXiVille;
@@ -125,6 +132,7 @@ class TBaseXiBri : public TBaseXi {
   TParametresNotation* ParametresNotation = nullptr;
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
+  TXiAlternance* XiAlternance = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
@@ -144,11 +152,14 @@ class TBaseXiBri : public TBaseXi {
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiGrade* XiGrade = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
+  TXiLibelleCours* XiLibelleCours = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
   TXiMaquetteReleve* XiMaquetteReleve = nullptr;
   TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
   TXiMEFGEP* XiMEFGEP = nullptr;
   TXiModaliteAffectation* XiModaliteAffectation = nullptr;
+  TXiModaliteGEP* XiModaliteGEP = nullptr;
+  TXiModalite* XiModalite = nullptr;
   TXiModaliteService* XiModaliteService = nullptr;
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
@@ -157,9 +168,12 @@ class TBaseXiBri : public TBaseXi {
   TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
   TXiMetaMatiere* XiMetaMatiere = nullptr;
   TXiMatiere* XiMatiere = nullptr;
+  TXiPonderation* XiPonderation = nullptr;
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiSite* XiSite = nullptr;
+  TXiCours* XiCours = nullptr;
   TXiStatut* XiStatut = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
   TXiVille* XiVille = nullptr;
