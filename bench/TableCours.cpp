@@ -8,6 +8,7 @@
 #include "data/tables/TableBri_Cours.h"
 #include "data/tables/TableBri_Matiere.h"
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -156,13 +157,22 @@ struct TBaseSqlite : banc::TSqliteMemoire {
 void CreerProjet(benchmark::State& etat)
 {
   TBaseBanc b;
+  size_t octets = 0;
   for (auto _ : etat) {
     etat.PauseTiming();
     b.Base->XiCours->Vider();
+    const size_t avant = mallinfo2().uordblks;
     etat.ResumeTiming();
     b.Remplir();
+    etat.PauseTiming();
+    // the first fill: later ones reuse what the emptied table kept
+    if (octets == 0) octets = mallinfo2().uordblks - avant;
+    etat.ResumeTiming();
   }
   etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(CoursBanc().size()));
+  // what a course holds in memory (article, index places, reference entries) beside its record's own size
+  etat.counters["octets_par_cours"] = double(octets) / double(CoursBanc().size());
+  etat.counters["taille_enregistrement"] = double(sizeof(TypeCours));
 }
 BENCHMARK(CreerProjet)->Name("Creer/projet")->Unit(benchmark::kMicrosecond);
 
