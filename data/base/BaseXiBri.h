@@ -10,6 +10,7 @@
 
 namespace kol {
 
+class TXiAlternance;
 class TXiAuthentifiant;
 class TXiAutorisationProfesseur;
 class TXiCalendrier;
@@ -18,6 +19,7 @@ class TXiClasse;
 class TXiCompagnieAssurance;
 class TXiContraintesClasse;
 class TXiContraintesProfesseur;
+class TXiCours;
 class TXiContrat;
 class TXiCoordonnees;
 class TXiCoordonneesMemoire;
@@ -36,10 +38,13 @@ class TXiGenreEtablissement;
 class TXiGrade;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
+class TXiLibelleCours;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
 class TXiMaquetteReleve;
+class TXiModalite;
 class TXiModaliteAffectation;
+class TXiModaliteGEP;
 class TXiModaliteService;
 class TXiReriRuz;
 class TXiMotifDeSortie;
@@ -50,10 +55,12 @@ class TXiMatiere;
 class TXiMetaMatiere;
 class TXiPilierDeCompetence;
 class TXiProfesseur;
+class TXiPonderation;
 class TXiProfesseurGEP;
 class TXiProvenance;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
+class TXiSite;
 class TXiStatut;
 class TXiStatutEleve;
 class TXiVille;
@@ -127,6 +134,7 @@ class TBaseXiBri : public TBaseXi {
   TParametresNotation* ParametresNotation = nullptr;
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
+  TXiAlternance* XiAlternance = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
@@ -146,11 +154,14 @@ class TBaseXiBri : public TBaseXi {
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiGrade* XiGrade = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
+  TXiLibelleCours* XiLibelleCours = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
   TXiMaquetteReleve* XiMaquetteReleve = nullptr;
   TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
   TXiMEFGEP* XiMEFGEP = nullptr;
   TXiModaliteAffectation* XiModaliteAffectation = nullptr;
+  TXiModaliteGEP* XiModaliteGEP = nullptr;
+  TXiModalite* XiModalite = nullptr;
   TXiModaliteService* XiModaliteService = nullptr;
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
@@ -159,9 +170,12 @@ class TBaseXiBri : public TBaseXi {
   TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
   TXiMetaMatiere* XiMetaMatiere = nullptr;
   TXiMatiere* XiMatiere = nullptr;
+  TXiPonderation* XiPonderation = nullptr;
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiSite* XiSite = nullptr;
+  TXiCours* XiCours = nullptr;
   TXiStatut* XiStatut = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
   TXiVille* XiVille = nullptr;

@@ -50,6 +50,13 @@
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/TableBri_Classe.h"
 #include "data/values/Type_GenreGenerationAutomatiquePartie.h"
+#include "data/tables/TableBri_Alternance.h"
+#include "data/tables/TableBri_LibelleCours.h"
+#include "data/tables/TableBri_ModaliteGEP.h"
+#include "data/tables/TableBri_Modalite.h"
+#include "data/tables/TableBri_Ponderation.h"
+#include "data/tables/TableBri_Site.h"
+#include "data/tables/TableBri_Cours.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -92,6 +99,14 @@ void TableEtArticlesInitiaux(TBaseXiBri& ABase)
   Table<T, Membre, A...>(ABase);
   ABase.DeclarerGestionnaireArticlesInitiaux(T::Classe(),
                                              NouvelleInterface<IGestionnaireArticlesInitiaux, G>(ABase.*Membre));
+}
+// The same for a manager that also reads a settings block made earlier (P).
+template <class T, auto Membre, class G, class P>
+void TableEtArticlesInitiauxParametres(TBaseXiBri& ABase)
+{
+  Table<T, Membre>(ABase);
+  ABase.DeclarerGestionnaireArticlesInitiaux(
+      T::Classe(), NouvelleInterface<IGestionnaireArticlesInitiaux, G>(ABase.*Membre, Objet<P>(ABase)));
 }
 template <class T, auto Membre, class... A>
 void Parametres(TBaseXiBri& ABase)
@@ -150,7 +165,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiActeMedical"},
     {"TXiActeurDossier"},
     {"TXiAHE"},
-    {"TXiAlternance"},
+    {"TXiAlternance", TableEtArticlesInitiauxParametres<TXiAlternance, &TBaseXiBri::XiAlternance, TGestionnaireArticlesInitiauxAlternance, TParametresAnnee>},
     {"TXiAlternanceGEP"},
     {"TXiAnneePrecedente"},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
@@ -200,7 +215,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRepas"},
     {"TXiInternetRelationRepasAliment"},
     {"TXiJourFerie", Table<TXiJourFerie, &TBaseXiBri::XiJourFerie>},
-    {"TXiLibelleCours"},
+    {"TXiLibelleCours", TableEtArticlesInitiaux<TXiLibelleCours, &TBaseXiBri::XiLibelleCours, TGestionnaireArticlesInitiauxLibelleCours>},
     {"TXiLienParente"},
     {"TXiLieuDossier"},
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
@@ -213,8 +228,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiMention"},
     {"TXiMetier"},
     {"TXiModaliteAffectation", Table<TXiModaliteAffectation, &TBaseXiBri::XiModaliteAffectation>},
-    {"TXiModaliteGEP"},
-    {"TXiModalite"},
+    {"TXiModaliteGEP", Table<TXiModaliteGEP, &TBaseXiBri::XiModaliteGEP>},
+    {"TXiModalite", TableEtArticlesInitiaux<TXiModalite, &TBaseXiBri::XiModalite, TGestionnaireArticlesInitiauxModalite, TXiModaliteGEP>},
     {"TXiModaliteService", Table<TXiModaliteService, &TBaseXiBri::XiModaliteService>},
     {"TXiModeleOrientation"},
     {"TXiMotifAbsenceRessource"},
@@ -242,7 +257,7 @@ const TypeLigneCreation cTables[] = {
                                            TParametresPrevisionnel, TXiMetaMatiere, TXiDiscipline>},
     {"TXiAlignementPrevisionnel"},
     {"TXiAlignementMatierePrevisionnel"},
-    {"TXiPonderation"},
+    {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
     {"TXiProfesseurHistorique"},
     {"TXiProfession"},
     {"TXiProgression"},
@@ -275,8 +290,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiSessionConseil"},
     {"TXiHoraireSession"},
     {"TXiSessionRencontre"},
-    {"TXiSite"},
-    {"TXiCours"},
+    {"TXiSite", TableEtArticlesInitiaux<TXiSite, &TBaseXiBri::XiSite, TGestionnaireArticlesInitiauxSite>},
+    {"TXiCours", Table<TXiCours, &TBaseXiBri::XiCours, TXiAlternance, TXiCalendrier, TXiLibelleCours, TXiMatiere, TXiModalite, TXiPonderation, TXiSite>},
     {"TXiRelationCours"},
     {"TXiCoursGenantSession"},
     {"TXiSalle"},

@@ -9,26 +9,27 @@ namespace {
 class TEtatXiBri : public TEtatXi {
 public:
   std::unique_ptr<TEtatXi> FEngine;
-  uint32_t FArticleReserve = 0;
+  std::vector<uint32_t> FArticlesRetenus;
 };
 
 } // namespace
 
-std::unique_ptr<TEtatXi> EtatAvecArticleReserve(std::unique_ptr<TEtatXi> AEtatEngine, uint32_t AArticleReserve)
+std::unique_ptr<TEtatXi> EtatAvecArticlesRetenus(std::unique_ptr<TEtatXi> AEtatEngine,
+                                                 const std::vector<uint32_t>& AArticlesRetenus)
 {
   auto e = std::make_unique<TEtatXiBri>();
   // the transactions read the common fields of the snapshot itself
   static_cast<TEtatXi&>(*e) = *AEtatEngine;
   e->FEngine = std::move(AEtatEngine);
-  e->FArticleReserve = AArticleReserve;
+  e->FArticlesRetenus = AArticlesRetenus;
   return e;
 }
 
-const TEtatXi& PartieEngine(const TEtatXi& AEtat, uint32_t& AArticleReserve)
+const TEtatXi& PartieEngine(const TEtatXi& AEtat, std::vector<uint32_t>& AArticlesRetenus)
 {
   const auto* e = dynamic_cast<const TEtatXiBri*>(&AEtat);
   if (!e) return AEtat;
-  AArticleReserve = e->FArticleReserve;
+  AArticlesRetenus = e->FArticlesRetenus;
   // the common fields as the level left them in the snapshot
   static_cast<TEtatXi&>(*e->FEngine) = AEtat;
   return *e->FEngine;

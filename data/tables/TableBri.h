@@ -1,8 +1,8 @@
 #pragma once
 // What every table of the school base has beyond the client-server table of its record: built-in articles (a
 // one-byte origin field, 0 for an article made by a user, and their filtered index TriOrigine, one article per
-// origin), one remembered article (the reserved one that stands for "none"), both kept from changes by
-// ArticleModifiable and ArticleSupprimable. A table unit then reads like its description:
+// origin), remembered articles (the reserved one that stands for "none", and further ones by slot), both kept from
+// changes by ArticleModifiable and ArticleSupprimable. A table unit then reads like its description:
 //
 //   struct TypeX { uint32_t Ident = 0; QString Libelle; uint32_t NumeroY = 0; };
 //   KOL_DECRIRE_ENREGISTREMENT(TypeX, (Ident)(Libelle)(NumeroY))
@@ -21,13 +21,15 @@
 #include "core/xi/XiClientServeur.h"
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace kol {
 
 namespace tablebri {
-// A table's snapshot with its remembered article; the engine's part read back by PartieEngine.
-std::unique_ptr<TEtatXi> EtatAvecArticleReserve(std::unique_ptr<TEtatXi> AEtatEngine, uint32_t AArticleReserve);
-const TEtatXi& PartieEngine(const TEtatXi& AEtat, uint32_t& AArticleReserve);
+// A table's snapshot with its remembered articles; the engine's part read back by PartieEngine.
+std::unique_ptr<TEtatXi> EtatAvecArticlesRetenus(std::unique_ptr<TEtatXi> AEtatEngine,
+                                                 const std::vector<uint32_t>& AArticlesRetenus);
+const TEtatXi& PartieEngine(const TEtatXi& AEtat, std::vector<uint32_t>& AArticlesRetenus);
 // The offset of a one-byte field (origin of creation); raises EExceptionErreurCreationIndex otherwise.
 std::ptrdiff_t DecalageChampOctet(const TInfosChamps& AInfos, const QString& ANomChamp);
 } // namespace tablebri
@@ -46,6 +48,13 @@ public:
     FDecalageOrigine = tablebri::DecalageChampOctet(this->GetInfosChamps(), AChamp);
     TriOrigine = this->DeclarerIndexFiltre({AChamp}, AChamp, true);
   }
+  // The same where a filter of the table's own gives each origin its mode (some origins not indexed, or several
+  // articles of one origin allowed).
+  void DeclarerOrigineCreation(TFiltreIndex AFiltre, const QString& AChamp = QStringLiteral("OrigineCreation"))
+  {
+    FDecalageOrigine = tablebri::DecalageChampOctet(this->GetInfosChamps(), AChamp);
+    TriOrigine = this->DeclarerIndexFiltre({AChamp}, AFiltre, nullptr);
+  }
   // The built-in article of that origin, 0 when none (or for the user's origin, 0).
   template <EnumerationDecrite E>
   uint32_t ArticleDOrigine(E AOrigine) const
@@ -61,13 +70,26 @@ public:
     return e && *(static_cast<const uint8_t*>(e) + FDecalageOrigine) != 0;
   }
 
-  // ---- the remembered (reserved) article ----
-  uint32_t ArticleReserve() const { return FArticleReserve; }
+  // ---- the remembered articles: the reserved one in slot 0, others in further slots ----
+  uint32_t ArticleReserve() const { return ArticleRetenu(0); }
   // Follows the transactions: a rollback gives the previous one back.
-  void RetenirArticle(uint32_t ANumero)
+  void RetenirArticle(uint32_t ANumero) { RetenirArticle(0, ANumero); }
+  uint32_t ArticleRetenu(size_t AEmplacement) const
+  {
+    return AEmplacement < FArticlesRetenus.size() ? FArticlesRetenus[AEmplacement] : 0;
+  }
+  void RetenirArticle(size_t AEmplacement, uint32_t ANumero)
   {
     this->OuvrirTransactionSiDemandee();
-    FArticleReserve = ANumero;
+    if (AEmplacement >= FArticlesRetenus.size()) FArticlesRetenus.resize(AEmplacement + 1, 0);
+    FArticlesRetenus[AEmplacement] = ANumero;
+  }
+  bool EstArticleRetenu(uint32_t ANumero) const
+  {
+    if (ANumero == 0) return false;
+    for (uint32_t n : FArticlesRetenus)
+      if (n == ANumero) return true;
+    return false;
   }
 
   bool ArticleModifiable(uint32_t ANumero) override { return !EstProtege(ANumero); }
@@ -75,28 +97,25 @@ public:
   void Vider() override
   {
     TXiClientServeur<T>::Vider();
-    FArticleReserve = 0;
+    FArticlesRetenus.clear();
   }
   std::unique_ptr<TEtatXi> CreerEtat() const override
   {
-    return tablebri::EtatAvecArticleReserve(TXiClientServeur<T>::CreerEtat(), FArticleReserve);
+    return tablebri::EtatAvecArticlesRetenus(TXiClientServeur<T>::CreerEtat(), FArticlesRetenus);
   }
   void CopierEtat(const TEtatXi& ASource) override
   {
-    TXiClientServeur<T>::CopierEtat(tablebri::PartieEngine(ASource, FArticleReserve));
+    TXiClientServeur<T>::CopierEtat(tablebri::PartieEngine(ASource, FArticlesRetenus));
   }
 
   TIndexComparaison<T>* TriOrigine = nullptr;
 
 protected:
-  bool EstProtege(uint32_t ANumero) const
-  {
-    return (ANumero != 0 && ANumero == FArticleReserve) || EstArticleIntegre(ANumero);
-  }
+  bool EstProtege(uint32_t ANumero) const { return EstArticleRetenu(ANumero) || EstArticleIntegre(ANumero); }
 
 private:
   std::ptrdiff_t FDecalageOrigine = 0;
-  uint32_t FArticleReserve = 0;
+  std::vector<uint32_t> FArticlesRetenus;
 };
 
 // The generic code of a table's record, compiled once in the table's own unit.

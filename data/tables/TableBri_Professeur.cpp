@@ -110,11 +110,7 @@ void TXiProfesseur::InitialiserEnregistrementType(TypeProfesseur& AEnregistremen
 
 // ---- built-in teachers ----
 
-void TXiProfesseur::FixerProfesseurNonDesigne(uint32_t ANumero)
-{
-  OuvrirTransactionSiDemandee();
-  FProfesseurNonDesigne = ANumero;
-}
+void TXiProfesseur::FixerProfesseurNonDesigne(uint32_t ANumero) { RetenirArticle(cEmplacementNonDesigne, ANumero); }
 
 bool TXiProfesseur::ArticleModifiable(uint32_t ANumero)
 {
@@ -126,30 +122,14 @@ bool TXiProfesseur::ArticleSupprimable(uint32_t ANumero)
   return EstProfesseurReel(ANumero) && TXiProfesseur_Base::ArticleSupprimable(ANumero);
 }
 
-void TXiProfesseur::Vider()
-{
-  TXiProfesseur_Base::Vider();
-  FProfesseurNonDesigne = 0;
-}
-
-std::unique_ptr<TEtatXi> TXiProfesseur::CreerEtat() const
-{
-  return tablebri::EtatAvecArticleReserve(TXiProfesseur_Base::CreerEtat(), FProfesseurNonDesigne);
-}
-
-void TXiProfesseur::CopierEtat(const TEtatXi& ASource)
-{
-  TXiProfesseur_Base::CopierEtat(tablebri::PartieEngine(ASource, FProfesseurNonDesigne));
-}
-
 bool TXiProfesseur::EstProfesseurReel(uint32_t ANumero) const
 {
-  return ANumero != ProfesseurVide() && ANumero != FProfesseurNonDesigne;
+  return ANumero != ProfesseurVide() && ANumero != ProfesseurNonDesigne();
 }
 
 int32_t TXiProfesseur::NombreProfesseurs() const
 {
-  return int32_t(NombreArticles()) - (ProfesseurVide() != 0 ? 1 : 0) - (FProfesseurNonDesigne != 0 ? 1 : 0);
+  return int32_t(NombreArticles()) - (ProfesseurVide() != 0 ? 1 : 0) - (ProfesseurNonDesigne() != 0 ? 1 : 0);
 }
 
 // ---- lookups ----

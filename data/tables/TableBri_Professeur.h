@@ -192,16 +192,14 @@ class TXiProfesseur : public TXiProfesseur_Base {
   void InitialiserEnregistrementType(TypeProfesseur& AEnregistrement) override;
 
   // ---- built-in teachers ----
-  // The empty teacher is the table's remembered article; the placeholder follows the transactions the same way.
+  // The empty teacher is the table's reserved article, the placeholder the one remembered beside it.
+  static constexpr size_t cEmplacementNonDesigne = 1;
   uint32_t ProfesseurVide() const { return ArticleReserve(); }
   void FixerProfesseurVide(uint32_t ANumero) { RetenirArticle(ANumero); }
-  uint32_t ProfesseurNonDesigne() const { return FProfesseurNonDesigne; }
+  uint32_t ProfesseurNonDesigne() const { return ArticleRetenu(cEmplacementNonDesigne); }
   void FixerProfesseurNonDesigne(uint32_t ANumero);
   bool ArticleModifiable(uint32_t ANumero) override;
   bool ArticleSupprimable(uint32_t ANumero) override;
-  void Vider() override;
-  std::unique_ptr<TEtatXi> CreerEtat() const override;
-  void CopierEtat(const TEtatXi& ASource) override;
   bool EstProfesseurReel(uint32_t ANumero) const;
   // Without the built-in teachers.
   int32_t NombreProfesseurs() const;
@@ -279,7 +277,6 @@ private:
   std::vector<uint32_t> ParChamp(TIndexComparaison<TypeProfesseur>* AIndex, uint32_t TypeProfesseur::*AChamp,
                                  uint32_t AValeur);
   std::vector<uint32_t> ParCoordonnees(uint32_t TypeCoordonnees::*AChamp, uint32_t AValeur);
-  uint32_t FProfesseurNonDesigne = 0;
 };
 
 // The empty teacher (empty names), found or made on a new base; and, in bases of the timetabling product's kind,

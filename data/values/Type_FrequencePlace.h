@@ -6,6 +6,7 @@
 namespace kol {
 
 KOL_ENUMERATION(TypeFrequencePlace, uint8_t, (H)(QZ1)(QZ2))
+using TypeChoixFrequencePlace = TEnsemble<TypeFrequencePlace>;
 
 // The frequency index of the alternation table: QZ1 0, QZ2 1, every week 2.
 inline uint32_t FrequencePlaceEnIndice(TypeFrequencePlace frequence)
