@@ -11,6 +11,7 @@
 namespace kol {
 
 class TXiAuthentifiant;
+class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
 class TXiCalendrier;
 class TXiCivilite;
@@ -18,6 +19,8 @@ class TXiCompagnieAssurance;
 class TXiContraintesClasse;
 class TXiContraintesProfesseur;
 class TXiContrat;
+class TXiCopieGroupeUtilisateur;
+class TXiCopieUtilisateur;
 class TXiCoordonnees;
 class TXiCoordonneesMemoire;
 class TXiDepartement;
@@ -25,16 +28,20 @@ class TXiDiscipline;
 class TXiDisciplineGEP;
 class TXiDivisionGEP;
 class TXiDossierMedical;
+class TXiEleve;
+class TXiEleveGEP;
 class TXiEntete;
 class TXiEtablissement;
 class TXiEtablissementBase;
 class TXiExamenScolaire;
 class TXiFiliere;
+class TXiFonctionPersonnel;
 class TXiFonctionProf;
 class TXiGenreEtablissement;
 class TXiGrade;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
+class TXiMEF;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
 class TXiMaquetteReleve;
@@ -126,6 +133,7 @@ class TBaseXiBri : public TBaseXi {
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
+  TXiAutorisationPersonnel* XiAutorisationPersonnel = nullptr;
   TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
   TXiCivilite* XiCivilite = nullptr;
@@ -133,6 +141,8 @@ class TBaseXiBri : public TBaseXi {
   TXiContraintesClasse* XiContraintesClasse = nullptr;
   TXiContraintesProfesseur* XiContraintesProfesseur = nullptr;
   TXiContrat* XiContrat = nullptr;
+  TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur = nullptr;
+  TXiCopieUtilisateur* XiCopieUtilisateur = nullptr;
   TXiDepartement* XiDepartement = nullptr;
   TXiDisciplineGEP* XiDisciplineGEP = nullptr;
   TXiDiscipline* XiDiscipline = nullptr;
@@ -140,6 +150,7 @@ class TBaseXiBri : public TBaseXi {
   TXiEntete* XiEntete = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFiliere* XiFiliere = nullptr;
+  TXiFonctionPersonnel* XiFonctionPersonnel = nullptr;
   TXiFonctionProf* XiFonctionProf = nullptr;
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiGrade* XiGrade = nullptr;
@@ -153,6 +164,7 @@ class TBaseXiBri : public TBaseXi {
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
   TXiNiveau* XiNiveau = nullptr;
+  TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
   TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
   TXiMetaMatiere* XiMetaMatiere = nullptr;
@@ -171,6 +183,8 @@ class TBaseXiBri : public TBaseXi {
   TXiEtablissementBase* XiEtablissementBase = nullptr;
   TXiProfesseurGEP* XiProfesseurGEP = nullptr;
   TXiDivisionGEP* XiDivisionGEP = nullptr;
+  TXiEleveGEP* XiEleveGEP = nullptr;
+  TXiEleve* XiEleve = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;

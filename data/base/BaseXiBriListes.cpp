@@ -47,6 +47,12 @@
 #include "data/tables/TableBri_RegimeSortie.h"
 #include "data/tables/TableBri_Statut.h"
 #include "data/tables/TableBri_StatutEleve.h"
+#include "data/tables/TableBri_AutorisationPersonnel.h"
+#include "data/tables/TableBri_CopieUtilisateur.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_EleveGEP.h"
+#include "data/tables/TableBri_FonctionPersonnel.h"
+#include "data/tables/TableBri_MEF.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -151,7 +157,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAlternanceGEP"},
     {"TXiAnneePrecedente"},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
-    {"TXiAutorisationPersonnel"},
+    {"TXiAutorisationPersonnel", TableEtArticlesInitiaux<TXiAutorisationPersonnel, &TBaseXiBri::XiAutorisationPersonnel, TGestionnaireArticlesInitiauxAutorisationPersonnel>},
     {"TXiAutorisationProfesseur", TableEtArticlesInitiaux<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur, TGestionnaireArticlesInitiauxAutorisationProfesseur>},
     {"TXiAvisChefDEtablissement"},
     {"TXiAvisOrientation"},
@@ -166,8 +172,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
     {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
     {"TXiControleDemiPension"},
-    {"TXiCopieGroupeUtilisateur"},
-    {"TXiCopieUtilisateur"},
+    {"TXiCopieGroupeUtilisateur", Table<TXiCopieGroupeUtilisateur, &TBaseXiBri::XiCopieGroupeUtilisateur>},
+    {"TXiCopieUtilisateur", Table<TXiCopieUtilisateur, &TBaseXiBri::XiCopieUtilisateur, TXiCopieGroupeUtilisateur>},
     {"TXiCorrespondanceENT"},
     {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
     {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
@@ -184,7 +190,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDocJointEtablissement"},
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise"},
-    {"TXiFonctionPersonnel"},
+    {"TXiFonctionPersonnel", TableEtArticlesInitiaux<TXiFonctionPersonnel, &TBaseXiBri::XiFonctionPersonnel, TGestionnaireArticlesInitiauxFonctionPersonnel>},
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
@@ -221,7 +227,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
     {"TXiClasseHistorique"},
     {"TXiClassePrev"},
-    {"TXiMEF"},
+    {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition"},
     {"TXiObjetDossier"},
     {"TXiOption"},
@@ -339,8 +345,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiClasse"},
     {"TXiContrainteMatiereClasse"},
     {"TXiCorrespondance"},
-    {"TXiEleveGEP"},
-    {"TXiEleve"},
+    {"TXiEleveGEP", Table<TXiEleveGEP, &TBaseXiBri::XiEleveGEP, TXiCoordonneesMemoire, TXiVille, TXiStatutEleve,
+                                   TXiRegimeSortie, TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEFGEP,
+                                   TXiEtablissementBase, TXiEtablissement, TXiDivisionGEP>},
+    {"TXiEleve", Table<TXiEleve, &TBaseXiBri::XiEleve, TXiAuthentifiant, TXiVille, TXiStatutEleve, TXiRegimeSortie,
+                             TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEF, TXiReriRuz,
+                             TXiExamenScolaire, TXiEtablissementBase, TXiEtablissement, TXiEleveGEP, TXiDossierMedical,
+                             TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
     {"TXiDispense"},
     {"TXiDossier"},
     {"TXiHistorique"},
