@@ -184,17 +184,10 @@ uint32_t TXiEleve::EleveParIdentite(const QString& ANom, const QString& APrenom,
                                     bool ASansAccents) const
 {
   if (!ASansAccents) return NumeroParIdentite(ANom, APrenom, ADateNaissance);
-  TypeEleve clef;
-  clef.Nom = FormeAscii(ANom);
-  clef.Prenom = FormeAscii(APrenom);
-  clef.InfoNaissance.Date = ADateNaissance;
-  TypeParcoursIndex parcours;
-  InitialiserParcoursCle(parcours, TriIdentite, &clef, 0);
-  if (!AvancerParcoursIndex(parcours)) return 0;
-  const TypeEleve& e = Lu(parcours.Numero);
-  return EgauxSansAccents(e.Nom, ANom) && EgauxSansAccents(e.Prenom, APrenom) && e.InfoNaissance.Date == ADateNaissance
-             ? parcours.Numero
-             : 0;
+  const std::vector<uint32_t> r = ParcoursNom(ANom, [&](const TypeEleve& e) {
+    return e.InfoNaissance.Date == ADateNaissance && EgauxSansAccents(e.Prenom, APrenom);
+  });
+  return r.empty() ? 0 : r.front();
 }
 
 uint32_t TXiEleve::NumeroParNumeroNational(const QString& ANumero) const
@@ -205,16 +198,19 @@ uint32_t TXiEleve::NumeroParNumeroNational(const QString& ANumero) const
   return TriNumeroNational->Chercher(clef);
 }
 
-template <class FContinuer, class FChoisir>
-std::vector<uint32_t> TXiEleve::ParcoursIdentite(const TypeEleve& AClef, FContinuer&& AContinuer,
-                                                 FChoisir&& AChoisir) const
+template <class FChoisir>
+std::vector<uint32_t> TXiEleve::ParcoursNom(const QString& ANom, FChoisir&& AChoisir) const
 {
+  // The index compares accents (after case and letters): the names equal to ANom but for them stand together from
+  // the place of its ASCII form, their first names in any order.
+  TypeEleve clef;
+  clef.Nom = FormeAscii(ANom);
   std::vector<uint32_t> r;
   TypeParcoursIndex parcours;
-  InitialiserParcoursCle(parcours, TriIdentite, &AClef, 0);
+  InitialiserParcoursCle(parcours, TriIdentite, &clef, 1);
   while (AvancerParcoursIndex(parcours)) {
     const TypeEleve& e = Lu(parcours.Numero);
-    if (!AContinuer(e)) break;
+    if (!EgauxSansAccents(e.Nom, ANom)) break;
     if (AChoisir(e)) r.push_back(parcours.Numero);
   }
   return r;
@@ -222,21 +218,12 @@ std::vector<uint32_t> TXiEleve::ParcoursIdentite(const TypeEleve& AClef, FContin
 
 std::vector<uint32_t> TXiEleve::ElevesHomonymes(const QString& ANom, const QString& APrenom) const
 {
-  TypeEleve clef;
-  clef.Nom = FormeAscii(ANom);
-  clef.Prenom = FormeAscii(APrenom);
-  return ParcoursIdentite(
-      clef, [&](const TypeEleve& e) { return EgauxSansAccents(e.Nom, ANom) && EgauxSansAccents(e.Prenom, APrenom); },
-      [](const TypeEleve&) { return true; });
+  return ParcoursNom(ANom, [&](const TypeEleve& e) { return EgauxSansAccents(e.Prenom, APrenom); });
 }
 
 std::vector<uint32_t> TXiEleve::ElevesParNomEtDateNaissance(const QString& ANom, TDateTime ADateNaissance) const
 {
-  TypeEleve clef;
-  clef.Nom = FormeAscii(ANom);
-  return ParcoursIdentite(
-      clef, [&](const TypeEleve& e) { return EgauxSansAccents(e.Nom, ANom); },
-      [&](const TypeEleve& e) { return e.InfoNaissance.Date == ADateNaissance; });
+  return ParcoursNom(ANom, [&](const TypeEleve& e) { return e.InfoNaissance.Date == ADateNaissance; });
 }
 
 std::vector<uint32_t> TXiEleve::ElevesIdentifiablesParNomPrenom(int32_t AMode, bool AExtraitsSeulement) const

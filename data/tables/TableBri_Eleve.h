@@ -211,16 +211,15 @@ class TXiEleve : public TXiEleve_Base {
   // ---- searches by identity ----
   // Exact search in TriIdentite; 0 when none.
   uint32_t NumeroParIdentite(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance) const;
-  // ASansAccents: the pupil at the place of the names' ASCII forms in TriIdentite, kept when both names equal the
-  // given ones ignoring case and accents and its birth date is the given one; 0 otherwise.
+  // ASansAccents: the first pupil, in TriIdentite order, whose names equal the given ones ignoring case and accents
+  // and whose birth date is the given one; 0 when none.
   uint32_t EleveParIdentite(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance,
                             bool ASansAccents) const;
   // 0 for an empty text.
   uint32_t NumeroParNumeroNational(const QString& ANumero) const;
-  // From the place of the names' ASCII forms, the following pupils of TriIdentite while both names equal the given
-  // ones ignoring case and accents.
+  // The pupils whose names equal the given ones ignoring case and accents, in TriIdentite order.
   std::vector<uint32_t> ElevesHomonymes(const QString& ANom, const QString& APrenom) const;
-  // The same walk on the surname alone, keeping the pupils born on that date.
+  // The pupils of that surname (ignoring case and accents) born on that date, in TriIdentite order.
   std::vector<uint32_t> ElevesParNomEtDateNaissance(const QString& ANom, TDateTime ADateNaissance) const;
   // Mode 2 only (any other gives none): the pupils present today, extracted when asked, who have no homonym.
   std::vector<uint32_t> ElevesIdentifiablesParNomPrenom(int32_t AMode, bool AExtraitsSeulement) const;
@@ -303,9 +302,9 @@ class TXiEleve : public TXiEleve_Base {
 
 private:
   const TypeEleve& Lu(uint32_t AEleve) const;
-  // The walk of TriIdentite from the place of AClef while AContinuer accepts the pupil; those AChoisir keeps.
-  template <class FContinuer, class FChoisir>
-  std::vector<uint32_t> ParcoursIdentite(const TypeEleve& AClef, FContinuer&& AContinuer, FChoisir&& AChoisir) const;
+  // The pupils of TriIdentite whose surname equals ANom ignoring case and accents, those AChoisir keeps.
+  template <class FChoisir>
+  std::vector<uint32_t> ParcoursNom(const QString& ANom, FChoisir&& AChoisir) const;
 };
 
 } // namespace kol
