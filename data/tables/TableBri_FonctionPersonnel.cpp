@@ -62,7 +62,9 @@ bool TXiFonctionPersonnel::EstFonctionProtegee(uint32_t ANumero) const
 
 uint32_t TXiFonctionPersonnel::FonctionProfesseur()
 {
-  if (FFonctionProfesseur == 0)
+  // a rollback may have taken back the function kept
+  const TypeFonctionPersonnel* f = EnregistrementType(FFonctionProfesseur);
+  if (!f || f->OrigineCreation != TypeOrigineCreationFonctionPersonnel::OCFP_Professeur)
     FFonctionProfesseur = FonctionParOrigine(TypeOrigineCreationFonctionPersonnel::OCFP_Professeur);
   return FFonctionProfesseur;
 }

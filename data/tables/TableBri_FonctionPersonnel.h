@@ -51,7 +51,7 @@ class TXiFonctionPersonnel : public TXiFonctionPersonnel_Base {
   // A live function joins the protected ones (and, of origin OCFP_Professeur, becomes the teacher function).
   void ProtegerFonction(uint32_t ANumero);
   bool EstFonctionProtegee(uint32_t ANumero) const;
-  // Looked up and kept when not known yet.
+  // Looked up and kept when not known yet, or when the one kept is no longer the live teacher function.
   uint32_t FonctionProfesseur();
 
   // Empty, FP_Aucune or False for a number that is not a live function.

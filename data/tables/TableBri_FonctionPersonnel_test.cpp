@@ -48,6 +48,15 @@ TEST(FonctionPersonnel, OriginesProtectionEtFonctionProfesseur)
   const uint32_t nouveau = Creer(fonctions, "Professeur", FP_Autre, OCFP_Professeur);
   EXPECT_EQ(fonctions.FonctionProfesseur(), nouveau);
   EXPECT_TRUE(fonctions.ArticleModifiable(nouveau));
+
+  // a rolled back teacher function is not kept
+  fonctions.Vider();
+  fonctions.InitTransaction();
+  fonctions.ProtegerFonction(Creer(fonctions, "Professeur", FP_Autre, OCFP_Professeur));
+  EXPECT_NE(fonctions.FonctionProfesseur(), 0u);
+  fonctions.Rollback();
+  EXPECT_EQ(fonctions.FonctionProfesseur(), 0u);
+  EXPECT_EQ(fonctions.NombreArticles(), 0u);
 }
 
 // Each row: a kind, whether it is management, whether it is outside supervision.
