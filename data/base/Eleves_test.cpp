@@ -92,6 +92,7 @@ TEST(Eleves, RechercheParIdentiteAccentsEtHomonymes)
   const uint32_t elodie1 = essai.Creer("Bérard", "Élodie", d1);
   const uint32_t elodie2 = essai.Creer("Bérard", "Élodie", d2);
   const uint32_t sansAccent = essai.Creer("Berard", "Élodie", EE::Date(2012, 9, 9));
+  const uint32_t prenomSansAccent = essai.Creer("Bérard", "Elodie", EE::Date(2009, 1, 1));
   const uint32_t emma = essai.Creer("Bérard", "Emma", d1);
   const uint32_t zoe = essai.Creer("Bérard", "Zoé", d2);
   const uint32_t noel = essai.Creer("Noël", "Anaïs", d1);
@@ -124,7 +125,8 @@ TEST(Eleves, RechercheParIdentiteAccentsEtHomonymes)
   EXPECT_EQ(eleves.NumeroParIdentite("Bérard", "Élodie", d1), elodie1);
 
   // the unaccented surname sorts first; other first names between are passed over, another surname ends the walk
-  EXPECT_EQ(eleves.ElevesHomonymes("berard", "elodie"), (std::vector<uint32_t>{sansAccent, elodie1, elodie2}));
+  EXPECT_EQ(eleves.ElevesHomonymes("berard", "elodie"),
+            (std::vector<uint32_t>{sansAccent, prenomSansAccent, elodie1, elodie2}));
   EXPECT_EQ(eleves.ElevesHomonymes("Bérard", "Emma"), (std::vector<uint32_t>{emma}));
   EXPECT_TRUE(eleves.ElevesHomonymes("Bérard", "Léa").empty());
   EXPECT_EQ(eleves.ElevesParNomEtDateNaissance("BERARD", d1), (std::vector<uint32_t>{elodie1, emma}));

@@ -184,9 +184,8 @@ uint32_t TXiEleve::EleveParIdentite(const QString& ANom, const QString& APrenom,
                                     bool ASansAccents) const
 {
   if (!ASansAccents) return NumeroParIdentite(ANom, APrenom, ADateNaissance);
-  const std::vector<uint32_t> r = ParcoursNom(ANom, [&](const TypeEleve& e) {
-    return e.InfoNaissance.Date == ADateNaissance && EgauxSansAccents(e.Prenom, APrenom);
-  });
+  const std::vector<uint32_t> r =
+      ParcoursNom(ANom, &APrenom, [&](const TypeEleve& e) { return e.InfoNaissance.Date == ADateNaissance; });
   return r.empty() ? 0 : r.front();
 }
 
@@ -199,31 +198,51 @@ uint32_t TXiEleve::NumeroParNumeroNational(const QString& ANumero) const
 }
 
 template <class FChoisir>
-std::vector<uint32_t> TXiEleve::ParcoursNom(const QString& ANom, FChoisir&& AChoisir) const
+std::vector<uint32_t> TXiEleve::ParcoursNom(const QString& ANom, const QString* APrenom, FChoisir&& AChoisir) const
 {
-  // The index compares accents (after case and letters): the names equal to ANom but for them stand together from
-  // the place of its ASCII form, their first names in any order.
+  // The index compares accents only after case and letters, unaccented first: the names equal to a text but for
+  // them stand together from the place of its ASCII form. So do the surnames equal to ANom, each written form a run of
+  // its own, and, within a run, the first names equal to APrenom: two seeks a run, a comparison of texts per pupil
+  // kept.
+  std::vector<uint32_t> r;
   TypeEleve clef;
   clef.Nom = FormeAscii(ANom);
-  std::vector<uint32_t> r;
-  TypeParcoursIndex parcours;
-  InitialiserParcoursCle(parcours, TriIdentite, &clef, 1);
-  while (AvancerParcoursIndex(parcours)) {
-    const TypeEleve& e = Lu(parcours.Numero);
-    if (!EgauxSansAccents(e.Nom, ANom)) break;
-    if (AChoisir(e)) r.push_back(parcours.Numero);
+  const QString prenomAscii = APrenom ? FormeAscii(*APrenom) : QString();
+  bool trouve = false;
+  uint32_t rang = TriIdentite->RangCle(&clef, 1, trouve);
+  const auto fin = uint32_t(TriIdentite->NombreArticles());
+  while (rang >= 1 && rang <= fin) {
+    const TypeEleve& premier = Lu(TriIdentite->NumeroDeRang(rang));
+    if (!EgauxSansAccents(premier.Nom, ANom)) break;
+    clef.Nom = premier.Nom;
+    uint32_t debut = rang;
+    const uint32_t nombre = TriIdentite->PremierRangEtNombreCle(&clef, 1, debut);
+    if (nombre == 0) break;
+    uint32_t k = debut;
+    if (APrenom) {
+      clef.Prenom = prenomAscii;
+      k = TriIdentite->RangCle(&clef, 2, trouve);
+      clef.Prenom.clear();
+    }
+    for (; k >= debut && k < debut + nombre; ++k) {
+      const uint32_t n = TriIdentite->NumeroDeRang(k);
+      const TypeEleve& e = Lu(n);
+      if (APrenom && !EgauxSansAccents(e.Prenom, *APrenom)) break;
+      if (AChoisir(e)) r.push_back(n);
+    }
+    rang = debut + nombre;
   }
   return r;
 }
 
 std::vector<uint32_t> TXiEleve::ElevesHomonymes(const QString& ANom, const QString& APrenom) const
 {
-  return ParcoursNom(ANom, [&](const TypeEleve& e) { return EgauxSansAccents(e.Prenom, APrenom); });
+  return ParcoursNom(ANom, &APrenom, [](const TypeEleve&) { return true; });
 }
 
 std::vector<uint32_t> TXiEleve::ElevesParNomEtDateNaissance(const QString& ANom, TDateTime ADateNaissance) const
 {
-  return ParcoursNom(ANom, [&](const TypeEleve& e) { return e.InfoNaissance.Date == ADateNaissance; });
+  return ParcoursNom(ANom, nullptr, [&](const TypeEleve& e) { return e.InfoNaissance.Date == ADateNaissance; });
 }
 
 std::vector<uint32_t> TXiEleve::ElevesIdentifiablesParNomPrenom(int32_t AMode, bool AExtraitsSeulement) const

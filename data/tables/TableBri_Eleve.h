@@ -302,9 +302,10 @@ class TXiEleve : public TXiEleve_Base {
 
 private:
   const TypeEleve& Lu(uint32_t AEleve) const;
-  // The pupils of TriIdentite whose surname equals ANom ignoring case and accents, those AChoisir keeps.
+  // The pupils of TriIdentite whose surname (and first name when given) equal ANom (APrenom) ignoring case and
+  // accents, those AChoisir keeps.
   template <class FChoisir>
-  std::vector<uint32_t> ParcoursNom(const QString& ANom, FChoisir&& AChoisir) const;
+  std::vector<uint32_t> ParcoursNom(const QString& ANom, const QString* APrenom, FChoisir&& AChoisir) const;
 };
 
 } // namespace kol
