@@ -1,10 +1,21 @@
 // The pupils in a school base: what a new pupil holds, what is refused, the searches by identity that ignore accents
 // and find homonyms, schooling and regimes, exits and age, certificates and the extraction.
 #include "core/object/Sources.h"
+#include "data/tables/TableBri_CompagnieAssurance.h"
+#include "data/tables/TableBri_Coordonnees.h"
+#include "data/tables/TableBri_DossierMedical.h"
+#include "data/tables/TableBri_ExamenScolaire.h"
+#include "data/tables/TableBri_MotifDeSortie.h"
+#include "data/tables/TableBri_Pays.h"
+#include "data/tables/TableBri_Provenance.h"
+#include "data/tables/TableBri_StatutEleve.h"
+#include "data/tables/TableBri_Ville.h"
+#include "data/tables/TableBri_DivisionGEP.h"
 #include "data/tables/TableBri_EleveGEP.h"
 #include "data/tables/TableBri_MEF.h"
 #include "data/tables/TableBri_RegimeEleve.h"
 #include "data/tables/TableBri_RegimeSortie.h"
+#include "data/tables/TableCP_ReriRuz.h"
 #include "data/testing/ElevesEssai.h"
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -284,6 +295,159 @@ TEST(Eleves, ElevesGEP)
   EXPECT_EQ(gep.ElevesGEPDuRegimeDeSortie(attendu.InfoAnneeEnCours.NumeroRegimeSortie), (std::vector<uint32_t>{n, m}));
   const uint32_t eleve = essai.Creer("Bérard", "Élodie", {}, [&](TypeEleve& x) { x.NumeroEleveGEP = m; });
   EXPECT_EQ(essai.Eleves.ElevesDeLEleveGEP(m), (std::vector<uint32_t>{eleve}));
+}
+
+// The first article of a table, made from its new record when it has none.
+uint32_t Premier(TXiClientServeur_& ATable)
+{
+  if (ATable.NombreArticles() > 0) return ATable.ListeNumeros().front();
+  void* r = ATable.AllouerEnregistrement();
+  const auto liberer = qScopeGuard([&] { ATable.LibererEnregistrement(r); });
+  ATable.InitialiserEnregistrement(r);
+  return ATable.CreerArticle(r);
+}
+
+// Each row: a field of a pupil made for the row, and the list of the pupils referring to its value, which must be
+// that pupil alone (a list reading another field's index finds the pupil of another row, or none).
+TEST(Eleves, ListesParArticleReference)
+{
+  EE essai;
+  TBaseXiKol& b = *essai.Base;
+  struct Cas {
+    const char* nom;
+    std::function<uint32_t()> valeur;
+    std::function<void(TypeEleve&, uint32_t)> fixer;
+    std::vector<uint32_t> (TXiEleve::*liste)(uint32_t) const;
+  };
+  auto premier = [](TXiClientServeur_* t) { return [t] { return Premier(*t); }; };
+  auto login = [&] { return essai.Login(); };
+  const std::vector<Cas> cas = {
+      {"login", login, [](TypeEleve& e, uint32_t v) { e.NumeroAuthentifiant = v; }, &TXiEleve::ElevesDeLAuthentifiant},
+      {"login CAS", login, [](TypeEleve& e, uint32_t v) { e.NumeroAuthentifiantCAS = v; },
+       &TXiEleve::ElevesDeLAuthentifiantCAS},
+      {"login ENT", login, [](TypeEleve& e, uint32_t v) { e.NumeroAuthentifiantENT = v; },
+       &TXiEleve::ElevesDeLAuthentifiantENT},
+      {"assurance", premier(static_cast<TXiClientServeur_*>(b.XiCompagnieAssurance)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroCompagnieAssurance = v; }, &TXiEleve::ElevesDeLaCompagnieAssurance},
+      {"coordonnees", premier(static_cast<TXiClientServeur_*>(b.XiCoordonnees)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroCoordonnees = v; }, &TXiEleve::ElevesDesCoordonnees},
+      {"dossier medical", premier(static_cast<TXiClientServeur_*>(b.XiDossierMedical)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroDossierMedical = v; }, &TXiEleve::ElevesDuDossierMedical},
+      {"eleve GEP", premier(static_cast<TXiClientServeur_*>(b.XiEleveGEP)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroEleveGEP = v; }, &TXiEleve::ElevesDeLEleveGEP},
+      {"dernier etablissement", premier(static_cast<TXiClientServeur_*>(b.XiEtablissement)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroDernierEtablissement = v; }, &TXiEleve::ElevesDuDernierEtablissement},
+      {"etablissement precedent", premier(static_cast<TXiClientServeur_*>(b.XiEtablissement)),
+       [](TypeEleve& e, uint32_t v) { e.ScolaritePrecedente.NumeroEtablissement = v; },
+       &TXiEleve::ElevesDeLEtablissementPrecedent},
+      {"examen", premier(static_cast<TXiClientServeur_*>(b.XiExamenScolaire)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroExamenScolaire = v; }, &TXiEleve::ElevesDeLExamenScolaire},
+      {"MEF", premier(static_cast<TXiClientServeur_*>(b.XiMEF)),
+       [](TypeEleve& e, uint32_t v) { e.ScolariteActive.NumeroMEF = v; }, &TXiEleve::ElevesDuMEF},
+      {"MEF precedent", premier(static_cast<TXiClientServeur_*>(b.XiMEF)),
+       [](TypeEleve& e, uint32_t v) { e.ScolaritePrecedente.NumeroMEF = v; }, &TXiEleve::ElevesDuMEFPrecedent},
+      {"motif de sortie", premier(static_cast<TXiClientServeur_*>(b.XiMotifDeSortie)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroMotifDeSortie = v; }, &TXiEleve::ElevesDuMotifDeSortie},
+      {"pays de naissance", premier(static_cast<TXiClientServeur_*>(b.XiPays)),
+       [](TypeEleve& e, uint32_t v) { e.InfoNaissance.NumeroPaysNaissance = v; }, &TXiEleve::ElevesDuPaysDeNaissance},
+      {"nationalite", premier(static_cast<TXiClientServeur_*>(b.XiPays)),
+       [](TypeEleve& e, uint32_t v) { e.InfoNaissance.NumeroPaysNat = v; }, &TXiEleve::ElevesDuPaysDeNationalite},
+      {"provenance", premier(static_cast<TXiClientServeur_*>(b.XiProvenance)),
+       [](TypeEleve& e, uint32_t v) { e.NumeroProvenance = v; }, &TXiEleve::ElevesDeLaProvenance},
+      {"regime", premier(static_cast<TXiClientServeur_*>(b.XiRegimeEleve)),
+       [](TypeEleve& e, uint32_t v) { e.ScolariteActive.NumeroRegimeEleve = v; }, &TXiEleve::ElevesDuRegime},
+      {"regime de sortie",
+       [&] {
+         return b.XiRegimeSortie->CreerArticle(TypeRegimeSortie{0, QStringLiteral("EXT"), {}});
+       },
+       [](TypeEleve& e, uint32_t v) { e.ScolariteActive.NumeroRegimeSortie = v; }, &TXiEleve::ElevesDuRegimeDeSortie},
+      {"statut", premier(static_cast<TXiClientServeur_*>(b.XiStatutEleve)),
+       [](TypeEleve& e, uint32_t v) { e.ScolariteActive.NumeroStatutEleve = v; }, &TXiEleve::ElevesDuStatut},
+      {"statut precedent", premier(static_cast<TXiClientServeur_*>(b.XiStatutEleve)),
+       [](TypeEleve& e, uint32_t v) { e.ScolaritePrecedente.NumeroStatutEleve = v; },
+       &TXiEleve::ElevesDuStatutPrecedent},
+      {"ville de naissance", premier(static_cast<TXiClientServeur_*>(b.XiVille)),
+       [](TypeEleve& e, uint32_t v) { e.InfoNaissance.NumeroVilleNaissance = v; },
+       &TXiEleve::ElevesDeLaVilleDeNaissance},
+      {"ident Sconet", [] { return 4242u; }, [](TypeEleve& e, uint32_t v) { e.IdentSconet = v; },
+       &TXiEleve::ElevesDeLIdentSconet},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const uint32_t v = c.valeur();
+    ASSERT_NE(v, 0u);
+    const uint32_t n = essai.Creer("Liste", QString::fromLatin1(c.nom), {}, [&](TypeEleve& e) { c.fixer(e, v); });
+    EXPECT_EQ((essai.Eleves.*c.liste)(v), std::vector<uint32_t>{n});
+  }
+}
+
+TEST(Eleves, LecturesDUnEleve)
+{
+  EE essai;
+  TBaseXiKol& b = *essai.Base;
+  TXiEleve& eleves = essai.Eleves;
+  const uint32_t ville = Premier(*b.XiVille);
+  TypeCoordonnees c;
+  b.XiCoordonnees->InitialiserEnregistrementType(c);
+  c.Email = QStringLiteral(" \tjade@ecole.fr ");
+  c.EmailAutorise = true;
+  c.NumeroVille = ville;
+  const uint32_t adresse = b.XiCoordonnees->CreerArticle(c);
+  c.Email = QStringLiteral(" \t ");
+  c.NumeroVille = 0;
+  const uint32_t sansEmail = b.XiCoordonnees->CreerArticle(c);
+  TypeReriRuz compte;
+  b.XiReriRuz->InitialiserEnregistrementType(compte);
+  compte.Email = QStringLiteral("jade@reriruz.fr");
+  compte.Etat = TypeEtatReriRuz::ELE_Normal;
+  compte.MotDePasse.FValeurCryptee.fill(7);
+  const uint32_t reriruz = b.XiReriRuz->CreerArticle(compte);
+  TypeDivisionGEP d;
+  b.XiDivisionGEP->InitialiserEnregistrementType(d);
+  d.Nom = QStringLiteral("2NDE A");
+  const uint32_t division = b.XiDivisionGEP->CreerArticle(d);
+  const uint32_t etablissement = Premier(*b.XiEtablissement);
+
+  const uint32_t jade = essai.Creer("Roy", "Jade", {}, [&](TypeEleve& e) {
+    e.NumeroCoordonnees = adresse;
+    e.NumeroReriRuz = reriruz;
+    e.NomDivisionGEP = QStringLiteral("2NDE A");
+    e.EstDelegue = true;
+    e.NumeroNational = QStringLiteral("070123456AB");
+    e.RencontresSepareesDesResponsables = true;
+  });
+  const uint32_t paul = essai.Creer("Roy", "Paul", {}, [&](TypeEleve& e) {
+    e.NumeroCoordonnees = sansEmail;
+    e.NomDivisionGEP = QStringLiteral("2nde A");
+    e.NumeroDernierEtablissement = etablissement;
+  });
+  EXPECT_TRUE(eleves.AEmail(jade));
+  EXPECT_FALSE(eleves.AEmail(paul));
+  EXPECT_FALSE(eleves.AEmail(99));
+  EXPECT_TRUE(eleves.EmailAutoriseDeEleve(jade));
+  EXPECT_EQ(eleves.VilleDeEleve(jade), ville);
+  EXPECT_EQ(eleves.VilleDeEleve(99), 0u);
+  EXPECT_EQ(eleves.ElevesDeLaVille(ville), std::vector<uint32_t>{jade});
+  EXPECT_EQ(eleves.ElevesDeLaVille(0), std::vector<uint32_t>{paul});
+  // the division's name exactly: not the pupil written in other case
+  EXPECT_EQ(eleves.ElevesDeLaDivisionGEP(division), std::vector<uint32_t>{jade});
+  EXPECT_TRUE(eleves.ElevesDeLaDivisionGEP(99).empty());
+  EXPECT_EQ(eleves.ElevesDelegues(), std::vector<uint32_t>{jade});
+  EXPECT_EQ(eleves.NombreElevesDelegues(), 1);
+  EXPECT_TRUE(eleves.EtablissementEstDernierDUnEleve(etablissement));
+  EXPECT_TRUE(eleves.EtablissementEstDernierDUnEleve(0));
+  EXPECT_FALSE(eleves.EtablissementEstDernierDUnEleve(99));
+  EXPECT_EQ(eleves.NumeroNationalDeEleve(jade), "070123456AB");
+  EXPECT_EQ(eleves.NumeroNationalDeEleve(99), QString());
+  EXPECT_TRUE(eleves.RencontresSeparees(jade));
+  EXPECT_EQ(eleves.EmailReriRuz(jade), "jade@reriruz.fr");
+  EXPECT_EQ(eleves.EtatReriRuz(jade), TypeEtatReriRuz::ELE_Normal);
+  TypeMotDePasseCrypte bloc;
+  eleves.MotDePasseReriRuz(jade, bloc);
+  EXPECT_EQ(bloc.FValeurCryptee, compte.MotDePasse.FValeurCryptee);
+  eleves.MotDePasseReriRuz(paul, bloc);
+  EXPECT_EQ(bloc.FValeurCryptee, TypeMotDePasseCrypte{}.FValeurCryptee);
+  EXPECT_EQ(eleves.EmailReriRuz(paul), QString());
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "data/tables/TableBri_StatutEleve.h"
 #include "data/tables/TableBri_Ville.h"
 #include "data/tables/TableCP_ReriRuz.h"
+#include "net/platform/Type_MotDePasseCrypte.h"
 
 namespace kol {
 
@@ -545,7 +546,12 @@ TypeEtatReriRuz TXiEleve::EtatReriRuz(uint32_t AEleve) const
 
 void TXiEleve::MotDePasseReriRuz(uint32_t AEleve, TypeMotDePasseCrypte& ABloc) const
 {
-  FReriRuz->MotDePasseReriRuz(Lu(AEleve).NumeroReriRuz, ABloc);
+  // no account: a block of zeros, not the scrambled empty password the accounts table gives
+  const uint32_t compte = Lu(AEleve).NumeroReriRuz;
+  if (FReriRuz->NumeroValide(compte))
+    FReriRuz->MotDePasseReriRuz(compte, ABloc);
+  else
+    ABloc = TypeMotDePasseCrypte{};
 }
 
 // ---- extraction ----
