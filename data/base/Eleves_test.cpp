@@ -55,10 +55,10 @@ TEST(Eleves, NouvelEleveEtRefus)
   EXPECT_EQ(e, attendu);
 
   const TDateTime naissance = EE::Date(2010, 3, 1);
-  const uint32_t cas = essai.Login();
+  const uint32_t loginCas = essai.Login();
   essai.Creer("Martin", "Léa", naissance, [&](TypeEleve& x) {
     x.NumeroNational = "123456789AB";
-    x.NumeroAuthentifiantCAS = cas;
+    x.NumeroAuthentifiantCAS = loginCas;
   });
   // Each row: a change to a valid new pupil, and whether its creation is accepted.
   struct Cas {
@@ -66,7 +66,7 @@ TEST(Eleves, NouvelEleveEtRefus)
     std::function<void(TypeEleve&)> changer;
     bool accepte;
   };
-  const std::vector<Cas> cas_ = {
+  const std::vector<Cas> cas = {
       {"meme identite", [&](TypeEleve& x) { x.Nom = "MARTIN", x.Prenom = "léa", x.InfoNaissance.Date = naissance; },
        false},
       {"meme nom, autre date", [&](TypeEleve& x) { x.Nom = "Martin", x.Prenom = "Léa"; }, true},
@@ -75,11 +75,11 @@ TEST(Eleves, NouvelEleveEtRefus)
       {"sans regime de sortie", [](TypeEleve& x) { x.ScolariteActive.NumeroRegimeSortie = 0; }, false},
       {"MEF absent", [](TypeEleve& x) { x.ScolariteActive.NumeroMEF = 99; }, false},
       {"meme numero national", [](TypeEleve& x) { x.NumeroNational = "123456789AB"; }, false},
-      {"meme login CAS", [&](TypeEleve& x) { x.NumeroAuthentifiantCAS = cas; }, false},
+      {"meme login CAS", [&](TypeEleve& x) { x.NumeroAuthentifiantCAS = loginCas; }, false},
       {"sans etablissement de la base", [](TypeEleve& x) { x.NumeroDefautEtablissementBase = 0; }, true},
   };
   int32_t i = 0;
-  for (const Cas& c : cas_) {
+  for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     TypeEleve x = essai.Nouveau("Durand", QStringLiteral("Élève %1").arg(++i));
     c.changer(x);
@@ -91,7 +91,7 @@ TEST(Eleves, NouvelEleveEtRefus)
   // pupils without a national identifier are not in its index
   EXPECT_EQ(essai.Eleves.NumeroParNumeroNational(""), 0u);
   EXPECT_NE(essai.Eleves.NumeroParNumeroNational("123456789AB"), 0u);
-  EXPECT_EQ(essai.Eleves.ElevesDeLAuthentifiantCAS(cas).size(), 1u);
+  EXPECT_EQ(essai.Eleves.ElevesDeLAuthentifiantCAS(loginCas).size(), 1u);
 }
 
 // The searches that ignore accents start at the ASCII form of the names and walk TriIdentite.
