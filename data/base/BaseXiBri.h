@@ -12,6 +12,7 @@ namespace kol {
 
 class TXiAlternance;
 class TXiAuthentifiant;
+class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
 class TXiCalendrier;
 class TXiCivilite;
@@ -21,6 +22,8 @@ class TXiContraintesClasse;
 class TXiContraintesProfesseur;
 class TXiCours;
 class TXiContrat;
+class TXiCopieGroupeUtilisateur;
+class TXiCopieUtilisateur;
 class TXiCoordonnees;
 class TXiCoordonneesMemoire;
 class TXiDepartement;
@@ -28,17 +31,21 @@ class TXiDiscipline;
 class TXiDisciplineGEP;
 class TXiDivisionGEP;
 class TXiDossierMedical;
+class TXiEleve;
+class TXiEleveGEP;
 class TXiEntete;
 class TXiEtablissement;
 class TXiEtablissementBase;
 class TXiExamenScolaire;
 class TXiFiliere;
+class TXiFonctionPersonnel;
 class TXiFonctionProf;
 class TXiGenreEtablissement;
 class TXiGrade;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
 class TXiLibelleCours;
+class TXiMEF;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
 class TXiMaquetteReleve;
@@ -136,6 +143,7 @@ class TBaseXiBri : public TBaseXi {
   TParametresRessources* ParametresRessources = nullptr;
   TXiAlternance* XiAlternance = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
+  TXiAutorisationPersonnel* XiAutorisationPersonnel = nullptr;
   TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
   TXiCivilite* XiCivilite = nullptr;
@@ -143,6 +151,8 @@ class TBaseXiBri : public TBaseXi {
   TXiContraintesClasse* XiContraintesClasse = nullptr;
   TXiContraintesProfesseur* XiContraintesProfesseur = nullptr;
   TXiContrat* XiContrat = nullptr;
+  TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur = nullptr;
+  TXiCopieUtilisateur* XiCopieUtilisateur = nullptr;
   TXiDepartement* XiDepartement = nullptr;
   TXiDisciplineGEP* XiDisciplineGEP = nullptr;
   TXiDiscipline* XiDiscipline = nullptr;
@@ -150,6 +160,7 @@ class TBaseXiBri : public TBaseXi {
   TXiEntete* XiEntete = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFiliere* XiFiliere = nullptr;
+  TXiFonctionPersonnel* XiFonctionPersonnel = nullptr;
   TXiFonctionProf* XiFonctionProf = nullptr;
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiGrade* XiGrade = nullptr;
@@ -166,6 +177,7 @@ class TBaseXiBri : public TBaseXi {
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
   TXiNiveau* XiNiveau = nullptr;
+  TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
   TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
   TXiMetaMatiere* XiMetaMatiere = nullptr;
@@ -189,6 +201,8 @@ class TBaseXiBri : public TBaseXi {
   TXiProfesseurGEP* XiProfesseurGEP = nullptr;
   TXiDivisionGEP* XiDivisionGEP = nullptr;
   TXiClasse* XiClasse = nullptr;
+  TXiEleveGEP* XiEleveGEP = nullptr;
+  TXiEleve* XiEleve = nullptr;
 
 protected:
   using TBaseXi::TBaseXi;

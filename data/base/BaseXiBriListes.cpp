@@ -57,6 +57,12 @@
 #include "data/tables/TableBri_Ponderation.h"
 #include "data/tables/TableBri_Site.h"
 #include "data/tables/TableBri_Cours.h"
+#include "data/tables/TableBri_AutorisationPersonnel.h"
+#include "data/tables/TableBri_CopieUtilisateur.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_EleveGEP.h"
+#include "data/tables/TableBri_FonctionPersonnel.h"
+#include "data/tables/TableBri_MEF.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -169,7 +175,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAlternanceGEP"},
     {"TXiAnneePrecedente"},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
-    {"TXiAutorisationPersonnel"},
+    {"TXiAutorisationPersonnel", TableEtArticlesInitiaux<TXiAutorisationPersonnel, &TBaseXiBri::XiAutorisationPersonnel, TGestionnaireArticlesInitiauxAutorisationPersonnel>},
     {"TXiAutorisationProfesseur", TableEtArticlesInitiaux<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur, TGestionnaireArticlesInitiauxAutorisationProfesseur>},
     {"TXiAvisChefDEtablissement"},
     {"TXiAvisOrientation"},
@@ -184,8 +190,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
     {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
     {"TXiControleDemiPension"},
-    {"TXiCopieGroupeUtilisateur"},
-    {"TXiCopieUtilisateur"},
+    {"TXiCopieGroupeUtilisateur", Table<TXiCopieGroupeUtilisateur, &TBaseXiBri::XiCopieGroupeUtilisateur>},
+    {"TXiCopieUtilisateur", Table<TXiCopieUtilisateur, &TBaseXiBri::XiCopieUtilisateur, TXiCopieGroupeUtilisateur>},
     {"TXiCorrespondanceENT"},
     {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
     {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
@@ -202,7 +208,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDocJointEtablissement"},
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise"},
-    {"TXiFonctionPersonnel"},
+    {"TXiFonctionPersonnel", TableEtArticlesInitiaux<TXiFonctionPersonnel, &TBaseXiBri::XiFonctionPersonnel, TGestionnaireArticlesInitiauxFonctionPersonnel>},
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
@@ -239,7 +245,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
     {"TXiClasseHistorique"},
     {"TXiClassePrev"},
-    {"TXiMEF"},
+    {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition"},
     {"TXiObjetDossier"},
     {"TXiOption"},
@@ -364,8 +370,13 @@ const TypeLigneCreation cTables[] = {
                                           TXiProfesseur>},
     {"TXiContrainteMatiereClasse"},
     {"TXiCorrespondance"},
-    {"TXiEleveGEP"},
-    {"TXiEleve"},
+    {"TXiEleveGEP", Table<TXiEleveGEP, &TBaseXiBri::XiEleveGEP, TXiCoordonneesMemoire, TXiVille, TXiStatutEleve,
+                                   TXiRegimeSortie, TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEFGEP,
+                                   TXiEtablissementBase, TXiEtablissement, TXiDivisionGEP>},
+    {"TXiEleve", Table<TXiEleve, &TBaseXiBri::XiEleve, TXiAuthentifiant, TXiVille, TXiStatutEleve, TXiRegimeSortie,
+                             TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEF, TXiReriRuz,
+                             TXiExamenScolaire, TXiEtablissementBase, TXiEtablissement, TXiEleveGEP, TXiDossierMedical,
+                             TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
     {"TXiDispense"},
     {"TXiDossier"},
     {"TXiHistorique"},

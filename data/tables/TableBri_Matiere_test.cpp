@@ -1,6 +1,7 @@
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/tables/GestionnairesArticlesInitiaux_Matieres.h"
 #include "data/tables/TableBri_Discipline.h"
+#include "data/tables/TableBri_DisciplineGEP.h"
 #include "data/tables/TableBri_MetaMatiere.h"
 #include "data/tables/TableBri_Matiere.h"
 #include <gtest/gtest.h>
