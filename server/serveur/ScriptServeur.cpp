@@ -36,6 +36,7 @@ constexpr TNomMalfacon Noms[] = {
     {"flux-court", TypeMalfacon::FluxCourt, true},
     {"flux-long", TypeMalfacon::FluxLong, true},
     {"flux-bloque", TypeMalfacon::FluxBloque, false},
+    {"empreinte-corrompue", TypeMalfacon::EmpreinteCorrompue, false},
 };
 
 // Values stay small: a delay of a minute at most, a stream of 64 MiB, a piece of 64 KiB, a byte for the others.

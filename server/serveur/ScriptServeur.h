@@ -20,6 +20,7 @@
 //   flux-court <n>                 the next piece of a stream sent lacks its last n bytes
 //   flux-long <n>                  the next piece of a stream sent carries n bytes more than asked
 //   flux-bloque                    the next piece command (either way) is never answered
+//   empreinte-corrompue            the next published base sent as the blocks that changed has its last byte spoilt
 #include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
@@ -49,6 +50,7 @@ enum class TypeMalfacon : uint8_t {
   FluxCourt,
   FluxLong,
   FluxBloque,
+  EmpreinteCorrompue,
 };
 
 struct TMalfacon {
