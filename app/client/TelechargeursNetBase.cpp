@@ -42,8 +42,11 @@ QByteArray LireFichierBorne(const QString& AChemin, int64_t ATailleMax)
   return octets.size() == f.size() ? octets : QByteArray();
 }
 
-// The mark a cache file starts with; empty when it cannot be read.
-QString MarqueDe(const QByteArray& AFichier)
+} // namespace telechargeurs
+
+using namespace telechargeurs;
+
+QString TTelechargeurNetBaseAnneePrecedente::MarqueCopie(const QByteArray& AFichier)
 {
   if (AFichier.isEmpty()) return {};
   try {
@@ -55,8 +58,7 @@ QString MarqueDe(const QByteArray& AFichier)
   }
 }
 
-// The base a cache file holds. Raises on any fault of its layout, envelope or compression.
-QByteArray BaseDe(const QByteArray& AFichier)
+QByteArray TTelechargeurNetBaseAnneePrecedente::BaseCopie(const QByteArray& AFichier, int64_t ATailleMax)
 {
   auto f = FormatterMemoire(AFichier);
   QString marque;
@@ -66,12 +68,8 @@ QByteArray BaseDe(const QByteArray& AFichier)
   QByteArray enveloppe(qsizetype(taille), Qt::Uninitialized);
   if (taille > 0 && f->Read(enveloppe.data(), int32_t(taille)) < 0)
     throw Exception(ChargerChaineRessource(EnveloppeEchange_RS_EnveloppeInvalide));
-  return DecompresserFlux(OuvrirEnveloppe(enveloppe));
+  return DecompresserFlux(OuvrirEnveloppe(enveloppe), ATailleMax);
 }
-
-} // namespace telechargeurs
-
-using namespace telechargeurs;
 
 // ---- published base ----
 
@@ -150,7 +148,7 @@ bool TTelechargeurNetBaseAnneePrecedente::Recuperer(IProgression* AProgression, 
       AAvecCache && !chemin.isEmpty() ? LireFichierBorne(chemin, TailleMaxFichier) : QByteArray();
   Possede<TInfosProductionFluxBaseAnneePrecedente> demande(Nouveau<TInfosProductionFluxBaseAnneePrecedente>());
   demande->IdentifiantBase = FIdentifiantBase;
-  demande->MarqueCopieLocale = MarqueDe(fichier);
+  demande->MarqueCopieLocale = MarqueCopie(fichier);
   demande->Option = FOption;
   Possede<TInfosFlux> reponse;
   QByteArray octets;
@@ -171,7 +169,7 @@ bool TTelechargeurNetBaseAnneePrecedente::Recuperer(IProgression* AProgression, 
     throw Exception(Format(TelechargeursNetBase_RS_CopieLocaleAbsente_S, {FIdentifiantBase}));
   try {
     if (fichier.isEmpty()) throw Exception(Format(TelechargeursNetBase_RS_CopieLocaleAbsente_S, {FIdentifiantBase}));
-    ABase = BaseDe(fichier);
+    ABase = BaseCopie(fichier);
     return true;
   } catch (const std::exception&) {
     // A copy that does not open is never offered again.

@@ -3,6 +3,7 @@
 // cache), a base of a previous year (with its own sealed copy on the workstation) and an archive or a backup.
 #include "app/client/InterfacesConnexion.h"
 #include "core/object/Ressources.h"
+#include "net/transfert/CompressionFlux.h"
 #include "net/transfert/GenreBaseDemandee.h"
 #include <QStringList>
 
@@ -58,6 +59,12 @@ public:
   // The copy's file: the mark as a string, a 64-bit length, then the envelope sealed over the zlib-compressed base.
   // The folder is made 0700 and the file 0600. False when nothing was written.
   bool EcrireCache(const QString& AMarque, const QByteArray& ABase) const;
+
+  // The mark a copy's file starts with; empty when it cannot be read.
+  static QString MarqueCopie(const QByteArray& AFichier);
+  // The base a copy's file holds. Raises Exception on any fault of its layout, envelope or compression; nothing is
+  // read beyond the bytes given, nor decompressed beyond ATailleMax.
+  static QByteArray BaseCopie(const QByteArray& AFichier, int64_t ATailleMax = TailleMaxFluxDecompresse);
 
   int64_t TailleMaxFichier = TailleMaxFichierCacheAnneePrecedente;
 

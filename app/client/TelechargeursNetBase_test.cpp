@@ -256,6 +256,43 @@ TEST_F(BaseAnneePrecedente, IdentifiantSansFichier)
   EXPECT_FALSE(QFile::exists(platform::RepertoireCache() + QStringLiteral("/B2024.cbap")));
 }
 
+// A copy's file is outside bytes: every fault is an exception, never a read past its end or a huge allocation.
+TEST(CopieAnneePrecedente, FichiersAbimes)
+{
+  const auto fichier = [](const QString& marque, int64_t taille, const QByteArray& octets) {
+    auto f = FormatterMemoire();
+    f->Write(marque);
+    f->Write(taille);
+    f->Write(octets.constData(), int32_t(octets.size()));
+    return OctetsMemoire(*f);
+  };
+  const QByteArray base = OctetsEssai(5000, 2);
+  const QByteArray scelle = ScellerEnveloppe(CompresserFlux(base));
+  const QByteArray bon = fichier(QStringLiteral("m1"), scelle.size(), scelle);
+  EXPECT_EQ(TTelechargeurNetBaseAnneePrecedente::MarqueCopie(bon), QStringLiteral("m1"));
+  EXPECT_EQ(TTelechargeurNetBaseAnneePrecedente::BaseCopie(bon), base);
+  struct TCas {
+    const char* Nom;
+    QByteArray Octets;
+  };
+  const TCas cas[] = {
+      {"empty", {}},
+      {"mark only", fichier(QStringLiteral("m1"), 0, {}).left(10)},
+      {"cut", bon.left(bon.size() - 1)},
+      {"negative length", fichier(QStringLiteral("m1"), -1, scelle)},
+      {"length beyond the file", fichier(QStringLiteral("m1"), int64_t(1) << 40, scelle)},
+      {"envelope not zlib", fichier(QStringLiteral("m1"), 0, {}) + ScellerEnveloppe(base)},
+      {"plain base", fichier(QStringLiteral("m1"), base.size(), base)},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_THROW(TTelechargeurNetBaseAnneePrecedente::BaseCopie(c.Octets), std::exception);
+  }
+  // Decompression stops at the bound.
+  EXPECT_THROW(TTelechargeurNetBaseAnneePrecedente::BaseCopie(bon, 4999), std::exception);
+  EXPECT_TRUE(TTelechargeurNetBaseAnneePrecedente::MarqueCopie(QByteArray("\xff\xff\xff\x7f")).isEmpty());
+}
+
 // ---- archives and backups ----
 
 TEST_F(TelechargeursNetBase, ArchivesEtSauvegardes)
