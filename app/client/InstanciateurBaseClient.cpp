@@ -1,5 +1,6 @@
 #include "app/client/InstanciateurBaseClient.h"
 #include "app/client/GestionCacheNetBaseClient.h"
+#include "app/client/KolNetBaseClient.h"
 #include "core/object/Extensions.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "data/base/BaseXiKol.h"
@@ -29,12 +30,6 @@ const std::array<TGUID, 3>& ServicesLocauxSurListeDistante()
   return services;
 }
 
-QStringList NomsTablesAPart(uint8_t AModeDeLogin)
-{
-  if (AModeDeLogin != 1) return {};
-  return {QStringLiteral("LETTREENVOYEE"), QStringLiteral("SMSENVOYE"), QStringLiteral("SUIVIABSENCERETARD")};
-}
-
 TInstanciateurBaseClient::TInstanciateurBaseClient(TypeGenreBaseDemandee AGenreBase, TFabriqueNetBase AFabriqueNetBase,
                                                    TFabriqueProxies AFabriqueLocaux, TFabriqueProxies AFabriqueDistants)
     : TCustomInstanciateurBase(nullptr, true), FGenreBase(AGenreBase), FFabriqueNetBase(std::move(AFabriqueNetBase)),
@@ -48,6 +43,7 @@ void TInstanciateurBaseClient::Instancier(int32_t ANumero, Possede<TObject>& ABa
   std::unique_ptr<TBaseXiKol> baseXi = TBaseXi::Creer<TBaseXiKol>(ANumero);
   Possede<TNetBase> netBase = FFabriqueNetBase ? FFabriqueNetBase(ANumero, baseXi.get(), *this) : Possede<TNetBase>();
   if (netBase) {
+    if (auto* client = dynamic_cast<TKolNetBaseClient*>(netBase.get())) client->GenreBase = FGenreBase;
     if (FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee && ANumero == 0) {
       IPtr<IGestionCacheNetBase> cache = GetExtensionDe<IGestionCacheNetBase>();
       if (auto* client = dynamic_cast<TGestionCacheNetBaseClient*>(cache.get())) client->SurveillerNetBase(netBase.get());

@@ -21,9 +21,6 @@ const std::array<TGUID, 6>& ServicesServeurKolvane();
 // The services that run on the client even when called through the server's list.
 const std::array<TGUID, 3>& ServicesLocauxSurListeDistante();
 
-// The tables the server keeps apart from a base sent to a person of that login mode (ML_*).
-QStringList NomsTablesAPart(uint8_t AModeDeLogin);
-
 class TInstanciateurBaseClient : public TCustomInstanciateurBase, public virtual IInstanciateurBase {
   KOL_CLASSE(TInstanciateurBaseClient, TCustomInstanciateurBase)
   KOL_INTERFACES(TCustomInstanciateurBase, IInstanciateurBase)
@@ -38,8 +35,8 @@ public:
                            TFabriqueProxies AFabriqueLocaux, TFabriqueProxies AFabriqueDistants);
 
   using TCustomInstanciateurBase::Instancier;
-  // The school base of the number and its net base; the published base of number 0 is watched by the net-base
-  // cache registered, and its services are split (Services).
+  // The school base of the number and its net base, which takes the kind of base; the published base of number 0
+  // is watched by the net-base cache registered, and its services are split (Services).
   void Instancier(int32_t ANumero, Possede<TObject>& ABaseXi, Possede<TObject>& ANetBase) override;
   TObject* GetNetBasePubliee() override;
 

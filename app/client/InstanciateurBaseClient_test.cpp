@@ -1,6 +1,7 @@
 // The client's instanciator: the school base of each number, and the split of a base's services between the client
 // and the server by kind of base.
 #include "app/client/InstanciateurBaseClient.h"
+#include "app/client/KolNetBaseClient.h"
 #include "core/object/Extensions.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/testing/Essais.h"
@@ -116,9 +117,9 @@ TEST(InstanciateurBaseClientBases, BaseScolaireDuNumero)
 
 TEST(InstanciateurBaseClientBases, TablesAPartParMode)
 {
-  EXPECT_EQ(NomsTablesAPart(1), (QStringList{QStringLiteral("LETTREENVOYEE"), QStringLiteral("SMSENVOYE"),
+  EXPECT_EQ(TKolNetBaseClient::NomsTablesAPart(1), (QStringList{QStringLiteral("LETTREENVOYEE"), QStringLiteral("SMSENVOYE"),
                                              QStringLiteral("SUIVIABSENCERETARD")}));
-  for (uint8_t mode : {0, 2, 3}) EXPECT_TRUE(NomsTablesAPart(mode).isEmpty());
+  for (uint8_t mode : {0, 2, 3}) EXPECT_TRUE(TKolNetBaseClient::NomsTablesAPart(mode).isEmpty());
 }
 
 } // namespace

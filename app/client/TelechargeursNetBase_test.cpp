@@ -4,21 +4,28 @@
 #include "app/client/GestionBasesAnneesPrecedentesClient.h"
 #include "app/client/GestionCacheNetBaseClient.h"
 #include "app/client/GestionnaireTransfertFluxClient.h"
+#include "app/client/KolNetBaseClient.h"
 #include "app/client/ServiceTransfertFlux.h"
 #include "app/client/TelechargeursNetBase.h"
+#include "app/client/UtilitairesTransfertBase.h"
 #include "app/testing/ClientServeurEssai.h"
 #include "app/testing/EssaisApplication.h"
 #include "core/object/Extensions.h"
 #include "core/testing/Essais.h"
 #include "core/values/InformationApplication.h"
+#include "net/testing/BaseMonoFichierEssai.h"
 #include "net/testing/ProgressionEssai.h"
 #include "net/testing/SqueletteEssai.h"
 #include "net/transfert/CompressionFlux.h"
 #include "net/transfert/FluxBase.h"
+#include "net/transfert/InfosFluxParametresUtilisateur.h"
 #include "net/transport/EnveloppeEchange.h"
 #include "platform/paths/Chemins.h"
 #include "server/serveur/BasesServeur.h"
+#include <QBuffer>
 #include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -326,6 +333,95 @@ TEST_F(TelechargeursNetBase, ArchivesEtSauvegardes)
       EXPECT_EQ(Tout(base), FluxBaseNomme(QStringLiteral("Ecole"), c.Octets));
     EXPECT_EQ(Tout(parametres), QByteArray(4, '\0'));
   }
+}
+
+// ---- closing the client's net base ----
+
+class TNetBaseClientEssai : public TKolNetBaseClient {
+  KOL_CLASSE(TNetBaseClientEssai, TKolNetBaseClient)
+  using TKolNetBaseClient::TKolNetBaseClient;
+  void InstancierParametres() override
+  {
+    EnregistrerNetDonnee(Nouveau<netbase_test::TParametresEssai>(this, QStringLiteral("PARAMETRES")));
+  }
+  void InstancierDonnees() override
+  {
+    TKolNetBaseClient::InstancierDonnees();
+    EnregistrerTable(ClasseNetXi<monofichier_test::TNetXiFicheMono>(), netxi_test::TXiFicheEssai::Classe(), 3,
+                     {10, 0, 0}, QStringLiteral("FICHES"));
+  }
+};
+
+// A published or previous year's base sends the user's parameters when it closes; the other kinds do not.
+TEST_F(TelechargeursNetBase, FermetureRenvoieLesParametres)
+{
+  using namespace netbase_test;
+  QTemporaryDir dossier;
+  struct TCas {
+    TypeGenreBaseDemandee Genre;
+    bool Envoi;
+  };
+  const TCas cas[] = {{TypeGenreBaseDemandee::GBD_BasePubliee, true},
+                      {TypeGenreBaseDemandee::GBD_BaseAnneePrecedente, true},
+                      {TypeGenreBaseDemandee::GBD_BaseArchive, false},
+                      {TypeGenreBaseDemandee::GBD_BaseSauvegarde, false}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(int(c.Genre));
+    auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
+    Possede<TNetBaseClientEssai> base(Nouveau<TNetBaseClientEssai>(
+        5, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+        IPtr<IPersonnalisationNetBase>(
+            static_cast<IPersonnalisationNetBase*>(Nouveau<monofichier_test::TPersonnalisationMonoEssai>())),
+        nullptr, 0u, baseXi.get()));
+    base->GenreBase = c.Genre;
+    base->Titre = QStringLiteral("T%1").arg(int(c.Genre));
+    IPtr<IResultat> e;
+    base->CreerNouvelleBase(dossier.filePath(QStringLiteral("b%1.kol").arg(int(c.Genre))), {}, e, nullptr, 0, 0,
+                            nullptr);
+    ASSERT_FALSE(e) << e->Message().toStdString();
+    ASSERT_TRUE(base->EstChargee());
+    QBuffer attendu;
+    attendu.open(QIODevice::ReadWrite);
+    base->EcrireInfosUtilisateurDansStream(&attendu, false, e);
+    // What the server held before for that user and base, replaced only by a closing that sends.
+    Possede<TInfosFluxParametresUtilisateur> infos(Nouveau<TInfosFluxParametresUtilisateur>());
+    infos->GenreBaseDemandee = c.Genre;
+    infos->IdentifiantBase = base->Titre;
+    QBuffer ancien;
+    ancien.setData("ANCIENS");
+    ancien.open(QIODevice::ReadOnly);
+    FTransfert->EmettreFlux(infos.get(), LienTransfertBase, 0, nullptr, &ancien);
+
+    base->Fermer(false, 0, nullptr, 0);
+    EXPECT_FALSE(base->EstChargee());
+    std::unique_ptr<QIODevice> parametres;
+    TUtilitairesTransfertBase::RecupererParametresUtilisateur(nullptr, 0, 0, 0, c.Genre, base->Titre, parametres);
+    EXPECT_EQ(Tout(parametres), c.Envoi ? attendu.data() : QByteArray("ANCIENS"));
+  }
+}
+
+// The users-base link is the first of the two whose TCP transport is up; the session starts only while it is busy.
+TEST_F(TelechargeursNetBase, LienDeLaBaseUtilisateurs)
+{
+  TVhClientDonnees horsLigne;
+  const auto remettre = qScopeGuard([] {
+    ClientBaseUtilisateur::SetClientPrimaire(nullptr);
+    ClientBaseUtilisateur::SetClientSecondaire(nullptr);
+  });
+  EXPECT_EQ(ClientBaseUtilisateur::GetClient(), nullptr);
+  ClientBaseUtilisateur::SetClientPrimaire(&horsLigne);
+  EXPECT_EQ(ClientBaseUtilisateur::GetClient(), nullptr);
+  ClientBaseUtilisateur::SetClientSecondaire(FMonde.Client.get());
+  EXPECT_EQ(ClientBaseUtilisateur::GetClient(), FMonde.Client.get());
+  ClientBaseUtilisateur::SetClientPrimaire(FMonde.Client.get());
+  ClientBaseUtilisateur::SetClientSecondaire(&horsLigne);
+  EXPECT_EQ(ClientBaseUtilisateur::GetClient(), FMonde.Client.get());
+
+  Possede<TKolSessionDeTravailClient> session(Nouveau<TKolSessionDeTravailClient>(nullptr, nullptr, nullptr));
+  EXPECT_FALSE(session->PeutDemarrer());
+  FMonde.Client->FonctionOccupe = [] { return true; };
+  EXPECT_TRUE(session->PeutDemarrer());
+  FMonde.Client->FonctionOccupe = nullptr;
 }
 
 // ---- the previous-years service ----
