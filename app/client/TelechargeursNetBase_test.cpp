@@ -81,7 +81,6 @@ protected:
     FGarde = IPtr<IInterface>(FService->AsIInterface());
     TSingletonDictionnaireExtensions::AjouterExtension(IServiceTransfertFlux::IID, FService->AsIInterface());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxClient::IID, FTransfert.get());
-    FBases.Installer(FMonde.Serveur->Transferts(), FMonde.Serveur->Script);
     ASSERT_TRUE(FMonde.Connecter());
   }
   void TearDown() override
@@ -94,7 +93,7 @@ protected:
 
   TInformationApplicationEnregistree FInfo;
   TClientServeurEssai FMonde;
-  serveur::TBasesServeur FBases;
+  serveur::TBasesServeur& FBases = FMonde.Serveur->Bases();
   TServiceTransfertFlux* FService = nullptr;
   IPtr<IInterface> FGarde;
   IPtr<IGestionnaireTransfertFluxClient> FTransfert;
@@ -149,6 +148,11 @@ TEST_F(BasePubliee, EntiereSansCopiePuisBlocsChangesDepuisLaCopie)
   EXPECT_EQ(Telecharger(), FluxBaseNomme(QStringLiteral("Ecole"), v2));
   EXPECT_FALSE(FBases.DernieresEmpreintes.isEmpty());
   EXPECT_TRUE(FBases.DernierFluxMinimal);
+}
+
+TEST_F(BasePubliee, RienDePublie)
+{
+  EXPECT_EQ(MessageDe([&] { Telecharger(); }), u"Aucune base publiée"_qs);
 }
 
 // The tables kept apart for the connection mode never come back from the copy.

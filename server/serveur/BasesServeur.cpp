@@ -1,4 +1,5 @@
 #include "server/serveur/BasesServeur.h"
+#include "core/object/Exception.h"
 #include "net/base/GestionCacheNetBase.h"
 #include "net/base/SqueletteNetFichier.h"
 #include "net/format/BinaryFormatter.h"
@@ -11,6 +12,8 @@
 #include "server/serveur/TransfertFluxServeur.h"
 
 namespace kol::serveur {
+
+KOL_RS(BasesServeur_RS_AucuneBasePubliee, u"Aucune base publiée");
 
 void TBasesServeur::PublierBase(const QString& aNom, const QByteArray& aOctets,
                                 const IPtr<IListeNetFormatterClass>& aFormatters)
@@ -34,6 +37,7 @@ void TBasesServeur::ProduireBasePubliee(const QByteArray& aEmpreintes, const QSt
                                         QByteArray& aOctets, bool& aMinimal)
 {
   aMinimal = false;
+  if (FPubliee.isEmpty()) throw Exception(ChargerChaineRessource(BasesServeur_RS_AucuneBasePubliee));
   if (!aEmpreintes.isEmpty() && FFormatters) {
     std::vector<TypeEmpreinteElementSquelette> client;
     int32_t tailleEmpreinte = 0;

@@ -3,6 +3,7 @@
 // client sends the fingerprints of its copy), bases of previous years (nothing when the client's copy is current),
 // archives and backups; and the previous-year bases clients send it.
 #include "core/object/Objet.h"
+#include "core/object/Ressources.h"
 #include "net/transfert/GenreBaseDemandee.h"
 #include "server/serveur/ScriptServeur.h"
 #include <QByteArray>
@@ -19,6 +20,8 @@ struct IListeNetFormatterClass;
 namespace kol::serveur {
 
 class TGestionnaireTransfertFluxServeur;
+
+KOL_RS_DECLARER(BasesServeur_RS_AucuneBasePubliee);
 
 struct TBaseServie {
   QString NomBase;
@@ -41,7 +44,8 @@ struct TBaseAnneePrecedenteRecue {
 class TBasesServeur {
 public:
   // Declares the producers of the three kinds of base and the consumer of previous-year bases. The script's
-  // "empreinte-corrompue" spoils the next minimal stream.
+  // "empreinte-corrompue" spoils the next minimal stream; a request for the published base when none is published
+  // raises "Aucune base publiée".
   void Installer(TGestionnaireTransfertFluxServeur& aTransferts, TScriptServeur& aScript);
 
   // The published base: its name and the base stream as the net base writes it without its first 4 bytes, cut
