@@ -1,7 +1,15 @@
 // The client's instanciator: the school base of each number, and the split of a base's services between the client
 // and the server by kind of base.
 #include "app/client/InstanciateurBaseClient.h"
+#include "app/client/GestionCacheNetBaseClient.h"
 #include "app/client/KolNetBaseClient.h"
+#include "app/testing/EssaisApplication.h"
+#include "app/client/NetBaseClientEssai.h"
+#include "platform/paths/Chemins.h"
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include "core/object/Extensions.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "core/testing/Essais.h"
@@ -101,6 +109,50 @@ INSTANTIATE_TEST_SUITE_P(Genres, InstanciateurBaseClient,
                                            TypeGenreBaseDemandee::GBD_BaseAnneePrecedente,
                                            TypeGenreBaseDemandee::GBD_BaseArchive,
                                            TypeGenreBaseDemandee::GBD_BaseSauvegarde));
+
+// The published base of number 0 is kept in the net-base cache when it closes; no other number or kind is.
+TEST(InstanciateurBaseClientBases, BasePublieeGardeeEnCache)
+{
+  essai::TInformationApplicationEnregistree info;
+  QDir(platform::RepertoireCache() + QStringLiteral("/KOLVANE-21-0")).removeRecursively();
+  auto* cache = Nouveau<TGestionCacheNetBaseClient>(
+      GetInformationApplication(), NouvelleInterface<IListeNetFormatterClass, monofichier_test::TListeMonoEssai>(),
+      [] { return uint8_t(0); });
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionCacheNetBase::IID, cache->AsIInterface());
+  const auto retirer =
+      qScopeGuard([] { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheNetBase::IID); });
+  QTemporaryDir dossier;
+  struct TCas {
+    TypeGenreBaseDemandee Genre;
+    int32_t Numero;
+    bool Garde;
+  };
+  const TCas cas[] = {{TypeGenreBaseDemandee::GBD_BasePubliee, 0, true},
+                      {TypeGenreBaseDemandee::GBD_BasePubliee, 2, false},
+                      {TypeGenreBaseDemandee::GBD_BaseAnneePrecedente, 0, false}};
+  int n = 0;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(n);
+    auto baseXi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
+    IPtr<IInstanciateurBase> instanciateur(Nouveau<TInstanciateurBaseClient>(
+        c.Genre, [&](int32_t numero, TBaseXiKol*, TInstanciateurBaseClient&) -> Possede<TNetBase> {
+          return Possede<TNetBase>(essai::NouvelleNetBaseClient(numero, baseXi.get()).release());
+        },
+        nullptr, nullptr));
+    Possede<TObject> xi, net;
+    instanciateur->Instancier(c.Numero, xi, net);
+    auto* base = dynamic_cast<TKolNetBaseClient*>(net.get());
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->GenreBase, c.Genre);
+    IPtr<IResultat> e;
+    base->CreerNouvelleBase(dossier.filePath(QStringLiteral("ecole%1.kol").arg(n++)), {}, e, nullptr, 0, 0, nullptr);
+    ASSERT_FALSE(e) << e->Message().toStdString();
+    const QString fichier = cache->GetNomFichierCache(base);
+    ASSERT_FALSE(fichier.isEmpty());
+    base->FermerBase();
+    EXPECT_EQ(QFile::exists(fichier), c.Garde);
+  }
+}
 
 TEST(InstanciateurBaseClientBases, BaseScolaireDuNumero)
 {

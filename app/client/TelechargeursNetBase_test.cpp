@@ -10,6 +10,7 @@
 #include "app/client/UtilitairesTransfertBase.h"
 #include "app/testing/ClientServeurEssai.h"
 #include "app/testing/EssaisApplication.h"
+#include "app/client/NetBaseClientEssai.h"
 #include "core/object/Extensions.h"
 #include "core/testing/Essais.h"
 #include "core/values/InformationApplication.h"
@@ -341,21 +342,6 @@ TEST_F(TelechargeursNetBase, ArchivesEtSauvegardes)
 
 // ---- closing the client's net base ----
 
-class TNetBaseClientEssai : public TKolNetBaseClient {
-  KOL_CLASSE(TNetBaseClientEssai, TKolNetBaseClient)
-  using TKolNetBaseClient::TKolNetBaseClient;
-  void InstancierParametres() override
-  {
-    EnregistrerNetDonnee(Nouveau<netbase_test::TParametresEssai>(this, QStringLiteral("PARAMETRES")));
-  }
-  void InstancierDonnees() override
-  {
-    TKolNetBaseClient::InstancierDonnees();
-    EnregistrerTable(ClasseNetXi<monofichier_test::TNetXiFicheMono>(), netxi_test::TXiFicheEssai::Classe(), 3,
-                     {10, 0, 0}, QStringLiteral("FICHES"));
-  }
-};
-
 // A published or previous year's base sends the user's parameters when it closes; the other kinds do not.
 TEST_F(TelechargeursNetBase, FermetureRenvoieLesParametres)
 {
@@ -372,11 +358,7 @@ TEST_F(TelechargeursNetBase, FermetureRenvoieLesParametres)
   for (const TCas& c : cas) {
     SCOPED_TRACE(int(c.Genre));
     auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
-    Possede<TNetBaseClientEssai> base(Nouveau<TNetBaseClientEssai>(
-        5, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
-        IPtr<IPersonnalisationNetBase>(
-            static_cast<IPersonnalisationNetBase*>(Nouveau<monofichier_test::TPersonnalisationMonoEssai>())),
-        nullptr, 0u, baseXi.get()));
+    Possede<TNetBaseClientEssai> base = NouvelleNetBaseClient(5, baseXi.get());
     base->GenreBase = c.Genre;
     base->Titre = QStringLiteral("T%1").arg(int(c.Genre));
     IPtr<IResultat> e;
