@@ -59,10 +59,20 @@ TObject* TInstanciateurBaseClient::GetNetBasePubliee()
   return FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee ? listenetbases::NetBaseNumero(0) : nullptr;
 }
 
+std::unique_ptr<TListeProxiesServicesInvocables> TInstanciateurBaseClient::NouveauxLocaux(TNetBase* ANetBase)
+{
+  return FFabriqueLocaux ? FFabriqueLocaux(ANetBase) : std::make_unique<TListeProxiesServicesInvocables>();
+}
+
+void TInstanciateurBaseClient::TablesCreees(TNetBase* ANetBase)
+{
+  if (ANetBase && (ANetBase->NumeroBase() != 0 || FGenreBase != TypeGenreBaseDemandee::GBD_BasePubliee))
+    ANetBase->SetProxiesLocaux(NouveauxLocaux(ANetBase).release());
+}
+
 void TInstanciateurBaseClient::Services(TNetBase* ANetBase)
 {
-  std::unique_ptr<TListeProxiesServicesInvocables> locaux =
-      FFabriqueLocaux ? FFabriqueLocaux(ANetBase) : std::make_unique<TListeProxiesServicesInvocables>();
+  std::unique_ptr<TListeProxiesServicesInvocables> locaux = NouveauxLocaux(ANetBase);
   if (FGenreBase != TypeGenreBaseDemandee::GBD_BasePubliee) {
     for (const TGUID& service : ServicesServeurKolvane()) locaux->Recenser(service, nullptr);
     ANetBase->SetProxiesLocaux(locaux.release());

@@ -39,6 +39,8 @@ public:
   // is watched by the net-base cache registered, and its services are split (Services).
   void Instancier(int32_t ANumero, Possede<TObject>& ABaseXi, Possede<TObject>& ANetBase) override;
   TObject* GetNetBasePubliee() override;
+  // A base of another number than 0, or of another kind than the published one, gets a new local list.
+  void TablesCreees(TNetBase* ANetBase) override;
 
   // Gives the net base its lists: a base of another kind than the published one has no server list and none of the
   // server services; the published one takes the server services from the server's list and lends it the services
@@ -48,6 +50,8 @@ public:
   TypeGenreBaseDemandee GenreBase() const { return FGenreBase; }
 
 private:
+  std::unique_ptr<TListeProxiesServicesInvocables> NouveauxLocaux(TNetBase* ANetBase);
+
   TypeGenreBaseDemandee FGenreBase;
   TFabriqueNetBase FFabriqueNetBase;
   TFabriqueProxies FFabriqueLocaux;

@@ -104,6 +104,28 @@ TEST_P(InstanciateurBaseClient, ServicesSelonLeGenreDeBase)
   }
 }
 
+TEST_P(InstanciateurBaseClient, ListeLocaleApresLesTables)
+{
+  for (int32_t numero : {0, 3}) {
+    SCOPED_TRACE(numero);
+    TListeProxiesServicesInvocables* faite = nullptr;
+    auto* instanciateur = Nouveau<TInstanciateurBaseClient>(
+        GetParam(), nullptr,
+        [&](TNetBase*) {
+          auto l = std::make_unique<TListeProxiesServicesInvocables>();
+          faite = l.get();
+          return l;
+        },
+        nullptr);
+    IPtr<IInstanciateurBase> garde(instanciateur);
+    Possede<TNetBase> base = NetBase(numero);
+    instanciateur->TablesCreees(base.get());
+    const bool nouvelle = numero != 0 || GetParam() != TypeGenreBaseDemandee::GBD_BasePubliee;
+    EXPECT_EQ(faite != nullptr, nouvelle);
+    EXPECT_EQ(base->ProxiesLocaux(), faite);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Genres, InstanciateurBaseClient,
                          ::testing::Values(TypeGenreBaseDemandee::GBD_BasePubliee,
                                            TypeGenreBaseDemandee::GBD_BaseAnneePrecedente,
