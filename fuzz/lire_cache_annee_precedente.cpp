@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t taille)
   TTelechargeurNetBaseAnneePrecedente::MarqueCopie(octets);
   try {
     TTelechargeurNetBaseAnneePrecedente::BaseCopie(octets, 16 << 20);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return 0;
 }

@@ -44,8 +44,8 @@ void TGestionBasesAnneesPrecedentesClient::EnvoyerBaseAnneePrecedente(const QStr
                                                                       const TypeDonneesBaseAnneePrecedente& aDonnees)
 {
   if (!FTransfert) throw Exception(ChargerChaineRessource(UtilitairesTransfertBase_RS_PasDeGestionnaireTransfert));
-  const IPtr<IProgression> fenetre = FabriqueFenetreAttente ? FabriqueFenetreAttente(GenreFenetreEnvoi)
-                                                            : IPtr<IProgression>();
+  const IPtr<IProgression> fenetre =
+      FabriqueFenetreAttente ? FabriqueFenetreAttente(GenreFenetreEnvoi) : IPtr<IProgression>();
   if (fenetre) fenetre->Afficher();
   const auto fermer = qScopeGuard([&] {
     if (fenetre) fenetre->Fermer();

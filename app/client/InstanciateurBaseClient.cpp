@@ -46,7 +46,8 @@ void TInstanciateurBaseClient::Instancier(int32_t ANumero, Possede<TObject>& ABa
     if (auto* client = dynamic_cast<TKolNetBaseClient*>(netBase.get())) client->GenreBase = FGenreBase;
     if (FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee && ANumero == 0) {
       IPtr<IGestionCacheNetBase> cache = GetExtensionDe<IGestionCacheNetBase>();
-      if (auto* client = dynamic_cast<TGestionCacheNetBaseClient*>(cache.get())) client->SurveillerNetBase(netBase.get());
+      if (auto* client = dynamic_cast<TGestionCacheNetBaseClient*>(cache.get()))
+        client->SurveillerNetBase(netBase.get());
     }
     Services(netBase.get());
   }

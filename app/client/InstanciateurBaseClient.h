@@ -26,8 +26,8 @@ class TInstanciateurBaseClient : public TCustomInstanciateurBase, public virtual
   KOL_INTERFACES(TCustomInstanciateurBase, IInstanciateurBase)
 public:
   // The net base of a number over its school base; this instanciator is its customisation.
-  using TFabriqueNetBase = std::function<Possede<TNetBase>(int32_t ANumero, TBaseXiKol* ABaseXi,
-                                                           TInstanciateurBaseClient& AInstanciateur)>;
+  using TFabriqueNetBase =
+      std::function<Possede<TNetBase>(int32_t ANumero, TBaseXiKol* ABaseXi, TInstanciateurBaseClient& AInstanciateur)>;
   // The local service list of a school base and its net base.
   using TFabriqueProxies = std::function<std::unique_ptr<TListeProxiesServicesInvocables>(TNetBase* ANetBase)>;
 

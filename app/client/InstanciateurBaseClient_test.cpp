@@ -157,7 +157,8 @@ TEST(InstanciateurBaseClientBases, BasePublieeGardeeEnCache)
     SCOPED_TRACE(n);
     auto baseXi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
     IPtr<IInstanciateurBase> instanciateur(Nouveau<TInstanciateurBaseClient>(
-        c.Genre, [&](int32_t numero, TBaseXiKol*, TInstanciateurBaseClient&) -> Possede<TNetBase> {
+        c.Genre,
+        [&](int32_t numero, TBaseXiKol*, TInstanciateurBaseClient&) -> Possede<TNetBase> {
           return Possede<TNetBase>(essai::NouvelleNetBaseClient(numero, baseXi.get()).release());
         },
         nullptr, nullptr));
@@ -191,8 +192,9 @@ TEST(InstanciateurBaseClientBases, BaseScolaireDuNumero)
 
 TEST(InstanciateurBaseClientBases, TablesAPartParMode)
 {
-  EXPECT_EQ(TKolNetBaseClient::NomsTablesAPart(1), (QStringList{QStringLiteral("LETTREENVOYEE"), QStringLiteral("SMSENVOYE"),
-                                             QStringLiteral("SUIVIABSENCERETARD")}));
+  EXPECT_EQ(TKolNetBaseClient::NomsTablesAPart(1),
+            (QStringList{QStringLiteral("LETTREENVOYEE"), QStringLiteral("SMSENVOYE"),
+                         QStringLiteral("SUIVIABSENCERETARD")}));
   for (uint8_t mode : {0, 2, 3}) EXPECT_TRUE(TKolNetBaseClient::NomsTablesAPart(mode).isEmpty());
 }
 

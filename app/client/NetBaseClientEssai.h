@@ -25,11 +25,11 @@ class TNetBaseClientEssai : public TKolNetBaseClient {
 inline Possede<TNetBaseClientEssai> NouvelleNetBaseClient(int32_t numero, TBaseXi* baseXi)
 {
   using namespace netbase_test;
-  return Possede<TNetBaseClientEssai>(Nouveau<TNetBaseClientEssai>(
-      numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
-      IPtr<IPersonnalisationNetBase>(
-          static_cast<IPersonnalisationNetBase*>(Nouveau<monofichier_test::TPersonnalisationMonoEssai>())),
-      nullptr, 0u, baseXi));
+  return Possede<TNetBaseClientEssai>(
+      Nouveau<TNetBaseClientEssai>(numero, nullptr, ClasseNetFichier<TFichierParametresEssai>(), nullptr,
+                                   IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(
+                                       Nouveau<monofichier_test::TPersonnalisationMonoEssai>())),
+                                   nullptr, 0u, baseXi));
 }
 
 } // namespace kol::essai

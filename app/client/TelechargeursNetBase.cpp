@@ -88,9 +88,9 @@ void TTelechargeurNetBaseServeurPublie::Telecharger(IProgression* AProgression, 
   AFluxBase.reset();
   AFluxParametresUtilisateur.reset();
   ATitre.clear();
-  TUtilitairesTransfertBase::RecupererBaseEtParametresUtilisateur(AProgression, FCache.get(), FIdentifiantBase,
-                                                                  FTables, AGenreUtilisateur, AIdentUtilisateur,
-                                                                  AIdentEtendu, AFluxBase, AFluxParametresUtilisateur);
+  TUtilitairesTransfertBase::RecupererBaseEtParametresUtilisateur(AProgression, FCache.get(), FIdentifiantBase, FTables,
+                                                                  AGenreUtilisateur, AIdentUtilisateur, AIdentEtendu,
+                                                                  AFluxBase, AFluxParametresUtilisateur);
 }
 
 // ---- previous year ----
@@ -165,8 +165,7 @@ bool TTelechargeurNetBaseAnneePrecedente::Recuperer(IProgression* AProgression, 
     EcrireCache(produit->MarqueCopieLocale, ABase);
     return true;
   }
-  if (!AAvecCache)
-    throw Exception(Format(TelechargeursNetBase_RS_CopieLocaleAbsente_S, {FIdentifiantBase}));
+  if (!AAvecCache) throw Exception(Format(TelechargeursNetBase_RS_CopieLocaleAbsente_S, {FIdentifiantBase}));
   try {
     if (fichier.isEmpty()) throw Exception(Format(TelechargeursNetBase_RS_CopieLocaleAbsente_S, {FIdentifiantBase}));
     ABase = BaseCopie(fichier);
@@ -195,9 +194,9 @@ void TTelechargeurNetBaseAnneePrecedente::Telecharger(IProgression* AProgression
     ATitre = Format(TelechargeursNetBase_RS_Annee_S, {libelle});
     AFluxBase = TUtilitairesTransfertBase::FluxMemoire(FluxBaseNomme(nom, base));
   }
-  TUtilitairesTransfertBase::RecupererParametresUtilisateur(AProgression, AGenreUtilisateur, AIdentUtilisateur,
-                                                            AIdentEtendu, TypeGenreBaseDemandee::GBD_BaseAnneePrecedente,
-                                                            FIdentifiantBase, AFluxParametresUtilisateur);
+  TUtilitairesTransfertBase::RecupererParametresUtilisateur(
+      AProgression, AGenreUtilisateur, AIdentUtilisateur, AIdentEtendu, TypeGenreBaseDemandee::GBD_BaseAnneePrecedente,
+      FIdentifiantBase, AFluxParametresUtilisateur);
 }
 
 // ---- archive or backup ----
@@ -209,8 +208,7 @@ TTelechargeurNetBaseArchivee::TTelechargeurNetBaseArchivee(IPtr<IGestionnaireTra
 
 void TTelechargeurNetBaseArchivee::Telecharger(IProgression* AProgression, uint8_t, uint32_t, uint32_t,
                                                std::unique_ptr<QIODevice>& AFluxBase,
-                                               std::unique_ptr<QIODevice>& AFluxParametresUtilisateur,
-                                               QString& ATitre)
+                                               std::unique_ptr<QIODevice>& AFluxParametresUtilisateur, QString& ATitre)
 {
   AFluxBase.reset();
   AFluxParametresUtilisateur.reset();

@@ -50,7 +50,7 @@ TFichierBaseEssai BaseEcole(uint8_t retouche = 0)
 
 int DroitsDe(const QString& chemin)
 {
-  struct stat s{};
+  struct stat s {};
   return ::stat(QFile::encodeName(chemin).constData(), &s) == 0 ? int(s.st_mode & 0777) : -1;
 }
 
@@ -204,9 +204,9 @@ protected:
   void SetUp() override
   {
     TelechargeursNetBase::SetUp();
-    FBases.AjouterBaseAnneePrecedente(QStringLiteral("B2024"), {QStringLiteral("Ecole 2024"),
-                                                                 QStringLiteral("2024-2025"), QStringLiteral("m1"),
-                                                                 OctetsEssai(200000, 11)});
+    FBases.AjouterBaseAnneePrecedente(
+        QStringLiteral("B2024"),
+        {QStringLiteral("Ecole 2024"), QStringLiteral("2024-2025"), QStringLiteral("m1"), OctetsEssai(200000, 11)});
   }
   Possede<TTelechargeurNetBaseAnneePrecedente> Telechargeur(const QString& id = QStringLiteral("B2024"))
   {
@@ -262,7 +262,7 @@ TEST_F(BaseAnneePrecedente, IdentifiantSansFichier)
     EXPECT_TRUE(Telechargeur(QString::fromUtf8(id))->NomFichierCache().isEmpty());
   }
   FBases.AjouterBaseAnneePrecedente(QStringLiteral("../B2024"), {QStringLiteral("E"), QStringLiteral("L"),
-                                                                   QStringLiteral("m"), QByteArrayLiteral("abc")});
+                                                                 QStringLiteral("m"), QByteArrayLiteral("abc")});
   QString titre;
   EXPECT_EQ(Telecharger(titre, QStringLiteral("../B2024")), FluxBaseNomme(QStringLiteral("E"), "abc"));
   EXPECT_FALSE(QFile::exists(platform::RepertoireCache() + QStringLiteral("/B2024.cbap")));

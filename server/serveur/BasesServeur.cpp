@@ -33,8 +33,8 @@ void TBasesServeur::AjouterArchive(const QString& aIdentifiant, TypeGenreBaseDem
   FArchives[{aIdentifiant, int(aGenre)}] = aBase;
 }
 
-void TBasesServeur::ProduireBasePubliee(const QByteArray& aEmpreintes, const QStringList& aOmises,
-                                        QByteArray& aOctets, bool& aMinimal)
+void TBasesServeur::ProduireBasePubliee(const QByteArray& aEmpreintes, const QStringList& aOmises, QByteArray& aOctets,
+                                        bool& aMinimal)
 {
   aMinimal = false;
   if (FPubliee.isEmpty()) throw Exception(ChargerChaineRessource(BasesServeur_RS_AucuneBasePubliee));
@@ -117,11 +117,12 @@ void TBasesServeur::Installer(TGestionnaireTransfertFluxServeur& aTransferts, TS
         }
         reponse.reset(produit.release());
       });
-  aTransferts.DeclarerConsommateur(TInfosExploitationFluxBaseAnneePrecedente::Classe(),
-                                   [this](const TInfosFlux& i, int32_t, const QByteArray& octets) {
-                                     const auto& infos = static_cast<const TInfosExploitationFluxBaseAnneePrecedente&>(i);
-                                     BasesRecues.push_back({infos.Nom, infos.Texte, infos.Valeur1, infos.Valeur2, octets});
-                                   });
+  aTransferts.DeclarerConsommateur(
+      TInfosExploitationFluxBaseAnneePrecedente::Classe(),
+      [this](const TInfosFlux& i, int32_t, const QByteArray& octets) {
+        const auto& infos = static_cast<const TInfosExploitationFluxBaseAnneePrecedente&>(i);
+        BasesRecues.push_back({infos.Nom, infos.Texte, infos.Valeur1, infos.Valeur2, octets});
+      });
 }
 
 } // namespace kol::serveur
