@@ -297,11 +297,11 @@ TEST_F(TransfertFlux, EnvoiBloque)
 TEST_F(TransfertFlux, RefusDuServeur)
 {
   // An upload nobody takes, and one the server cannot hold, are refused before any piece.
-  TInfosProductionFluxNetBase inconnu;
+  TInfosExploitationFluxNetBase inconnu;
   EXPECT_EQ(MessageDe([&] { Emettre(inconnu, Motif(10)); }),
-            u"Aucun flux ne répond à la demande TInfosProductionFluxNetBase"_qs);
+            u"Aucun flux ne répond à la demande TInfosExploitationFluxNetBase"_qs);
   EXPECT_EQ(MessageDe([&] { (void)Recevoir(inconnu); }),
-            u"Aucun flux ne répond à la demande TInfosProductionFluxNetBase"_qs);
+            u"Aucun flux ne répond à la demande TInfosExploitationFluxNetBase"_qs);
   FServeur->Transferts().TailleMaxRecue = 100;
   auto brut = Brut();
   EXPECT_EQ(MessageDe([&] { Emettre(*brut, Motif(101)); }), u"Taille de flux refusée : 101 octets"_qs);

@@ -1,4 +1,5 @@
 #include "net/client/UtilisateurConnecte.h"
+#include "net/client/VclClientServeur.h"
 #include "core/object/Extensions.h"
 #include "net/remote/InterlocuteurReseau.h"
 #include <QBuffer>
@@ -92,6 +93,7 @@ bool RecupererBaseUtilisateursServeur(bool aPartiel)
 
 namespace {
 TVhClientServeur* ClientPrimaireCourant = nullptr;
+TVhClientServeur* ClientSecondaireCourant = nullptr;
 }
 
 void ClientBaseUtilisateur::SetClientPrimaire(TVhClientServeur* aClient)
@@ -101,6 +103,16 @@ void ClientBaseUtilisateur::SetClientPrimaire(TVhClientServeur* aClient)
 TVhClientServeur* ClientBaseUtilisateur::ClientPrimaire()
 {
   return ClientPrimaireCourant;
+}
+void ClientBaseUtilisateur::SetClientSecondaire(TVhClientServeur* aClient)
+{
+  ClientSecondaireCourant = aClient;
+}
+TVhClientServeur* ClientBaseUtilisateur::GetClient()
+{
+  for (TVhClientServeur* c : {ClientPrimaireCourant, ClientSecondaireCourant})
+    if (c && c->TcpActif()) return c;
+  return nullptr;
 }
 
 void InitialiserUtilisateurConnecte()

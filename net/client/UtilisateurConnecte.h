@@ -58,6 +58,10 @@ bool RecupererBaseUtilisateursServeur(bool aPartiel);
 struct ClientBaseUtilisateur {
   static void SetClientPrimaire(TVhClientServeur* aClient);
   static TVhClientServeur* ClientPrimaire();
+  static void SetClientSecondaire(TVhClientServeur* aClient);
+  // The primary link when it is set and its TCP transport is active, else the secondary one on the same condition,
+  // else nil.
+  static TVhClientServeur* GetClient();
 };
 
 void InitialiserUtilisateurConnecte();

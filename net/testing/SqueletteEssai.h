@@ -88,4 +88,14 @@ inline std::unique_ptr<TSqueletteNetFichier> SqueletteDe(const QByteArray& octet
   return f->ConstruireSquelette(decoupeur.get());
 }
 
+// The formatter list that recognises the hand-written base files.
+class TListeFormatterBaseEssai : public TListeNetFormatterClass {
+protected:
+  void Remplir() override
+  {
+    FClasseEcriture = ClasseNetFormatter<TFormatterBaseEssai>();
+    FClassesLecture = {ClasseNetFormatter<TFormatterBaseEssai>()};
+  }
+};
+
 } // namespace kol::essai

@@ -46,7 +46,7 @@ class TInfosExploitationFluxBaseAnneePrecedente : public TInfosFlux {
 
   QString Nom;
   QString Texte;
-  // Two 8-byte values given by the sender with the base.
+  // The four 32-bit values given with the base, two by two: the first of each pair in the low half.
   int64_t Valeur1 = 0;
   int64_t Valeur2 = 0;
 };

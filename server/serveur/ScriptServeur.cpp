@@ -37,6 +37,7 @@ constexpr TNomMalfacon Noms[] = {
     {"flux-long", TypeMalfacon::FluxLong, true},
     {"flux-bloque", TypeMalfacon::FluxBloque, false},
     {"deconnexion", TypeMalfacon::Deconnexion, true},
+    {"empreinte-corrompue", TypeMalfacon::EmpreinteCorrompue, false},
 };
 
 // Values stay small: a delay of a minute at most, a stream of 64 MiB, a piece of 64 KiB, a byte for the others.

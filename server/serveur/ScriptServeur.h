@@ -22,6 +22,7 @@
 //   flux-bloque                    the next piece command (either way) is never answered
 //   deconnexion <cause>            the client whose order arms it is sent that disconnection cause (MDA_*), then
 //                                  its connection is closed
+//   empreinte-corrompue            the next published base sent as the blocks that changed has its last byte spoilt
 #include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
@@ -52,6 +53,7 @@ enum class TypeMalfacon : uint8_t {
   FluxLong,
   FluxBloque,
   Deconnexion,
+  EmpreinteCorrompue,
 };
 
 struct TMalfacon {

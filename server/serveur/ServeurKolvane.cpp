@@ -112,6 +112,7 @@ TServeurKolvane::TServeurKolvane(const TOptionsServeur& aOptions, TUtilisateursS
   FTransferts = Nouveau<TGestionnaireTransfertFluxServeur>(Script);
   FRefTransferts = IPtr<IGestionnaireTransfertFlux>(static_cast<IGestionnaireTransfertFlux*>(FTransferts));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFlux::IID, FRefTransferts.get());
+  FBases.Installer(*FTransferts, Script);
 }
 
 TServeurKolvane::~TServeurKolvane()

@@ -8,6 +8,7 @@
 #include "core/values/Version.h"
 #include "net/transport/CommunicationTcp.h"
 #include "server/serveur/BaseUtilisateursServeur.h"
+#include "server/serveur/BasesServeur.h"
 #include "server/serveur/ScriptServeur.h"
 #include "server/serveur/ServeurUdp.h"
 #include "server/serveur/TransfertFluxServeur.h"
@@ -103,6 +104,8 @@ public:
   TServeurUdp& Udp() { return *FUdp; }
   // The stream manager, registered in the extension registry while the server lives.
   TGestionnaireTransfertFluxServeur& Transferts() { return *FTransferts; }
+  // The bases it hands out as streams: published, previous years, archives.
+  TBasesServeur& Bases() { return FBases; }
 
   std::vector<int32_t> Connexions() const;
   const TConnexionServeur* Connexion(int32_t aIdent) const;
@@ -199,6 +202,7 @@ private:
   IPtr<IInterface> FRefGestionProxies;
   TGestionnaireTransfertFluxServeur* FTransferts = nullptr;
   IPtr<IGestionnaireTransfertFlux> FRefTransferts;
+  TBasesServeur FBases;
   // The connection a frame is being written to (the emission code names no socket when it fails).
   TConnexionServeur* FEmission = nullptr;
 };

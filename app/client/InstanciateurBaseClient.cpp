@@ -1,0 +1,99 @@
+#include "app/client/InstanciateurBaseClient.h"
+#include "app/client/GestionCacheNetBaseClient.h"
+#include "app/client/KolNetBaseClient.h"
+#include "core/object/Extensions.h"
+#include "core/serial/ProxyServiceInvocable.h"
+#include "data/base/BaseXiKol.h"
+
+namespace kol {
+
+const std::array<TGUID, 6>& ServicesServeurKolvane()
+{
+  static const std::array<TGUID, 6> services = {
+      GuidDe("{4F8719F6-7C34-4F8E-B097-EB615D057844}"), // IServiceDocumentJointServeur
+      GuidDe("{D1555D58-98A6-4BD8-B06E-5C88F04C5DCF}"), // IServiceLettreEnvoyeeServeur
+      GuidDe("{52CD4C7E-7831-41D5-B553-BA9821D8BFC5}"), // IServiceLettreTypeServeur
+      GuidDe("{A4D39E23-AD3A-46A9-8BC2-BF6F5A6B0DC4}"), // IServicePhotosServeur
+      GuidDe("{6D5F131D-E33B-4018-9F32-5431269AEBF5}"),
+      GuidDe("{75320013-4E5E-4F36-BE48-93EEA57B1E09}"), // IServiceInternetCategorieServeur
+  };
+  return services;
+}
+
+const std::array<TGUID, 3>& ServicesLocauxSurListeDistante()
+{
+  static const std::array<TGUID, 3> services = {
+      GuidDe("{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}"), // IServiceIntegriteEtablissement
+      GuidDe("{FB24387D-7F20-4B21-8861-585EA78C2DFC}"), // IServiceIntegriteDiscipline
+      GuidDe("{556EE6EB-DBEB-4F32-9FEF-FB53F8F9E933}"), // IServiceLettreEnvoyeeLocal
+  };
+  return services;
+}
+
+TInstanciateurBaseClient::TInstanciateurBaseClient(TypeGenreBaseDemandee AGenreBase, TFabriqueNetBase AFabriqueNetBase,
+                                                   TFabriqueProxies AFabriqueLocaux, TFabriqueProxies AFabriqueDistants)
+    : TCustomInstanciateurBase(nullptr, true), FGenreBase(AGenreBase), FFabriqueNetBase(std::move(AFabriqueNetBase)),
+      FFabriqueLocaux(std::move(AFabriqueLocaux)), FFabriqueDistants(std::move(AFabriqueDistants))
+{}
+
+void TInstanciateurBaseClient::Instancier(int32_t ANumero, Possede<TObject>& ABaseXi, Possede<TObject>& ANetBase)
+{
+  ABaseXi.reset();
+  ANetBase.reset();
+  std::unique_ptr<TBaseXiKol> baseXi = TBaseXi::Creer<TBaseXiKol>(ANumero);
+  Possede<TNetBase> netBase = FFabriqueNetBase ? FFabriqueNetBase(ANumero, baseXi.get(), *this) : Possede<TNetBase>();
+  if (netBase) {
+    if (auto* client = dynamic_cast<TKolNetBaseClient*>(netBase.get())) client->GenreBase = FGenreBase;
+    if (FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee && ANumero == 0) {
+      IPtr<IGestionCacheNetBase> cache = GetExtensionDe<IGestionCacheNetBase>();
+      if (auto* client = dynamic_cast<TGestionCacheNetBaseClient*>(cache.get()))
+        client->SurveillerNetBase(netBase.get());
+    }
+    Services(netBase.get());
+  }
+  ABaseXi.reset(baseXi.release());
+  ANetBase.reset(netBase.release());
+}
+
+TObject* TInstanciateurBaseClient::GetNetBasePubliee()
+{
+  return FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee ? listenetbases::NetBaseNumero(0) : nullptr;
+}
+
+std::unique_ptr<TListeProxiesServicesInvocables> TInstanciateurBaseClient::NouveauxLocaux(TNetBase* ANetBase)
+{
+  return FFabriqueLocaux ? FFabriqueLocaux(ANetBase) : std::make_unique<TListeProxiesServicesInvocables>();
+}
+
+void TInstanciateurBaseClient::TablesCreees(TNetBase* ANetBase)
+{
+  if (ANetBase && (ANetBase->NumeroBase() != 0 || FGenreBase != TypeGenreBaseDemandee::GBD_BasePubliee))
+    ANetBase->SetProxiesLocaux(NouveauxLocaux(ANetBase).release());
+}
+
+void TInstanciateurBaseClient::Services(TNetBase* ANetBase)
+{
+  std::unique_ptr<TListeProxiesServicesInvocables> locaux = NouveauxLocaux(ANetBase);
+  if (FGenreBase != TypeGenreBaseDemandee::GBD_BasePubliee) {
+    for (const TGUID& service : ServicesServeurKolvane()) locaux->Recenser(service, nullptr);
+    ANetBase->SetProxiesLocaux(locaux.release());
+    return;
+  }
+  std::unique_ptr<TListeProxiesServicesInvocables> distants =
+      FFabriqueDistants ? FFabriqueDistants(ANetBase) : std::make_unique<TListeProxiesServicesInvocables>();
+  for (const TGUID& service : ServicesServeurKolvane()) {
+    IPtr<IProxyServiceInvocable> proxy;
+    if (distants->ProxyRecense(service)) distants->Proxy(service, proxy);
+    locaux->Recenser(service, proxy.get());
+  }
+  for (const TGUID& service : ServicesLocauxSurListeDistante()) {
+    if (!locaux->ProxyRecense(service)) continue;
+    IPtr<IProxyServiceInvocable> proxy;
+    locaux->Proxy(service, proxy);
+    distants->Recenser(service, proxy.get());
+  }
+  ANetBase->SetProxiesClients(distants.release());
+  ANetBase->SetProxiesLocaux(locaux.release());
+}
+
+} // namespace kol

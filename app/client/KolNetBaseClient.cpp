@@ -1,0 +1,63 @@
+#include "app/client/KolNetBaseClient.h"
+#include "app/client/UtilitairesTransfertBase.h"
+#include "core/object/Extensions.h"
+#include "net/base/UtilisateurConnecte.h"
+#include "net/client/UtilisateurConnecte.h"
+#include "net/client/VhClient.h"
+#include "net/files/InfosTransfert.h"
+#include "net/transfert/InfosFluxParametresUtilisateur.h"
+#include <QBuffer>
+#include <exception>
+
+namespace kol {
+
+bool TKolSessionDeTravailClient::PeutDemarrer()
+{
+  if (!TKolSessionDeTravail::PeutDemarrer()) return false;
+  auto* client = dynamic_cast<TVhClient*>(ClientBaseUtilisateur::GetClient());
+  return client && !client->EstDisponible();
+}
+
+QStringList TKolNetBaseClient::NomsTablesAPart(uint8_t AModeDeLogin)
+{
+  if (AModeDeLogin != 1) return {};
+  return {QStringLiteral("LETTREENVOYEE"), QStringLiteral("SMSENVOYE"), QStringLiteral("SUIVIABSENCERETARD")};
+}
+
+void TKolNetBaseClient::EnvoyerParametresUtilisateur()
+{
+  const auto utilisateur = GetExtensionDe<IGestionUtilisateurConnecte>();
+  IPtr<IGestionnaireTransfertFluxClient> transfert;
+  GetGestionnaireTransfertFluxClient(transfert);
+  if (!utilisateur || !transfert) return;
+  QBuffer flux;
+  flux.open(QIODevice::ReadWrite);
+  IPtr<IResultat> erreur;
+  EcrireInfosUtilisateurDansStream(&flux, false, erreur);
+  if (erreur) return;
+  Possede<TInfosFluxParametresUtilisateur> infos(Nouveau<TInfosFluxParametresUtilisateur>());
+  infos->GenreUtilisateur = utilisateur->GetModeDeLogin();
+  infos->IdentifiantBase = SansNom ? QString() : Titre;
+  infos->GenreBaseDemandee = GenreBase;
+  infos->IdentUtilisateurEtendu = utilisateur->GetIdentUtilisateurEtendu();
+  infos->IdentUtilisateur = utilisateur->GetIdentUtilisateur();
+  transfert->EmettreFlux(infos.get(), LienTransfertBase, AttenteTransfertBase, nullptr, &flux);
+}
+
+void TKolNetBaseClient::Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur,
+                               IProgressionNetBase* AProgression, uint32_t AIdentUtilisateur)
+{
+  std::exception_ptr echec;
+  if (EstChargee() && (GenreBase == TypeGenreBaseDemandee::GBD_BasePubliee ||
+                       GenreBase == TypeGenreBaseDemandee::GBD_BaseAnneePrecedente)) {
+    try {
+      EnvoyerParametresUtilisateur();
+    } catch (const std::exception&) {
+      echec = std::current_exception();
+    }
+  }
+  TNetBaseMonoFichier::Fermer(ASauverParametresUtilisateur, AGenreUtilisateur, AProgression, AIdentUtilisateur);
+  if (echec) std::rethrow_exception(echec);
+}
+
+} // namespace kol

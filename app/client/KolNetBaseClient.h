@@ -1,0 +1,40 @@
+#pragma once
+// The client's net base of a base opened from the server, and its work session. Closing a published base or a
+// previous year's one sends the user's parameters of that base back to the server.
+#include "net/base/NetBaseMonoFichier.h"
+#include "net/remote/NetSessionDeTravail.h"
+#include "net/transfert/GenreBaseDemandee.h"
+#include <QStringList>
+
+namespace kol {
+
+// Starts only while the client link has a base or an exchange under way.
+class TKolSessionDeTravailClient : public TKolSessionDeTravail {
+  KOL_CLASSE(TKolSessionDeTravailClient, TKolSessionDeTravail)
+  using TKolSessionDeTravail::TKolSessionDeTravail;
+  bool PeutDemarrer() override;
+};
+
+class TKolNetBaseClient : public TNetBaseMonoFichier {
+  KOL_CLASSE(TKolNetBaseClient, TNetBaseMonoFichier)
+  using TNetBaseMonoFichier::TNetBaseMonoFichier;
+
+  // The tables the server keeps apart from a base sent to a person of that login mode (ML_*).
+  static QStringList NomsTablesAPart(uint8_t AModeDeLogin);
+
+  // A loaded base of the published or previous-year kind first sends the user's parameters through the client's
+  // stream-transfer manager, for the connected user; the base closes whether that succeeds or not, and a failure
+  // then reaches the caller.
+  void Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur, IProgressionNetBase* AProgression,
+              uint32_t AIdentUtilisateur) override;
+
+  TypeGenreBaseDemandee GenreBase = TypeGenreBaseDemandee::GBD_Nul;
+  // The title the base was opened under, and whether it goes without a name.
+  QString Titre;
+  bool SansNom = false;
+
+private:
+  void EnvoyerParametresUtilisateur();
+};
+
+} // namespace kol
