@@ -1,8 +1,9 @@
 #pragma once
-// The server's users base, built at start from the users it was given: the articles every users base holds, then
-// each user, assigned to the Administration group in the single profile. Clients receive it in the users-base
-// file's layout with profiles of version 5 and users and groups of version 10. The base holds no password (its
-// blocks are those of the empty password): every client receives the whole base, and logins are checked here.
+// The server's users base, built at start from the users it was given: each user under the ident that the login
+// exchange reports, then the articles every users base holds; each user is assigned to the Administration group in
+// the single profile. Clients receive it in the users-base file's layout with profiles of version 5 and users and
+// groups of version 10. The base holds no password (its blocks are those of the empty password): every client
+// receives the whole base, and logins are checked here.
 #include "server/serveur/UtilisateursServeur.h"
 #include <QByteArray>
 #include <memory>
