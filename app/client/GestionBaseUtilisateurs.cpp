@@ -3,20 +3,16 @@
 #include "core/serial/Formatter.h"
 #include "data/base/ArticlesInitiauxUtilisateurs.h"
 #include "data/base/BaseXiUtilisateurs.h"
-#include "data/base/NetFormatterBaseUtilisateursAncienne.h"
+#include "data/base/NetBaseUtilisateurs.h"
 #include "net/client/TableUTI_ProfilServeur.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
-#include <QtEndian>
 
 namespace kol {
 
 KOL_RS(GestionBaseUtilisateurs_RS_LectureImpossible_S, u"Lecture de la base utilisateurs %s impossible");
-KOL_RS(GestionBaseUtilisateurs_RS_FormatNonPrisEnCharge_D,
-       u"Le format %d de la base utilisateurs n'est pas pris en charge par cette version");
-KOL_RS(GestionBaseUtilisateurs_RS_EcritureImpossible, u"Ce poste n'écrit pas la base utilisateurs");
 
 std::unique_ptr<TBaseXiUtilisateurs> TInstanciateurBaseUTIKOLClient::CreerBase(int32_t AGenre) const
 {
@@ -49,9 +45,10 @@ void TGestionBaseUtilisateurs::LibererBase()
   FBase.reset();
 }
 
-void TGestionBaseUtilisateurs::Ecrire(QIODevice*, bool)
+void TGestionBaseUtilisateurs::Ecrire(QIODevice* AFlux, bool)
 {
-  throw Exception(ChargerChaineRessource(GestionBaseUtilisateurs_RS_EcritureImpossible));
+  if (!FBase) CreerBase();
+  EcrireFluxBaseUtilisateurs(*FBase, AFlux);
 }
 
 void TGestionBaseUtilisateurs::Lire(QIODevice* AFlux, bool)
@@ -66,14 +63,8 @@ void TGestionBaseUtilisateurs::Lire(QIODevice* AFlux, bool)
 
 void TGestionBaseUtilisateurs::LireDansBaseTemporaire(QByteArrayView AOctets)
 {
-  // the current layout is refused before anything is read: this version reads only the older one
-  if (AOctets.size() >= 2) {
-    const uint16_t format = qFromLittleEndian<uint16_t>(AOctets.data());
-    if (!TNetFormatterBaseUtilisateursAncienne::FormatReconnu(format, {}, nullptr))
-      throw EExceptionFormatFichierInconnu(Format(GestionBaseUtilisateurs_RS_FormatNonPrisEnCharge_D, {int(format)}));
-  }
   std::unique_ptr<TBaseXiUtilisateurs> temporaire = CreerBaseTemporaire();
-  TNetFormatterBaseUtilisateursAncienne::LireBase(AOctets, *temporaire);
+  LireBaseUtilisateurs(AOctets, *temporaire);
   if (!FBase) CreerBase();
   FBase->MarquerNonSynchronises();
   FBase->SynchroniserDepuis(*temporaire);

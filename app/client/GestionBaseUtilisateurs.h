@@ -14,8 +14,6 @@ namespace kol {
 class TBaseXiUtilisateurs;
 
 KOL_RS_DECLARER(GestionBaseUtilisateurs_RS_LectureImpossible_S);
-KOL_RS_DECLARER(GestionBaseUtilisateurs_RS_FormatNonPrisEnCharge_D);
-KOL_RS_DECLARER(GestionBaseUtilisateurs_RS_EcritureImpossible);
 
 // Builds the users bases of the product's client: kind 0 the live base, 1 a temporary one.
 class TInstanciateurBaseUTIKOLClient {
@@ -42,7 +40,7 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable,
   void LibererBase() override;
   std::unique_ptr<TBaseXiUtilisateurs> CreerBaseTemporaire() const { return FInstanciateur.CreerBase(1); }
 
-  // This side never writes a users base: raises.
+  // The whole base in the current layout, partial or not.
   void Ecrire(QIODevice* AFlux, bool APartiel) override;
   // From the stream's start, at most cTailleMaxBaseUtilisateurs bytes; direct or not, through a temporary base.
   void Lire(QIODevice* AFlux, bool ADirect) override;

@@ -1,4 +1,5 @@
 #include "app/client/GestionBaseUtilisateurs.h"
+#include "core/serial/Resultat.h"
 #include "core/testing/Essais.h"
 #include "data/base/BaseXiUtilisateurs.h"
 #include "data/tables/TableUTI_AffectationUtilisateur.h"
@@ -20,6 +21,29 @@ QByteArray FluxServeur(const QStringList& ALogins)
   serveur::TUtilisateursServeur u;
   for (const QString& l : ALogins) u.Ajouter(l, QStringLiteral("secret"));
   return serveur::TBaseUtilisateursServeur(u).Flux();
+}
+
+QByteArray FluxServeurAncien(const QStringList& ALogins)
+{
+  serveur::TUtilisateursServeur u;
+  for (const QString& l : ALogins) u.Ajouter(l, QStringLiteral("secret"));
+  return serveur::TBaseUtilisateursServeur(u).FluxAncien();
+}
+
+// The failure's message and those of the results it carries.
+QString Messages(const std::function<void()>& AAction)
+{
+  try {
+    AAction();
+  } catch (EResultat& e) {
+    QStringList l{e.Message()};
+    if (IPtr<IResultat> r = e.GetResultat())
+      for (const IPtr<IResultat>& s : r->TousLesSousResultats()) l << s->Message();
+    return l.join(QStringLiteral(" | "));
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return {};
 }
 
 void Lire(TGestionBaseUtilisateurs& AGestion, QByteArray AOctets)
@@ -71,19 +95,22 @@ TEST_F(TGestion, FluxRefusesSansToucherLaBase)
 {
   Lire(*g, FluxServeur({"alice"}));
   const uint32_t avant = B().XiUtilisateur()->NombreArticles();
-  QByteArray actuel = FluxServeur({"bob"});
-  actuel[0] = char(341 & 0xFF);
-  actuel[1] = char(341 >> 8);
+  // the product's name sits in the file header, after the stream's size, the format and its two numbers
+  QByteArray autreProduit = FluxServeur({"bob"});
+  const qsizetype nom = autreProduit.indexOf("KOLVANE");
+  ASSERT_EQ(nom, 9);
+  autreProduit[nom + 6] = 'X';
   const struct {
     const char* cas;
     QByteArray flux;
     QString message;
   } cas[] = {
-      {"format actuel", actuel, "Le format 341 de la base utilisateurs n'est pas pris en charge par cette version"},
+      {"autre produit", autreProduit, "Fichier profils avec mauvais nom de produit"},
       {"flux coupé", FluxServeur({"bob"}).chopped(3), "Erreur de lecture du flux"},
+      {"ancienne disposition coupée", FluxServeurAncien({"bob"}).chopped(3), "Erreur de lecture du flux"},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(MessageDe([&] { Lire(*g, c.flux); }), c.message) << c.cas;
+    EXPECT_TRUE(Messages([&] { Lire(*g, c.flux); }).contains(c.message)) << c.cas;
     EXPECT_EQ(B().XiUtilisateur()->NombreArticles(), avant) << c.cas;
     EXPECT_NE(ParLogin(u"ALICE"), 0u) << c.cas;
   }

@@ -2,11 +2,13 @@
 #include "core/serial/ProxyServiceInvocable.h"
 #include "data/base/ArticlesInitiauxUtilisateurs.h"
 #include "data/base/BaseXiUtilisateurs.h"
+#include "data/base/NetBaseUtilisateurs.h"
 #include "data/base/ServicesBaseUtilisateursLocaux.h"
 #include "data/tables/TableUTI_AffectationUtilisateur.h"
 #include "data/tables/TableUTI_Utilisateur.h"
 #include "net/client/TableUTI_ProfilServeur.h"
 #include "net/format/ChaineCourte.h"
+#include <QBuffer>
 #include <QtEndian>
 #include <algorithm>
 #include <vector>
@@ -115,6 +117,14 @@ TBaseUtilisateursServeur::~TBaseUtilisateursServeur()
 }
 
 QByteArray TBaseUtilisateursServeur::Flux() const
+{
+  QBuffer flux;
+  flux.open(QIODevice::WriteOnly);
+  EcrireFluxBaseUtilisateurs(*FBase, &flux);
+  return flux.data();
+}
+
+QByteArray TBaseUtilisateursServeur::FluxAncien() const
 {
   TEcriture w;
   Section(w, 5, *FBase->XiProfilServeur(), 808, 555, [](const TypeProfilServeur& p, uint8_t* e) {
