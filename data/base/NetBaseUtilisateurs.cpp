@@ -435,7 +435,7 @@ void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux)
   net->EcrireEtatsProfilsServeurs(f.get());
 }
 
-void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux)
+void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats)
 {
   IPtr<TInstanciateurBaseUTI> instanciateur(Nouveau<TInstanciateurBaseUTI>());
   Possede<TNetBaseUtilisateurs> net = instanciateur->CreerNetBase(&ABase);
@@ -443,7 +443,7 @@ void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux)
   IPtr<IResultat> erreur;
   net->LireDepuisFluxAgglomere(f.get(), nullptr, erreur);
   if (erreur && erreur->EstErreur()) erreur->Lever();
-  net->LireEtatsProfilsServeurs(f.get());
+  if (AAvecEtats) net->LireEtatsProfilsServeurs(f.get());
 }
 
 bool EstFluxBaseUtilisateursCourant(QByteArrayView AOctets)
@@ -457,7 +457,9 @@ bool EstFluxBaseUtilisateursCourant(QByteArrayView AOctets)
 void LireBaseUtilisateurs(QByteArrayView AOctets, TBaseXiUtilisateurs& ABase)
 {
   QByteArray octets;
-  if (AOctets.size() >= 2 && qFromLittleEndian<uint16_t>(AOctets.data()) == cVersionFormatBaseUtilisateurs) {
+  const bool fichier =
+      AOctets.size() >= 2 && qFromLittleEndian<uint16_t>(AOctets.data()) == cVersionFormatBaseUtilisateurs;
+  if (fichier) {
     // a file: the stream is its size, then its bytes
     octets.resize(4);
     qToLittleEndian(uint32_t(AOctets.size()), octets.data());
@@ -471,7 +473,7 @@ void LireBaseUtilisateurs(QByteArrayView AOctets, TBaseXiUtilisateurs& ABase)
   QBuffer flux(&octets);
   flux.open(QIODevice::ReadOnly);
   auto vider = qScopeGuard([&] { ABase.Vider(); });
-  LireFluxBaseUtilisateurs(ABase, &flux);
+  LireFluxBaseUtilisateurs(ABase, &flux, !fichier);
   vider.dismiss();
 }
 

@@ -212,7 +212,8 @@ private:
 void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux);
 // Reads such a stream from its position into the base, whose articles it replaces; raises on failure (the base is
 // then left as the reading left it: read into a temporary base).
-void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux);
+// A file holds no state block.
+void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats = true);
 
 // Whether the bytes begin a stream of the current layout: the stream's size, then format 341.
 bool EstFluxBaseUtilisateursCourant(QByteArrayView AOctets);
