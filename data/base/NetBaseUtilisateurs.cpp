@@ -400,12 +400,45 @@ void TListeNetFormatterClassBaseUtilisateurs::Remplir()
   FClassesLecture = {ClasseNetFormatter<TNetFormatterBaseUtilisateurs>()};
 }
 
+namespace {
+
+// A users-base file is later than this program when its version goes beyond the users base's own, not the
+// program's.
+class TIdentificateurFichiersUTI : public TObjetInterfacable, public virtual IIdentificateurFichiers {
+  KOL_CLASSE(TIdentificateurFichiersUTI, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IIdentificateurFichiers)
+  TIdentificateurFichiersUTI()
+      : TObjetInterfacable(true),
+        FListe(NouvelleInterface<IListeNetFormatterClass, TListeNetFormatterClassBaseUtilisateurs>())
+  {}
+  int32_t IdentifierFichier(const QString& nomFichier, TypeClasseNetFormatter& classe, TypeProduitVarnholt& produit,
+                            TypeVersion& version) override
+  {
+    return Code(FListe->LireVersion(nomFichier, classe, produit, version), version);
+  }
+  int32_t IdentifierFlux(IFormatter* formatter, const QString& extension, TypeClasseNetFormatter& classe,
+                         TypeProduitVarnholt& produit, TypeVersion& version) override
+  {
+    return Code(FListe->LireVersionFlux(formatter, extension, produit, version, classe), version);
+  }
+  IPtr<IListeNetFormatterClass> ListeFormatterClass() override { return FListe; }
+  TypeProduitVarnholt GenreProduit() override { return TypeProduitVarnholt::PVH_BASEUTILISATEUR; }
+
+private:
+  static int32_t Code(int32_t lu, const TypeVersion& version)
+  {
+    if (lu != 1) return lu < 0 ? lu : -1;
+    return TypeVersion::EstInferieure(cVersionCourantesTables, TypeVersion::CopierTronque(version, 3)) ? 1 : 0;
+  }
+  IPtr<IListeNetFormatterClass> FListe;
+};
+
+} // namespace
+
 TInstanciateurBaseUTI::TInstanciateurBaseUTI(bool liberationAutomatique)
     : TCustomInstanciateurBase(nullptr, liberationAutomatique)
 {
-  FIdentificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
-      NouvelleInterface<IListeNetFormatterClass, TListeNetFormatterClassBaseUtilisateurs>(),
-      TypeProduitVarnholt::PVH_BASEUTILISATEUR);
+  FIdentificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiersUTI>();
 }
 
 void TInstanciateurBaseUTI::GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& AIdentificateur)
@@ -424,15 +457,20 @@ Possede<TNetBaseUtilisateurs> TInstanciateurBaseUTI::CreerNetBase(TBaseXiUtilisa
 
 // ---- streams ----
 
+void EcrireFluxBaseUtilisateurs(TNetBaseUtilisateurs& ANetBase, QIODevice* AFlux)
+{
+  Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, AFlux, false));
+  IPtr<IResultat> erreur;
+  ANetBase.Ecrire(f.get(), nullptr, erreur, nullptr);
+  if (erreur && erreur->EstErreur()) erreur->Lever();
+  ANetBase.EcrireEtatsProfilsServeurs(f.get());
+}
+
 void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux)
 {
   IPtr<TInstanciateurBaseUTI> instanciateur(Nouveau<TInstanciateurBaseUTI>());
   Possede<TNetBaseUtilisateurs> net = instanciateur->CreerNetBase(&ABase);
-  Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, AFlux, false));
-  IPtr<IResultat> erreur;
-  net->Ecrire(f.get(), nullptr, erreur, nullptr);
-  if (erreur && erreur->EstErreur()) erreur->Lever();
-  net->EcrireEtatsProfilsServeurs(f.get());
+  EcrireFluxBaseUtilisateurs(*net, AFlux);
 }
 
 void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats)
@@ -444,6 +482,29 @@ void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool
   net->LireDepuisFluxAgglomere(f.get(), nullptr, erreur);
   if (erreur && erreur->EstErreur()) erreur->Lever();
   if (AAvecEtats) net->LireEtatsProfilsServeurs(f.get());
+}
+
+namespace {
+QByteArray SansTailleNiEtats(const QByteArray& o)
+{
+  return o.size() >= 4 ? o.mid(4, qFromLittleEndian<uint32_t>(o.constData())) : QByteArray();
+}
+} // namespace
+
+QByteArray FichierBaseUtilisateurs(TBaseXiUtilisateurs& ABase)
+{
+  QBuffer flux;
+  flux.open(QIODevice::ReadWrite);
+  EcrireFluxBaseUtilisateurs(ABase, &flux);
+  return SansTailleNiEtats(flux.data());
+}
+
+QByteArray FichierBaseUtilisateurs(TNetBaseUtilisateurs& ANetBase)
+{
+  QBuffer flux;
+  flux.open(QIODevice::ReadWrite);
+  EcrireFluxBaseUtilisateurs(ANetBase, &flux);
+  return SansTailleNiEtats(flux.data());
 }
 
 bool EstFluxBaseUtilisateursCourant(QByteArrayView AOctets)

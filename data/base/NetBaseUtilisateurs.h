@@ -210,11 +210,15 @@ private:
 
 // A users-base stream of the current layout: the whole base, then the server-profile state block. Raises on failure.
 void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux);
+void EcrireFluxBaseUtilisateurs(TNetBaseUtilisateurs& ANetBase, QIODevice* AFlux);
 // Reads such a stream from its position into the base, whose articles it replaces; raises on failure (the base is
 // then left as the reading left it: read into a temporary base).
 // A file holds no state block.
 void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats = true);
 
+// The users-base file of the current layout (the stream without its size and state block).
+QByteArray FichierBaseUtilisateurs(TBaseXiUtilisateurs& ABase);
+QByteArray FichierBaseUtilisateurs(TNetBaseUtilisateurs& ANetBase);
 // Whether the bytes begin a stream of the current layout: the stream's size, then format 341.
 bool EstFluxBaseUtilisateursCourant(QByteArrayView AOctets);
 // Either layout, as a stream or as a file, told apart by its first bytes. A stream that fails leaves the base
