@@ -36,6 +36,8 @@ constexpr TNomMalfacon Noms[] = {
     {"flux-court", TypeMalfacon::FluxCourt, true},
     {"flux-long", TypeMalfacon::FluxLong, true},
     {"flux-bloque", TypeMalfacon::FluxBloque, false},
+    {"base-utilisateurs-ancienne", TypeMalfacon::BaseUtilisateursAncienne, false},
+    {"base-utilisateurs-format", TypeMalfacon::BaseUtilisateursFormat, true},
 };
 
 // Values stay small: a delay of a minute at most, a stream of 64 MiB, a piece of 64 KiB, a byte for the others.
@@ -47,6 +49,7 @@ uint32_t ValeurMaximale(TypeMalfacon genre)
   case TypeMalfacon::FluxCourt:
   case TypeMalfacon::FluxLong: return 65536;
   case TypeMalfacon::IdentificationCourte: return 582;
+  case TypeMalfacon::BaseUtilisateursFormat: return 65535;
   default: return 255;
   }
 }

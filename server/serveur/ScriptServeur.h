@@ -20,6 +20,8 @@
 //   flux-court <n>                 the next piece of a stream sent lacks its last n bytes
 //   flux-long <n>                  the next piece of a stream sent carries n bytes more than asked
 //   flux-bloque                    the next piece command (either way) is never answered
+//   base-utilisateurs-ancienne     the next users base fetched goes in the older layout
+//   base-utilisateurs-format <n>   the next users base fetched carries format n in place of its own
 #include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
@@ -49,6 +51,8 @@ enum class TypeMalfacon : uint8_t {
   FluxCourt,
   FluxLong,
   FluxBloque,
+  BaseUtilisateursAncienne,
+  BaseUtilisateursFormat,
 };
 
 struct TMalfacon {
