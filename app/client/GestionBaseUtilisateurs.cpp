@@ -88,30 +88,31 @@ void TGestionBaseUtilisateurs::LibererBase()
   FBase.reset();
 }
 
-void TGestionBaseUtilisateurs::Ecrire(QIODevice* AFlux, bool)
+void TGestionBaseUtilisateurs::Ecrire(QIODevice* AFlux, bool APartiel)
 {
-  if (FNetBase)
+  if (FNetBase && !APartiel)
     EcrireFluxBaseUtilisateurs(*FNetBase, AFlux);
   else {
     if (!FBase) CreerBase();
-    EcrireFluxBaseUtilisateurs(*FBase, AFlux);
+    EcrireFluxBaseUtilisateurs(*FBase, AFlux, APartiel);
   }
 }
 
-void TGestionBaseUtilisateurs::Lire(QIODevice* AFlux, bool)
+void TGestionBaseUtilisateurs::Lire(QIODevice* AFlux, bool ADirect)
 {
   if (!AFlux || !AFlux->seek(0)) throw EReadError(ChargerChaineRessource(Serialisation_RS_ErreurLectureFlux));
   const qint64 taille = AFlux->bytesAvailable();
   if (taille > cTailleMaxBaseUtilisateurs) throw EReadError(ChargerChaineRessource(Serialisation_RS_ErreurLectureFlux));
   const QByteArray octets = AFlux->read(taille);
   if (octets.size() != taille) throw EReadError(ChargerChaineRessource(Serialisation_RS_ErreurLectureFlux));
-  LireDansBaseTemporaire(octets);
+  // the direct reading is that of a partial stream
+  LireDansBaseTemporaire(octets, ADirect);
 }
 
-void TGestionBaseUtilisateurs::LireDansBaseTemporaire(QByteArrayView AOctets)
+void TGestionBaseUtilisateurs::LireDansBaseTemporaire(QByteArrayView AOctets, bool APartiel)
 {
   std::unique_ptr<TBaseXiUtilisateurs> temporaire = CreerBaseTemporaire();
-  LireBaseUtilisateurs(AOctets, *temporaire);
+  LireBaseUtilisateurs(AOctets, *temporaire, APartiel);
   if (!FBase) CreerBase();
   FBase->MarquerNonSynchronises();
   FBase->SynchroniserDepuis(*temporaire);

@@ -63,11 +63,12 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable,
   void LibererBase() override;
   std::unique_ptr<TBaseXiUtilisateurs> CreerBaseTemporaire() const { return FInstanciateur.CreerBase(1); }
 
-  // The whole base in the current layout, partial or not.
+  // In the current layout: the whole base, or only its tables of users and rights.
   void Ecrire(QIODevice* AFlux, bool APartiel) override;
   // From the stream's start, at most cTailleMaxBaseUtilisateurs bytes; direct or not, through a temporary base.
   void Lire(QIODevice* AFlux, bool ADirect) override;
-  void LireDansBaseTemporaire(QByteArrayView AOctets);
+  // A partial stream holds the tables of users and rights only.
+  void LireDansBaseTemporaire(QByteArrayView AOctets, bool APartiel = false);
 
   const QString& NomFichier() const { return FNomFichier; }
   void SetNomFichier(const QString& ANom) { FNomFichier = ANom; }

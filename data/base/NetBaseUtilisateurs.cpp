@@ -361,13 +361,26 @@ void TNetBaseUtilisateurs::InstancierDonnees()
   TNetBaseMonoFichier::InstancierDonnees();
   const bool ancienne =
       TypeVersion::EstInferieure(TypeVersion::CopierTronque(GetVersion(), 3), cVersionCourantesTables);
+  const auto utilisateurs = [&] {
+    EnregistrerTable(ancienne ? ClasseNetXi<TNetUtilisateurAvant_3_0_1>() : ClasseNetXi<TNetUtilisateur>(),
+                     TXiUtilisateur::Classe(), 0, {}, QStringLiteral("Utilisateur"));
+  };
+  const auto groupes = [&] {
+    EnregistrerTable(ancienne ? ClasseNetXi<TNetGroupeUtilisateursAvant_3_0_1>()
+                              : ClasseNetXi<TNetGroupeUtilisateurs>(),
+                     TXiGroupeUtilisateurs::Classe(), 0, {}, QStringLiteral("GroupeUtilisateurs"));
+  };
   EnregistrerTable(ClasseNetXi<TNetReriRuzUTI>(), TXiReriRuz::Classe(), 0, {}, QStringLiteral("ReriRuz"));
-  FProfils = static_cast<TNetXiBaseUtilisateurs*>(EnregistrerTable(
-      ClasseNetXi<TNetProfilServeur>(), TXiProfilServeur::Classe(), 0, {}, QStringLiteral("ProfilServeur")));
-  EnregistrerTable(ancienne ? ClasseNetXi<TNetUtilisateurAvant_3_0_1>() : ClasseNetXi<TNetUtilisateur>(),
-                   TXiUtilisateur::Classe(), 0, {}, QStringLiteral("Utilisateur"));
-  EnregistrerTable(ancienne ? ClasseNetXi<TNetGroupeUtilisateursAvant_3_0_1>() : ClasseNetXi<TNetGroupeUtilisateurs>(),
-                   TXiGroupeUtilisateurs::Classe(), 0, {}, QStringLiteral("GroupeUtilisateurs"));
+  FProfils = nullptr;
+  if (FPartielle) {
+    groupes();
+    utilisateurs();
+  } else {
+    FProfils = static_cast<TNetXiBaseUtilisateurs*>(EnregistrerTable(
+        ClasseNetXi<TNetProfilServeur>(), TXiProfilServeur::Classe(), 0, {}, QStringLiteral("ProfilServeur")));
+    utilisateurs();
+    groupes();
+  }
   EnregistrerTable(ClasseNetXi<TNetAffectationUtilisateur>(), TXiAffectationUtilisateur::Classe(), 0, {},
                    QStringLiteral("AffectationUtilisateur"));
 }
@@ -446,10 +459,11 @@ void TInstanciateurBaseUTI::GetIdentificateurFichiers(IPtr<IIdentificateurFichie
   AIdentificateur = FIdentificateur;
 }
 
-Possede<TNetBaseUtilisateurs> TInstanciateurBaseUTI::CreerNetBase(TBaseXiUtilisateurs* ABase)
+Possede<TNetBaseUtilisateurs> TInstanciateurBaseUTI::CreerNetBase(TBaseXiUtilisateurs* ABase, bool APartielle)
 {
   Possede<TNetBaseUtilisateurs> net(Nouveau<TNetBaseUtilisateurs>(
       0, nullptr, IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(this)), ABase));
+  net->SetPartielle(APartielle);
   net->DefinirVersionCourante(QStringLiteral("KOLVANE"), 1);
   net->SetVersion(net->VersionCourante(), true);
   return net;
@@ -466,17 +480,17 @@ void EcrireFluxBaseUtilisateurs(TNetBaseUtilisateurs& ANetBase, QIODevice* AFlux
   ANetBase.EcrireEtatsProfilsServeurs(f.get());
 }
 
-void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux)
+void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool APartiel)
 {
   IPtr<TInstanciateurBaseUTI> instanciateur(Nouveau<TInstanciateurBaseUTI>());
-  Possede<TNetBaseUtilisateurs> net = instanciateur->CreerNetBase(&ABase);
+  Possede<TNetBaseUtilisateurs> net = instanciateur->CreerNetBase(&ABase, APartiel);
   EcrireFluxBaseUtilisateurs(*net, AFlux);
 }
 
-void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats)
+void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats, bool APartiel)
 {
   IPtr<TInstanciateurBaseUTI> instanciateur(Nouveau<TInstanciateurBaseUTI>());
-  Possede<TNetBaseUtilisateurs> net = instanciateur->CreerNetBase(&ABase);
+  Possede<TNetBaseUtilisateurs> net = instanciateur->CreerNetBase(&ABase, APartiel);
   Possede<TBinaryFormatterWithSize> f(Nouveau<TBinaryFormatterWithSize>(TEncodage::UTF8, true, AFlux, false));
   IPtr<IResultat> erreur;
   net->LireDepuisFluxAgglomere(f.get(), nullptr, erreur);
@@ -515,7 +529,7 @@ bool EstFluxBaseUtilisateursCourant(QByteArrayView AOctets)
          qFromLittleEndian<uint16_t>(AOctets.data() + 4) == cVersionFormatBaseUtilisateurs;
 }
 
-void LireBaseUtilisateurs(QByteArrayView AOctets, TBaseXiUtilisateurs& ABase)
+void LireBaseUtilisateurs(QByteArrayView AOctets, TBaseXiUtilisateurs& ABase, bool APartiel)
 {
   QByteArray octets;
   const bool fichier =
@@ -534,7 +548,7 @@ void LireBaseUtilisateurs(QByteArrayView AOctets, TBaseXiUtilisateurs& ABase)
   QBuffer flux(&octets);
   flux.open(QIODevice::ReadOnly);
   auto vider = qScopeGuard([&] { ABase.Vider(); });
-  LireFluxBaseUtilisateurs(ABase, &flux, !fichier);
+  LireFluxBaseUtilisateurs(ABase, &flux, !fichier && !APartiel, APartiel);
   vider.dismiss();
 }
 

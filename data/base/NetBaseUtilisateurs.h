@@ -154,6 +154,9 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
 
   // 3.0.1 and the given last element, under the product's name.
   void DefinirVersionCourante(const QString& ANomProduit, uint8_t ADernier);
+  // Only the tables of users and rights, in the order a partial stream gives them: "ReriRuz",
+  // "GroupeUtilisateurs", "Utilisateur", "AffectationUtilisateur". Set before the version.
+  void SetPartielle(bool APartielle) { FPartielle = APartielle; }
   TypeVersion VersionProgramme() override { return FVersionCourante; }
   void SetBaseXi(TBaseXi* ABaseXi) override;
   void InstancierDonnees() override;
@@ -169,6 +172,7 @@ private:
   TBaseXiUtilisateurs* FBaseUtilisateurs = nullptr;
   TypeVersion FVersionCourante;
   TNetXiBaseUtilisateurs* FProfils = nullptr;
+  bool FPartielle = false;
 };
 
 // The parameter file of the users base.
@@ -202,19 +206,21 @@ class TInstanciateurBaseUTI : public TCustomInstanciateurBase {
   explicit TInstanciateurBaseUTI(bool liberationAutomatique = true);
   void GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& AIdentificateur) override;
   // The net base of a users base, with the product's name "KOLVANE" and version 3.0.1.1.
-  Possede<TNetBaseUtilisateurs> CreerNetBase(TBaseXiUtilisateurs* ABase);
+  Possede<TNetBaseUtilisateurs> CreerNetBase(TBaseXiUtilisateurs* ABase, bool APartielle = false);
 
 private:
   IPtr<IIdentificateurFichiers> FIdentificateur;
 };
 
-// A users-base stream of the current layout: the whole base, then the server-profile state block. Raises on failure.
-void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux);
+// A users-base stream of the current layout: the whole base, then the server-profile state block; a partial one
+// holds the tables of users and rights only, without the block. Raises on failure.
+void EcrireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool APartiel = false);
 void EcrireFluxBaseUtilisateurs(TNetBaseUtilisateurs& ANetBase, QIODevice* AFlux);
 // Reads such a stream from its position into the base, whose articles it replaces; raises on failure (the base is
 // then left as the reading left it: read into a temporary base).
-// A file holds no state block.
-void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats = true);
+// A file, or a partial stream, holds no state block.
+void LireFluxBaseUtilisateurs(TBaseXiUtilisateurs& ABase, QIODevice* AFlux, bool AAvecEtats = true,
+                              bool APartiel = false);
 
 // The users-base file of the current layout (the stream without its size and state block).
 QByteArray FichierBaseUtilisateurs(TBaseXiUtilisateurs& ABase);
@@ -223,6 +229,6 @@ QByteArray FichierBaseUtilisateurs(TNetBaseUtilisateurs& ANetBase);
 bool EstFluxBaseUtilisateursCourant(QByteArrayView AOctets);
 // Either layout, as a stream or as a file, told apart by its first bytes. A stream that fails leaves the base
 // empty.
-void LireBaseUtilisateurs(QByteArrayView AOctets, TBaseXiUtilisateurs& ABase);
+void LireBaseUtilisateurs(QByteArrayView AOctets, TBaseXiUtilisateurs& ABase, bool APartiel = false);
 
 } // namespace kol

@@ -8,6 +8,7 @@
 #include "net/format/BinaryFormatter.h"
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -219,4 +220,21 @@ TEST(NetBaseUtilisateurs, FichierDeReference)
   auto coupee = data_test::BaseUtilisateursEssai();
   EXPECT_THROW(LireBaseUtilisateurs(reference.chopped(5), *coupee), Exception);
   for (TXi* t : coupee->Tables()) EXPECT_EQ(t->NombreArticles(), 0u);
+}
+
+TEST(NetBaseUtilisateurs, FluxPartiel)
+{
+  auto b = BaseRemplie();
+  QBuffer flux;
+  flux.open(QIODevice::ReadWrite);
+  EcrireFluxBaseUtilisateurs(*b, &flux, true);
+  // the four tables of users and rights, in that order, and nothing after the file
+  const QString octets = QString::fromLatin1(flux.data());
+  QStringList noms;
+  static const QRegularExpression nom(
+      QStringLiteral("(?<![A-Za-z])(ReriRuz|GroupeUtilisateurs|Utilisateur|AffectationUtilisateur|ProfilServeur)"
+                     "(?![A-Za-z])"));
+  for (auto it = nom.globalMatch(octets); it.hasNext();) noms << it.next().captured(1);
+  EXPECT_EQ(noms, (QStringList{"ReriRuz", "GroupeUtilisateurs", "Utilisateur", "AffectationUtilisateur"}));
+  EXPECT_EQ(flux.size(), 4 + qFromLittleEndian<uint32_t>(flux.data().constData()));
 }
