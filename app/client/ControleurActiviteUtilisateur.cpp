@@ -121,8 +121,9 @@ void TControleurActiviteUtilisateur::Demarrer()
     Arreter();
     return;
   }
-  // a QTimer counts in int milliseconds
-  FTimer->setInterval(int(std::min<int64_t>(int64_t(delai) * 1000, INT32_MAX)));
+  // a QTimer counts in int milliseconds; setting the interval restarts a running timer, so only a new one is set
+  const int intervalle = int(std::min<int64_t>(int64_t(delai) * 1000, INT32_MAX));
+  if (FTimer->interval() != intervalle) FTimer->setInterval(intervalle);
   if (!FTimer->isActive()) SignalerActivite();
 }
 
