@@ -19,7 +19,11 @@
 using namespace kol;
 using kol::essai::Attendre;
 
-TEST(BaseUtilisateursServeur, RecueAuLoginEtGardee)
+namespace {
+
+// Logs "dupont" in against a stand-in server running the script; true when the users base the server sent was
+// taken: both users are then in the client's users base.
+bool BaseRecueAuLogin(const QString& AScript)
 {
   DefinirAdresseDiffusionUdp(QStringLiteral("127.255.255.255"));
   Possede<TGestionBaseUtilisateurs> gestion{Nouveau<TGestionBaseUtilisateurs>(QString(), false)};
@@ -40,6 +44,7 @@ TEST(BaseUtilisateursServeur, RecueAuLoginEtGardee)
   serveur::TOptionsServeur o;
   o.Version = TypeVersion::Creer({2, 3, 4, 0});
   auto serveur = std::make_unique<serveur::TServeurKolvane>(o, std::move(u));
+  serveur->Script = serveur::TScriptServeur::DepuisTexte(AScript);
   serveur->Demarrer();
 
   TMulticastEventsManager evenements;
@@ -61,29 +66,48 @@ TEST(BaseUtilisateursServeur, RecueAuLoginEtGardee)
   interlocuteurs->Ajouter({InterlocuteurBaseUtilisateurs}, i.get());
   i.reset();
   client->ConnecterA(QStringLiteral("127.0.0.1"), QString::number(serveur->Port()));
-  ASSERT_TRUE(Attendre([&] {
+  EXPECT_TRUE(Attendre([&] {
     return client->ConnecteEnTcp() && client->IdentConnexion() != 0 && !client->VersionServeur().Numeros.empty();
   }));
   client->StatutDemande = TypeStatutConnection::DemandeModif;
   client->Identifier(client->IdentConnexion(), TypeModeDeLogin::ML_ModeAdministratif,
                      EcrireLoginCrypte(QStringLiteral("dupont")), EcrireMotDePasseCrypte(QStringLiteral("s3cret")),
                      EcrireLoginCrypte({}), EcrireMotDePasseCrypte({}));
-  ASSERT_TRUE(Attendre([&] { return logue; }));
+  // the login is reported whatever became of the users base
+  EXPECT_TRUE(Attendre([&] { return logue; }));
 
   TBaseXiUtilisateurs& b = *gestion->GetBase();
   const uint32_t profil = b.XiProfilServeur()->NumeroProfilInitial();
-  ASSERT_NE(profil, 0u);
+  bool recue = profil != 0;
   for (const char16_t* login : {u"DUPONT", u"MARTIN"}) {
     const uint32_t n = b.XiUtilisateur()->NumeroParLogin(EcrireLoginCrypte(login));
-    ASSERT_NE(n, 0u);
-    EXPECT_TRUE(b.XiAffectationUtilisateur()->PeutSeConnecter(n, profil));
+    recue = recue && n != 0 && b.XiAffectationUtilisateur()->PeutSeConnecter(n, profil);
   }
-  EXPECT_NE(b.XiUtilisateur()->NumeroSuperviseur(), 0u);
-  EXPECT_NE(b.XiGroupeUtilisateurs()->NumeroGroupeAdministration(), 0u);
+  if (recue) {
+    EXPECT_NE(b.XiUtilisateur()->NumeroSuperviseur(), 0u);
+    EXPECT_NE(b.XiGroupeUtilisateurs()->NumeroGroupeAdministration(), 0u);
+  }
 
   retirerInterlocuteurs.dismiss();
   RetirerGestionnaireInterlocuteurs();
   client.reset();
   serveur.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return recue;
+}
+
+} // namespace
+
+TEST(BaseUtilisateursServeur, RecueAuLoginEtGardee)
+{
+  const struct {
+    const char* cas;
+    const char* script;
+    bool recue;
+  } cas[] = {
+      {"disposition actuelle", "", true},
+      {"disposition ancienne", "base-utilisateurs-ancienne", true},
+      {"autre format: rien n'est pris", "base-utilisateurs-format 342", false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(BaseRecueAuLogin(QString::fromLatin1(c.script)), c.recue) << c.cas;
 }

@@ -157,11 +157,11 @@ public:
   void EnvoyerBaseAnneePrecedente(const QString&, const QString&, const TypeDonneesBaseAnneePrecedente&) override {}
 };
 
-class TControleurEssai : public TObjetInterfacable, public virtual IControleurActiviteUtilisateur {
-  KOL_CLASSE(TControleurEssai, TObjetInterfacable)
+class TControleurNote : public TObjetInterfacable, public virtual IControleurActiviteUtilisateur {
+  KOL_CLASSE(TControleurNote, TObjetInterfacable)
   KOL_INTERFACES(TObjetInterfacable, IControleurActiviteUtilisateur)
 public:
-  TControleurEssai() : TObjetInterfacable(true) {}
+  TControleurNote() : TObjetInterfacable(true) {}
   void Arreter() override { Noter(QStringLiteral("inactivité arrêtée")); }
   void Demarrer() override { Noter(QStringLiteral("inactivité démarrée")); }
   void SetDelai(int32_t) override {}
@@ -311,7 +311,7 @@ struct TEtatsEssai {
     Enregistrer(IEcransConnexion::IID, Ecrans);
     Enregistrer(IOutilsBasesClient::IID, Nouveau<TOutilsEssai>());
     Enregistrer(IGestionBasesAnneesPrecedentesClient::IID, Nouveau<TPrecedentesEssai>());
-    Enregistrer(IControleurActiviteUtilisateur::IID, Nouveau<TControleurEssai>());
+    Enregistrer(IControleurActiviteUtilisateur::IID, Nouveau<TControleurNote>());
     TSingletonDictionnaireExtensions::AjouterExtension(
         {IGestionnaireFichierClient::IID, IAvertissementsImport::IID, IGestionInfosDynamiques::IID},
         Divers->AsIInterface());

@@ -1,8 +1,8 @@
 #pragma once
-// The users-base file reader fed with any bytes: it reads the whole stream or refuses it with a message, and a
-// refused stream leaves the base empty.
+// The users-base file reader fed with any bytes, in either layout: it reads the whole stream or refuses it with a
+// message, and a refused stream leaves the base empty.
 #include "core/object/Exception.h"
-#include "data/base/NetFormatterBaseUtilisateursAncienne.h"
+#include "data/base/NetBaseUtilisateurs.h"
 #include "data/testing/BaseUtilisateursEssai.h"
 #include <cstdlib>
 
@@ -13,8 +13,7 @@ inline bool LireBaseUtilisateursDepuisOctets(const uint8_t* AOctets, size_t ATai
 {
   auto b = BaseUtilisateursEssai();
   try {
-    TNetFormatterBaseUtilisateursAncienne::LireBase(
-        QByteArrayView(reinterpret_cast<const char*>(AOctets), qsizetype(ATaille)), *b);
+    LireBaseUtilisateurs(QByteArrayView(reinterpret_cast<const char*>(AOctets), qsizetype(ATaille)), *b);
     return true;
   } catch (const Exception& e) {
     if (e.Message().isEmpty()) std::abort();

@@ -2,13 +2,16 @@
 #include "core/serial/ProxyServiceInvocable.h"
 #include "data/base/ArticlesInitiauxUtilisateurs.h"
 #include "data/base/BaseXiUtilisateurs.h"
+#include "data/base/NetBaseUtilisateurs.h"
 #include "data/base/ServicesBaseUtilisateursLocaux.h"
 #include "data/tables/TableUTI_AffectationUtilisateur.h"
 #include "data/tables/TableUTI_Utilisateur.h"
 #include "net/client/TableUTI_ProfilServeur.h"
 #include "net/format/ChaineCourte.h"
+#include <QBuffer>
 #include <QtEndian>
 #include <algorithm>
+#include <vector>
 
 namespace kol::serveur {
 
@@ -55,6 +58,18 @@ void Section(TEcriture& w, uint32_t AVersion, const TXiClientServeur<T>& ATable,
   w.U32(AMarqueur);
 }
 
+// The server's users take the idents below this one.
+constexpr uint32_t cIdentsUtilisateursServeur = 1000;
+
+// The built-in logins keep their kind, as the users base gives it to them.
+TypeGenreUtilisateur GenreDuLogin(const QString& ALogin)
+{
+  const QString l = LoginNormalise(ALogin);
+  if (l == u"SPR") return TypeGenreUtilisateur::GU_SuperUtilisateur;
+  if (l == u"INV") return TypeGenreUtilisateur::GU_Invite;
+  return TypeGenreUtilisateur::GU_Standard;
+}
+
 } // namespace
 
 TBaseUtilisateursServeur::TBaseUtilisateursServeur(const TUtilisateursServeur& AUtilisateurs)
@@ -63,24 +78,27 @@ TBaseUtilisateursServeur::TBaseUtilisateursServeur(const TUtilisateursServeur& A
   FBase->XiProfilServeur()->FixerModeMonoProfil(true);
   InstallerServicesBaseUtilisateursLocaux(*FBase, *FServices);
   DeclarerArticlesInitiauxUtilisateursKOL(*FBase);
+
+  // Each user under the ident the login exchange gives the client, which looks the connected user up by it; the
+  // built-in articles after a gap, so that their idents stay put when the list of users changes.
+  TXiUtilisateur& utilisateurs = *FBase->XiUtilisateur();
+  std::vector<uint32_t> numeros;
+  for (const TUtilisateurServeur& u : AUtilisateurs.Liste()) {
+    TypeUtilisateur r;
+    utilisateurs.InitialiserEnregistrement(&r);
+    r.NomUtilisateur = u.Login;
+    r.LoginUtilisateur = EcrireLoginCrypte(u.Login);
+    r.GenreUtilisateur = GenreDuLogin(u.Login);
+    utilisateurs.FixerCompteurIdent(u.Ident - 1);
+    numeros.push_back(utilisateurs.CreerArticle(r));
+  }
+  utilisateurs.FixerCompteurIdent(std::max<uint32_t>(utilisateurs.CompteurIdent(), cIdentsUtilisateursServeur));
   FBase->GererArticlesInitiaux(nullptr, false);
 
-  TXiUtilisateur& utilisateurs = *FBase->XiUtilisateur();
   TXiAffectationUtilisateur& affectations = *FBase->XiAffectationUtilisateur();
   const uint32_t profil = FBase->XiProfilServeur()->NumeroProfilInitial();
   const uint32_t administration = FBase->XiGroupeUtilisateurs()->NumeroGroupeAdministration();
-  for (const TUtilisateurServeur& u : AUtilisateurs.Liste()) {
-    const TypeLoginCrypte login = EcrireLoginCrypte(u.Login);
-    uint32_t n = utilisateurs.NumeroParLogin(login);
-    if (n == 0) {
-      TypeUtilisateur r;
-      utilisateurs.InitialiserEnregistrement(&r);
-      r.NomUtilisateur = u.Login;
-      r.LoginUtilisateur = login;
-      // a display name taken by a built-in user is left to it
-      if (utilisateurs.NumeroParNom(r.NomUtilisateur) != 0) continue;
-      n = utilisateurs.CreerArticle(r);
-    }
+  for (uint32_t n : numeros) {
     TypeAffectationUtilisateur a;
     if (profil != 0 && administration != 0 && !affectations.AffectationDeLUtilisateur(n, profil, a)) {
       affectations.InitialiserEnregistrement(&a);
@@ -99,6 +117,14 @@ TBaseUtilisateursServeur::~TBaseUtilisateursServeur()
 }
 
 QByteArray TBaseUtilisateursServeur::Flux() const
+{
+  QBuffer flux;
+  flux.open(QIODevice::WriteOnly);
+  EcrireFluxBaseUtilisateurs(*FBase, &flux);
+  return flux.data();
+}
+
+QByteArray TBaseUtilisateursServeur::FluxAncien() const
 {
   TEcriture w;
   Section(w, 5, *FBase->XiProfilServeur(), 808, 555, [](const TypeProfilServeur& p, uint8_t* e) {

@@ -27,7 +27,7 @@ TEST(BaseUtilisateursServeur, DepuisLesUtilisateursDonnes)
 
   // what the clients receive reads back to the same base
   auto lue = TBaseXi::Creer<TBaseXiUtilisateurs>(0);
-  TNetFormatterBaseUtilisateursAncienne::LireBase(serveur.Flux(), *lue);
+  TNetFormatterBaseUtilisateursAncienne::LireBase(serveur.FluxAncien(), *lue);
   for (int i = 0; i < b.NombreTables(); ++i) {
     const TXiClientServeur_* a = b.GetTableParIndice(i);
     const TXiClientServeur_* l = lue->GetTableParIndice(i);

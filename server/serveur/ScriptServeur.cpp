@@ -38,6 +38,8 @@ constexpr TNomMalfacon Noms[] = {
     {"flux-bloque", TypeMalfacon::FluxBloque, false},
     {"deconnexion", TypeMalfacon::Deconnexion, true},
     {"empreinte-corrompue", TypeMalfacon::EmpreinteCorrompue, false},
+    {"base-utilisateurs-ancienne", TypeMalfacon::BaseUtilisateursAncienne, false},
+    {"base-utilisateurs-format", TypeMalfacon::BaseUtilisateursFormat, true},
 };
 
 // Values stay small: a delay of a minute at most, a stream of 64 MiB, a piece of 64 KiB, a byte for the others.
@@ -50,6 +52,7 @@ uint32_t ValeurMaximale(TypeMalfacon genre)
   case TypeMalfacon::FluxLong: return 65536;
   case TypeMalfacon::IdentificationCourte: return 582;
   case TypeMalfacon::Deconnexion: return 9;
+  case TypeMalfacon::BaseUtilisateursFormat: return 65535;
   default: return 255;
   }
 }

@@ -23,6 +23,8 @@
 //   deconnexion <cause>            the client whose order arms it is sent that disconnection cause (MDA_*), then
 //                                  its connection is closed
 //   empreinte-corrompue            the next published base sent as the blocks that changed has its last byte spoilt
+//   base-utilisateurs-ancienne     the next users base fetched goes in the older layout
+//   base-utilisateurs-format <n>   the next users base fetched carries format n in place of its own
 #include "core/object/Ressources.h"
 #include <QString>
 #include <cstdint>
@@ -54,6 +56,8 @@ enum class TypeMalfacon : uint8_t {
   FluxBloque,
   Deconnexion,
   EmpreinteCorrompue,
+  BaseUtilisateursAncienne,
+  BaseUtilisateursFormat,
 };
 
 struct TMalfacon {

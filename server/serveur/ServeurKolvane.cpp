@@ -704,7 +704,14 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
     // The users base is the server's own, never one this process may hold for a client.
     if (auto* base = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(ordre)) {
       FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
-      base->SetFlux(FBaseUtilisateurs->Flux());
+      base->SetFlux(Script.Prendre(TypeMalfacon::BaseUtilisateursAncienne) ? FBaseUtilisateurs->FluxAncien()
+                                                                           : FBaseUtilisateurs->Flux());
+      // the format word follows the stream's size
+      if (auto m = Script.Prendre(TypeMalfacon::BaseUtilisateursFormat); m && base->Flux().size() >= 6) {
+        QByteArray flux = base->Flux();
+        qToLittleEndian<uint16_t>(uint16_t(m->Valeur), flux.data() + 4);
+        base->SetFlux(flux);
+      }
     } else {
       ordre->TraiterLocalement(r);
     }
