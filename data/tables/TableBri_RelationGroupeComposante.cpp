@@ -37,47 +37,78 @@ uint32_t TXiRelationGroupeComposante::RelationParGroupeEtComposante(uint32_t AGr
   return TriGroupeComposante->Chercher(clef);
 }
 
-std::vector<uint32_t> TXiRelationGroupeComposante::RelationsDuGroupe(uint32_t AGroupe)
+// The hot lookups walk the index from the key's first rank and stop at the first record of another key: one
+// bisection, and the records read in place.
+template <class F>
+void TXiRelationGroupeComposante::PourComposantes(uint32_t AGroupe, const TypeGenreRessource* AGenre, F AAction)
 {
   TypeRelationGroupeComposante clef;
   clef.NumeroGroupe = AGroupe;
-  return TriGroupeComposante->ListeNumerosCle(clef, 1);
+  if (AGenre) clef.GenreComposante = *AGenre;
+  TypeParcoursIndex parcours;
+  if (!InitialiserParcoursCle(parcours, TriGroupeComposante, &clef, AGenre ? 2 : 1)) return;
+  while (AvancerParcoursIndex(parcours)) {
+    const TypeRelationGroupeComposante& r = Contenu(parcours.Article);
+    if (r.NumeroGroupe != AGroupe || (AGenre && r.GenreComposante != *AGenre)) return;
+    AAction(parcours.Numero, r);
+  }
+}
+
+template <class F>
+void TXiRelationGroupeComposante::PourGroupes(TypeGenreRessource AGenre, uint32_t AComposante, F AAction)
+{
+  TypeRelationGroupeComposante clef;
+  clef.GenreComposante = AGenre;
+  clef.NumeroComposante = AComposante;
+  TypeParcoursIndex parcours;
+  if (!InitialiserParcoursCle(parcours, TriComposanteGroupe, &clef, 2)) return;
+  while (AvancerParcoursIndex(parcours)) {
+    const TypeRelationGroupeComposante& r = Contenu(parcours.Article);
+    if (r.GenreComposante != AGenre || r.NumeroComposante != AComposante) return;
+    AAction(parcours.Numero, r);
+  }
+}
+
+std::vector<uint32_t> TXiRelationGroupeComposante::RelationsDuGroupe(uint32_t AGroupe)
+{
+  std::vector<uint32_t> r;
+  PourComposantes(AGroupe, nullptr, [&](uint32_t n, const TypeRelationGroupeComposante&) { r.push_back(n); });
+  return r;
 }
 
 std::vector<uint32_t> TXiRelationGroupeComposante::RelationsDeLaComposante(uint32_t AComposante,
                                                                            TypeGenreRessource AGenre)
 {
-  TypeRelationGroupeComposante clef;
-  clef.GenreComposante = AGenre;
-  clef.NumeroComposante = AComposante;
-  return TriComposanteGroupe->ListeNumerosCle(clef, 2);
+  std::vector<uint32_t> r;
+  PourGroupes(AGenre, AComposante, [&](uint32_t n, const TypeRelationGroupeComposante&) { r.push_back(n); });
+  return r;
 }
 
 TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante::ComposantesDuGroupe(uint32_t AGroupe)
 {
   TypeListeGenreRessourceEtNumero r;
-  for (uint32_t n : RelationsDuGroupe(AGroupe)) {
-    const TypeRelationGroupeComposante* rel = EnregistrementType(n);
-    r.Ajouter({rel->GenreComposante, rel->NumeroComposante});
-  }
+  PourComposantes(AGroupe, nullptr, [&](uint32_t, const TypeRelationGroupeComposante& rel) {
+    r.Ajouter({rel.GenreComposante, rel.NumeroComposante});
+  });
   return r;
 }
 
 TypeEnsembleGenreRessourceEtNumero TXiRelationGroupeComposante::ComposantesDuGroupeEnsemble(uint32_t AGroupe)
 {
+  // the index gives them in the set's order: each is appended without a search
   TypeEnsembleGenreRessourceEtNumero r;
-  r.AffecterTableau(ComposantesDuGroupe(AGroupe).VersTableau());
+  PourComposantes(AGroupe, nullptr, [&](uint32_t, const TypeRelationGroupeComposante& rel) {
+    r.Ajouter({rel.GenreComposante, rel.NumeroComposante});
+  });
   return r;
 }
 
 std::vector<uint32_t> TXiRelationGroupeComposante::ComposantesDuGroupeDeGenre(TypeGenreRessource AGenre,
                                                                               uint32_t AGroupe)
 {
-  TypeRelationGroupeComposante clef;
-  clef.NumeroGroupe = AGroupe;
-  clef.GenreComposante = AGenre;
-  std::vector<uint32_t> r = TriGroupeComposante->ListeNumerosCle(clef, 2);
-  for (uint32_t& n : r) n = EnregistrementType(n)->NumeroComposante;
+  std::vector<uint32_t> r;
+  PourComposantes(AGroupe, &AGenre,
+                  [&](uint32_t, const TypeRelationGroupeComposante& rel) { r.push_back(rel.NumeroComposante); });
   return r;
 }
 
@@ -93,8 +124,13 @@ std::vector<uint32_t> TXiRelationGroupeComposante::ClassesComposantesDuGroupe(ui
 
 std::vector<uint32_t> TXiRelationGroupeComposante::ClassesDuGroupe(uint32_t AGroupe)
 {
-  std::vector<uint32_t> r = ClassesComposantesDuGroupe(AGroupe);
-  for (uint32_t p : PartiesDuGroupe(AGroupe)) r.push_back(FParties->ClasseDeLaPartie(p));
+  std::vector<uint32_t> r;
+  PourComposantes(AGroupe, nullptr, [&](uint32_t, const TypeRelationGroupeComposante& rel) {
+    if (rel.GenreComposante == TypeGenreRessource::Classe)
+      r.push_back(rel.NumeroComposante);
+    else if (rel.GenreComposante == TypeGenreRessource::PartieDivision)
+      r.push_back(FParties->ClasseDeLaPartie(rel.NumeroComposante));
+  });
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end()), r.end());
   return r;
@@ -103,8 +139,9 @@ std::vector<uint32_t> TXiRelationGroupeComposante::ClassesDuGroupe(uint32_t AGro
 std::vector<uint32_t> TXiRelationGroupeComposante::GroupesContenantLaComposante(TypeGenreRessource AGenre,
                                                                                 uint32_t AComposante)
 {
-  std::vector<uint32_t> r = RelationsDeLaComposante(AComposante, AGenre);
-  for (uint32_t& n : r) n = EnregistrementType(n)->NumeroGroupe;
+  std::vector<uint32_t> r;
+  PourGroupes(AGenre, AComposante,
+              [&](uint32_t, const TypeRelationGroupeComposante& rel) { r.push_back(rel.NumeroGroupe); });
   return r;
 }
 

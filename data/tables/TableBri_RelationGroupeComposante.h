@@ -59,6 +59,14 @@ class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
   TypeListeGenreRessourceEtNumero GroupesDeLaComposante(TypeGenreRessource AGenre, uint32_t AComposante);
   // At least one component in common (a class reached through different parts of it is not one).
   bool GroupesOntComposanteCommune(uint32_t AGroupe1, uint32_t AGroupe2);
+
+private:
+  // AAction on each record of the group (of that kind too when AGenre is set), in TriGroupeComposante's order.
+  template <class F>
+  void PourComposantes(uint32_t AGroupe, const TypeGenreRessource* AGenre, F AAction);
+  // AAction on each record of that component, in TriComposanteGroupe's order.
+  template <class F>
+  void PourGroupes(TypeGenreRessource AGenre, uint32_t AComposante, F AAction);
 };
 
 } // namespace kol
