@@ -289,6 +289,16 @@ TEST_F(GroupesEtParties, NomKOLVANEUniqueBorne)
   for (int i = 0; i < 16; ++i, c = u'_' + c.left(15)) CreerGroupe(c);
   EXPECT_EQ(c, QString(16, u'_'));
   EXPECT_EQ(groupes->NomKOLVANEUnique("abc", 0), "2abc");
+  // every slide of every suffix under both fill characters taken: the last candidate built, though taken
+  for (QChar remplissage : {QChar(u'_'), QChar(u'-')})
+    for (const QString& suffixe : {QString(), QString("1"), QString("2"), QString("3"), QString("4"), QString("5"),
+                                   QString("6"), QString("7"), QString("8"), QString("9")}) {
+      c = suffixe + "abc";
+      for (int i = 0; i <= 16; ++i, c = remplissage + c.left(15))
+        if (groupes->NumeroParNomKOLVANE(c) == 0) CreerGroupe(c);
+    }
+  EXPECT_EQ(groupes->NomKOLVANEUnique("abc", 0), QString(16, u'-'));
+  EXPECT_NE(groupes->NumeroParNomKOLVANE(QString(16, u'-')), 0u);
 }
 
 // ---- groups: fields and modifiers ----
