@@ -37,17 +37,19 @@ TEST(ArticlesInitiauxStructure, CreesSurUneBaseNeuveSeulement)
   }
 }
 
-// Each resource kind has its table once that table is built: the teachers and the classes so far.
+// Each resource kind has its table once that table is built: all but the rooms so far.
 TEST(ArticlesInitiauxStructure, TableDeGenreRessource)
 {
   const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (TypeGenreRessource g : DescriptionDe<TypeGenreRessource>::Liste) {
+  const std::pair<TypeGenreRessource, const char*> cas[] = {{TypeGenreRessource::Professeur, "TXiProfesseur"},
+                                                            {TypeGenreRessource::Groupe, "TXiGroupe"},
+                                                            {TypeGenreRessource::Classe, "TXiClasse"},
+                                                            {TypeGenreRessource::PartieDivision, "TXiPartieDeClasse"},
+                                                            {TypeGenreRessource::Salle, ""}};
+  for (const auto& [g, attendu] : cas) {
     SCOPED_TRACE(NomValeur(g));
     const TXiClientServeur_* t = base->TableDeGenreRessource(g);
-    const QString nom = t ? t->ClassName() : QString();
-    EXPECT_EQ(nom, g == TypeGenreRessource::Professeur ? "TXiProfesseur"
-                   : g == TypeGenreRessource::Classe   ? "TXiClasse"
-                                                       : "");
+    EXPECT_EQ(t ? t->ClassName() : QString(), attendu);
   }
 }
 

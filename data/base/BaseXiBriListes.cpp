@@ -49,6 +49,11 @@
 #include "data/tables/TableBri_StatutEleve.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_GroupeGEP.h"
+#include "data/tables/TableBri_Groupe.h"
+#include "data/tables/TableBri_Partition.h"
+#include "data/tables/TableBri_PartieDeClasse.h"
+#include "data/tables/TableBri_RelationGroupeComposante.h"
 #include "data/values/Type_GenreGenerationAutomatiquePartie.h"
 #include "data/tables/TableBri_Alternance.h"
 #include "data/tables/TableBri_LibelleCours.h"
@@ -342,8 +347,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiZone", TableEtArticlesInitiaux<TXiZone, &TBaseXiBri::XiZone, TGestionnaireArticlesInitiauxZone>},
     {"TXiEtablissement", Table<TXiEtablissement, &TBaseXiBri::XiEtablissement, TXiCoordonnees, TXiZone, TXiGenreEtablissement>},
     {"TXiEtablissementBase", Table<TXiEtablissementBase, &TBaseXiBri::XiEtablissementBase, TXiEntete, TXiEtablissement>},
-    {"TXiGroupeGEP"},
-    {"TXiGroupe"},
+    {"TXiGroupeGEP", Table<TXiGroupeGEP, &TBaseXiBri::XiGroupeGEP, TXiContrat, TXiEtablissementBase>},
+    {"TXiGroupe", TableEtArticlesInitiaux<TXiGroupe, &TBaseXiBri::XiGroupe, TGestionnaireArticlesInitiauxGroupe, TParametresNotation, TXiNiveau, TXiGroupeGEP, TXiContrat>},
     {"TXiMatiereGEP"},
     {"TXiProfesseur", TableEtArticlesInitiaux<TXiProfesseur, &TBaseXiBri::XiProfesseur, TGestionnaireArticlesInitiauxProfesseur,
                                               TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite,
@@ -389,8 +394,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiLettreEnvoyee"},
     {"TXiNoteExamen"},
     {"TXiOrientationEleve"},
-    {"TXiPartition"},
-    {"TXiPartieDeClasse"},
+    {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
+    {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
     {"TXiAbsenceRessource"},
     {"TXiModificationRessource"},
     {"TXiPassageInfirmerie"},
@@ -423,7 +428,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEleveResponsable"},
     {"TXiRelationEtablissementLV1"},
     {"TXiRelationFamille"},
-    {"TXiRelationGroupeComposante"},
+    {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
     {"TXiRelationGroupeDivisionGEP"},
     {"TXiRelationGroupeEleveGEP"},
     {"TXiRelationMatiereEleve"},

@@ -2,8 +2,12 @@
 #include "core/object/Sources.h"
 #include <QScopeGuard>
 #include "data/base/BaseXiKol.h"
+#include "data/tables/TableBri_Entete.h"
+#include "data/tables/TableBri_Etablissement.h"
+#include "data/tables/TableBri_EtablissementBase.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "server/demo/AleaDemo.h"
+#include "server/demo/StructureDemo.h"
 #include <algorithm>
 
 namespace kol::demo {
@@ -118,11 +122,21 @@ void RemplirEcoleDemo(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   const auto retablir = qScopeGuard([] { DefinirSourceAleatoire({}); });
   const TypeEffectifsDemo& effectifs = EffectifsDemo(AEcole);
   CreerMatieres(ABase, alea, effectifs.Matieres);
+  CreerPartiesEtGroupes(ABase, alea, CreerClasses(ABase, alea, effectifs.Classes), effectifs.Groupes);
 }
 
 std::unique_ptr<TBaseXiKol> CreerEcoleDemo(TypeEcoleDemo AEcole, uint64_t AGraine, int32_t ANumeroBase)
 {
   auto base = TBaseXi::Creer<TBaseXiKol>(ANumeroBase);
+  // the school's own establishment first: classes, the reserved one included, belong to it
+  base->GererArticlesInitiaux(TXiEntete::Classe(), false);
+  TypeEtablissement e;
+  base->XiEtablissement->InitialiserEnregistrementType(e);
+  e.Nom = QStringLiteral("Lycée de démonstration");
+  TypeEtablissementBase b;
+  base->XiEtablissementBase->InitialiserEnregistrementType(b);
+  b.NumeroEtablissement = base->XiEtablissement->CreerArticle(e);
+  base->XiEtablissementBase->CreerArticle(b);
   base->GererArticlesInitiaux(nullptr, false);
   RemplirEcoleDemo(*base, AEcole, AGraine);
   return base;

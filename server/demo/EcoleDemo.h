@@ -32,10 +32,10 @@ const TypeEffectifsDemo& EffectifsDemo(TypeEcoleDemo AEcole);
 bool EcoleDemoDepuisNom(QStringView ANom, TypeEcoleDemo& AEcole);
 QString NomEcoleDemo(TypeEcoleDemo AEcole);
 
-// Fills a new base whose initial articles have been made; the generation's random draws, the base's own included,
+// Fills a new base whose school establishment and initial articles have been made; the generation's random draws, the base's own included,
 // come from the seed.
 void RemplirEcoleDemo(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine);
-// A new school base of that number, its initial articles made, then filled.
+// A new school base of that number, its own establishment and initial articles made, then filled.
 std::unique_ptr<TBaseXiKol> CreerEcoleDemo(TypeEcoleDemo AEcole, uint64_t AGraine, int32_t ANumeroBase = 0);
 
 } // namespace kol::demo
