@@ -49,6 +49,8 @@
 #include "data/tables/TableBri_StatutEleve.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_TravailAFaire.h"
+#include "data/tables/TableBri_ModeleTravailAFaire.h"
 #include "data/values/Type_GenreGenerationAutomatiquePartie.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -301,7 +303,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiSurMatiere"},
     {"TXiSymptomeMedical"},
     {"TXiTrajetSite"},
-    {"TXiTravailAFaire"},
+    {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
     {"TXiRelationDossierProgressionElement"},
     {"TXiTypeDeStage"},
     {"TXiSessionDeStage"},
@@ -338,7 +340,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetInfosDiverses"},
     {"TXiInternetRelationActualiteDocJointEtablissement"},
     {"TXiInternetRelationEvenementDocJointEtablissement"},
-    {"TXiModeleTravailAFaire"},
+    {"TXiModeleTravailAFaire", TableEtArticlesInitiaux<TXiModeleTravailAFaire, &TBaseXiBri::XiModeleTravailAFaire, TGestionnaireArticlesInitiauxModeleTravailAFaire, TXiProfesseur>},
     {"TXiPoleDisciplinaire"},
     {"TXiPrecisionDroit"},
     {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
