@@ -30,6 +30,8 @@ class TXiEntete;
 class TXiEtablissement;
 class TXiEtablissementBase;
 class TXiExamenScolaire;
+class TXiFichierExterne;
+class TXiDocumentJoint;
 class TXiFiliere;
 class TXiFonctionProf;
 class TXiGenreEtablissement;
@@ -143,6 +145,7 @@ class TBaseXiBri : public TBaseXi {
   TXiDossierMedical* XiDossierMedical = nullptr;
   TXiEntete* XiEntete = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
+  TXiFichierExterne* XiFichierExterne = nullptr;
   TXiFiliere* XiFiliere = nullptr;
   TXiFonctionProf* XiFonctionProf = nullptr;
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
@@ -175,6 +178,7 @@ class TBaseXiBri : public TBaseXi {
   TXiEtablissement* XiEtablissement = nullptr;
   TXiEtablissementBase* XiEtablissementBase = nullptr;
   TXiProfesseur* XiProfesseur = nullptr;
+  TXiDocumentJoint* XiDocumentJoint = nullptr;
   TXiModeleTravailAFaire* XiModeleTravailAFaire = nullptr;
   TXiProfesseurGEP* XiProfesseurGEP = nullptr;
   TXiDivisionGEP* XiDivisionGEP = nullptr;

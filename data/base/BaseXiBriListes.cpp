@@ -51,6 +51,8 @@
 #include "data/tables/TableBri_Classe.h"
 #include "data/tables/TableBri_TravailAFaire.h"
 #include "data/tables/TableBri_ModeleTravailAFaire.h"
+#include "data/tables/TableCP_FichierExterne.h"
+#include "data/tables/TableBri_DocumentJoint.h"
 #include "data/values/Type_GenreGenerationAutomatiquePartie.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -185,7 +187,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiEtiquetteCours"},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
-    {"TXiFichierExterne"},
+    {"TXiFichierExterne", Table<TXiFichierExterne, &TBaseXiBri::XiFichierExterne>},
     {"TXiDocJointEtablissement"},
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise"},
@@ -332,7 +334,7 @@ const TypeLigneCreation cTables[] = {
                                               TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiReriRuz, TXiMatiere,
                                               TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiStatut, TXiVille>},
     {"TXiBasesProfesseurs"},
-    {"TXiDocumentJoint"},
+    {"TXiDocumentJoint", Table<TXiDocumentJoint, &TBaseXiBri::XiDocumentJoint, TXiFichierExterne, TXiProfesseur>},
     {"TXiEvaluationHistorique"},
     {"TXiFamilleGenerique"},
     {"TXiAppreciationGenerique"},

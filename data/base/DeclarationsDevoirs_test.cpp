@@ -1,4 +1,5 @@
-// The declarations of the homework and homework templates against their descriptions.
+// The declarations of the homework, homework templates, external files and attached documents against their
+// descriptions.
 #include "data/base/BaseXiKol.h"
 #include "data/tables/TableBri_ModeleTravailAFaire.h"
 #include "data/testing/DeclarationsTable.h"
@@ -19,6 +20,14 @@ const TypeDeclarationsTable cAttenduesDevoirs[] = {
       "Libelle:string", "GenreTAF:TypeGenreTravailAFaire"},
      {"unique [Ident]", "unique [NumeroProfesseur, Libelle]", "filtre [OrigineCreation]"},
      {"(null_ok) NumeroProfesseur -> TXiProfesseur"}},
+    {"TXiFichierExterne",
+     {"Ident:Cardinal", "Genre:Cardinal", "CheminRelatif:string", "Taille:Int64", "Checksum:string"},
+     {"unique [Ident]", "unique [Genre, CheminRelatif]"},
+     {}},
+    {"TXiDocumentJoint",
+     {"Ident:Cardinal", "LienExterne:TypeLienExterne", "NumeroProfesseur:Cardinal"},
+     {"unique [Ident]", "unique [NumeroProfesseur, LienExterne.LibellePublie]", "[LienExterne.NumeroFichierExterne]"},
+     {"(null_ok) LienExterne.NumeroFichierExterne -> TXiFichierExterne", "NumeroProfesseur -> TXiProfesseur"}},
 };
 // clang-format on
 
