@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of external files (their folders and options, as the external-file configuration defines them) and the
 // result of an operation on an external file, raised as a result exception.
+#include "core/serial/Description.h"
 #include "core/serial/Resultat.h"
 
 namespace kol {
