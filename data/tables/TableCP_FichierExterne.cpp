@@ -159,8 +159,12 @@ QString TXiFichierExterne::NomDuFichier(uint32_t ANumero) const
 {
   const TypeFichierExterne* f = EnregistrementType(ANumero);
   if (!f) return QString();
-  const qsizetype separateur = std::max(f->CheminRelatif.lastIndexOf(u'\\'), f->CheminRelatif.lastIndexOf(u':'));
-  return f->CheminRelatif.mid(separateur + 1);
+  // "/" separates too on this disk, and "." or ".." name no file: a caller may join the name to a folder
+  const QString& chemin = f->CheminRelatif;
+  const qsizetype separateur =
+      std::max({chemin.lastIndexOf(u'\\'), chemin.lastIndexOf(u':'), chemin.lastIndexOf(u'/')});
+  const QString nom = chemin.mid(separateur + 1);
+  return nom == u"." || nom == u".." ? QString() : nom;
 }
 
 QString TXiFichierExterne::CheminRelatifDepuisRacine(const QString& AChemin, const QString& ARacine)

@@ -57,7 +57,7 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
   // path empty, absolute or climbing with "..").
   QString CheminComplet(uint32_t ANumero);
   QString CheminDansRacine(uint32_t ANumero, bool AAvecRepertoireGenre);
-  // After the last "\" or ":".
+  // After the last "\", ":" or "/"; never "." or "..".
   QString NomDuFichier(uint32_t ANumero) const;
   // The path's characters after the root taken with a trailing "\" (the path is not checked to begin with it).
   static QString CheminRelatifDepuisRacine(const QString& AChemin, const QString& ARacine);

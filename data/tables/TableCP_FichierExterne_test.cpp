@@ -139,6 +139,9 @@ TEST_F(FichiersExternes, CheminsEtNoms)
   const uint32_t seul = Article("lettre.odt", 1, "");
   EXPECT_EQ(fichiers.NomDuFichier(n), "c.pdf");
   EXPECT_EQ(fichiers.NomDuFichier(seul), "lettre.odt");
+  EXPECT_EQ(fichiers.NomDuFichier(Article("D:lettre.odt", 1, "", 5)), "lettre.odt");
+  EXPECT_EQ(fichiers.NomDuFichier(Article("a\\b/../../x.odt", 1, "", 5)), "x.odt");
+  EXPECT_EQ(fichiers.NomDuFichier(Article("a\\..", 1, "", 5)), "");
   // made a full path, in disk form
   EXPECT_EQ(fichiers.CheminComplet(n), racine + "/Courrier/a/b/c.pdf");
   EXPECT_EQ(fichiers.CheminDansRacine(n, true), "Courrier\\a\\b\\c.pdf");
