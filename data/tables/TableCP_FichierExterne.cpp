@@ -215,10 +215,10 @@ bool TXiFichierExterne::VerifierFichier(uint32_t ANumero, bool& AEnSynchro)
   LireArticleExistant(ANumero, fichier);
   try {
     AEnSynchro = ContenuConforme(ChargerFichier(chemin, fichier.Taille), fichier);
-  } catch (const EResultat& e) {
+  } catch (EResultat& e) {
     AEnSynchro = false;
     // another size is a plain mismatch, not a failure
-    auto resultat = Supports<IResultatFichierExterne>(const_cast<EResultat&>(e).GetResultat());
+    auto resultat = Supports<IResultatFichierExterne>(e.GetResultat());
     return resultat && resultat->CodeResultat() == RFE_FichierDesynchronise;
   } catch (const std::exception&) {
     AEnSynchro = false;

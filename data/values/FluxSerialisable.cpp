@@ -37,12 +37,10 @@ void TFluxSerialisable::Deserialiser(IFormatter* formatter, TypeClasseFormatSeri
     return;
   }
   if (longueur > 0) {
-    const int64_t debut = FFlux.pos();
     QByteArray octets(longueur, Qt::Uninitialized);
     if (formatter->Read(octets.data(), longueur) < 0) return;
-    // appended at the current position
-    FContenu.truncate(debut);
-    FContenu.append(octets);
+    // written at the current position, over what lies there
+    FFlux.write(octets);
   }
   int64_t position = 0;
   if (formatter->Read(position) < 0) return;

@@ -45,6 +45,14 @@ TEST(FluxSerialisable, FormeEcrite)
   Lire(octets, relu);
   EXPECT_EQ(relu.Contenu(), "abc");
   EXPECT_EQ(relu.Position(), 2);
+
+  // read into a stream that holds bytes: written over them from its position
+  TFluxSerialisable plein;
+  plein.Charger("xyz123");
+  plein.SetPosition(3);
+  Lire(QByteArray("\x02\0\0\0ab\x01\0\0\0\0\0\0\0", 14), plein);
+  EXPECT_EQ(plein.Contenu(), "xyzab3");
+  EXPECT_EQ(plein.Position(), 1);
 }
 
 TEST(FluxSerialisable, LongueursImpossiblesRefusees)
