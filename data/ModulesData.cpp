@@ -1,5 +1,7 @@
 #include "data/ModulesData.h"
+#include "data/values/FluxSerialisable.h"
 #include "data/values/Times.h"
+#include "data/values/Type_GestionFichiersExternes.h"
 
 namespace kol {
 
@@ -7,6 +9,8 @@ const std::vector<TModule>& ModulesData()
 {
   static const std::vector<TModule> modules = {
       {"Times", &InitialiserTimes, nullptr},
+      {"FluxSerialisable", &InitialiserFluxSerialisable, nullptr},
+      {"Type_GestionFichiersExternes", &InitialiserGestionFichiersExternes, nullptr},
   };
   return modules;
 }

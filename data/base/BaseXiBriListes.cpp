@@ -54,6 +54,10 @@
 #include "data/tables/TableBri_Partition.h"
 #include "data/tables/TableBri_PartieDeClasse.h"
 #include "data/tables/TableBri_RelationGroupeComposante.h"
+#include "data/tables/TableBri_TravailAFaire.h"
+#include "data/tables/TableBri_ModeleTravailAFaire.h"
+#include "data/tables/TableCP_FichierExterne.h"
+#include "data/tables/TableBri_DocumentJoint.h"
 #include "data/values/Type_GenreGenerationAutomatiquePartie.h"
 #include "data/tables/TableBri_Alternance.h"
 #include "data/tables/TableBri_LibelleCours.h"
@@ -209,7 +213,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiEtiquetteCours"},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
-    {"TXiFichierExterne"},
+    {"TXiFichierExterne", Table<TXiFichierExterne, &TBaseXiBri::XiFichierExterne>},
     {"TXiDocJointEtablissement"},
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise"},
@@ -327,7 +331,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiSurMatiere"},
     {"TXiSymptomeMedical"},
     {"TXiTrajetSite"},
-    {"TXiTravailAFaire"},
+    {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
     {"TXiRelationDossierProgressionElement"},
     {"TXiTypeDeStage"},
     {"TXiSessionDeStage"},
@@ -356,7 +360,7 @@ const TypeLigneCreation cTables[] = {
                                               TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiReriRuz, TXiMatiere,
                                               TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiStatut, TXiVille>},
     {"TXiBasesProfesseurs"},
-    {"TXiDocumentJoint"},
+    {"TXiDocumentJoint", Table<TXiDocumentJoint, &TBaseXiBri::XiDocumentJoint, TXiFichierExterne, TXiProfesseur>},
     {"TXiEvaluationHistorique"},
     {"TXiFamilleGenerique"},
     {"TXiAppreciationGenerique"},
@@ -364,7 +368,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetInfosDiverses"},
     {"TXiInternetRelationActualiteDocJointEtablissement"},
     {"TXiInternetRelationEvenementDocJointEtablissement"},
-    {"TXiModeleTravailAFaire"},
+    {"TXiModeleTravailAFaire", TableEtArticlesInitiaux<TXiModeleTravailAFaire, &TBaseXiBri::XiModeleTravailAFaire, TGestionnaireArticlesInitiauxModeleTravailAFaire, TXiProfesseur>},
     {"TXiPoleDisciplinaire"},
     {"TXiPrecisionDroit"},
     {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
