@@ -4,7 +4,15 @@
 #include "data/base/BaseXiKol.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "server/demo/AleaDemo.h"
+#include "server/demo/EmpreinteBase.h"
 #include "server/demo/NomsDemo.h"
+#include "core/object/Sources.h"
+#include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_Cours.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_Professeur.h"
+#include <QDate>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -71,23 +79,82 @@ TEST(EcoleDemo, NomsAvecAccentsEtHomonymes)
   EXPECT_TRUE(accent);
 }
 
-std::vector<QString> Matieres(uint64_t AGraine)
-{
-  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, AGraine);
-  std::vector<QString> r;
-  const TXiMatiere& t = *base->XiMatiere;
-  for (uint32_t n = 1; n <= t.NumeroMaximum(); ++n)
-    if (const TypeMatiere* m = t.EnregistrementType(n); m && !TXiMatiere::EstMatiereVide(*m))
-      r.push_back(m->Code + u'|' + m->Libelle + u'|' + QString::number(m->CouleurMatiere));
-  return r;
-}
-
 TEST(EcoleDemo, UneGraineUneEcole)
 {
-  const auto a = Matieres(2026), b = Matieres(2026), c = Matieres(2027);
-  EXPECT_EQ(a.size(), size_t(EffectifsDemo(TypeEcoleDemo::Minimale).Matieres));
+  const QByteArray a = EmpreinteBase(*CreerEcoleDemo(TypeEcoleDemo::Minimale, 2026));
+  const QByteArray b = EmpreinteBase(*CreerEcoleDemo(TypeEcoleDemo::Minimale, 2026));
+  const QByteArray c = EmpreinteBase(*CreerEcoleDemo(TypeEcoleDemo::Minimale, 2027));
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
+  // the clock is the system's again
+  EXPECT_NE(MaintenantQ().date(), QDate(2025, 10, 6));
+}
+
+// Live articles of a table beyond those a new base holds.
+struct TComptesDemo {
+  const char* Table;
+  TXiClientServeur_* (*De)(TBaseXiKol&);
+  int32_t TypeEffectifsDemo::*Attendu;
+};
+const TComptesDemo cComptes[] = {
+    {"classes", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiClasse; }, &TypeEffectifsDemo::Classes},
+    {"eleves", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiEleve; }, &TypeEffectifsDemo::Eleves},
+    {"professeurs", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiProfesseur; }, &TypeEffectifsDemo::Professeurs},
+    {"matieres", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiMatiere; }, &TypeEffectifsDemo::Matieres},
+    {"cours", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCours; }, &TypeEffectifsDemo::CoursHebdomadaires},
+};
+
+void VerifierEcole(TypeEcoleDemo AEcole, uint64_t AGraine)
+{
+  const auto vide = TBaseXi::Creer<TBaseXiKol>(0);
+  vide->GererArticlesInitiaux(nullptr, false);
+  const auto base = CreerEcoleDemo(AEcole, AGraine);
+  for (const TComptesDemo& c : cComptes)
+    EXPECT_EQ(int64_t(c.De(*base)->NombreArticles()) - int64_t(c.De(*vide)->NombreArticles()),
+              EffectifsDemo(AEcole).*c.Attendu)
+        << c.Table;
+  const std::vector<QString> invalides = ReferencesInvalides(*base);
+  EXPECT_TRUE(invalides.empty()) << QStringList(invalides.begin(), invalides.end()).join(u", ").toStdString();
+}
+
+TEST(EcoleDemo, EffectifsEtReferencesMinimale)
+{
+  VerifierEcole(TypeEcoleDemo::Minimale, 1);
+}
+
+// The school's people as a real one has them: homonyms, accents, adults, departures, every regime, and classes
+// with their levels and principal teachers.
+TEST(EcoleDemo, ElevesEtClasses)
+{
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, 11);
+  const TXiEleve& eleves = *base->XiEleve;
+  std::set<QString> noms;
+  std::set<uint32_t> regimes;
+  bool homonyme = false, accent = false, sorti = false, redoublant = false;
+  for (uint32_t n : eleves.ListeNumeros()) {
+    const TypeEleve& e = *eleves.EnregistrementType(n);
+    homonyme |= !noms.insert(e.Nom).second;
+    for (QChar ch : e.Nom + e.Prenom) accent |= ch.unicode() > 0x7F;
+    sorti |= e.DateSortieEtablissement.Valeur > e.DateEntreeEtablissement.Valeur;
+    redoublant |= e.ScolariteActive.Redoublant;
+    regimes.insert(e.ScolariteActive.NumeroRegimeEleve);
+    EXPECT_NE(e.InfoNaissance.Date.Valeur, 0);
+  }
+  EXPECT_TRUE(homonyme);
+  EXPECT_TRUE(accent);
+  EXPECT_TRUE(sorti);
+  EXPECT_TRUE(redoublant);
+  EXPECT_EQ(regimes.size(), 3u);
+  const TXiClasse& classes = *base->XiClasse;
+  int32_t principales = 0;
+  for (uint32_t n : classes.ListeNumeros()) {
+    const TypeClasse& c = *classes.EnregistrementType(n);
+    if (n == classes.ClasseVide() || c.Nom.isEmpty()) continue;
+    ++principales;
+    EXPECT_NE(c.NumeroNiveau, 0u) << c.Nom.toStdString();
+    EXPECT_NE(c.NumeroProfPrincipal, 0u) << c.Nom.toStdString();
+  }
+  EXPECT_EQ(principales, EffectifsDemo(TypeEcoleDemo::Minimale).Classes);
 }
 
 } // namespace
