@@ -117,9 +117,12 @@ void VerifierEcole(TypeEcoleDemo AEcole, uint64_t AGraine)
   EXPECT_TRUE(invalides.empty()) << QStringList(invalides.begin(), invalides.end()).join(u", ").toStdString();
 }
 
-TEST(EcoleDemo, EffectifsEtReferencesMinimale)
+TEST(EcoleDemo, EffectifsEtReferences)
 {
-  VerifierEcole(TypeEcoleDemo::Minimale, 1);
+  for (TypeEcoleDemo e : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Lycee}) {
+    SCOPED_TRACE(NomEcoleDemo(e).toStdString());
+    VerifierEcole(e, 1);
+  }
 }
 
 // The school's people as a real one has them: homonyms, accents, adults, departures, every regime, and classes
