@@ -7,6 +7,8 @@
 #include "server/demo/EmpreinteBase.h"
 #include "server/demo/NomsDemo.h"
 #include "core/object/Sources.h"
+#include "data/parameters/ParametresAnnee.h"
+#include "data/parameters/ParametresGrille.h"
 #include "data/tables/TableBri_Classe.h"
 #include "data/tables/TableBri_Cours.h"
 #include "data/tables/TableBri_Eleve.h"
@@ -158,6 +160,32 @@ TEST(EcoleDemo, ElevesEtClasses)
     EXPECT_NE(c.NumeroProfPrincipal, 0u) << c.Nom.toStdString();
   }
   EXPECT_EQ(principales, EffectifsDemo(TypeEcoleDemo::Minimale).Classes);
+}
+
+// Every course on a real subject, inside the grid's week and on weeks of the year; alternate weeks and parents with
+// their children occur.
+TEST(EcoleDemo, CoursDansLaGrille)
+{
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, 5);
+  TXiCours& cours = *base->XiCours;
+  const uint32_t parSemaine = base->ParametresGrille->PlacesParSemaine();
+  const TypeDomaine annee = base->ParametresAnnee->DomaineAnnee();
+  ASSERT_FALSE(annee.EstVide());
+  bool alterne = false, fils = false;
+  for (uint32_t n : cours.ListeNumeros()) {
+    const TypeCours& c = *cours.EnregistrementType(n);
+    EXPECT_NE(c.NumeroMatiere, base->XiMatiere->MatiereVide());
+    EXPECT_FALSE(c.DomaineCours.EstVide());
+    EXPECT_EQ((c.DomaineCours + annee).Semaines(), annee.Semaines());
+    EXPECT_LE(cours.PlaceReelle(n) + c.Duree, parSemaine);
+    alterne |= c.Periode != TypeGenrePeriode::SemaineAB;
+    if (c.Parente == TypeParenteCours::CoursFils) {
+      fils = true;
+      EXPECT_EQ(cours.EnregistrementType(c.NumeroCoursPere)->Parente, TypeParenteCours::CoursPere);
+    }
+  }
+  EXPECT_TRUE(alterne);
+  EXPECT_TRUE(fils);
 }
 
 } // namespace
