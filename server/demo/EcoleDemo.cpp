@@ -92,6 +92,7 @@ struct TypeNiveauDemo {
   std::array<TypeOrigineCreationFiliere, 3> Filieres; // the user's origin: none
 };
 using enum TypeOrigineCreationFiliere;
+// clang-format off
 const TypeNiveauDemo cNiveaux[] = {
     {TypeOrigineCreationNiveau::OCN_Pre_6EME, u"6e", 2014, {OCF_Pre_College_6eme, OCF_Utilisateur, OCF_Utilisateur}},
     {TypeOrigineCreationNiveau::OCN_Pre_5EME, u"5e", 2013, {OCF_Pre_College_5eme, OCF_Utilisateur, OCF_Utilisateur}},
@@ -102,6 +103,7 @@ const TypeNiveauDemo cNiveaux[] = {
     {TypeOrigineCreationNiveau::OCN_Pre_1ERE, u"1re", 2009, {OCF_Pre_Lycee_1ereS, OCF_Pre_Lycee_1ereL, OCF_Pre_Lycee_1ereES}},
     {TypeOrigineCreationNiveau::OCN_Pre_TERMINALE, u"Tle", 2008, {OCF_Pre_Lycee_TerS, OCF_Pre_Lycee_TerL, OCF_Pre_Lycee_TerES}},
 };
+// clang-format on
 
 struct TypeEtablissementDemo {
   const char16_t* Nom;
@@ -289,10 +291,12 @@ TCarrieresDemo CreerCarrieres(TGeneration& G)
 {
   TCarrieresDemo r;
   TXiStatut& statuts = *G.Base.XiStatut;
-  for (auto [origine, libelle, statut] :
-       {std::tuple{TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif, u"Définitif", TypeStatutProfesseur::STP_Definitif},
-        std::tuple{TypeOrigineCreationStatutProfesseur::OCST_Pre_Provisoire, u"Provisoire", TypeStatutProfesseur::STP_Provisoire},
-        std::tuple{TypeOrigineCreationStatutProfesseur::OCST_Utilisateur, u"Contractuel", TypeStatutProfesseur::STP_Provisoire}}) {
+  for (auto [origine, libelle, statut] : {std::tuple{TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif,
+                                                     u"Définitif", TypeStatutProfesseur::STP_Definitif},
+                                          std::tuple{TypeOrigineCreationStatutProfesseur::OCST_Pre_Provisoire,
+                                                     u"Provisoire", TypeStatutProfesseur::STP_Provisoire},
+                                          std::tuple{TypeOrigineCreationStatutProfesseur::OCST_Utilisateur,
+                                                     u"Contractuel", TypeStatutProfesseur::STP_Provisoire}}) {
     uint32_t n = statuts.StatutPredefini(origine);
     for (uint32_t m : statuts.ListeNumeros())
       if (n == 0 && statuts.EnregistrementType(m)->Libelle == QString::fromUtf16(libelle)) n = m;
@@ -355,8 +359,10 @@ void CreerProfesseurs(TGeneration& G)
     G.Base.XiContraintesProfesseur->InitialiserEnregistrementType(c);
     p.NumeroContraintes = G.Base.XiContraintesProfesseur->CreerArticle(c);
     const QString prefixe = QStringLiteral("prof.");
-    p.NumeroAuthentifiant = G.Login(TypeGenreConnexion::GConnex_PersonnelProfs, TypeGenreAuthentifiant::GAut_Brivel, prefixe);
-    p.NumeroAuthentifiantENT = G.Login(TypeGenreConnexion::GConnex_PersonnelProfs, TypeGenreAuthentifiant::GAut_ENT, prefixe);
+    p.NumeroAuthentifiant =
+        G.Login(TypeGenreConnexion::GConnex_PersonnelProfs, TypeGenreAuthentifiant::GAut_Brivel, prefixe);
+    p.NumeroAuthentifiantENT =
+        G.Login(TypeGenreConnexion::GConnex_PersonnelProfs, TypeGenreAuthentifiant::GAut_ENT, prefixe);
     p.NumeroAuthentifiantMarvik =
         G.Login(TypeGenreConnexion::GConnex_PersonnelProfs, TypeGenreAuthentifiant::GAut_Marvik, prefixe);
     G.Professeurs.push_back(profs.CreerArticle(p));
@@ -454,8 +460,8 @@ void CreerEleves(TGeneration& G)
     if (G.Alea.Chance(30))
       e.DateSortieEtablissement = TDateTime(e.DateEntreeEtablissement.Valeur + G.Alea.Entre(7, 30));
     DonnerRegime(G, e);
-    e.NumeroAuthentifiant = G.Login(TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_Brivel,
-                                    QStringLiteral("eleve."));
+    e.NumeroAuthentifiant =
+        G.Login(TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_Brivel, QStringLiteral("eleve."));
     e.NumeroAuthentifiantENT =
         G.Login(TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_ENT, QStringLiteral("eleve."));
     eleves.CreerArticle(e);

@@ -101,7 +101,8 @@ struct TComptesDemo {
 const TComptesDemo cComptes[] = {
     {"classes", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiClasse; }, &TypeEffectifsDemo::Classes},
     {"eleves", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiEleve; }, &TypeEffectifsDemo::Eleves},
-    {"professeurs", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiProfesseur; }, &TypeEffectifsDemo::Professeurs},
+    {"professeurs", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiProfesseur; },
+     &TypeEffectifsDemo::Professeurs},
     {"matieres", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiMatiere; }, &TypeEffectifsDemo::Matieres},
     {"cours", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCours; }, &TypeEffectifsDemo::CoursHebdomadaires},
 };
