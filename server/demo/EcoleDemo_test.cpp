@@ -14,6 +14,7 @@
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Professeur.h"
 #include <QDate>
+#include <QScopeGuard>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <set>
@@ -149,6 +150,17 @@ TEST(EcoleDemo, ElevesEtClasses)
   EXPECT_TRUE(homonyme);
   EXPECT_TRUE(accent);
   EXPECT_TRUE(sorti);
+  // on the school's own day, a few are adults and a few have already left
+  DefinirSourceHorloge([] { return QDateTime(QDate(2025, 10, 6), QTime(8, 0)); });
+  const auto horloge = qScopeGuard([] { DefinirSourceHorloge({}); });
+  int32_t majeurs = 0, presents = 0;
+  for (uint32_t n : eleves.ListeNumeros()) {
+    majeurs += eleves.EstMajeur(n);
+    presents += eleves.EstPresent(n, Maintenant());
+  }
+  EXPECT_GT(majeurs, 0);
+  EXPECT_LT(majeurs, int32_t(eleves.NombreArticles()) / 10);
+  EXPECT_LT(presents, int32_t(eleves.NombreArticles()));
   EXPECT_TRUE(redoublant);
   EXPECT_EQ(regimes.size(), 3u);
   const TXiClasse& classes = *base->XiClasse;
