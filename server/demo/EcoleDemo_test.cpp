@@ -93,6 +93,23 @@ TEST(EcoleDemo, UneGraineUneEcole)
   EXPECT_NE(MaintenantQ().date(), QDate(2025, 10, 6));
 }
 
+// One field of one record, or one article gone, is another base.
+TEST(EcoleDemo, EmpreinteChampParChamp)
+{
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, 3);
+  const QByteArray avant = EmpreinteBase(*base);
+  TXiEleve& eleves = *base->XiEleve;
+  const uint32_t n = eleves.ListeNumeros().back();
+  TypeEleve e = *eleves.EnregistrementType(n);
+  e.Prenom2 = e.Prenom2 + u'e';
+  eleves.ModifierArticle(n, e);
+  const QByteArray modifiee = EmpreinteBase(*base);
+  EXPECT_NE(modifiee, avant);
+  const uint32_t cours = base->XiCours->ListeNumeros().back();
+  base->XiCours->SupprimerArticle(cours);
+  EXPECT_NE(EmpreinteBase(*base), modifiee);
+}
+
 // Live articles of a table beyond those a new base holds.
 struct TComptesDemo {
   const char* Table;
