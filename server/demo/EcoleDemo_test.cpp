@@ -4,7 +4,18 @@
 #include "data/base/BaseXiKol.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "server/demo/AleaDemo.h"
+#include "server/demo/EmpreinteBase.h"
 #include "server/demo/NomsDemo.h"
+#include "core/object/Sources.h"
+#include "data/parameters/ParametresAnnee.h"
+#include "data/parameters/ParametresGrille.h"
+#include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_Cours.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_Professeur.h"
+#include <QDate>
+#include <QScopeGuard>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -71,23 +82,139 @@ TEST(EcoleDemo, NomsAvecAccentsEtHomonymes)
   EXPECT_TRUE(accent);
 }
 
-std::vector<QString> Matieres(uint64_t AGraine)
-{
-  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, AGraine);
-  std::vector<QString> r;
-  const TXiMatiere& t = *base->XiMatiere;
-  for (uint32_t n = 1; n <= t.NumeroMaximum(); ++n)
-    if (const TypeMatiere* m = t.EnregistrementType(n); m && !TXiMatiere::EstMatiereVide(*m))
-      r.push_back(m->Code + u'|' + m->Libelle + u'|' + QString::number(m->CouleurMatiere));
-  return r;
-}
-
 TEST(EcoleDemo, UneGraineUneEcole)
 {
-  const auto a = Matieres(2026), b = Matieres(2026), c = Matieres(2027);
-  EXPECT_EQ(a.size(), size_t(EffectifsDemo(TypeEcoleDemo::Minimale).Matieres));
+  const QByteArray a = EmpreinteBase(*CreerEcoleDemo(TypeEcoleDemo::Minimale, 2026));
+  const QByteArray b = EmpreinteBase(*CreerEcoleDemo(TypeEcoleDemo::Minimale, 2026));
+  const QByteArray c = EmpreinteBase(*CreerEcoleDemo(TypeEcoleDemo::Minimale, 2027));
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
+  // the clock is the system's again
+  EXPECT_NE(MaintenantQ().date(), QDate(2025, 10, 6));
+}
+
+// One field of one record, or one article gone, is another base.
+TEST(EcoleDemo, EmpreinteChampParChamp)
+{
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, 3);
+  const QByteArray avant = EmpreinteBase(*base);
+  TXiEleve& eleves = *base->XiEleve;
+  const uint32_t n = eleves.ListeNumeros().back();
+  TypeEleve e = *eleves.EnregistrementType(n);
+  e.Prenom2 = e.Prenom2 + u'e';
+  eleves.ModifierArticle(n, e);
+  const QByteArray modifiee = EmpreinteBase(*base);
+  EXPECT_NE(modifiee, avant);
+  const uint32_t cours = base->XiCours->ListeNumeros().back();
+  base->XiCours->SupprimerArticle(cours);
+  EXPECT_NE(EmpreinteBase(*base), modifiee);
+}
+
+// Live articles of a table beyond those a new base holds.
+struct TComptesDemo {
+  const char* Table;
+  TXiClientServeur_* (*De)(TBaseXiKol&);
+  int32_t TypeEffectifsDemo::*Attendu;
+};
+const TComptesDemo cComptes[] = {
+    {"classes", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiClasse; }, &TypeEffectifsDemo::Classes},
+    {"eleves", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiEleve; }, &TypeEffectifsDemo::Eleves},
+    {"professeurs", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiProfesseur; },
+     &TypeEffectifsDemo::Professeurs},
+    {"matieres", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiMatiere; }, &TypeEffectifsDemo::Matieres},
+    {"cours", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCours; }, &TypeEffectifsDemo::CoursHebdomadaires},
+};
+
+void VerifierEcole(TypeEcoleDemo AEcole, uint64_t AGraine)
+{
+  const auto vide = CreerBaseVideDemo(AEcole);
+  const auto base = CreerEcoleDemo(AEcole, AGraine);
+  for (const TComptesDemo& c : cComptes)
+    EXPECT_EQ(int64_t(c.De(*base)->NombreArticles()) - int64_t(c.De(*vide)->NombreArticles()),
+              EffectifsDemo(AEcole).*c.Attendu)
+        << c.Table;
+  const std::vector<QString> invalides = ReferencesInvalides(*base);
+  EXPECT_TRUE(invalides.empty()) << QStringList(invalides.begin(), invalides.end()).join(u", ").toStdString();
+}
+
+TEST(EcoleDemo, EffectifsEtReferences)
+{
+  for (TypeEcoleDemo e : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Lycee}) {
+    SCOPED_TRACE(NomEcoleDemo(e).toStdString());
+    VerifierEcole(e, 1);
+  }
+}
+
+// The school's people as a real one has them: homonyms, accents, adults, departures, every regime, and classes
+// with their levels and principal teachers.
+TEST(EcoleDemo, ElevesEtClasses)
+{
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, 11);
+  const TXiEleve& eleves = *base->XiEleve;
+  std::set<QString> noms;
+  std::set<uint32_t> regimes;
+  bool homonyme = false, accent = false, sorti = false, redoublant = false;
+  for (uint32_t n : eleves.ListeNumeros()) {
+    const TypeEleve& e = *eleves.EnregistrementType(n);
+    homonyme |= !noms.insert(e.Nom).second;
+    for (QChar ch : e.Nom + e.Prenom) accent |= ch.unicode() > 0x7F;
+    sorti |= e.DateSortieEtablissement.Valeur > e.DateEntreeEtablissement.Valeur;
+    redoublant |= e.ScolariteActive.Redoublant;
+    regimes.insert(e.ScolariteActive.NumeroRegimeEleve);
+    EXPECT_NE(e.InfoNaissance.Date.Valeur, 0);
+  }
+  EXPECT_TRUE(homonyme);
+  EXPECT_TRUE(accent);
+  EXPECT_TRUE(sorti);
+  // on the school's own day, a few are adults and a few have already left
+  DefinirSourceHorloge([] { return QDateTime(QDate(2025, 10, 6), QTime(8, 0)); });
+  const auto horloge = qScopeGuard([] { DefinirSourceHorloge({}); });
+  int32_t majeurs = 0, presents = 0;
+  for (uint32_t n : eleves.ListeNumeros()) {
+    majeurs += eleves.EstMajeur(n);
+    presents += eleves.EstPresent(n, Maintenant());
+  }
+  EXPECT_GT(majeurs, 0);
+  EXPECT_LT(majeurs, int32_t(eleves.NombreArticles()) / 10);
+  EXPECT_LT(presents, int32_t(eleves.NombreArticles()));
+  EXPECT_TRUE(redoublant);
+  EXPECT_EQ(regimes.size(), 3u);
+  const TXiClasse& classes = *base->XiClasse;
+  int32_t principales = 0;
+  for (uint32_t n : classes.ListeNumeros()) {
+    const TypeClasse& c = *classes.EnregistrementType(n);
+    if (n == classes.ClasseVide() || c.Nom.isEmpty()) continue;
+    ++principales;
+    EXPECT_NE(c.NumeroNiveau, 0u) << c.Nom.toStdString();
+    EXPECT_NE(c.NumeroProfPrincipal, 0u) << c.Nom.toStdString();
+  }
+  EXPECT_EQ(principales, EffectifsDemo(TypeEcoleDemo::Minimale).Classes);
+}
+
+// Every course on a real subject, inside the grid's week and on weeks of the year; alternate weeks and parents with
+// their children occur.
+TEST(EcoleDemo, CoursDansLaGrille)
+{
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, 5);
+  TXiCours& cours = *base->XiCours;
+  const uint32_t parSemaine = base->ParametresGrille->PlacesParSemaine();
+  const TypeDomaine annee = base->ParametresAnnee->DomaineAnnee();
+  ASSERT_FALSE(annee.EstVide());
+  bool alterne = false, fils = false;
+  for (uint32_t n : cours.ListeNumeros()) {
+    const TypeCours& c = *cours.EnregistrementType(n);
+    EXPECT_NE(c.NumeroMatiere, base->XiMatiere->MatiereVide());
+    EXPECT_FALSE(c.DomaineCours.EstVide());
+    EXPECT_EQ((c.DomaineCours + annee).Semaines(), annee.Semaines());
+    EXPECT_LE(cours.PlaceReelle(n) + c.Duree, parSemaine);
+    alterne |= c.Periode != TypeGenrePeriode::SemaineAB;
+    if (c.Parente == TypeParenteCours::CoursFils) {
+      fils = true;
+      EXPECT_EQ(cours.EnregistrementType(c.NumeroCoursPere)->Parente, TypeParenteCours::CoursPere);
+    }
+  }
+  EXPECT_TRUE(alterne);
+  EXPECT_TRUE(fils);
 }
 
 } // namespace

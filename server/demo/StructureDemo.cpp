@@ -1,7 +1,6 @@
 #include "server/demo/StructureDemo.h"
 #include "data/base/BaseXiBri.h"
 #include "data/tables/TableBri_Classe.h"
-#include "data/tables/TableBri_ContraintesClasse.h"
 #include "data/tables/TableBri_Groupe.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/TableBri_PartieDeClasse.h"
@@ -14,7 +13,6 @@ namespace kol::demo {
 
 namespace {
 
-const char16_t* const cNiveaux[] = {u"2nde", u"1ère", u"Tle"};
 // The second modern languages a class is cut into, by subject code.
 const char16_t* const cLangues[] = {u"ESPA2", u"ALLE2", u"ITAL2"};
 const char16_t* const cOptions[] = {u"Latin", u"Grec", u"Euro", u"Théâtre", u"Cinéma", u"Musique", u"EPS"};
@@ -25,25 +23,6 @@ struct TypeClasseDemo {
 };
 
 } // namespace
-
-std::vector<uint32_t> CreerClasses(TBaseXiBri& ABase, TAleaDemo& AAlea, int32_t ANombre)
-{
-  TXiClasse& classes = *ABase.XiClasse;
-  std::vector<uint32_t> r;
-  r.reserve(size_t(std::max(ANombre, 0)));
-  const int32_t parNiveau = (ANombre + 2) / 3;
-  for (int32_t i = 0; i < ANombre; ++i) {
-    TypeClasse c;
-    classes.InitialiserEnregistrementType(c);
-    c.Nom = QString::fromUtf16(cNiveaux[i / parNiveau]) + u' ' + QString::number(i % parNiveau + 1);
-    c.Couleur = int32_t(AAlea.Entier(0x1000000));
-    TypeContraintesClasse k;
-    ABase.XiContraintesClasse->InitialiserEnregistrementType(k);
-    c.NumeroContraintes = ABase.XiContraintesClasse->CreerArticle(k);
-    r.push_back(classes.CreerArticle(c));
-  }
-  return r;
-}
 
 void CreerPartiesEtGroupes(TBaseXiBri& ABase, TAleaDemo& AAlea, const std::vector<uint32_t>& AClasses,
                            int32_t ANombreGroupes)

@@ -1,5 +1,5 @@
 #pragma once
-// The structure of a demo school: its classes by level, each cut into halves and into its modern-language parts,
+// The structure of a demo school over its classes: each cut into halves and into its modern-language parts,
 // and groups that gather parts of neighbouring classes (languages) or whole classes (options).
 #include <cstdint>
 #include <vector>
@@ -12,8 +12,6 @@ namespace kol::demo {
 
 class TAleaDemo;
 
-// The classes made, in order.
-std::vector<uint32_t> CreerClasses(TBaseXiBri& ABase, TAleaDemo& AAlea, int32_t ANombre);
 // Partitions and parts of every class given, then ANombreGroupes groups over them.
 void CreerPartiesEtGroupes(TBaseXiBri& ABase, TAleaDemo& AAlea, const std::vector<uint32_t>& AClasses,
                            int32_t ANombreGroupes);
