@@ -68,13 +68,7 @@ const TypeDeclarationsTable cAttenduesCours[] = {
 
 TEST(DeclarationsCours, CommeDecrites)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesCours) {
-    SCOPED_TRACE(attendues.Table.toStdString());
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesCours);
 }
 
 } // namespace

@@ -33,13 +33,7 @@ const TypeDeclarationsTable cAttenduesDevoirs[] = {
 
 TEST(DeclarationsDevoirs, CommeDecrites)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesDevoirs) {
-    SCOPED_TRACE(attendues.Table.toStdString());
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesDevoirs);
 }
 
 // The five predefined templates are made on a new base, never on one read from the server.

@@ -109,13 +109,7 @@ const TypeDeclarationsTable cAttenduesEleves[] = {
 
 TEST(DeclarationsEleves, CommeDecrites)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesEleves) {
-    SCOPED_TRACE(attendues.Table.toStdString());
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesEleves);
 }
 
 // Each row a predefined staff function: its origin, name and kind on a new base.

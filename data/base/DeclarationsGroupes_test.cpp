@@ -49,13 +49,7 @@ const TypeDeclarationsTable cAttenduesGroupes[] = {
 
 TEST(DeclarationsGroupes, CommeDecrites)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesGroupes) {
-    SCOPED_TRACE(attendues.Table.toStdString());
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesGroupes);
 }
 
 } // namespace

@@ -131,12 +131,7 @@ const TypeDeclarationsTable cAttenduesLieux[] = {
 
 TEST(DeclarationsDesLieuxEtEtablissements, CommeLeursDescriptions)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesLieux) {
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr) << attendues.Table.toStdString();
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesLieux);
 }
 
 } // namespace kol::data_test

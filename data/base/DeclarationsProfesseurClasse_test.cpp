@@ -71,13 +71,7 @@ const TypeDeclarationsTable cAttenduesProfesseurClasse[] = {
 
 TEST(DeclarationsProfesseurClasse, CommeDecrites)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesProfesseurClasse) {
-    SCOPED_TRACE(attendues.Table.toStdString());
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesProfesseurClasse);
 }
 
 } // namespace

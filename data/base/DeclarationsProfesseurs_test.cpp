@@ -1,4 +1,5 @@
-// The declarations of the teachers' reference lists, timetable constraints, inspectors and authorisation profiles against their descriptions.
+// The declarations of the teachers' reference lists, timetable constraints, inspectors and authorisation profiles
+// against their descriptions.
 #include "data/base/BaseXiKol.h"
 #include "data/testing/DeclarationsTable.h"
 #include <gtest/gtest.h>
@@ -68,13 +69,7 @@ const TypeDeclarationsTable cAttenduesProfesseurs[] = {
 
 TEST(DeclarationsProfesseurs, CommeDecrites)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesProfesseurs) {
-    SCOPED_TRACE(attendues.Table.toStdString());
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesProfesseurs);
 }
 
 } // namespace

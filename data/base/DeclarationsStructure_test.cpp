@@ -76,12 +76,7 @@ const TypeDeclarationsTable cAttenduesStructure[] = {
 
 TEST(DeclarationsDesTables, StructureCommeLeursDescriptions)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttenduesStructure) {
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr) << attendues.Table.toStdString();
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttenduesStructure);
 }
 
 } // namespace kol::data_test

@@ -36,12 +36,7 @@ const TypeDeclarationsTable cAttendues[] = {
 
 TEST(DeclarationsDesTables, CommeLeursDescriptions)
 {
-  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  for (const TypeDeclarationsTable& attendues : cAttendues) {
-    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
-    ASSERT_NE(table, nullptr) << attendues.Table.toStdString();
-    EXPECT_EQ(Declarations(*table), attendues);
-  }
+  VerifierDeclarations(cAttendues);
 }
 
 // References of every kind, filtered and by-function indexes, as the declarations read them.

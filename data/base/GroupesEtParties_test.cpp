@@ -13,6 +13,7 @@
 #include "data/tables/TableBri_PartieDeClasse.h"
 #include "data/tables/TableBri_Partition.h"
 #include "data/tables/TableBri_RelationGroupeComposante.h"
+#include "data/testing/NouvelleBaseEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol::data_test {
@@ -21,24 +22,6 @@ namespace {
 
 using enum TypeGenreRessource;
 using TNumeros = std::vector<uint32_t>;
-
-// A new school's base (its own establishment made first, so that the reserved class has one), or a base as the
-// server sends it, whose initial articles make nothing.
-std::unique_ptr<TBaseXiKol> NouvelleBaseGroupes(bool ATelechargee = false)
-{
-  auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  base->GererArticlesInitiaux(TXiEntete::Classe(), false);
-  TypeEtablissement e;
-  base->XiEtablissement->InitialiserEnregistrementType(e);
-  e.Nom = "Lycée Émile Zola";
-  TypeEtablissementBase b;
-  base->XiEtablissementBase->InitialiserEnregistrementType(b);
-  b.NumeroEtablissement = base->XiEtablissement->CreerArticle(e);
-  base->XiEtablissementBase->CreerArticle(b);
-  base->GererArticlesInitiaux(nullptr, ATelechargee);
-  base->DeclarerValeursInterditesTables();
-  return base;
-}
 
 class GroupesEtParties : public ::testing::Test {
 protected:
@@ -99,7 +82,7 @@ protected:
     return composition->CreerArticle(r);
   }
 
-  std::unique_ptr<TBaseXiKol> base = NouvelleBaseGroupes();
+  std::unique_ptr<TBaseXiKol> base = NouvelleBaseEcole();
   TXiPartition* partitions = base->XiPartition;
   TXiPartieDeClasse* parties = base->XiPartieDeClasse;
   TXiGroupe* groupes = base->XiGroupe;
@@ -149,14 +132,14 @@ TEST(GroupeVide, TrouveOuCree)
 {
   {
     SCOPED_TRACE("base telechargee");
-    const auto base = NouvelleBaseGroupes(true);
+    const auto base = NouvelleBaseEcole(true);
     EXPECT_EQ(base->XiGroupe->GroupeVide(), 0u);
     EXPECT_EQ(base->XiPartieDeClasse->PartieVide(), 0u);
     EXPECT_EQ(base->XiGroupe->NombreArticles(), 0u);
   }
   {
     SCOPED_TRACE("un groupe sans nom devient le groupe vide");
-    const auto base = NouvelleBaseGroupes(true);
+    const auto base = NouvelleBaseEcole(true);
     TypeGroupe g;
     base->XiGroupe->InitialiserEnregistrementType(g);
     g.NomZRT = "ancien";

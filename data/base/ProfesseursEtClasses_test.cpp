@@ -22,6 +22,7 @@
 #include "data/tables/TableBri_Ville.h"
 #include "data/tables/TableCP_ReriRuz.h"
 #include "data/values/Type_GenreGenerationAutomatiquePartie.h"
+#include "data/testing/NouvelleBaseEssai.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -51,29 +52,6 @@ public:
 private:
   IPtr<IInformationApplication> FInfo;
 };
-
-// A base as a new school's: the definitive status and the school's own establishment (whose managers are not built
-// yet) before the initial articles.
-std::unique_ptr<TBaseXiKol> NouvelleBase(bool ATelechargee = false)
-{
-  auto base = TBaseXi::Creer<TBaseXiKol>(0);
-  TypeStatut s;
-  base->XiStatut->InitialiserEnregistrementType(s);
-  s.Libelle = "Définitif";
-  s.OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif;
-  base->XiStatut->CreerArticle(s);
-  base->GererArticlesInitiaux(TXiEntete::Classe(), false);
-  TypeEtablissement e;
-  base->XiEtablissement->InitialiserEnregistrementType(e);
-  e.Nom = "Collège Jean Moulin";
-  TypeEtablissementBase b;
-  base->XiEtablissementBase->InitialiserEnregistrementType(b);
-  b.NumeroEtablissement = base->XiEtablissement->CreerArticle(e);
-  base->XiEtablissementBase->CreerArticle(b);
-  base->GererArticlesInitiaux(nullptr, ATelechargee);
-  base->DeclarerValeursInterditesTables();
-  return base;
-}
 
 class ProfesseursEtClasses : public ::testing::Test {
 protected:
@@ -133,7 +111,7 @@ protected:
     return base->XiCoordonnees->CreerArticle(c);
   }
 
-  std::unique_ptr<TBaseXiKol> base = NouvelleBase();
+  std::unique_ptr<TBaseXiKol> base = NouvelleBaseEcole();
   TXiProfesseur* profs = base->XiProfesseur;
   TXiClasse* classes = base->XiClasse;
 };
@@ -217,7 +195,7 @@ TEST(ProfesseursIntegres, SelonLaBaseEtLeProduit)
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     ProduitEssai produit(k.produit);
-    const auto base = NouvelleBase(k.telechargee);
+    const auto base = NouvelleBaseEcole(k.telechargee);
     TXiProfesseur* profs = base->XiProfesseur;
     EXPECT_EQ(profs->ProfesseurVide() != 0, k.vide);
     EXPECT_EQ(profs->ProfesseurNonDesigne() != 0, k.nonDesigne);
@@ -425,13 +403,13 @@ TEST(ClasseVide, TrouveeOuCreee)
 {
   {
     SCOPED_TRACE("base telechargee");
-    const auto base = NouvelleBase(true);
+    const auto base = NouvelleBaseEcole(true);
     EXPECT_EQ(base->XiClasse->ClasseVide(), 0u);
     EXPECT_EQ(base->XiClasse->NombreArticles(), 0u);
   }
   {
     SCOPED_TRACE("une classe sans nom devient la classe vide");
-    const auto premiere = NouvelleBase();
+    const auto premiere = NouvelleBaseEcole();
     // the reserved class of a first base is an ordinary class without name in another one once its origin is gone
     TypeClasse c;
     premiere->XiClasse->LireArticle(premiere->XiClasse->ClasseVide(), c);

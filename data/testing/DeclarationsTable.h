@@ -8,8 +8,11 @@
 //
 // References to a table that is not in the base read "-> NIL".
 #include "core/xi/XiClientServeur.h"
+#include "data/base/BaseXiKol.h"
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <ostream>
+#include <span>
 
 namespace kol::data_test {
 
@@ -78,6 +81,18 @@ inline void PrintTo(const TypeDeclarationsTable& ADecl, std::ostream* AFlux)
   *AFlux << ADecl.Table.toStdString() << "\n  champs: " << ADecl.Champs.join(u" ").toStdString()
          << "\n  index: " << ADecl.Index.join(u" | ").toStdString()
          << "\n  references: " << ADecl.References.join(u" | ").toStdString();
+}
+
+// Each expected table, found by name in a new school base, declares what it is expected to.
+inline void VerifierDeclarations(std::span<const TypeDeclarationsTable> AAttendues)
+{
+  const auto base = TBaseXi::Creer<TBaseXiKol>(0);
+  for (const TypeDeclarationsTable& attendues : AAttendues) {
+    SCOPED_TRACE(attendues.Table.toStdString());
+    const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Declarations(*table), attendues);
+  }
 }
 
 } // namespace kol::data_test
