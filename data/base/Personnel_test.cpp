@@ -193,9 +193,9 @@ TEST_F(PersonnelEtCahier, FonctionsExtractionEtDroits)
   EXPECT_EQ(staff.PersonnelDeLaFonction(cpe, 4), 0u);
   for (uint32_t rang = 1; rang <= staff.NombreArticles(); ++rang) {
     const uint32_t n = staff.TriFonctionNomPrenom->NumeroDeRang(rang);
-    EXPECT_EQ(staff.PersonnelDeLaFonction(staff.EnregistrementType(n)->NumeroFonction,
-                                          staff.PositionDansLaFonction(rang)),
-              n);
+    EXPECT_EQ(
+        staff.PersonnelDeLaFonction(staff.EnregistrementType(n)->NumeroFonction, staff.PositionDansLaFonction(rang)),
+        n);
   }
   EXPECT_EQ(staff.PositionDansLaFonction(0), 0u);
   EXPECT_EQ(staff.PositionDansLaFonction(staff.NombreArticles() + 1), 0u);
@@ -321,7 +321,8 @@ TEST_F(PersonnelEtCahier, CategoriesPredefiniesProtegees)
   EXPECT_FALSE(categories.ArticleSupprimable(td));
   EXPECT_TRUE(categories.ArticleModifiable(libre));
   EXPECT_FALSE(categories.ArticleModifiable(libre + 1000));
-  EXPECT_THROW(categories.CreerArticle(TypeCategorieCahierDeTexte{0, OCCCDT_Pre_TD, "TD"}), EExceptionCreationImpossible);
+  EXPECT_THROW(categories.CreerArticle(TypeCategorieCahierDeTexte{0, OCCCDT_Pre_TD, "TD"}),
+               EExceptionCreationImpossible);
   EXPECT_THROW(categories.CreerArticle(TypeCategorieCahierDeTexte{0, OCCCDT_Utilisateur, "Sortie"}),
                EExceptionCreationImpossible);
   TypeContenuDeCours contenu{0, libre, "Sortie au musée", "Visite"};
@@ -346,7 +347,7 @@ TEST_F(PersonnelEtCahier, EntreesEtSemaines)
     const TypeDomaine& Domaine;
     bool Rencontre;
   } cas[] = {
-      {automne, aucune, false}, {automne, annee, true}, {vide, annee, false},
+      {automne, aucune, false}, {automne, annee, true},   {vide, annee, false},
       {hiver, octobre, false},  {automne, octobre, true}, {0, annee, false},
   };
   for (const auto& c : cas) EXPECT_EQ(cahiers.CahierDeTexteRencontreDomaine(c.Entree, c.Domaine), c.Rencontre);

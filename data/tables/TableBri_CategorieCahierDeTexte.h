@@ -4,9 +4,9 @@
 
 namespace kol {
 
-KOL_ENUMERATION(TypeOrigineCreationCategorieCahierDeTexte, uint8_t,
-                (OCCCDT_Utilisateur)(OCCCDT_Pre_Cours)(OCCCDT_Pre_Correction)(OCCCDT_Pre_Devoir)(OCCCDT_Pre_Interro)(
-                    OCCCDT_Pre_TD)(OCCCDT_Pre_TP))
+KOL_ENUMERATION(
+    TypeOrigineCreationCategorieCahierDeTexte, uint8_t,
+    (OCCCDT_Utilisateur)(OCCCDT_Pre_Cours)(OCCCDT_Pre_Correction)(OCCCDT_Pre_Devoir)(OCCCDT_Pre_Interro)(OCCCDT_Pre_TD)(OCCCDT_Pre_TP))
 
 KOL_RS_DECLARER(TableBri_CategorieCahierDeTexte_RS_Cours);
 KOL_RS_DECLARER(TableBri_CategorieCahierDeTexte_RS_Correction);

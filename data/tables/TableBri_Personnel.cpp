@@ -109,8 +109,8 @@ uint32_t TXiPersonnel::PersonnelParNom(const QString& ANom, const QString& APren
 
 // ---- lists ----
 
-std::vector<uint32_t> TXiPersonnel::ParChamp(TIndexComparaison<TypePersonnel>* AIndex,
-                                             uint32_t TypePersonnel::*AChamp, uint32_t AValeur)
+std::vector<uint32_t> TXiPersonnel::ParChamp(TIndexComparaison<TypePersonnel>* AIndex, uint32_t TypePersonnel::*AChamp,
+                                             uint32_t AValeur)
 {
   TypePersonnel clef;
   clef.*AChamp = AValeur;
@@ -447,7 +447,8 @@ struct TypePersonnelPredefini {
 const TypePersonnelPredefini cPersonnelsPredefinis[] = {
     {TypeOrigineCreationPersonnel::OCPe_Expl_ChefDEtab, &TableBri_Personnel_RS_ChefDEtab,
      TypeOrigineCreationFonctionPersonnel::OCFP_Proviseur},
-    {TypeOrigineCreationPersonnel::OCPe_Expl_CPE, &TableBri_Personnel_RS_CPE, TypeOrigineCreationFonctionPersonnel::OCFP_CPE},
+    {TypeOrigineCreationPersonnel::OCPe_Expl_CPE, &TableBri_Personnel_RS_CPE,
+     TypeOrigineCreationFonctionPersonnel::OCFP_CPE},
     {TypeOrigineCreationPersonnel::OCPe_Expl_AssSociale, &TableBri_Personnel_RS_AssSociale,
      TypeOrigineCreationFonctionPersonnel::OCFP_AssistanteSociale},
     {TypeOrigineCreationPersonnel::OCPe_Expl_Surveillant, &TableBri_Personnel_RS_Surveillant,

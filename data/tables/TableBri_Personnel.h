@@ -25,9 +25,9 @@ struct TypeMotDePasseCrypte;
 struct TypeRubriqueAutorisation;
 struct TypeTelephonePortable;
 
-KOL_ENUMERATION(TypeOrigineCreationPersonnel, uint8_t,
-                (OCPe_Utilisateur)(OCPe_Expl_ChefDEtab)(OCPe_Expl_CPE)(OCPe_Expl_AssSociale)(OCPe_Expl_Surveillant)(
-                    OCPe_Expl_ConseilDiscipline))
+KOL_ENUMERATION(
+    TypeOrigineCreationPersonnel, uint8_t,
+    (OCPe_Utilisateur)(OCPe_Expl_ChefDEtab)(OCPe_Expl_CPE)(OCPe_Expl_AssSociale)(OCPe_Expl_Surveillant)(OCPe_Expl_ConseilDiscipline))
 KOL_ENUMERATION(TypeEtatLienUtilisateur, uint8_t, (ELU_NonDetermine)(ELU_Etabli)(ELU_Aucun)(ELU_Desynchronise))
 
 KOL_RS_DECLARER(TableBri_Personnel_RS_ChefDEtab);

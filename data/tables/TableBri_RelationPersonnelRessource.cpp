@@ -77,8 +77,9 @@ std::vector<uint32_t> TXiRelationPersonnelRessource::PersonnelsDeLaRessource(uin
   return r;
 }
 
-void TXiRelationPersonnelRessource::ClassesDuPersonnelParNiveau(
-    uint32_t APersonnel, std::map<uint32_t, std::vector<uint32_t>>& AParNiveau, std::vector<uint32_t>& AClasses)
+void TXiRelationPersonnelRessource::ClassesDuPersonnelParNiveau(uint32_t APersonnel,
+                                                                std::map<uint32_t, std::vector<uint32_t>>& AParNiveau,
+                                                                std::vector<uint32_t>& AClasses)
 {
   AParNiveau.clear();
   AClasses.clear();
