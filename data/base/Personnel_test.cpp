@@ -289,6 +289,13 @@ TEST_F(PersonnelEtCahier, RelationsEtNiveauxComplets)
   relations.NiveauxEtClassesDuPersonnel(m, niveaux, classes);
   EXPECT_EQ(niveaux, std::vector<uint32_t>{sixieme});
   EXPECT_EQ(classes, std::vector<uint32_t>{a5});
+  // the classes without a level stay classes, even when the member has them all
+  const uint32_t sansNiveau = Classe("Atelier", 0);
+  Relation(m, TypeGenreRessource::Classe, sansNiveau);
+  relations.NiveauxEtClassesDuPersonnel(m, niveaux, classes);
+  EXPECT_EQ(niveaux, std::vector<uint32_t>{sixieme});
+  EXPECT_EQ(classes, (std::vector<uint32_t>{a5, sansNiveau}));
+  EXPECT_EQ(relations.NiveauxCompletsDuPersonnel(m), std::vector<uint32_t>{sixieme});
 
   // the same triple twice, a resource 0 or not live of its kind, a member 0
   EXPECT_THROW(Relation(m, TypeGenreRessource::Classe, a6), EExceptionCreationImpossible);
