@@ -72,6 +72,13 @@
 #include "data/tables/TableBri_EleveGEP.h"
 #include "data/tables/TableBri_FonctionPersonnel.h"
 #include "data/tables/TableBri_MEF.h"
+#include "data/tables/TableBri_Personnel.h"
+#include "data/tables/TableBri_RelationPersonnelRessource.h"
+#include "data/tables/TableBri_CategorieCahierDeTexte.h"
+#include "data/tables/TableBri_ContenuDeCours.h"
+#include "data/tables/TableBri_CahierDeTexte.h"
+#include "data/tables/TableBri_VisaCahierDeTexte.h"
+#include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresLibelle.h"
@@ -189,12 +196,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiAvisChefDEtablissement"},
     {"TXiAvisOrientation"},
     {"TXiCalendrier", Table<TXiCalendrier, &TBaseXiBri::XiCalendrier>},
-    {"TXiCategorieCahierDeTexte"},
+    {"TXiCategorieCahierDeTexte", Table<TXiCategorieCahierDeTexte, &TBaseXiBri::XiCategorieCahierDeTexte>},
     {"TXiCivilite", TableEtArticlesInitiaux<TXiCivilite, &TBaseXiBri::XiCivilite, TGestionnaireArticlesInitiauxCivilite>},
     {"TXiCommentaireOrientation"},
     {"TXiCompagnieAssurance", Table<TXiCompagnieAssurance, &TBaseXiBri::XiCompagnieAssurance>},
     {"TXiConstanteGEP"},
-    {"TXiContenuDeCours"},
+    {"TXiContenuDeCours", Table<TXiContenuDeCours, &TBaseXiBri::XiContenuDeCours, TXiCategorieCahierDeTexte>},
     {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
     {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
     {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
@@ -340,7 +347,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiCoordonnees", Table<TXiCoordonnees, &TBaseXiBri::XiCoordonnees, TParametresContact, TXiVille, TXiPays, TXiDepartement>},
     {"TXiCoordonneesMemoire", Table<TXiCoordonneesMemoire, &TBaseXiBri::XiCoordonneesMemoire, TXiDepartement, TXiVille, TXiPays>},
     {"TXiInspecteurPedagogique", Table<TXiInspecteurPedagogique, &TBaseXiBri::XiInspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees>},
-    {"TXiPersonnel"},
+    {"TXiPersonnel", TableEtArticlesInitiaux<TXiPersonnel, &TBaseXiBri::XiPersonnel, TGestionnaireArticlesInitiauxPersonnel,
+                                             TXiAuthentifiant, TXiReriRuz, TXiFonctionPersonnel, TXiCopieUtilisateur,
+                                             TXiCoordonnees, TXiCivilite, TXiAutorisationPersonnel>},
     {"TXiRelationInspecteurDiscipline"},
     {"TXiResponsable"},
     {"TXiSiegeSocial"},
@@ -416,7 +425,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationClasseSessionRencontre"},
     {"TXiRelationCoursRessource"},
     {"TXiAnnulationCours"},
-    {"TXiCahierDeTexte"},
+    {"TXiCahierDeTexte", Table<TXiCahierDeTexte, &TBaseXiBri::XiCahierDeTexte, TXiCours>},
     {"TXiConseilDeClasse"},
     {"TXiConvocationConseil"},
     {"TXiDisponibilite"},
@@ -445,7 +454,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationPartiesDeClasse"},
     {"TXiRelationPeriodeNotationClasse"},
     {"TXiRelationPeriodeNotationEleve"},
-    {"TXiRelationPersonnelRessource"},
+    {"TXiRelationPersonnelRessource", Table<TXiRelationPersonnelRessource, &TBaseXiBri::XiRelationPersonnelRessource, TXiClasse, TXiPersonnel>},
     {"TXiRelationProfAHE"},
     {"TXiRelationProfesseurProfesseurGEP"},
     {"TXiRelationProfMatiere"},
@@ -513,7 +522,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiSuiviStage"},
     {"TXiViolation"},
     {"TXiRelationViolationCours"},
-    {"TXiVisaCahierDeTexte"},
+    {"TXiVisaCahierDeTexte", Table<TXiVisaCahierDeTexte, &TBaseXiBri::XiVisaCahierDeTexte, TXiCahierDeTexte, TXiInspecteurPedagogique, TXiPersonnel>},
 };
 
 const TypeLigneGenre cTypeCauseAnnulationCours[] = {
@@ -707,7 +716,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreElementDossier", cTypeGenreElementDossier},
     {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard},
     {"TypeGenreRencontre", cTypeGenreRencontre},
-    {"TypeGenreIndividu", cTypeGenreIndividu},
+    {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
     {"TypeGenreEvaluation", cTypeGenreEvaluation},
     {"TypeGenreElementCDT", cTypeGenreElementCDT},
     {"TypeGenreClasseurEdition", cTypeGenreClasseurEdition, DeclarerGenres<TypeGenreClasseurEdition>},

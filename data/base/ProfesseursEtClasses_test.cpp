@@ -17,6 +17,7 @@
 #include "data/tables/TableBri_MaquetteReleve.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/TableBri_Niveau.h"
+#include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/TableBri_Statut.h"
 #include "data/tables/TableBri_Ville.h"
@@ -225,7 +226,10 @@ TEST(ProfesseursIntegres, RienDeResteQuandLeProfesseurVideEstRefuse)
   EXPECT_EQ(base->XiProfesseur->ProfesseurVide(), 0u);
   EXPECT_EQ(base->XiProfesseur->NombreArticles(), 0u);
   EXPECT_EQ(base->XiContraintesProfesseur->NombreArticles(), 0u);
-  EXPECT_EQ(base->XiAuthentifiant->NombreArticles(), 0u);
+  // the only logins left are the predefined staff's
+  for (uint32_t n : base->XiAuthentifiant->ListeNumeros())
+    EXPECT_FALSE(base->XiPersonnel->PersonnelsDeLAuthentifiant(n).empty() &&
+                 base->XiPersonnel->PersonnelsDeLAuthentifiantENT(n).empty());
   // the same for the reserved class without the school's establishment
   EXPECT_EQ(base->XiClasse->ClasseVide(), 0u);
   EXPECT_EQ(base->XiContraintesClasse->NombreArticles(), 0u);
