@@ -85,6 +85,9 @@ TServicesConnexionClient::TServicesConnexionClient(TParametresServicesConnexion 
 
   FFiche.reset(Nouveau<TFicheNetClient>(AParametres.Emplacements, AParametres.EcransFiche, AParametres.Services,
                                         std::move(AParametres.Reglages)));
+  // Not counted: removed before it goes, without a guard.
+  for (const TGUID& iid : {IGestionClient::IID, IModuleDonneesClient::IID})
+    TSingletonDictionnaireExtensions::AjouterExtension(iid, static_cast<IGestionClient*>(FFiche.get()));
   TVhClientDonnees* lien = FFiche->ClientDonnees();
   lien->GestionnaireEvenements = FEvenements.get();
   CreerInterlocuteursClient(lien, FEvenements.get());
@@ -95,6 +98,8 @@ TServicesConnexionClient::~TServicesConnexionClient()
 {
   if (FMachine && FMachine->EnMarche()) FMachine->Arreter();
   if (FInterlocuteurs) RetirerGestionnaireInterlocuteurs();
+  for (const TGUID& iid : {IGestionClient::IID, IModuleDonneesClient::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(iid);
   FFiche.reset();
   for (auto it = FEnregistres.rbegin(); it != FEnregistres.rend(); ++it)
     TSingletonDictionnaireExtensions::SupprimerExtension(*it);

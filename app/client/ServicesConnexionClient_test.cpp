@@ -2,6 +2,7 @@
 // registers them, the state machine stepped from the idle calls of the event loop, from the connection to a loaded
 // base and back.
 #include "app/client/ServicesConnexionClient.h"
+#include "app/client/ControleurActiviteUtilisateur.h"
 #include "app/client/InformationsConnexion.h"
 #include "app/client/MachineAEtatsKolvaneClient.h"
 #include "app/client/NetBaseClientEssai.h"
@@ -19,6 +20,7 @@
 #include "server/serveur/ServeurKolvane.h"
 #include <QBuffer>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -110,6 +112,11 @@ public:
                                  NouvelleInterface<IListeNetFormatterClass, essai::TListeFormatterBaseEssai>());
     Serveur->Demarrer();
 
+    CreerServices();
+  }
+  // The program's services, as at each start.
+  void CreerServices()
+  {
     TParametresServicesConnexion p;
     p.Emplacements.RepertoireProgramme = FDossier.path();
     p.Emplacements.RepertoirePoste = FDossier.path();
@@ -123,11 +130,15 @@ public:
     Services->Informations().SetAdresseIP(QStringLiteral("127.0.0.1"));
     Services->Informations().SetPortTCP(QString::number(Serveur->Port()));
   }
-  ~TRouteConnexionEssai()
+  // Stops the program: the base goes while its net-base cache and the server are still there.
+  void Arreter()
   {
-    // The base goes while its net-base cache and the server are still there.
     if (listenetbases::EstNetBaseAssignee(0)) listenetbases::LibererNetBase(0);
     Services.reset();
+  }
+  ~TRouteConnexionEssai()
+  {
+    Arreter();
     Serveur.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GestionnaireMessageAvecDelai = nullptr;
@@ -157,6 +168,18 @@ public:
   bool AvancerJusquA()
   {
     return Avancer([&] { return En<E>(); });
+  }
+
+  // Logged in, the published base loaded.
+  bool Charger()
+  {
+    if (!Connecter()) return false;
+    Identifier(QStringLiteral("s3cret"));
+    return AvancerJusquA<TEtatKolvaneClientBaseChargee>();
+  }
+  bool MessageContient(const char* aTexte) const
+  {
+    return Messages.join(u'\n').contains(QString::fromUtf8(aTexte));
   }
 
   // From the start to "connecté", through the address and port.
@@ -211,4 +234,58 @@ TEST(ServicesConnexionClient, DuDemarrageALaBaseChargee)
   r.Identifier(QStringLiteral("s3cret"));
   ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientBaseChargee>()) << r.Messages.join(u'\n').toStdString();
   EXPECT_EQ(r.NomsLus(), (QStringList{QStringLiteral("Dupré"), QStringLiteral("Léa")}));
+}
+
+// Logging out closes the base and goes back to "connecté", from where the next login loads it again.
+TEST(ServicesConnexionClient, DeconnexionRetourAConnecte)
+{
+  TRouteConnexionEssai r;
+  ASSERT_TRUE(r.Charger()) << r.Messages.join(u'\n').toStdString();
+  ASSERT_TRUE(r.Machine().SeDeloguer());
+  ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientConnecte>());
+  EXPECT_FALSE(listenetbases::EstNetBaseAssignee(0));
+  r.Identifier(QStringLiteral("s3cret"));
+  ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientBaseChargee>());
+  EXPECT_EQ(r.NomsLus(), (QStringList{QStringLiteral("Dupré"), QStringLiteral("Léa")}));
+}
+
+// A refused login shows why and leaves the client connected.
+TEST(ServicesConnexionClient, IdentificationRefusee)
+{
+  TRouteConnexionEssai r;
+  ASSERT_TRUE(r.Connecter());
+  r.Identifier(QStringLiteral("faux"));
+  ASSERT_TRUE(r.Avancer([&] { return !r.Messages.isEmpty() && r.En<TEtatKolvaneClientConnecte>(); }));
+  EXPECT_TRUE(r.MessageContient("Votre identifiant ou votre mot de passe est incorrect"));
+  EXPECT_FALSE(listenetbases::EstNetBaseAssignee(0));
+}
+
+// Disconnected by the server: the base closes, the cause is shown and the search for servers starts again.
+TEST(ServicesConnexionClient, DeconnexionDecideeParLeServeur)
+{
+  TRouteConnexionEssai r;
+  ASSERT_TRUE(r.Charger());
+  r.Serveur->Deconnecter(r.Services->Fiche().ClientDonnees()->IdentConnexion(),
+                         TypeModeDeconnexionApplicatif::MDA_DeconnexionParAdministrateur);
+  ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientEnRechercheDeServeurs>());
+  EXPECT_TRUE(r.MessageContient("Votre connexion a été interrompue par l'administrateur système"));
+  EXPECT_FALSE(listenetbases::EstNetBaseAssignee(0));
+}
+
+// The delay of the base's automatic disconnection passes without input: the user is logged out, told why.
+TEST(ServicesConnexionClient, DeconnexionPourInactivite)
+{
+  TControleurActiviteUtilisateurClient::DefinirLectureParametres(
+      [] { return TControleurActiviteUtilisateurClient::TypeDeconnexionAutomatique{true, 60}; });
+  const auto retirer = qScopeGuard([] { TControleurActiviteUtilisateurClient::DefinirLectureParametres({}); });
+  TRouteConnexionEssai r;
+  ASSERT_TRUE(r.Charger());
+  ASSERT_TRUE(r.Services->ControleurActivite().EstActif());
+  r.Messages.clear();
+  // The watch's timer runs out.
+  r.Services->ControleurActivite().SurTimer();
+  ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientConnecte>());
+  EXPECT_FALSE(listenetbases::EstNetBaseAssignee(0));
+  EXPECT_TRUE(r.MessageContient(qPrintable(ChargerChaineRessource(FicheNetClient_RS_InactiviteTexte))))
+      << r.Messages.join(u'\n').toStdString();
 }
