@@ -1,8 +1,10 @@
 #pragma once
 // The client's TCP data module: owns the client link, turns its events into the client's behaviour (progress
 // windows, socket-error, login and disconnection messages, the server's version rule, exclusive mode, logout, the
-// loading of the base after login) and keeps "Client.cfg". The state machine keeps it as IGestionClient.
+// loading of the base after login) and keeps "Client.cfg". The state machine keeps it as IGestionClient and asks it
+// for IModuleDonneesClient.
 #include "app/client/InterfacesConnexion.h"
+#include "app/client/InterfacesEtatsClient.h"
 #include "app/configuration/KolParametreClient.h"
 #include "core/object/Ressources.h"
 #include "core/values/Version.h"
@@ -139,9 +141,9 @@ QString NomBaseSansSuffixe(const QString& aNom);
 // While a base is being loaded after login.
 bool ChargementBaseEnCours();
 
-class TFicheNetClient : public TObjetInterfacable, public virtual IGestionClient {
+class TFicheNetClient : public TObjetInterfacable, public virtual IGestionClient, public virtual IModuleDonneesClient {
   KOL_CLASSE(TFicheNetClient, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IGestionClient)
+  KOL_INTERFACES(TObjetInterfacable, IGestionClient, IModuleDonneesClient)
 public:
   TFicheNetClient(const TEmplacementsParametresClient& aEmplacements, IPtr<IEcransFicheNetClient> aEcrans,
                   IPtr<IServicesFicheNetClient> aServices, TReglagesFicheNetClient aReglages = {});
@@ -160,8 +162,8 @@ public:
   void ChargerParametresConnexion();
   // A modal box (dialog kind as the message boxes number them), or a box of 5 s when running as a service.
   void AfficherMessage(const QString& aTitre, const QString& aTexte, uint8_t aGenre);
-  void AfficherMessageDeconnexionEnAttente();
-  void DefinirMessageInactivite();
+  void AfficherMessageDeconnexionEnAttente() override;
+  void DefinirMessageInactivite() override;
   const QString& TexteErreur() const { return FTexteErreur; }
   const QString& TitreErreur() const { return FTitreErreur; }
   const QString& TexteDeconnexion() const { return FTexteDeconnexion; }
@@ -179,10 +181,14 @@ public:
   std::function<void()> SurChangementModeExclusif;
   std::function<void()> AvantSortieModeExclusif;
 
-  void Deloguer();
+  void Deloguer() override;
   // Downloads and reads the base into aNetBase (the current net base when nil); false, with aNetBase nil and the
   // user logged out, when it could not be read.
   bool ChargerBase(TNetBase*& aNetBase, ITelechargeurNetBase* aTelechargeur, uint8_t aGenreBase);
+  bool ChargerBase(TNetBase*& aNetBase, const IPtr<ITelechargeurNetBase>& aTelechargeur, uint8_t aGenreBase) override
+  {
+    return ChargerBase(aNetBase, aTelechargeur.get(), aGenreBase);
+  }
   void MettreAJourVisibiliteSelonUtilisateur(bool aForcer);
   void ControlerFichiersApresChargement(const TypeVersion& aVersion, TNetBase* aNetBase, bool aProgression);
   QString NomNouvelleBase() const { return {}; }
@@ -191,7 +197,7 @@ public:
   bool VerifierVersionServeur(const TypeVersion& aVersion);
 
   const QString& NomFichierServeur() const { return FNomFichierServeur; }
-  const QString& IdentifiantBase() const { return FIdentifiantBase; }
+  QString IdentifiantBase() override { return FIdentifiantBase; }
   // Set by the login answer: the person logged in, as teacher or as staff member, and the access granted.
   uint32_t IdentProfesseurCourant() const { return FIdentProfesseurCourant; }
   uint32_t IdentPersonnelCourant() const { return FIdentPersonnelCourant; }

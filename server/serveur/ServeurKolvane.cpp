@@ -320,9 +320,10 @@ bool TServeurKolvane::DonneesConnexion(QTcpSocket* aSocket, int aDirection, TBuf
   return true;
 }
 
+// Before the login, only the users base may be asked for (OrdreReseauRecu sorts by class): the login dialog needs it.
 bool TServeurKolvane::OrdreReseauAutorise(const TypeAdresseDistant&, const TypeInfosEchange&)
 {
-  return FCourante && !FCourante->Fermee && FCourante->Logue;
+  return FCourante && !FCourante->Fermee && (FCourante->Logue || FCourante->HostRecu);
 }
 
 void TServeurKolvane::Rapporter(const QString& aTexte)
@@ -676,6 +677,7 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
   if (!c || c->Fermee) return;
   const TClasse classe = ClasseOrdreReseau(aNomClasse);
   if (!classe) return;
+  if (!c->Logue && !classe->HeriteDe(TCommandeRecupererBaseUtilisateurs::Classe())) return;
   // Changes of the base go to the other clients as they came: the server holds no base to apply them to.
   if (classe->HeriteDe(TCommandeModification::Classe()) || classe->HeriteDe(TNotificationsReseau::Classe())) {
     TypeEnvoiOrdreReseau e;
