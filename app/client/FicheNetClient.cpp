@@ -725,6 +725,7 @@ bool TFicheNetClient::ChargerBase(TNetBase*& aNetBase, ITelechargeurNetBase* aTe
       FermerProgression();
       if (lue) {
         aNetBase = base;
+        base->SetNomAffichage(titre);
         if (fluxParametres) {
           if (!fluxParametres->isOpen()) fluxParametres->open(QIODevice::ReadOnly);
           IPtr<IResultat> erreur;

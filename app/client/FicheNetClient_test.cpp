@@ -304,9 +304,11 @@ public:
     auto b = std::make_unique<QBuffer>();
     b->setData(Octets);
     aFluxBase = std::move(b);
+    aTitre = Titre;
   }
   QString Erreur;
   QByteArray Octets;
+  QString Titre;
 };
 
 } // namespace
@@ -483,6 +485,7 @@ TEST(FicheNetClient, ChargementDeBaseEtVersions)
     auto* t = Nouveau<TTelechargeurEssai>();
     IPtr<ITelechargeurNetBase> ref(t);
     t->Octets = c.tronque ? bases.Flux.left(bases.Flux.size() / 2) : bases.Flux;
+    t->Titre = QStringLiteral("Année 2024-2025");
     Possede<TNetBaseEcoleEssai> cible = bases.Cible();
     TNetBase* base = cible.get();
     EXPECT_EQ(e.Fiche->ChargerBase(base, t, c.genre), c.lue) << c.nom;
@@ -491,6 +494,7 @@ TEST(FicheNetClient, ChargementDeBaseEtVersions)
     EXPECT_EQ(e.Journal.Contient(QStringLiteral("Texte Lecture de la base...")), true) << c.nom;
     if (c.lue) {
       EXPECT_EQ(base, cible.get()) << c.nom;
+      EXPECT_EQ(base->NomAffichage(), QStringLiteral("Année 2024-2025")) << c.nom;
       EXPECT_EQ(bases.ArticlesLus(), 1u) << c.nom;
       EXPECT_TRUE(e.Messages.isEmpty()) << c.nom;
     } else {

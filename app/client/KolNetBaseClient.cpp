@@ -37,7 +37,7 @@ void TKolNetBaseClient::EnvoyerParametresUtilisateur()
   if (erreur) return;
   Possede<TInfosFluxParametresUtilisateur> infos(Nouveau<TInfosFluxParametresUtilisateur>());
   infos->GenreUtilisateur = utilisateur->GetModeDeLogin();
-  infos->IdentifiantBase = SansNom ? QString() : Titre;
+  infos->IdentifiantBase = SansNom ? QString() : NomAffichage();
   infos->GenreBaseDemandee = GenreBase;
   infos->IdentUtilisateurEtendu = utilisateur->GetIdentUtilisateurEtendu();
   infos->IdentUtilisateur = utilisateur->GetIdentUtilisateur();

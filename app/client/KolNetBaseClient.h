@@ -29,8 +29,7 @@ class TKolNetBaseClient : public TNetBaseMonoFichier {
               uint32_t AIdentUtilisateur) override;
 
   TypeGenreBaseDemandee GenreBase = TypeGenreBaseDemandee::GBD_Nul;
-  // The title the base was opened under, and whether it goes without a name.
-  QString Titre;
+  // Whether the base goes without a name; its title is the net base's display name.
   bool SansNom = false;
 
 private:

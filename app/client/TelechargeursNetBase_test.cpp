@@ -360,7 +360,7 @@ TEST_F(TelechargeursNetBase, FermetureRenvoieLesParametres)
     auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
     Possede<TNetBaseClientEssai> base = NouvelleNetBaseClient(5, baseXi.get());
     base->GenreBase = c.Genre;
-    base->Titre = QStringLiteral("T%1").arg(int(c.Genre));
+    base->SetNomAffichage(QStringLiteral("T%1").arg(int(c.Genre)));
     IPtr<IResultat> e;
     base->CreerNouvelleBase(dossier.filePath(QStringLiteral("b%1.kol").arg(int(c.Genre))), {}, e, nullptr, 0, 0,
                             nullptr);
@@ -372,7 +372,7 @@ TEST_F(TelechargeursNetBase, FermetureRenvoieLesParametres)
     // What the server held before for that user and base, replaced only by a closing that sends.
     Possede<TInfosFluxParametresUtilisateur> infos(Nouveau<TInfosFluxParametresUtilisateur>());
     infos->GenreBaseDemandee = c.Genre;
-    infos->IdentifiantBase = base->Titre;
+    infos->IdentifiantBase = base->NomAffichage();
     QBuffer ancien;
     ancien.setData("ANCIENS");
     ancien.open(QIODevice::ReadOnly);
@@ -381,7 +381,8 @@ TEST_F(TelechargeursNetBase, FermetureRenvoieLesParametres)
     base->Fermer(false, 0, nullptr, 0);
     EXPECT_FALSE(base->EstChargee());
     std::unique_ptr<QIODevice> parametres;
-    TUtilitairesTransfertBase::RecupererParametresUtilisateur(nullptr, 0, 0, 0, c.Genre, base->Titre, parametres);
+    TUtilitairesTransfertBase::RecupererParametresUtilisateur(nullptr, 0, 0, 0, c.Genre, base->NomAffichage(),
+                                                              parametres);
     EXPECT_EQ(Tout(parametres), c.Envoi ? attendu.data() : QByteArray("ANCIENS"));
   }
 }
