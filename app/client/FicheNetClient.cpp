@@ -716,7 +716,9 @@ bool TFicheNetClient::ChargerBase(TNetBase*& aNetBase, ITelechargeurNetBase* aTe
             aGenreBase != 3 && aGenreBase != 4 &&
             TypeVersion::CopierTronque(c.VersionServeur(), 3) != TypeVersion::CopierTronque(VersionProgramme(), 3);
         if (!versionsIncompatibles && base && fluxBase && (fluxBase->isOpen() || fluxBase->open(QIODevice::ReadOnly))) {
-          LireFluxBaseServeur(*base, *fluxBase);
+          // the name the base came under is the one its copy in the net-base cache goes by
+          const QString nom = LireFluxBaseServeur(*base, *fluxBase);
+          if (!nom.isEmpty()) base->SetNomFichier(nom, true);
           lue = true;
         }
       } catch (const Exception&) {

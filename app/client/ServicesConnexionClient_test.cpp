@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace kol;
@@ -36,7 +37,8 @@ public:
   TPersonnalisationRouteEssai()
   {
     Identificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
-        NouvelleInterface<IListeNetFormatterClass, essai::TListeFormatterBaseEssai>(), TypeProduitVarnholt::PVH_KOLVANE);
+        NouvelleInterface<IListeNetFormatterClass, essai::TListeFormatterBaseEssai>(),
+        TypeProduitVarnholt::PVH_KOLVANE);
   }
 };
 
@@ -177,10 +179,7 @@ public:
     Identifier(QStringLiteral("s3cret"));
     return AvancerJusquA<TEtatKolvaneClientBaseChargee>();
   }
-  bool MessageContient(const char* aTexte) const
-  {
-    return Messages.join(u'\n').contains(QString::fromUtf8(aTexte));
-  }
+  bool MessageContient(const char* aTexte) const { return Messages.join(u'\n').contains(QString::fromUtf8(aTexte)); }
 
   // From the start to "connecté", through the address and port.
   bool Connecter()
@@ -249,6 +248,22 @@ TEST(ServicesConnexionClient, DeconnexionRetourAConnecte)
   EXPECT_EQ(r.NomsLus(), (QStringList{QStringLiteral("Dupré"), QStringLiteral("Léa")}));
 }
 
+// The base kept at logout serves the next start: the server then sends only what changed.
+TEST(ServicesConnexionClient, SecondDemarrageDepuisLeCache)
+{
+  TRouteConnexionEssai r;
+  ASSERT_TRUE(r.Charger()) << r.Messages.join(u'\n').toStdString();
+  EXPECT_FALSE(r.Serveur->Bases().DernierFluxMinimal);
+  ASSERT_TRUE(r.Machine().SeDeloguer());
+  ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientConnecte>());
+  EXPECT_TRUE(QFileInfo::exists(platform::RepertoireCache() + QStringLiteral("/KOLVANE-21-0/Ecole_00.cnb")));
+  r.Arreter();
+  r.CreerServices();
+  ASSERT_TRUE(r.Charger()) << r.Messages.join(u'\n').toStdString();
+  EXPECT_TRUE(r.Serveur->Bases().DernierFluxMinimal);
+  EXPECT_EQ(r.NomsLus(), (QStringList{QStringLiteral("Dupré"), QStringLiteral("Léa")}));
+}
+
 // A refused login shows why and leaves the client connected.
 TEST(ServicesConnexionClient, IdentificationRefusee)
 {
@@ -275,8 +290,9 @@ TEST(ServicesConnexionClient, DeconnexionDecideeParLeServeur)
 // The delay of the base's automatic disconnection passes without input: the user is logged out, told why.
 TEST(ServicesConnexionClient, DeconnexionPourInactivite)
 {
-  TControleurActiviteUtilisateurClient::DefinirLectureParametres(
-      [] { return TControleurActiviteUtilisateurClient::TypeDeconnexionAutomatique{true, 60}; });
+  TControleurActiviteUtilisateurClient::DefinirLectureParametres([] {
+    return TControleurActiviteUtilisateurClient::TypeDeconnexionAutomatique{true, 60};
+  });
   const auto retirer = qScopeGuard([] { TControleurActiviteUtilisateurClient::DefinirLectureParametres({}); });
   TRouteConnexionEssai r;
   ASSERT_TRUE(r.Charger());

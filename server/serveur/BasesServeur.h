@@ -51,6 +51,7 @@ public:
   // The published base: its name and the base stream as the net base writes it without its first 4 bytes, cut
   // into blocks by the formatters given.
   void PublierBase(const QString& aNom, const QByteArray& aOctets, const IPtr<IListeNetFormatterClass>& aFormatters);
+  const QString& NomPubliee() const { return FNomPubliee; }
   void AjouterBaseAnneePrecedente(const QString& aIdentifiant, const TBaseServie& aBase);
   void AjouterArchive(const QString& aIdentifiant, TypeGenreBaseDemandee aGenre, const TBaseServie& aBase);
 

@@ -451,7 +451,8 @@ TypeEnvoiHostServeur TServeurKolvane::HostServeur() const
   h.PortTCP = Port();
   h.VersionBase = TypeNetVersion::DepuisVersion(FOptions.Version);
   h.IdentProfilServeur = FOptions.IdentProfilServeur;
-  h.IdentifiantBase = FOptions.IdentifiantBase;
+  // the published base is the one announced unless another is named: its name is what the clients' caches go by
+  h.IdentifiantBase = FOptions.IdentifiantBase.isEmpty() ? FBases.NomPubliee() : FOptions.IdentifiantBase;
   return h;
 }
 
