@@ -264,15 +264,23 @@ TEST(ServicesConnexionClient, SecondDemarrageDepuisLeCache)
   EXPECT_EQ(r.NomsLus(), (QStringList{QStringLiteral("Dupré"), QStringLiteral("Léa")}));
 }
 
-// A refused login shows why and leaves the client connected.
+// A wrong password shows why; the reply sealed under another password closes the channel, so the client goes back to
+// the server choice, from where it connects and logs in again.
 TEST(ServicesConnexionClient, IdentificationRefusee)
 {
   TRouteConnexionEssai r;
   ASSERT_TRUE(r.Connecter());
   r.Identifier(QStringLiteral("faux"));
-  ASSERT_TRUE(r.Avancer([&] { return !r.Messages.isEmpty() && r.En<TEtatKolvaneClientConnecte>(); }));
+  ASSERT_TRUE(r.Avancer([&] {
+    return !r.Messages.isEmpty() &&
+           (r.En<TEtatKolvaneClientDeconnecte>() || r.En<TEtatKolvaneClientEnRechercheDeServeurs>());
+  }));
   EXPECT_TRUE(r.MessageContient("Votre identifiant ou votre mot de passe est incorrect"));
   EXPECT_FALSE(listenetbases::EstNetBaseAssignee(0));
+  ASSERT_TRUE(r.Machine().SeConnecter());
+  ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientConnecte>());
+  r.Identifier(QStringLiteral("s3cret"));
+  EXPECT_TRUE(r.AvancerJusquA<TEtatKolvaneClientBaseChargee>()) << r.Messages.join(u'\n').toStdString();
 }
 
 // Disconnected by the server: the base closes, the cause is shown and the search for servers starts again.

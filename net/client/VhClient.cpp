@@ -310,9 +310,10 @@ bool TVhClient::ReponseIdentification(const TypeAdresseDistant&, const TypeInfos
                          int64_t(aTaille) - PositionEnveloppeIdentification, TailleSecretIdentification,
                          secret.data())) {
       // Sealed under the four credentials: a reply that does not open means a wrong password, or a peer that
-      // does not know it. Nothing more goes on that channel.
-      Desactiver(0, TransportUdp | TransportTcp, true);
+      // does not know it. Nothing more goes on that channel. The refusal is told first, so that the deactivation
+      // that follows has the last word (a client left "connected" on a closed channel could not log in again).
       RefuserEchange(aInfos.IdentConnexion, TypeResultatReponseLogin::MotDePasseIncorrect);
+      Desactiver(0, TransportUdp | TransportTcp, true);
       return true;
     }
     Tcp()->DemanderAuthentification(secret, Login, MotDePasse, LoginEtendu, MotDePasseEtendu, IdentConnexion());
@@ -344,9 +345,9 @@ bool TVhClient::ReponseAuthentification(const TypeAdresseDistant&, const TypeInf
     }
     clair.fill(0);
     if (!ouverte) {
-      // Never an enciphered channel under an empty key: the exchange ends here.
-      Desactiver(0, TransportUdp | TransportTcp, true);
+      // Never an enciphered channel under an empty key: the exchange ends here (the refusal told first).
       RefuserEchange(aInfos.IdentConnexion, TypeResultatReponseLogin::MotDePasseIncorrect);
+      Desactiver(0, TransportUdp | TransportTcp, true);
       return true;
     }
     for (TypeContexteCanal& c : Tcp()->ContextesCanal) {
