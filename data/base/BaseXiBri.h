@@ -79,6 +79,7 @@ class TXiProvenance;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiRelationPersonnelRessource;
+class TXiRelationRessourceEleve;
 class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiStatut;
@@ -232,6 +233,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
+  TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

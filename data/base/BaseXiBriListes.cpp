@@ -74,6 +74,7 @@
 #include "data/tables/TableBri_MEF.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_RelationPersonnelRessource.h"
+#include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/tables/TableBri_CategorieCahierDeTexte.h"
 #include "data/tables/TableBri_ContenuDeCours.h"
 #include "data/tables/TableBri_CahierDeTexte.h"
@@ -464,7 +465,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationProfsIncompatibles"},
     {"TXiRelationProgressionProfesseur"},
     {"TXiRelationRemplacantMatiere"},
-    {"TXiRelationRessourceEleve"},
+    {"TXiRelationRessourceEleve", Table<TXiRelationRessourceEleve, &TBaseXiBri::XiRelationRessourceEleve, TXiClasse, TXiPartieDeClasse, TXiGroupe, TXiEleve>},
     {"TXiRelationSessionDeStageRessource"},
     {"TXiRelationSessionRencontreProfSalle"},
     {"TXiRelationSpecialiteEtablissement"},
