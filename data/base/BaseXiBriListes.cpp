@@ -75,6 +75,9 @@
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_RelationPersonnelRessource.h"
 #include "data/tables/TableBri_RelationRessourceEleve.h"
+#include "data/tables/TableBri_Progression.h"
+#include "data/tables/TableBri_DossierProgression.h"
+#include "data/tables/TableBri_RelationDossierProgressionElement.h"
 #include "data/tables/TableBri_CategorieCahierDeTexte.h"
 #include "data/tables/TableBri_ContenuDeCours.h"
 #include "data/tables/TableBri_CahierDeTexte.h"
@@ -283,8 +286,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
     {"TXiProfesseurHistorique"},
     {"TXiProfession"},
-    {"TXiProgression"},
-    {"TXiDossierProgression"},
+    {"TXiProgression", Table<TXiProgression, &TBaseXiBri::XiProgression, TXiMatiere, TXiNiveau>},
+    {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
     {"TXiRelationDossierProgression"},
     {"TXiProvenance", Table<TXiProvenance, &TBaseXiBri::XiProvenance>},
     {"TXiPublicationSurInternet"},
@@ -340,7 +343,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiSymptomeMedical"},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
-    {"TXiRelationDossierProgressionElement"},
+    {"TXiRelationDossierProgressionElement", Table<TXiRelationDossierProgressionElement, &TBaseXiBri::XiRelationDossierProgressionElement, TXiContenuDeCours, TXiDossierProgression, TXiTravailAFaire>},
     {"TXiTypeDeStage"},
     {"TXiSessionDeStage"},
     {"TXiDatesSession"},
@@ -719,7 +722,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreRencontre", cTypeGenreRencontre},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
     {"TypeGenreEvaluation", cTypeGenreEvaluation},
-    {"TypeGenreElementCDT", cTypeGenreElementCDT},
+    {"TypeGenreElementCDT", cTypeGenreElementCDT, DeclarerGenres<TypeGenreElementCDT>},
     {"TypeGenreClasseurEdition", cTypeGenreClasseurEdition, DeclarerGenres<TypeGenreClasseurEdition>},
 };
 
