@@ -107,8 +107,7 @@ TEST_F(RelationsEleves, PeriodesBornesIncluses)
     EXPECT_EQ(relations.NombreRelationsDuGenreSurPeriode(Classe, k.debut, k.fin), k.rencontre ? 1 : 0);
     EXPECT_EQ(relations.ElevesDeLaRessource(classe, Classe, k.debut, k.fin), eleves);
     EXPECT_EQ(relations.RessourcesDeLEleve(Classe, eleve, k.debut, k.fin), classes);
-    EXPECT_EQ(relations.DerniereRelationEleveRessource(eleve, Classe, classe, k.debut, k.fin),
-              k.rencontre ? rel : 0u);
+    EXPECT_EQ(relations.DerniereRelationEleveRessource(eleve, Classe, classe, k.debut, k.fin), k.rencontre ? rel : 0u);
   }
   // the same pupil as a group member is another kind
   EXPECT_TRUE(relations.RessourcesDeLEleve(Groupe, eleve, TDateTime(0), DateFinOuverte).empty());
@@ -141,8 +140,7 @@ TEST_F(RelationsEleves, ChangementDeClasseLeMemeJour)
   EXPECT_EQ(relations.RessourcesDeLEleveALaDate(Classe, eleve, jour), (TNumerosRelations{a, b}));
   EXPECT_EQ(relations.RessourcesDeLEleveALaDate(Classe, eleve, JourRelation(2026, 1, 11)), TNumerosRelations{a});
   EXPECT_EQ(relations.RessourcesDeLEleveALaDate(Classe, eleve, JourRelation(2026, 1, 13)), TNumerosRelations{b});
-  EXPECT_EQ(relations.ElevesDeLaRessource(a, Classe, JourRelation(2026, 1, 13), DateFinOuverte),
-            TNumerosRelations{});
+  EXPECT_EQ(relations.ElevesDeLaRessource(a, Classe, JourRelation(2026, 1, 13), DateFinOuverte), TNumerosRelations{});
   EXPECT_EQ(relations.ElevesDeLaRessource(b, Classe, jour, jour), TNumerosRelations{eleve});
   EXPECT_EQ(relations.RelationsGenreEleve(Classe, eleve).size(), 2u);
   EXPECT_NE(relations.PremiereRelationGenreEleve(Classe, eleve), 0u);
@@ -156,16 +154,15 @@ TEST_F(RelationsEleves, DepartEtRetour)
   const uint32_t retour = Lier(eleve, Classe, classe, JourRelation(2026, 3, 1), JourRelation(2026, 7, 4));
   const TDateTime annee = JourRelation(2025, 9, 1), finAnnee = JourRelation(2026, 7, 4);
   EXPECT_EQ(relations.DerniereRelationEleveRessource(eleve, Classe, classe, annee, finAnnee), retour);
-  EXPECT_EQ(relations.DerniereRelationEleveRessource(eleve, Classe, classe, annee, JourRelation(2026, 2, 1)),
-            premiere);
+  EXPECT_EQ(relations.DerniereRelationEleveRessource(eleve, Classe, classe, annee, JourRelation(2026, 2, 1)), premiere);
   EXPECT_EQ(relations.RelationsEleveRessourceSurPeriode(eleve, Classe, classe, annee, finAnnee),
             (TNumerosRelations{premiere, retour}));
   EXPECT_EQ(relations.RelationsEleveGenreRessource(eleve, Classe, classe), (TNumerosRelations{premiere, retour}));
   // away in between
-  EXPECT_FALSE(relations.ExisteRelationSurPeriode(eleve, Classe, classe, JourRelation(2025, 12, 1),
-                                                  JourRelation(2026, 2, 28)));
-  EXPECT_TRUE(relations.ElevesDeLaRessource(classe, Classe, JourRelation(2025, 12, 1), JourRelation(2026, 2, 28))
-                  .empty());
+  EXPECT_FALSE(
+      relations.ExisteRelationSurPeriode(eleve, Classe, classe, JourRelation(2025, 12, 1), JourRelation(2026, 2, 28)));
+  EXPECT_TRUE(
+      relations.ElevesDeLaRessource(classe, Classe, JourRelation(2025, 12, 1), JourRelation(2026, 2, 28)).empty());
 }
 
 TEST_F(RelationsEleves, GroupesEtPartiesDeLEleve)

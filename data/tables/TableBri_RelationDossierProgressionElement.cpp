@@ -115,8 +115,9 @@ std::vector<uint32_t> TXiRelationDossierProgressionElement_Base::ElementsDuDossi
   return ElementsDesRelations(RelationsDuDossier(ADossier), AGenre);
 }
 
-std::vector<uint32_t> TXiRelationDossierProgressionElement_Base::ElementsDesRelations(
-    const std::vector<uint32_t>& ARelations, TypeGenreElementCDT AGenre) const
+std::vector<uint32_t>
+TXiRelationDossierProgressionElement_Base::ElementsDesRelations(const std::vector<uint32_t>& ARelations,
+                                                                TypeGenreElementCDT AGenre) const
 {
   std::vector<uint32_t> r;
   for (uint32_t n : ARelations)
@@ -152,8 +153,7 @@ uint32_t TXiRelationDossierProgressionElement_Base::DossierDeLElement(uint32_t A
   return DossierDeLaRelation(PremiereRelationDeLElement(AElement, AGenre));
 }
 
-uint32_t TXiRelationDossierProgressionElement_Base::ProgressionDeLElement(uint32_t AElement,
-                                                                          TypeGenreElementCDT AGenre)
+uint32_t TXiRelationDossierProgressionElement_Base::ProgressionDeLElement(uint32_t AElement, TypeGenreElementCDT AGenre)
 {
   return FDossiers->ProgressionDuDossier(DossierDeLElement(AElement, AGenre));
 }

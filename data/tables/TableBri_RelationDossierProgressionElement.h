@@ -66,8 +66,7 @@ protected:
 
 private:
   std::vector<uint32_t> ElementsDuDossier(uint32_t ADossier, TypeGenreElementCDT AGenre);
-  std::vector<uint32_t> ElementsDesRelations(const std::vector<uint32_t>& ARelations,
-                                             TypeGenreElementCDT AGenre) const;
+  std::vector<uint32_t> ElementsDesRelations(const std::vector<uint32_t>& ARelations, TypeGenreElementCDT AGenre) const;
 };
 
 class TXiRelationDossierProgressionElement : public TXiRelationDossierProgressionElement_Base {

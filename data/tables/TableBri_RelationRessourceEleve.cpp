@@ -95,8 +95,7 @@ uint32_t TXiRelationRessourceEleve::ChercherRelation(TypeGenreRessource AGenre, 
   return TriRessourceEleve->Chercher(Clef(AGenre, ARessource, AEleve, ADateFin));
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDeLaRessource(uint32_t ARessource,
-                                                                        TypeGenreRessource AGenre)
+std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDeLaRessource(uint32_t ARessource, TypeGenreRessource AGenre)
 {
   return TriRessourceFin->ListeNumerosCle(Clef(AGenre, ARessource, 0), 2);
 }
@@ -106,9 +105,8 @@ std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDeLEleveToutes(uint32_
   return TriEleveGenreFin->ListeNumerosCle(Clef(TypeGenreRessource::Professeur, 0, AEleve), 1);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::RelationsEleveGenreRessource(uint32_t AEleve,
-                                                                              TypeGenreRessource AGenre,
-                                                                              uint32_t ARessource)
+std::vector<uint32_t>
+TXiRelationRessourceEleve::RelationsEleveGenreRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource)
 {
   return TriEleveRessource->ListeNumerosCle(Clef(AGenre, ARessource, AEleve), 3);
 }
@@ -131,8 +129,8 @@ uint32_t TXiRelationRessourceEleve::PremiereRelationGenreEleve(TypeGenreRessourc
   return r;
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDuGenreSurPeriode(TypeGenreRessource AGenre,
-                                                                            TDateTime ADebut, TDateTime AFin)
+std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDuGenreSurPeriode(TypeGenreRessource AGenre, TDateTime ADebut,
+                                                                            TDateTime AFin)
 {
   return FiltrerSurPeriode(TriRessourceFin, Clef(AGenre, 0, 0), 1, ADebut, AFin);
 }
@@ -144,15 +142,14 @@ int32_t TXiRelationRessourceEleve::NombreRelationsDuGenreSurPeriode(TypeGenreRes
 }
 
 std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDeLaRessourceSurPeriode(TypeGenreRessource AGenre,
-                                                                                  uint32_t ARessource,
-                                                                                  TDateTime ADebut, TDateTime AFin)
+                                                                                  uint32_t ARessource, TDateTime ADebut,
+                                                                                  TDateTime AFin)
 {
   return FiltrerSurPeriode(TriRessourceFin, Clef(AGenre, ARessource, 0), 2, ADebut, AFin);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDeLEleveSurPeriode(TypeGenreRessource AGenre,
-                                                                             uint32_t AEleve, TDateTime ADebut,
-                                                                             TDateTime AFin)
+std::vector<uint32_t> TXiRelationRessourceEleve::RelationsDeLEleveSurPeriode(TypeGenreRessource AGenre, uint32_t AEleve,
+                                                                             TDateTime ADebut, TDateTime AFin)
 {
   return FiltrerSurPeriode(TriEleveGenreFin, Clef(AGenre, 0, AEleve), 2, ADebut, AFin);
 }
@@ -230,8 +227,8 @@ std::vector<uint32_t> TXiRelationRessourceEleve::RessourcesDeLEleve(TypeGenreRes
   return r;
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::RessourcesDeLEleveALaDate(TypeGenreRessource AGenre,
-                                                                           uint32_t AEleve, TDateTime ADate)
+std::vector<uint32_t> TXiRelationRessourceEleve::RessourcesDeLEleveALaDate(TypeGenreRessource AGenre, uint32_t AEleve,
+                                                                           TDateTime ADate)
 {
   return RessourcesDeLEleve(AGenre, AEleve, ADate, ADate);
 }

@@ -65,8 +65,7 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
                                                          TDateTime ADebut, TDateTime AFin);
   std::vector<uint32_t> RelationsDeLEleveSurPeriode(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut,
                                                     TDateTime AFin);
-  std::vector<uint32_t> RelationsDeLEleve(uint32_t AEleve, TypeGenreRessource AGenre, TDateTime ADebut,
-                                          TDateTime AFin);
+  std::vector<uint32_t> RelationsDeLEleve(uint32_t AEleve, TypeGenreRessource AGenre, TDateTime ADebut, TDateTime AFin);
   std::vector<uint32_t> RelationsEleveRessourceSurPeriode(uint32_t AEleve, TypeGenreRessource AGenre,
                                                           uint32_t ARessource, TDateTime ADebut, TDateTime AFin);
   // The one with the latest end; 0 when none.
@@ -89,8 +88,8 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
 private:
   // The relations matching AClef over ANbChamps leading fields of AIndex that meet the period.
   std::vector<uint32_t> FiltrerSurPeriode(TIndexComparaison<TypeRelationRessourceEleve>* AIndex,
-                                          const TypeRelationRessourceEleve& AClef, int32_t ANbChamps,
-                                          TDateTime ADebut, TDateTime AFin, bool APremiereSeulement = false);
+                                          const TypeRelationRessourceEleve& AClef, int32_t ANbChamps, TDateTime ADebut,
+                                          TDateTime AFin, bool APremiereSeulement = false);
   // AAction on each relation from AClef's place in AIndex (over ANbChamps fields) while AMemeCle holds.
   template <class C, class F>
   void Parcourir(TIndexComparaison<TypeRelationRessourceEleve>* AIndex, const TypeRelationRessourceEleve& AClef,
