@@ -75,10 +75,14 @@ class TXiPilierDeCompetence;
 class TXiProfesseur;
 class TXiPonderation;
 class TXiProfesseurGEP;
+class TXiProgression;
+class TXiDossierProgression;
 class TXiProvenance;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiRelationPersonnelRessource;
+class TXiRelationRessourceEleve;
+class TXiRelationDossierProgressionElement;
 class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiStatut;
@@ -201,6 +205,8 @@ class TBaseXiBri : public TBaseXi {
   TXiMetaMatiere* XiMetaMatiere = nullptr;
   TXiMatiere* XiMatiere = nullptr;
   TXiPonderation* XiPonderation = nullptr;
+  TXiProgression* XiProgression = nullptr;
+  TXiDossierProgression* XiDossierProgression = nullptr;
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
@@ -209,6 +215,7 @@ class TBaseXiBri : public TBaseXi {
   TXiStatut* XiStatut = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
   TXiTravailAFaire* XiTravailAFaire = nullptr;
+  TXiRelationDossierProgressionElement* XiRelationDossierProgressionElement = nullptr;
   TXiVille* XiVille = nullptr;
   TXiCoordonnees* XiCoordonnees = nullptr;
   TXiCoordonneesMemoire* XiCoordonneesMemoire = nullptr;
@@ -232,6 +239,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
+  TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

@@ -74,6 +74,10 @@
 #include "data/tables/TableBri_MEF.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_RelationPersonnelRessource.h"
+#include "data/tables/TableBri_RelationRessourceEleve.h"
+#include "data/tables/TableBri_Progression.h"
+#include "data/tables/TableBri_DossierProgression.h"
+#include "data/tables/TableBri_RelationDossierProgressionElement.h"
 #include "data/tables/TableBri_CategorieCahierDeTexte.h"
 #include "data/tables/TableBri_ContenuDeCours.h"
 #include "data/tables/TableBri_CahierDeTexte.h"
@@ -282,8 +286,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
     {"TXiProfesseurHistorique"},
     {"TXiProfession"},
-    {"TXiProgression"},
-    {"TXiDossierProgression"},
+    {"TXiProgression", Table<TXiProgression, &TBaseXiBri::XiProgression, TXiMatiere, TXiNiveau>},
+    {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
     {"TXiRelationDossierProgression"},
     {"TXiProvenance", Table<TXiProvenance, &TBaseXiBri::XiProvenance>},
     {"TXiPublicationSurInternet"},
@@ -339,7 +343,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiSymptomeMedical"},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
-    {"TXiRelationDossierProgressionElement"},
+    {"TXiRelationDossierProgressionElement", Table<TXiRelationDossierProgressionElement, &TBaseXiBri::XiRelationDossierProgressionElement, TXiContenuDeCours, TXiDossierProgression, TXiTravailAFaire>},
     {"TXiTypeDeStage"},
     {"TXiSessionDeStage"},
     {"TXiDatesSession"},
@@ -464,7 +468,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationProfsIncompatibles"},
     {"TXiRelationProgressionProfesseur"},
     {"TXiRelationRemplacantMatiere"},
-    {"TXiRelationRessourceEleve"},
+    {"TXiRelationRessourceEleve", Table<TXiRelationRessourceEleve, &TBaseXiBri::XiRelationRessourceEleve, TXiClasse, TXiPartieDeClasse, TXiGroupe, TXiEleve>},
     {"TXiRelationSessionDeStageRessource"},
     {"TXiRelationSessionRencontreProfSalle"},
     {"TXiRelationSpecialiteEtablissement"},
@@ -718,7 +722,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreRencontre", cTypeGenreRencontre},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
     {"TypeGenreEvaluation", cTypeGenreEvaluation},
-    {"TypeGenreElementCDT", cTypeGenreElementCDT},
+    {"TypeGenreElementCDT", cTypeGenreElementCDT, DeclarerGenres<TypeGenreElementCDT>},
     {"TypeGenreClasseurEdition", cTypeGenreClasseurEdition, DeclarerGenres<TypeGenreClasseurEdition>},
 };
 

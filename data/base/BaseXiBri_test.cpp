@@ -1,6 +1,7 @@
 #include "data/base/BaseXiBri.h"
 #include "data/base/BaseXiBriListes.h"
 #include "data/base/BaseXiKol.h"
+#include "data/tables/TableBri_DossierProgression.h"
 #include "data/tables/TableBri_JourFerie.h"
 #include "data/testing/BaseEssai.h"
 #include <gtest/gtest.h>
@@ -113,9 +114,10 @@ TEST(BaseXiBri, TableDUnGenre)
   const auto base = TBaseXi::Creer<TBaseEssai>(0);
   EXPECT_EQ(base->TableDuGenre(TypeGenreCibleEssai::gcCalendrier), static_cast<TXiClientServeur_*>(base->XiCalendrier));
   EXPECT_EQ(base->TableDuGenre(TypeGenreCibleEssai::gcClasse), static_cast<TXiClientServeur_*>(base->Classes));
-  // a value never declared, and an enumeration none of whose tables exist yet
+  // a value never declared
   EXPECT_EQ(base->TableDuGenre(TypeGenreCibleEssai::gcAucune), nullptr);
-  EXPECT_EQ(base->TableDuGenre(TypeGenreClasseurEdition::GCE_Progression), nullptr);
+  EXPECT_EQ(base->TableDuGenre(TypeGenreClasseurEdition::GCE_Progression),
+            static_cast<TXiClientServeur_*>(base->XiDossierProgression));
 }
 
 TEST(BaseXiBri, NettoyageDesArticlesNonReferences)

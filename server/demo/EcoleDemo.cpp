@@ -8,6 +8,7 @@
 #include "data/tables/TableBri_Classe.h"
 #include "data/tables/TableBri_ContraintesClasse.h"
 #include "data/tables/TableBri_ContraintesProfesseur.h"
+#include "core/object/DateFinOuverte.h"
 #include "data/tables/TableBri_Cours.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Entete.h"
@@ -18,8 +19,12 @@
 #include "data/tables/TableBri_Grade.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/TableBri_Niveau.h"
+#include "data/tables/TableBri_PartieDeClasse.h"
+#include "data/tables/TableBri_Partition.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/TableBri_RegimeEleve.h"
+#include "data/tables/TableBri_RelationGroupeComposante.h"
+#include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/tables/TableBri_Statut.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/NomsDemo.h"
@@ -207,6 +212,7 @@ struct TGeneration {
   };
   std::vector<TClasseDemo> Classes;
   int32_t Logins = 0;
+  std::vector<uint32_t> Eleves{}; // the i-th in the i-th class, round the list
 
   template <class T>
   uint32_t Choisir(const std::vector<T>& AValeurs)
@@ -468,8 +474,83 @@ void CreerEleves(TGeneration& G)
         G.Login(TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_Brivel, QStringLiteral("eleve."));
     e.NumeroAuthentifiantENT =
         G.Login(TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_ENT, QStringLiteral("eleve."));
-    eleves.CreerArticle(e);
+    G.Eleves.push_back(eleves.CreerArticle(e));
   }
+}
+
+// Every pupil in its class, in one part of each of its class's partitions and in the groups of those, while it is
+// at school; then, up to the kind of school's count, pupils who move to a sister part during the year.
+void CreerRelationsEleves(TGeneration& G)
+{
+  TXiRelationRessourceEleve& relations = *G.Base.XiRelationRessourceEleve;
+  const int32_t total = G.Effectifs.RelationsEleves;
+  relations.PrevoirArticles(uint32_t(total));
+  struct TAppartenance {
+    size_t Eleve;
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+  };
+  std::vector<TAppartenance> classes, parties, groupes;
+  for (size_t i = 0; i < G.Eleves.size(); ++i) {
+    const uint32_t classe = G.Classes[i % G.Classes.size()].Numero;
+    classes.push_back({i, TypeGenreRessource::Classe, classe});
+    std::vector<TypeGenreRessourceEtNumero> composantes{{TypeGenreRessource::Classe, classe}};
+    for (uint32_t partition : G.Base.XiPartition->PartitionsDeLaClasse(classe)) {
+      const std::vector<uint32_t> soeurs = G.Base.XiPartieDeClasse->PartiesDeLaPartition(partition);
+      if (soeurs.empty()) continue;
+      const uint32_t partie = G.Choisir(soeurs);
+      parties.push_back({i, TypeGenreRessource::PartieDivision, partie});
+      composantes.push_back({TypeGenreRessource::PartieDivision, partie});
+    }
+    std::vector<uint32_t> siens;
+    for (const TypeGenreRessourceEtNumero& c : composantes)
+      for (uint32_t g : G.Base.XiRelationGroupeComposante->GroupesContenantLaComposante(c.Genre, c.Numero))
+        siens.push_back(g);
+    std::sort(siens.begin(), siens.end());
+    siens.erase(std::unique(siens.begin(), siens.end()), siens.end());
+    for (uint32_t g : siens) groupes.push_back({i, TypeGenreRessource::Groupe, g});
+  }
+  std::vector<TAppartenance> toutes = std::move(classes);
+  toutes.insert(toutes.end(), parties.begin(), parties.end());
+  toutes.insert(toutes.end(), groupes.begin(), groupes.end());
+  std::vector<uint32_t> relationsParties;
+  int32_t faites = 0;
+  size_t suivante = 0;
+  const auto creer = [&](int32_t AJusqua) {
+    for (; suivante < toutes.size() && faites < AJusqua; ++suivante) {
+      const TAppartenance& a = toutes[suivante];
+      const TypeEleve& e = *G.Base.XiEleve->EnregistrementType(G.Eleves[a.Eleve]);
+      TypeRelationRessourceEleve r;
+      relations.InitialiserEnregistrementType(r);
+      r.GenreRessource = a.Genre;
+      r.NumeroRessource = a.Ressource;
+      r.NumeroEleve = G.Eleves[a.Eleve];
+      r.DateDebut = e.DateEntreeEtablissement;
+      if (e.DateSortieEtablissement > e.DateEntreeEtablissement) r.DateFin = e.DateSortieEtablissement;
+      const uint32_t n = relations.CreerArticle(r);
+      if (a.Genre == TypeGenreRessource::PartieDivision && r.DateFin == DateFinOuverte) relationsParties.push_back(n);
+      ++faites;
+    }
+  };
+  // a twentieth of the count is kept for the moves
+  creer(total - total / 20);
+  // a move ends the part on its day and starts the sister part that same day
+  for (size_t k = 0; faites < total && k < relationsParties.size(); ++k) {
+    const uint32_t n = relationsParties[(k * 7919) % relationsParties.size()];
+    TypeRelationRessourceEleve r = *relations.EnregistrementType(n);
+    if (r.DateFin != DateFinOuverte) continue;
+    const std::vector<uint32_t> soeurs = G.Base.XiPartieDeClasse->PartiesSoeurs(r.NumeroRessource);
+    if (soeurs.empty()) continue;
+    const TDateTime jour = Date(cAnneeRentree + 1, 1, G.Alea.Entre(5, 30));
+    r.DateFin = jour;
+    relations.ModifierArticle(n, &r);
+    r.NumeroRessource = G.Choisir(soeurs);
+    r.DateDebut = jour;
+    r.DateFin = DateFinOuverte;
+    relations.CreerArticle(r);
+    ++faites;
+  }
+  creer(total);
 }
 
 // The weekly courses placed in the grid on the year's weeks: most every week, some on alternate weeks, a few
@@ -533,6 +614,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerRegimes(g);
   CreerEleves(g);
   CreerCours(g);
+  CreerRelationsEleves(g);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "data/tables/TableBri_Cours.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/TableBri_RelationRessourceEleve.h"
+#include "core/object/DateFinOuverte.h"
 #include <QDate>
 #include <QScopeGuard>
 #include <QStringList>
@@ -123,6 +125,8 @@ const TComptesDemo cComptes[] = {
      &TypeEffectifsDemo::Professeurs},
     {"matieres", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiMatiere; }, &TypeEffectifsDemo::Matieres},
     {"cours", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCours; }, &TypeEffectifsDemo::CoursHebdomadaires},
+    {"relations d'élèves", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiRelationRessourceEleve; },
+     &TypeEffectifsDemo::RelationsEleves},
 };
 
 void VerifierEcole(TypeEcoleDemo AEcole, uint64_t AGraine)
@@ -189,6 +193,28 @@ TEST(EcoleDemo, ElevesEtClasses)
     EXPECT_NE(c.NumeroProfPrincipal, 0u) << c.Nom.toStdString();
   }
   EXPECT_EQ(principales, EffectifsDemo(TypeEcoleDemo::Minimale).Classes);
+}
+
+// On the school's day every pupil still at school is in exactly its one class, and some have moved to a sister part
+// during the year.
+TEST(EcoleDemo, ElevesDansLeursClasses)
+{
+  const auto base = CreerEcoleDemo(TypeEcoleDemo::Minimale, 3);
+  const TXiEleve& eleves = *base->XiEleve;
+  TXiRelationRessourceEleve& relations = *base->XiRelationRessourceEleve;
+  const TDateTime jour = TDateTime::DepuisQDate(QDate(2025, 10, 6));
+  for (uint32_t n : eleves.ListeNumeros()) {
+    const TypeEleve& e = *eleves.EnregistrementType(n);
+    const bool present = e.DateEntreeEtablissement <= jour &&
+                         (e.DateSortieEtablissement <= e.DateEntreeEtablissement || e.DateSortieEtablissement >= jour);
+    EXPECT_EQ(relations.RessourcesDeLEleveALaDate(TypeGenreRessource::Classe, n, jour).size(), present ? 1u : 0u)
+        << e.Nom.toStdString();
+  }
+  const TDateTime janvier = TDateTime::DepuisQDate(QDate(2026, 1, 1));
+  int32_t changements = 0;
+  for (uint32_t n : relations.RelationsDuGenreSurPeriode(TypeGenreRessource::PartieDivision, janvier, DateFinOuverte))
+    changements += relations.EnregistrementType(n)->DateDebut >= janvier;
+  EXPECT_GT(changements, 0);
 }
 
 // Every course on a real subject, inside the grid's week and on weeks of the year; alternate weeks and parents with
