@@ -82,6 +82,7 @@ class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiRelationPersonnelRessource;
 class TXiRelationRessourceEleve;
+class TXiRelationCahierDeTexteElement;
 class TXiRelationDossierProgressionElement;
 class TXiSite;
 class TXiRelationGroupeComposante;
@@ -238,6 +239,7 @@ class TBaseXiBri : public TBaseXi {
   TXiPartieDeClasse* XiPartieDeClasse = nullptr;
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
+  TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;

@@ -81,6 +81,7 @@
 #include "data/tables/TableBri_CategorieCahierDeTexte.h"
 #include "data/tables/TableBri_ContenuDeCours.h"
 #include "data/tables/TableBri_CahierDeTexte.h"
+#include "data/tables/TableBri_RelationCahierDeTexteElement.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
@@ -435,7 +436,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDisponibilite"},
     {"TXiIndisponibiliteConseil"},
     {"TXiInfosDemandeRemplacement"},
-    {"TXiRelationCahierDeTexteElement"},
+    {"TXiRelationCahierDeTexteElement", Table<TXiRelationCahierDeTexteElement, &TBaseXiBri::XiRelationCahierDeTexteElement, TXiCahierDeTexte, TXiContenuDeCours, TXiRelationDossierProgressionElement, TXiTravailAFaire>},
     {"TXiRelationCoursEtiquette"},
     {"TXiRelationCoursSubstitut"},
     {"TXiRelationDivisionMEFGEP"},
