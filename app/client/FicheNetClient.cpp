@@ -364,12 +364,19 @@ void TFicheNetClient::ConnexionServeur(TObject*, int32_t, int32_t)
 void TFicheNetClient::DesactivationTcp(TObject*)
 {
   FermerProgression();
+  AbandonnerAttenteExclusif();
   if (IPtr<IMachineAEtatsKolvaneClient> m = Machine()) m->PasserDeconnecte();
 }
 
 void TFicheNetClient::DeconnexionServeur(TObject*, int32_t, int32_t)
 {
+  AbandonnerAttenteExclusif();
   if (IPtr<IMachineAEtatsKolvaneClient> m = Machine()) m->PasserDeconnecte();
+}
+
+void TFicheNetClient::AbandonnerAttenteExclusif()
+{
+  if (FAttenteExclusif && FEcrans) FEcrans->FermerAttenteModeExclusif();
 }
 
 bool TFicheNetClient::HostServeurRecu(TObject* Sender, int32_t, const TypeEnvoiHostServeur& aHost)
@@ -580,6 +587,8 @@ bool TFicheNetClient::ChangerModeExclusif(bool aQuitter, uint8_t aProcess, bool 
     return false;
   FExclusifAccorde = false;
   c.DemanderModeExclusif(aProcess);
+  FAttenteExclusif = true;
+  const auto finAttente = qScopeGuard([this] { FAttenteExclusif = false; });
   if (FEcrans) FEcrans->AttendreModeExclusif(R(FicheNetClient_RS_VeuillezPatienter));
   // The server's answer comes before its announcement of the change: the grant says it went on.
   return FExclusifAccorde;

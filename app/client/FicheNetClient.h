@@ -246,6 +246,9 @@ private:
   bool FChangementExclusifEnAttente = false;
   bool FMiseAJourEnCours = false;
   bool FExclusifAccorde = false;
+  // An exclusive-mode request waits for the server's answer; a lost connection ends the wait, as no answer can come.
+  bool FAttenteExclusif = false;
+  void AbandonnerAttenteExclusif();
   QString FNomFichierServeur;
   QString FIdentifiantBase;
   struct TChangementExclusif {

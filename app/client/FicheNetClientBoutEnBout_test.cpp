@@ -230,6 +230,21 @@ TEST(FicheNetClientBoutEnBout, UsageExclusifPrisAnnonceEtQuitte)
                                                          "allez retrouver vos droits.|5000")});
 }
 
+// A connection lost while the exclusive mode is asked for ends the wait: no answer can come any more.
+TEST(FicheNetClientBoutEnBout, UsageExclusifConnexionPerdueEnAttente)
+{
+  TFicheServeurEssai e(VersionServeur(21, 0, 0, 15));
+  ASSERT_TRUE(e.Connecter());
+  ASSERT_TRUE(e.Loguer());
+  e.Fiche.Journal.Vider();
+  e.Fiche.Ecrans->PendantAttente = [&] { e.Lien()->SurDesactivationTcp(e.Lien()->Tcp()); };
+  EXPECT_FALSE(e.Fiche.Fiche->ChangerModeExclusif(false, 1, true));
+  EXPECT_TRUE(e.Etat("Attente fermée"));
+  EXPECT_TRUE(e.Etat("PasserDeconnecte"));
+  // The server's grant, come late, finds no wait to close.
+  e.Fiche.Ecrans->PendantAttente = nullptr;
+}
+
 TEST(FicheNetClientBoutEnBout, DeconnexionDemandeeParLeClient)
 {
   TFicheServeurEssai e(VersionServeur(21, 0, 0, 15));

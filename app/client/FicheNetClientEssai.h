@@ -6,6 +6,7 @@
 #include "core/object/Extensions.h"
 #include "net/files/Progression.h"
 #include "net/transport/MessagesAvecDelai.h"
+#include <functional>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QStringList>
@@ -112,6 +113,7 @@ public:
   {
     FJ.Noter(QStringLiteral("Attente ") + aTexte);
     FFermee = false;
+    if (PendantAttente) PendantAttente();
     QElapsedTimer t;
     t.start();
     while (!FFermee && t.elapsed() < 10000) QEventLoop().processEvents(QEventLoop::AllEvents, 20);
@@ -122,6 +124,8 @@ public:
     FJ.Noter(QStringLiteral("Attente fermée"));
   }
   bool SortirDesSaisiesEnCours() override { return SaisieOuverte > 0 && SaisieOuverte--; }
+  // What happens as the wait begins (a connection lost, say).
+  std::function<void()> PendantAttente;
   bool FermerFenetresSecondaires() override { return false; }
   void RafraichirAffichages() override { FJ.Noter(QStringLiteral("RafraichirAffichages")); }
   void RafraichirAdministrationUtilisateurs() override { FJ.Noter(QStringLiteral("RafraichirAdministration")); }
