@@ -26,8 +26,9 @@ namespace {
 // What a stream as the net base writes it starts with, and the cache leaves out.
 constexpr qsizetype TailleEnteteFlux = 4;
 
-// The file's bytes, or nothing when it is missing, unreadable or beyond the bound.
-bool LireFichier(const QString& chemin, int64_t tailleMax, QByteArray& octets, QString& raison)
+} // namespace
+
+bool LireFichierBorne(const QString& chemin, int64_t tailleMax, QByteArray& octets, QString& raison)
 {
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) return false;
@@ -43,8 +44,6 @@ bool LireFichier(const QString& chemin, int64_t tailleMax, QByteArray& octets, Q
   }
   return true;
 }
-
-} // namespace
 
 bool NomFichierAcceptable(const QString& ANom)
 {
@@ -106,8 +105,8 @@ void TGestionCacheNetBaseClient::Supprimer(const QString& AChemin, const QString
                               Format(GestionCacheNetBaseClient_RS_CacheSupprime_S_S, {AChemin, ARaison}), 1);
 }
 
-bool TGestionCacheNetBaseClient::LireCopie(const QString& ANomBase, const QByteArray& AOctets,
-                                           QByteArray& AEmpreintes, std::unique_ptr<TSqueletteNetFichier>& ASquelette,
+bool TGestionCacheNetBaseClient::LireCopie(const QString& ANomBase, const QByteArray& AOctets, QByteArray& AEmpreintes,
+                                           std::unique_ptr<TSqueletteNetFichier>& ASquelette,
                                            Possede<TBinaryFormatter>& AFormatter, QString& ARaison)
 {
   AEmpreintes.clear();
@@ -144,7 +143,7 @@ bool TGestionCacheNetBaseClient::LireCache(const QString& ANomBase, QByteArray& 
   if (chemin.isEmpty()) return false;
   QByteArray octets;
   QString raison;
-  if (!LireFichier(chemin, TailleMaxFichier, octets, raison)) return false;
+  if (!LireFichierBorne(chemin, TailleMaxFichier, octets, raison)) return false;
   if (raison.isEmpty() && LireCopie(ANomBase, octets, AEmpreintes, ASquelette, AFormatter, raison)) {
     FDernierFichierLu = chemin;
     return true;
@@ -157,7 +156,7 @@ void TGestionCacheNetBaseClient::ReconstituerFlux(const QByteArray& AFluxMinimal
                                                   const TSqueletteNetFichier& ASquelette, QByteArray& AFlux)
 {
   FMemoire->ReconstituerFlux(AFluxMinimal, AFormatter, ASquelette, AFlux);
-  if (AFlux.isEmpty() && !FDernierFichierLu.isEmpty()) 
+  if (AFlux.isEmpty() && !FDernierFichierLu.isEmpty())
     Supprimer(FDernierFichierLu, ChargerChaineRessource(GestionCacheNetBaseClient_RS_ReconstitutionImpossible));
   FDernierFichierLu.clear();
 }

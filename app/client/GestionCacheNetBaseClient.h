@@ -25,6 +25,9 @@ constexpr int64_t TailleMaxFichierCacheNetBase = int64_t(1) << 30;
 // A name from server data usable as one file name inside a folder of ours: not empty, no separator, no ".." and
 // no control character.
 bool NomFichierAcceptable(const QString& ANom);
+// False when the file is missing or cannot be opened; otherwise its bytes, or none with the reason when it is beyond
+// the bound or reads short.
+bool LireFichierBorne(const QString& AChemin, int64_t ATailleMax, QByteArray& AOctets, QString& ARaison);
 
 class TGestionCacheNetBaseClient : public TObjetInterfacable, public virtual IGestionCacheNetBase {
   KOL_CLASSE(TGestionCacheNetBaseClient, TObjetInterfacable)

@@ -33,15 +33,6 @@ void VerifierTransfert(const IPtr<IGestionnaireTransfertFluxClient>& ATransfert)
   if (!ATransfert) throw Exception(ChargerChaineRessource(UtilitairesTransfertBase_RS_PasDeGestionnaireTransfert));
 }
 
-// The whole file, or nothing when it is missing, unreadable or beyond the bound.
-QByteArray LireFichierBorne(const QString& AChemin, int64_t ATailleMax)
-{
-  QFile f(AChemin);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > ATailleMax) return {};
-  QByteArray octets = f.read(f.size());
-  return octets.size() == f.size() ? octets : QByteArray();
-}
-
 } // namespace telechargeurs
 
 using namespace telechargeurs;
@@ -144,8 +135,11 @@ bool TTelechargeurNetBaseAnneePrecedente::Recuperer(IProgression* AProgression, 
                                                     QString& ALibelle, QByteArray& ABase)
 {
   const QString chemin = NomFichierCache();
-  const QByteArray fichier =
-      AAvecCache && !chemin.isEmpty() ? LireFichierBorne(chemin, TailleMaxFichier) : QByteArray();
+  QByteArray fichier;
+  QString raison;
+  if (AAvecCache && !chemin.isEmpty() &&
+      (!LireFichierBorne(chemin, TailleMaxFichier, fichier, raison) || !raison.isEmpty()))
+    fichier.clear();
   Possede<TInfosProductionFluxBaseAnneePrecedente> demande(Nouveau<TInfosProductionFluxBaseAnneePrecedente>());
   demande->IdentifiantBase = FIdentifiantBase;
   demande->MarqueCopieLocale = MarqueCopie(fichier);

@@ -217,7 +217,7 @@ struct TGeneration {
   template <class T>
   uint32_t Choisir(const std::vector<T>& AValeurs)
   {
-    return AValeurs[Alea.Entier(uint32_t(AValeurs.size()))];
+    return Alea.Choisir(std::span<const T>(AValeurs));
   }
   uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre, const QString& APrefixe)
   {
