@@ -9,7 +9,7 @@
 #include "net/base/NetBase.h"
 #include "net/format/NetFormatter.h"
 #include "net/testing/BaseMonoFichierEssai.h"
-#include "net/testing/SqueletteEssai.h"
+#include "net/testing/CacheNetBaseEssai.h"
 #include "net/transport/EnveloppeEchange.h"
 #include "platform/paths/Chemins.h"
 #include <QDir>
@@ -25,15 +25,6 @@ using namespace kol::essai;
 
 namespace {
 
-class TListeCacheEssai : public TListeNetFormatterClass {
-protected:
-  void Remplir() override
-  {
-    FClasseEcriture = ClasseNetFormatter<TFormatterBaseEssai>();
-    FClassesLecture = {ClasseNetFormatter<TFormatterBaseEssai>()};
-  }
-};
-
 class TInfoCache : public TInformationApplication {
 public:
   explicit TInfoCache(const TypeVersion& v) : TInformationApplication(QStringLiteral("KOLVANE"), v)
@@ -42,34 +33,10 @@ public:
   }
 };
 
-TFichierBaseEssai Base(uint32_t graineEleves)
-{
-  TFichierBaseEssai b;
-  b.Donnees = {{QStringLiteral("ELEVES"), OctetsEssai(3 * TailleBlocCacheNetBase + 10, graineEleves)},
-               {QStringLiteral("CLASSES"), OctetsEssai(500, 7)}};
-  return b;
-}
-
 // The stream as the net base writes it: a 32-bit size, then the file.
 QByteArray Flux(const QByteArray& fichier)
 {
   return QByteArray(4, '\0') + fichier;
-}
-
-// What the server sends for its base `nouveau` to a client whose fingerprints are given.
-QByteArray FluxMinimal(const QByteArray& nouveau, const QByteArray& empreintesClient)
-{
-  const auto squelette = SqueletteDe(nouveau);
-  auto lues = FormatterMemoire(empreintesClient);
-  int32_t taille = 0;
-  std::vector<TypeEmpreinteElementSquelette> client;
-  TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(lues.get(), taille, client);
-  auto source = FormatterMemoire(nouveau);
-  auto sortie = FormatterMemoire();
-  const QByteArray enTete = nouveau.left(qsizetype(squelette->GetElement(0)->FDebut));
-  EXPECT_TRUE(TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(sortie.get(), source.get(), enTete, {}, client,
-                                                                    *squelette));
-  return OctetsMemoire(*sortie);
 }
 
 int Droits(const QString& chemin)
@@ -91,7 +58,7 @@ protected:
   {
     return Possede<TGestionCacheNetBaseClient>(Nouveau<TGestionCacheNetBaseClient>(
         NouvelleInterface<IInformationApplication, TInfoCache>(v),
-        NouvelleInterface<IListeNetFormatterClass, TListeCacheEssai>(), [this] { return FMode; }));
+        NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>(), [this] { return FMode; }));
   }
   bool Lire(TGestionCacheNetBaseClient& c, const QString& nom)
   {
@@ -122,8 +89,8 @@ protected:
 TEST_F(GestionCacheNetBaseClient, EcritReluEtReutilise)
 {
   auto c = Cache();
-  const QByteArray ancien = Base(1).Octets();
-  TFichierBaseEssai modifiee = Base(1);
+  const QByteArray ancien = BaseCacheEssai(1).Octets();
+  TFichierBaseEssai modifiee = BaseCacheEssai(1);
   modifiee.Donnees[0].second[TailleBlocCacheNetBase + 5] ^= 0x5A;
   const QByteArray nouveau = modifiee.Octets();
 
@@ -165,7 +132,7 @@ TEST_F(GestionCacheNetBaseClient, EcritReluEtReutilise)
 
 TEST_F(GestionCacheNetBaseClient, CacheInutilisableSupprimeEtSignale)
 {
-  const QByteArray valide = Base(3).Octets();
+  const QByteArray valide = BaseCacheEssai(3).Octets();
   struct Cas {
     const char* nom;
     std::function<QByteArray()> contenu;
@@ -217,9 +184,9 @@ TEST_F(GestionCacheNetBaseClient, CacheInutilisableSupprimeEtSignale)
 TEST_F(GestionCacheNetBaseClient, CopieQuiNeReconstituePasSupprimee)
 {
   auto c = Cache();
-  ASSERT_TRUE(c->EcrireFlux(QStringLiteral("Ecole"), Flux(Base(1).Octets())));
+  ASSERT_TRUE(c->EcrireFlux(QStringLiteral("Ecole"), Flux(BaseCacheEssai(1).Octets())));
   ASSERT_TRUE(Lire(*c, QStringLiteral("Ecole")));
-  const QByteArray minimal = FluxMinimal(Base(2).Octets(), FEmpreintes);
+  const QByteArray minimal = FluxMinimal(BaseCacheEssai(2).Octets(), FEmpreintes);
   QByteArray complet("ancien");
   c->ReconstituerFlux(minimal.left(minimal.size() / 2), FFormatter.get(), *FSquelette, complet);
   EXPECT_TRUE(complet.isEmpty());
@@ -237,7 +204,7 @@ TEST_F(GestionCacheNetBaseClient, NomsVenusDuServeurRefuses)
     const QString n = QString::fromUtf8(nom);
     EXPECT_FALSE(NomFichierAcceptable(n)) << nom;
     EXPECT_TRUE(c->NomFichierCache(n).isEmpty()) << nom;
-    EXPECT_FALSE(c->EcrireFlux(n, Flux(Base(1).Octets()))) << nom;
+    EXPECT_FALSE(c->EcrireFlux(n, Flux(BaseCacheEssai(1).Octets()))) << nom;
     EXPECT_FALSE(Lire(*c, n)) << nom;
   }
   for (const char* nom : {"Ecole", "Lycée Jean-Moulin 2026", "base.v2"}) {

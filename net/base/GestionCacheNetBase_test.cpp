@@ -1,5 +1,5 @@
 #include "net/base/GestionCacheNetBase.h"
-#include "net/testing/SqueletteEssai.h"
+#include "net/testing/CacheNetBaseEssai.h"
 #include "net/format/NetFormatter.h"
 #include <gtest/gtest.h>
 
@@ -8,42 +8,9 @@ using namespace kol::essai;
 
 namespace {
 
-class TListeCacheEssai : public TListeNetFormatterClass {
-protected:
-  void Remplir() override
-  {
-    FClasseEcriture = ClasseNetFormatter<TFormatterBaseEssai>();
-    FClassesLecture = {ClasseNetFormatter<TFormatterBaseEssai>()};
-  }
-};
-
-TFichierBaseEssai Base(uint32_t graineEleves)
-{
-  TFichierBaseEssai b;
-  b.Donnees = {{QStringLiteral("ELEVES"), OctetsEssai(3 * TailleBlocCacheNetBase + 10, graineEleves)},
-               {QStringLiteral("CLASSES"), OctetsEssai(500, 7)}};
-  return b;
-}
-
-// What the server sends for its base `nouveau` to a client whose fingerprints are given.
-QByteArray FluxMinimal(const QByteArray& nouveau, const QByteArray& empreintesClient)
-{
-  const auto squelette = SqueletteDe(nouveau);
-  auto lues = FormatterMemoire(empreintesClient);
-  int32_t taille = 0;
-  std::vector<TypeEmpreinteElementSquelette> client;
-  TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(lues.get(), taille, client);
-  auto source = FormatterMemoire(nouveau);
-  auto sortie = FormatterMemoire();
-  const QByteArray enTete = nouveau.left(qsizetype(squelette->GetElement(0)->FDebut));
-  EXPECT_TRUE(TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(sortie.get(), source.get(), enTete, {}, client,
-                                                                    *squelette));
-  return OctetsMemoire(*sortie);
-}
-
 struct Cache {
   Possede<TGestionCacheNetBase> gestion{
-      Nouveau<TGestionCacheNetBase>(NouvelleInterface<IListeNetFormatterClass, TListeCacheEssai>())};
+      Nouveau<TGestionCacheNetBase>(NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>())};
   QByteArray empreintes;
   std::unique_ptr<TSqueletteNetFichier> squelette;
   Possede<TBinaryFormatter> formatter;
@@ -55,8 +22,8 @@ struct Cache {
 TEST(GestionCacheNetBase, SeulsLesBlocsChangesVoyagentEtLeFluxEstReconstitue)
 {
   Cache c;
-  const QByteArray ancien = Base(1).Octets();
-  TFichierBaseEssai modifiee = Base(1);
+  const QByteArray ancien = BaseCacheEssai(1).Octets();
+  TFichierBaseEssai modifiee = BaseCacheEssai(1);
   modifiee.Donnees[0].second[TailleBlocCacheNetBase + 5] ^= 0x5A; // one block of ELEVES
   const QByteArray nouveau = modifiee.Octets();
 
@@ -81,7 +48,7 @@ TEST(GestionCacheNetBase, SansCopieUtilisableRienNEstDonne)
   };
   const Cas cas[] = {{"aucune copie", {}},
                      {"flux d'un format inconnu", QByteArray(400, 'x')},
-                     {"flux tronqué", Base(1).Octets().left(350)}};
+                     {"flux tronqué", BaseCacheEssai(1).Octets().left(350)}};
   for (const Cas& t : cas) {
     Cache c;
     if (!t.Copie.isEmpty()) c.gestion->Conserver(QStringLiteral("Ecole"), t.Copie);
@@ -95,9 +62,9 @@ TEST(GestionCacheNetBase, SansCopieUtilisableRienNEstDonne)
 TEST(GestionCacheNetBase, FluxMinimalAbimeDonneUnFluxVide)
 {
   Cache c;
-  c.gestion->Conserver(QStringLiteral("Ecole"), Base(1).Octets());
+  c.gestion->Conserver(QStringLiteral("Ecole"), BaseCacheEssai(1).Octets());
   ASSERT_TRUE(c.Lire(QStringLiteral("Ecole")));
-  const QByteArray minimal = FluxMinimal(Base(2).Octets(), c.empreintes);
+  const QByteArray minimal = FluxMinimal(BaseCacheEssai(2).Octets(), c.empreintes);
   for (const QByteArray& abime : {minimal.left(minimal.size() / 2), minimal.left(minimal.size() - 2), QByteArray()}) {
     QByteArray complet("ancien");
     c.gestion->ReconstituerFlux(abime, c.formatter.get(), *c.squelette, complet);
