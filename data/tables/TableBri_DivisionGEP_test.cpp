@@ -1,33 +1,22 @@
 #include "data/tables/TableBri_DivisionGEP.h"
-#include "data/parameters/ParametresContact.h"
 #include "data/tables/GestionnairesArticlesInitiaux_Structure.h"
 #include "data/tables/TableBri_Contrat.h"
-#include "data/tables/TableBri_Coordonnees.h"
-#include "data/tables/TableBri_Departement.h"
 #include "data/tables/TableBri_DisciplineGEP.h"
-#include "data/tables/TableBri_Entete.h"
-#include "data/tables/TableBri_Etablissement.h"
-#include "data/tables/TableBri_EtablissementBase.h"
-#include "data/tables/TableBri_GenreEtablissement.h"
 #include "data/tables/TableBri_MEFGEP.h"
 #include "data/tables/TableBri_MEFStat4GEP.h"
-#include "data/tables/TableBri_Pays.h"
 #include "data/tables/TableBri_ProfesseurGEP.h"
-#include "data/tables/TableBri_Ville.h"
-#include "data/tables/TableBri_Zone.h"
+#include "data/testing/EtablissementsEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol {
 namespace {
 
 // The ministry's nomenclatures over a base of two establishments (a principal and a secondary one).
-class NomenclaturesGEP : public ::testing::Test {
+class NomenclaturesGEP : public ::testing::Test, protected essai::TTablesEtablissementsEssai {
 protected:
   void SetUp() override
   {
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{&villes, &coordonnees, &etablissements, &base,
-                                                                          &professeurs, &divisions, &mef})
-      t->DeclarerReferencements();
+    DeclarerReferencements({&professeurs, &divisions, &mef});
     TypeEnteteCP e;
     entetes.InitialiserEnregistrementType(e);
     e.Libelle = "Principal";
@@ -61,16 +50,6 @@ protected:
     p.NumeroEtablissementBase = AEtablissementBase;
     return professeurs.CreerArticle(p);
   }
-  TParametresContact parametres;
-  TXiDepartement departements;
-  TXiVille villes{&departements};
-  TXiPays pays;
-  TXiCoordonnees coordonnees{&parametres, &villes, &pays, &departements};
-  TXiZone zones;
-  TXiGenreEtablissement genres;
-  TXiEtablissement etablissements{&coordonnees, &zones, &genres};
-  TXiEntete entetes;
-  TXiEtablissementBase base{&entetes, &etablissements};
   TXiContrat contrats;
   TXiDisciplineGEP disciplines;
   TXiProfesseurGEP professeurs{&disciplines, &base};

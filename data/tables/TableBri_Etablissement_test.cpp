@@ -1,27 +1,13 @@
 #include "data/tables/TableBri_Etablissement.h"
-#include "data/parameters/ParametresContact.h"
-#include "data/tables/TableBri_Coordonnees.h"
-#include "data/tables/TableBri_Departement.h"
-#include "data/tables/TableBri_Entete.h"
-#include "data/tables/TableBri_EtablissementBase.h"
-#include "data/tables/TableBri_GenreEtablissement.h"
-#include "data/tables/TableBri_Pays.h"
-#include "data/tables/TableBri_Ville.h"
-#include "data/tables/TableBri_Zone.h"
+#include "data/testing/EtablissementsEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol {
 namespace {
 
-// The establishments' tables with what they refer to, wired as the base wires them.
-class Etablissement : public ::testing::Test {
+class Etablissement : public ::testing::Test, protected essai::TTablesEtablissementsEssai {
 protected:
-  void SetUp() override
-  {
-    for (TXiClientServeur_* t :
-         std::initializer_list<TXiClientServeur_*>{&villes, &coordonnees, &etablissements, &base})
-      t->DeclarerReferencements();
-  }
+  void SetUp() override { DeclarerReferencements(); }
   uint32_t Creer(const QString& ANom, const QString& ARNE, uint32_t AGenre = 0)
   {
     TypeEtablissement e;
@@ -46,16 +32,6 @@ protected:
     b.Rang = ARang;
     return base.CreerArticle(b);
   }
-  TParametresContact parametres;
-  TXiDepartement departements;
-  TXiVille villes{&departements};
-  TXiPays pays;
-  TXiCoordonnees coordonnees{&parametres, &villes, &pays, &departements};
-  TXiZone zones;
-  TXiGenreEtablissement genres;
-  TXiEtablissement etablissements{&coordonnees, &zones, &genres};
-  TXiEntete entetes;
-  TXiEtablissementBase base{&entetes, &etablissements};
 };
 
 TEST_F(Etablissement, RNEEtNoms)
