@@ -67,6 +67,7 @@ class TXiNiveau;
 class TXiPartieDeClasse;
 class TXiPartition;
 class TXiPays;
+class TXiPeriodeNotation;
 class TXiPersonnel;
 class TXiMatiere;
 class TXiMetaMatiere;
@@ -202,6 +203,7 @@ class TBaseXiBri : public TBaseXi {
   TXiNiveau* XiNiveau = nullptr;
   TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
+  TXiPeriodeNotation* XiPeriodeNotation = nullptr;
   TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
   TXiMetaMatiere* XiMetaMatiere = nullptr;
   TXiMatiere* XiMatiere = nullptr;

@@ -83,6 +83,7 @@
 #include "data/tables/TableBri_CahierDeTexte.h"
 #include "data/tables/TableBri_RelationCahierDeTexteElement.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
+#include "data/tables/assessment/TableBri_PeriodeNotation.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -274,7 +275,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPalier"},
     {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
     {"TXiPeriodeCalendrier"},
-    {"TXiPeriodeNotation"},
+    {"TXiPeriodeNotation", TableEtArticlesInitiaux<TXiPeriodeNotation, &TBaseXiBri::XiPeriodeNotation, TGestionnaireArticlesInitiauxPeriodeNotation, TParametresAnnee>},
     {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
     {"TXiElementPilierDeCompetence"},
     {"TXiCompetence"},
