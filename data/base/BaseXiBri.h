@@ -14,6 +14,7 @@ class TXiAlternance;
 class TXiAuthentifiant;
 class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
+class TXiBulletin;
 class TXiCahierDeTexte;
 class TXiCalendrier;
 class TXiCategorieCahierDeTexte;
@@ -181,6 +182,7 @@ class TBaseXiBri : public TBaseXi {
   TXiDiscipline* XiDiscipline = nullptr;
   TXiDossierMedical* XiDossierMedical = nullptr;
   TXiEntete* XiEntete = nullptr;
+  TXiBulletin* XiBulletin = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFichierExterne* XiFichierExterne = nullptr;
   TXiFiliere* XiFiliere = nullptr;

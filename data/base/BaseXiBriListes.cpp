@@ -83,6 +83,7 @@
 #include "data/tables/TableBri_CahierDeTexte.h"
 #include "data/tables/TableBri_RelationCahierDeTexteElement.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
+#include "data/tables/assessment/TableBri_Bulletin.h"
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
@@ -222,7 +223,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
     {"TXiEleveHistorique"},
     {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
-    {"TXiBulletin"},
+    {"TXiBulletin", TableEtArticlesInitiaux<TXiBulletin, &TBaseXiBri::XiBulletin, TGestionnaireArticlesInitiauxBulletin, TXiEntete>},
     {"TXiEtiquetteCours"},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
