@@ -11,6 +11,7 @@
 namespace kol {
 
 class TXiAlternance;
+class TXiAppreciationGenerique;
 class TXiAuthentifiant;
 class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
@@ -43,6 +44,7 @@ class TXiEtablissementBase;
 class TXiExamenScolaire;
 class TXiFichierExterne;
 class TXiDocumentJoint;
+class TXiFamilleGenerique;
 class TXiFiliere;
 class TXiFonctionPersonnel;
 class TXiFonctionProf;
@@ -233,6 +235,8 @@ class TBaseXiBri : public TBaseXi {
   TXiGroupe* XiGroupe = nullptr;
   TXiProfesseur* XiProfesseur = nullptr;
   TXiDocumentJoint* XiDocumentJoint = nullptr;
+  TXiFamilleGenerique* XiFamilleGenerique = nullptr;
+  TXiAppreciationGenerique* XiAppreciationGenerique = nullptr;
   TXiModeleTravailAFaire* XiModeleTravailAFaire = nullptr;
   TXiProfesseurGEP* XiProfesseurGEP = nullptr;
   TXiDivisionGEP* XiDivisionGEP = nullptr;

@@ -85,6 +85,8 @@
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
 #include "data/tables/assessment/TableBri_Bulletin.h"
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
+#include "data/tables/publishing/TableBri_AppreciationGenerique.h"
+#include "data/tables/publishing/TableBri_FamilleGenerique.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -378,8 +380,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiBasesProfesseurs"},
     {"TXiDocumentJoint", Table<TXiDocumentJoint, &TBaseXiBri::XiDocumentJoint, TXiFichierExterne, TXiProfesseur>},
     {"TXiEvaluationHistorique"},
-    {"TXiFamilleGenerique"},
-    {"TXiAppreciationGenerique"},
+    {"TXiFamilleGenerique", Table<TXiFamilleGenerique, &TBaseXiBri::XiFamilleGenerique, TXiProfesseur>},
+    {"TXiAppreciationGenerique", Table<TXiAppreciationGenerique, &TBaseXiBri::XiAppreciationGenerique, TXiFamilleGenerique, TXiProfesseur>},
     {"TXiInternetEvenement"},
     {"TXiInternetInfosDiverses"},
     {"TXiInternetRelationActualiteDocJointEtablissement"},

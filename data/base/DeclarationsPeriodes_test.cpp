@@ -45,6 +45,14 @@ const TypeDeclarationsTable cAttenduesPeriodes[] = {
       "OrientationPortrait:Boolean", "EsthetiqueBulletin:array", "AfficherECTS:Boolean", "NumeroEntete:Cardinal"},
      {"unique [Ident]", "unique [Nom]", "filtre [OrigineCreation]", "[NumeroEntete]"},
      {"NumeroEntete -> TXiEntete"}},
+    {"TXiFamilleGenerique",
+     {"Ident:Cardinal", "Genre:TypeGenreFamilleGenerique", "NumeroProfesseur:Cardinal", "Libelle:string"},
+     {"unique [Ident]", "unique [Genre, Libelle, NumeroProfesseur]", "[NumeroProfesseur]"},
+     {"(null_ok) NumeroProfesseur -> TXiProfesseur"}},
+    {"TXiAppreciationGenerique",
+     {"Ident:Cardinal", "NumeroFamilleGenerique:Cardinal", "Libelle:string", "NumeroProfesseur:Cardinal"},
+     {"unique [Ident]", "unique [NumeroFamilleGenerique, NumeroProfesseur, Libelle]", "[NumeroProfesseur]"},
+     {"NumeroFamilleGenerique -> TXiFamilleGenerique", "(null_ok) NumeroProfesseur -> TXiProfesseur"}},
 };
 // clang-format on
 
