@@ -86,7 +86,9 @@
 #include "data/tables/assessment/TableBri_Bulletin.h"
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
 #include "data/tables/publishing/TableBri_AppreciationGenerique.h"
+#include "data/tables/publishing/TableBri_EleveHistorique.h"
 #include "data/tables/publishing/TableBri_FamilleGenerique.h"
+#include "data/tables/publishing/TableBri_RelationMatiereEleve.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -223,7 +225,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDiscipline", Table<TXiDiscipline, &TBaseXiBri::XiDiscipline, TXiDisciplineGEP>},
     {"TXiDomaineProfessionnel"},
     {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
-    {"TXiEleveHistorique"},
+    {"TXiEleveHistorique", Table<TXiEleveHistorique, &TBaseXiBri::XiEleveHistorique>},
     {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
     {"TXiBulletin", TableEtArticlesInitiaux<TXiBulletin, &TBaseXiBri::XiBulletin, TGestionnaireArticlesInitiauxBulletin, TXiEntete>},
     {"TXiEtiquetteCours"},
@@ -453,7 +455,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
     {"TXiRelationGroupeDivisionGEP"},
     {"TXiRelationGroupeEleveGEP"},
-    {"TXiRelationMatiereEleve"},
+    {"TXiRelationMatiereEleve", Table<TXiRelationMatiereEleve, &TBaseXiBri::XiRelationMatiereEleve, TXiEleve, TXiMatiere>},
     {"TXiRelationMatiereEleveGEP"},
     {"TXiRelationMatiereMatiereGEP"},
     {"TXiRelationMatiereMEFGEP"},

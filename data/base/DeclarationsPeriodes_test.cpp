@@ -53,6 +53,16 @@ const TypeDeclarationsTable cAttenduesPeriodes[] = {
      {"Ident:Cardinal", "NumeroFamilleGenerique:Cardinal", "Libelle:string", "NumeroProfesseur:Cardinal"},
      {"unique [Ident]", "unique [NumeroFamilleGenerique, NumeroProfesseur, Libelle]", "[NumeroProfesseur]"},
      {"NumeroFamilleGenerique -> TXiFamilleGenerique", "(null_ok) NumeroProfesseur -> TXiProfesseur"}},
+    {"TXiRelationMatiereEleve",
+     {"Ident:Cardinal", "NumeroMatiere:Cardinal", "NumeroEleve:Cardinal", "Ordre:Cardinal",
+      "GenreAnnee:TypeGenreAnnee", "ModaliteDElection:TypeModaliteDElection"},
+     {"unique [Ident]", "unique [GenreAnnee, NumeroEleve, NumeroMatiere]", "unique [GenreAnnee, NumeroEleve, Ordre]",
+      "[GenreAnnee, NumeroMatiere, NumeroEleve]", "[NumeroMatiere, GenreAnnee, NumeroEleve, Ordre]", "[NumeroEleve]"},
+     {"NumeroEleve -> TXiEleve", "NumeroMatiere -> TXiMatiere"}},
+    {"TXiEleveHistorique",
+     {"Ident:Cardinal", "Nom:string", "Prenom:string", "DateDeNaissance:TDateTime", "NumeroNational:string"},
+     {"unique [Ident]", "unique [Nom, Prenom, DateDeNaissance]"},
+     {}},
 };
 // clang-format on
 
