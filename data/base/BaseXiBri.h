@@ -11,8 +11,10 @@
 namespace kol {
 
 class TXiAlternance;
+class TXiAnneePrecedente;
 class TXiAppreciationGenerique;
 class TXiAuthentifiant;
+class TXiBasesProfesseurs;
 class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
 class TXiBulletin;
@@ -21,6 +23,7 @@ class TXiCalendrier;
 class TXiCategorieCahierDeTexte;
 class TXiCivilite;
 class TXiClasse;
+class TXiClasseHistorique;
 class TXiCompagnieAssurance;
 class TXiContenuDeCours;
 class TXiContraintesClasse;
@@ -53,6 +56,7 @@ class TXiGenreEtablissement;
 class TXiGrade;
 class TXiGroupe;
 class TXiGroupeGEP;
+class TXiHistorique;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
 class TXiLibelleCours;
@@ -168,6 +172,7 @@ class TBaseXiBri : public TBaseXi {
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
   TXiAlternance* XiAlternance = nullptr;
+  TXiAnneePrecedente* XiAnneePrecedente = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiAutorisationPersonnel* XiAutorisationPersonnel = nullptr;
   TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
@@ -208,6 +213,7 @@ class TBaseXiBri : public TBaseXi {
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
   TXiNiveau* XiNiveau = nullptr;
+  TXiClasseHistorique* XiClasseHistorique = nullptr;
   TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
   TXiPeriodeNotation* XiPeriodeNotation = nullptr;
@@ -237,6 +243,7 @@ class TBaseXiBri : public TBaseXi {
   TXiGroupeGEP* XiGroupeGEP = nullptr;
   TXiGroupe* XiGroupe = nullptr;
   TXiProfesseur* XiProfesseur = nullptr;
+  TXiBasesProfesseurs* XiBasesProfesseurs = nullptr;
   TXiDocumentJoint* XiDocumentJoint = nullptr;
   TXiFamilleGenerique* XiFamilleGenerique = nullptr;
   TXiAppreciationGenerique* XiAppreciationGenerique = nullptr;
@@ -246,6 +253,7 @@ class TBaseXiBri : public TBaseXi {
   TXiClasse* XiClasse = nullptr;
   TXiEleveGEP* XiEleveGEP = nullptr;
   TXiEleve* XiEleve = nullptr;
+  TXiHistorique* XiHistorique = nullptr;
   TXiPartition* XiPartition = nullptr;
   TXiPartieDeClasse* XiPartieDeClasse = nullptr;
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;

@@ -85,9 +85,13 @@
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
 #include "data/tables/assessment/TableBri_Bulletin.h"
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
+#include "data/tables/publishing/TableBri_AnneePrecedente.h"
 #include "data/tables/publishing/TableBri_AppreciationGenerique.h"
+#include "data/tables/publishing/TableBri_BasesProfesseurs.h"
+#include "data/tables/publishing/TableBri_ClasseHistorique.h"
 #include "data/tables/publishing/TableBri_EleveHistorique.h"
 #include "data/tables/publishing/TableBri_FamilleGenerique.h"
+#include "data/tables/publishing/TableBri_Historique.h"
 #include "data/tables/publishing/TableBri_RelationMatiereEleve.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
@@ -200,7 +204,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAHE"},
     {"TXiAlternance", TableEtArticlesInitiauxParametres<TXiAlternance, &TBaseXiBri::XiAlternance, TGestionnaireArticlesInitiauxAlternance, TParametresAnnee>},
     {"TXiAlternanceGEP"},
-    {"TXiAnneePrecedente"},
+    {"TXiAnneePrecedente", Table<TXiAnneePrecedente, &TBaseXiBri::XiAnneePrecedente>},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel", TableEtArticlesInitiaux<TXiAutorisationPersonnel, &TBaseXiBri::XiAutorisationPersonnel, TGestionnaireArticlesInitiauxAutorisationPersonnel>},
     {"TXiAutorisationProfesseur", TableEtArticlesInitiaux<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur, TGestionnaireArticlesInitiauxAutorisationProfesseur>},
@@ -270,7 +274,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiNature"},
     {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
     {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
-    {"TXiClasseHistorique"},
+    {"TXiClasseHistorique", Table<TXiClasseHistorique, &TBaseXiBri::XiClasseHistorique, TXiNiveau>},
     {"TXiClassePrev"},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition"},
@@ -379,7 +383,7 @@ const TypeLigneCreation cTables[] = {
                                               TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiEtablissement,
                                               TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiReriRuz, TXiMatiere,
                                               TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiStatut, TXiVille>},
-    {"TXiBasesProfesseurs"},
+    {"TXiBasesProfesseurs", Table<TXiBasesProfesseurs, &TBaseXiBri::XiBasesProfesseurs, TXiProfesseur>},
     {"TXiDocumentJoint", Table<TXiDocumentJoint, &TBaseXiBri::XiDocumentJoint, TXiFichierExterne, TXiProfesseur>},
     {"TXiEvaluationHistorique"},
     {"TXiFamilleGenerique", Table<TXiFamilleGenerique, &TBaseXiBri::XiFamilleGenerique, TXiProfesseur>},
@@ -408,7 +412,7 @@ const TypeLigneCreation cTables[] = {
                              TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
     {"TXiDispense"},
     {"TXiDossier"},
-    {"TXiHistorique"},
+    {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
     {"TXiIndisponibiliteParticipantConseil"},
     {"TXiInternetRelationActualitePublic"},
     {"TXiInternetRelationEvenementPublic"},
@@ -714,9 +718,9 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreService", cTypeGenreService},
     {"TypeGenreRessourceEx", cTypeGenreRessourceEx},
     {"TypeGenreAbsence", cTypeGenreAbsence},
-    {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique},
-    {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique},
-    {"TypeGenreProfesseurHistorique", cTypeGenreProfesseurHistorique},
+    {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique, DeclarerGenres<TypeGenreClasseHistorique>},
+    {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique, DeclarerGenres<TypeGenreEleveHistorique>},
+    {"TypeGenreProfesseurHistorique", cTypeGenreProfesseurHistorique, DeclarerGenres<TypeGenreProfesseurHistorique>},
     {"TypeGenreEspace", cTypeGenreEspace},
     {"TypeGenreInternetPublic", cTypeGenreInternetPublic},
     {"TypeGenreRessourcePhoto", cTypeGenreRessourcePhoto},
