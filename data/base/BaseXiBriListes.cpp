@@ -83,6 +83,16 @@
 #include "data/tables/TableBri_CahierDeTexte.h"
 #include "data/tables/TableBri_RelationCahierDeTexteElement.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
+#include "data/tables/assessment/TableBri_Bulletin.h"
+#include "data/tables/assessment/TableBri_PeriodeNotation.h"
+#include "data/tables/publishing/TableBri_AnneePrecedente.h"
+#include "data/tables/publishing/TableBri_AppreciationGenerique.h"
+#include "data/tables/publishing/TableBri_BasesProfesseurs.h"
+#include "data/tables/publishing/TableBri_ClasseHistorique.h"
+#include "data/tables/publishing/TableBri_EleveHistorique.h"
+#include "data/tables/publishing/TableBri_FamilleGenerique.h"
+#include "data/tables/publishing/TableBri_Historique.h"
+#include "data/tables/publishing/TableBri_RelationMatiereEleve.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -194,7 +204,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAHE"},
     {"TXiAlternance", TableEtArticlesInitiauxParametres<TXiAlternance, &TBaseXiBri::XiAlternance, TGestionnaireArticlesInitiauxAlternance, TParametresAnnee>},
     {"TXiAlternanceGEP"},
-    {"TXiAnneePrecedente"},
+    {"TXiAnneePrecedente", Table<TXiAnneePrecedente, &TBaseXiBri::XiAnneePrecedente>},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel", TableEtArticlesInitiaux<TXiAutorisationPersonnel, &TBaseXiBri::XiAutorisationPersonnel, TGestionnaireArticlesInitiauxAutorisationPersonnel>},
     {"TXiAutorisationProfesseur", TableEtArticlesInitiaux<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur, TGestionnaireArticlesInitiauxAutorisationProfesseur>},
@@ -219,9 +229,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiDiscipline", Table<TXiDiscipline, &TBaseXiBri::XiDiscipline, TXiDisciplineGEP>},
     {"TXiDomaineProfessionnel"},
     {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
-    {"TXiEleveHistorique"},
+    {"TXiEleveHistorique", Table<TXiEleveHistorique, &TBaseXiBri::XiEleveHistorique>},
     {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
-    {"TXiBulletin"},
+    {"TXiBulletin", TableEtArticlesInitiaux<TXiBulletin, &TBaseXiBri::XiBulletin, TGestionnaireArticlesInitiauxBulletin, TXiEntete>},
     {"TXiEtiquetteCours"},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
@@ -264,7 +274,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiNature"},
     {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
     {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
-    {"TXiClasseHistorique"},
+    {"TXiClasseHistorique", Table<TXiClasseHistorique, &TBaseXiBri::XiClasseHistorique, TXiNiveau>},
     {"TXiClassePrev"},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition"},
@@ -274,7 +284,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPalier"},
     {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
     {"TXiPeriodeCalendrier"},
-    {"TXiPeriodeNotation"},
+    {"TXiPeriodeNotation", TableEtArticlesInitiaux<TXiPeriodeNotation, &TBaseXiBri::XiPeriodeNotation, TGestionnaireArticlesInitiauxPeriodeNotation, TParametresAnnee>},
     {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
     {"TXiElementPilierDeCompetence"},
     {"TXiCompetence"},
@@ -373,11 +383,11 @@ const TypeLigneCreation cTables[] = {
                                               TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiEtablissement,
                                               TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiReriRuz, TXiMatiere,
                                               TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiStatut, TXiVille>},
-    {"TXiBasesProfesseurs"},
+    {"TXiBasesProfesseurs", Table<TXiBasesProfesseurs, &TBaseXiBri::XiBasesProfesseurs, TXiProfesseur>},
     {"TXiDocumentJoint", Table<TXiDocumentJoint, &TBaseXiBri::XiDocumentJoint, TXiFichierExterne, TXiProfesseur>},
     {"TXiEvaluationHistorique"},
-    {"TXiFamilleGenerique"},
-    {"TXiAppreciationGenerique"},
+    {"TXiFamilleGenerique", Table<TXiFamilleGenerique, &TBaseXiBri::XiFamilleGenerique, TXiProfesseur>},
+    {"TXiAppreciationGenerique", Table<TXiAppreciationGenerique, &TBaseXiBri::XiAppreciationGenerique, TXiFamilleGenerique, TXiProfesseur>},
     {"TXiInternetEvenement"},
     {"TXiInternetInfosDiverses"},
     {"TXiInternetRelationActualiteDocJointEtablissement"},
@@ -402,7 +412,7 @@ const TypeLigneCreation cTables[] = {
                              TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
     {"TXiDispense"},
     {"TXiDossier"},
-    {"TXiHistorique"},
+    {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
     {"TXiIndisponibiliteParticipantConseil"},
     {"TXiInternetRelationActualitePublic"},
     {"TXiInternetRelationEvenementPublic"},
@@ -449,7 +459,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
     {"TXiRelationGroupeDivisionGEP"},
     {"TXiRelationGroupeEleveGEP"},
-    {"TXiRelationMatiereEleve"},
+    {"TXiRelationMatiereEleve", Table<TXiRelationMatiereEleve, &TBaseXiBri::XiRelationMatiereEleve, TXiEleve, TXiMatiere>},
     {"TXiRelationMatiereEleveGEP"},
     {"TXiRelationMatiereMatiereGEP"},
     {"TXiRelationMatiereMEFGEP"},
@@ -708,9 +718,9 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreService", cTypeGenreService},
     {"TypeGenreRessourceEx", cTypeGenreRessourceEx},
     {"TypeGenreAbsence", cTypeGenreAbsence},
-    {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique},
-    {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique},
-    {"TypeGenreProfesseurHistorique", cTypeGenreProfesseurHistorique},
+    {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique, DeclarerGenres<TypeGenreClasseHistorique>},
+    {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique, DeclarerGenres<TypeGenreEleveHistorique>},
+    {"TypeGenreProfesseurHistorique", cTypeGenreProfesseurHistorique, DeclarerGenres<TypeGenreProfesseurHistorique>},
     {"TypeGenreEspace", cTypeGenreEspace},
     {"TypeGenreInternetPublic", cTypeGenreInternetPublic},
     {"TypeGenreRessourcePhoto", cTypeGenreRessourcePhoto},
