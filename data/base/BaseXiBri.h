@@ -86,6 +86,9 @@ class TXiRelationCahierDeTexteElement;
 class TXiRelationDossierProgressionElement;
 class TXiSite;
 class TXiRelationGroupeComposante;
+class TXiRelationCoursRessource;
+class TXiSalle;
+class TXiSalleGEP;
 class TXiStatut;
 class TXiStatutEleve;
 class TXiTravailAFaire;
@@ -211,8 +214,10 @@ class TBaseXiBri : public TBaseXi {
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiSalleGEP* XiSalleGEP = nullptr;
   TXiSite* XiSite = nullptr;
   TXiCours* XiCours = nullptr;
+  TXiSalle* XiSalle = nullptr;
   TXiStatut* XiStatut = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
   TXiTravailAFaire* XiTravailAFaire = nullptr;
@@ -242,6 +247,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
+  TXiRelationCoursRessource* XiRelationCoursRessource = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

@@ -83,6 +83,8 @@
 #include "data/tables/TableBri_CahierDeTexte.h"
 #include "data/tables/TableBri_RelationCahierDeTexteElement.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
+#include "data/tables/assessment/TableBri_SalleGEP.h"
+#include "data/tables/assessment/TableBri_Salle.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -305,7 +307,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationNiveauPeriodeNotation"},
     {"TXiRelationOrientationNiveau"},
     {"TXiRelationPalierPilierDeCompetence"},
-    {"TXiSalleGEP"},
+    {"TXiSalleGEP", Table<TXiSalleGEP, &TBaseXiBri::XiSalleGEP>},
     {"TXiSecteurDActivite"},
     {"TXiSequence"},
     {"TXiSequenceAbsence"},
@@ -321,7 +323,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCours", Table<TXiCours, &TBaseXiBri::XiCours, TXiAlternance, TXiCalendrier, TXiLibelleCours, TXiMatiere, TXiModalite, TXiPonderation, TXiSite>},
     {"TXiRelationCours"},
     {"TXiCoursGenantSession"},
-    {"TXiSalle"},
+    {"TXiSalle", TableEtArticlesInitiaux<TXiSalle, &TBaseXiBri::XiSalle, TGestionnaireArticlesInitiauxSalle, TXiSalleGEP, TXiSite>},
     {"TXiRelationSalles"},
     {"TXiSituation"},
     {"TXiRelationProfessionSituation"},
