@@ -85,6 +85,7 @@
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
 #include "data/tables/assessment/TableBri_SalleGEP.h"
 #include "data/tables/assessment/TableBri_Salle.h"
+#include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -430,7 +431,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationClasseMEF"},
     {"TXiRelationClassePilierDeCompetence"},
     {"TXiRelationClasseSessionRencontre"},
-    {"TXiRelationCoursRessource"},
+    {"TXiRelationCoursRessource", Table<TXiRelationCoursRessource, &TBaseXiBri::XiRelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle>},
     {"TXiAnnulationCours"},
     {"TXiCahierDeTexte", Table<TXiCahierDeTexte, &TBaseXiBri::XiCahierDeTexte, TXiCours>},
     {"TXiConseilDeClasse"},

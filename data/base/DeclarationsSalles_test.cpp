@@ -18,6 +18,15 @@ const TypeDeclarationsTable cAttenduesSalles[] = {
       "NumeroSalleGEP:Cardinal", "EstExtraite:Boolean", "Infos:string", "EmailResponsable:string"},
      {"unique [Ident]", "unique [Nom]", "[!EstExtraite, Nom]", "[NumeroSalleGEP]", "[NumeroSite]"},
      {"(null_ok) NumeroSalleGEP -> TXiSalleGEP", "NumeroSite -> TXiSite"}},
+    {"TXiRelationCoursRessource",
+     {"Ident:Cardinal", "NumeroCours:Cardinal", "NumeroRessource:Cardinal", "GenreRessource:TypeGenreRessource",
+      "NomGroupe:string", "DomaineRelation:TypeDomaine", "NumeroAlternance:Cardinal", "NumeroPonderation:Cardinal",
+      "NumeroMatiere:Cardinal", "RessourceObligatoire:Boolean"},
+     {"unique [Ident]", "[GenreRessource, NumeroRessource, NumeroCours]",
+      "[NumeroCours, GenreRessource, NumeroRessource]", "[GenreRessource, NumeroMatiere]", "[NomGroupe]",
+      "[NumeroAlternance]", "[NumeroMatiere]", "[NumeroPonderation]"},
+     {"NumeroAlternance -> TXiAlternance", "NumeroCours -> TXiCours", "NumeroMatiere -> TXiMatiere",
+      "(null_ok) NumeroPonderation -> TXiPonderation", "NumeroRessource -> Table du genre GenreRessource"}},
 };
 // clang-format on
 
