@@ -37,7 +37,7 @@ TEST(ArticlesInitiauxStructure, CreesSurUneBaseNeuveSeulement)
   }
 }
 
-// Each resource kind has its table once that table is built: all but the rooms so far.
+// Each resource kind has its table.
 TEST(ArticlesInitiauxStructure, TableDeGenreRessource)
 {
   const auto base = TBaseXi::Creer<TBaseXiKol>(0);
@@ -45,7 +45,7 @@ TEST(ArticlesInitiauxStructure, TableDeGenreRessource)
                                                             {TypeGenreRessource::Groupe, "TXiGroupe"},
                                                             {TypeGenreRessource::Classe, "TXiClasse"},
                                                             {TypeGenreRessource::PartieDivision, "TXiPartieDeClasse"},
-                                                            {TypeGenreRessource::Salle, ""}};
+                                                            {TypeGenreRessource::Salle, "TXiSalle"}};
   for (const auto& [g, attendu] : cas) {
     SCOPED_TRACE(NomValeur(g));
     const TXiClientServeur_* t = base->TableDeGenreRessource(g);

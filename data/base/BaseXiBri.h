@@ -96,6 +96,9 @@ class TXiRelationDossierProgressionElement;
 class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiRelationMatiereEleve;
+class TXiRelationCoursRessource;
+class TXiSalle;
+class TXiSalleGEP;
 class TXiStatut;
 class TXiStatutEleve;
 class TXiTravailAFaire;
@@ -226,8 +229,10 @@ class TBaseXiBri : public TBaseXi {
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiSalleGEP* XiSalleGEP = nullptr;
   TXiSite* XiSite = nullptr;
   TXiCours* XiCours = nullptr;
+  TXiSalle* XiSalle = nullptr;
   TXiStatut* XiStatut = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
   TXiTravailAFaire* XiTravailAFaire = nullptr;
@@ -262,6 +267,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationMatiereEleve* XiRelationMatiereEleve = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
+  TXiRelationCoursRessource* XiRelationCoursRessource = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

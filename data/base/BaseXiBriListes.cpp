@@ -93,6 +93,9 @@
 #include "data/tables/publishing/TableBri_FamilleGenerique.h"
 #include "data/tables/publishing/TableBri_Historique.h"
 #include "data/tables/publishing/TableBri_RelationMatiereEleve.h"
+#include "data/tables/assessment/TableBri_SalleGEP.h"
+#include "data/tables/assessment/TableBri_Salle.h"
+#include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -315,7 +318,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationNiveauPeriodeNotation"},
     {"TXiRelationOrientationNiveau"},
     {"TXiRelationPalierPilierDeCompetence"},
-    {"TXiSalleGEP"},
+    {"TXiSalleGEP", Table<TXiSalleGEP, &TBaseXiBri::XiSalleGEP>},
     {"TXiSecteurDActivite"},
     {"TXiSequence"},
     {"TXiSequenceAbsence"},
@@ -331,7 +334,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCours", Table<TXiCours, &TBaseXiBri::XiCours, TXiAlternance, TXiCalendrier, TXiLibelleCours, TXiMatiere, TXiModalite, TXiPonderation, TXiSite>},
     {"TXiRelationCours"},
     {"TXiCoursGenantSession"},
-    {"TXiSalle"},
+    {"TXiSalle", TableEtArticlesInitiaux<TXiSalle, &TBaseXiBri::XiSalle, TGestionnaireArticlesInitiauxSalle, TXiSalleGEP, TXiSite>},
     {"TXiRelationSalles"},
     {"TXiSituation"},
     {"TXiRelationProfessionSituation"},
@@ -438,7 +441,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationClasseMEF"},
     {"TXiRelationClassePilierDeCompetence"},
     {"TXiRelationClasseSessionRencontre"},
-    {"TXiRelationCoursRessource"},
+    {"TXiRelationCoursRessource", Table<TXiRelationCoursRessource, &TBaseXiBri::XiRelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle>},
     {"TXiAnnulationCours"},
     {"TXiCahierDeTexte", Table<TXiCahierDeTexte, &TBaseXiBri::XiCahierDeTexte, TXiCours>},
     {"TXiConseilDeClasse"},

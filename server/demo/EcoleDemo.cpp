@@ -27,6 +27,7 @@
 #include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/tables/TableBri_Statut.h"
 #include "server/demo/AleaDemo.h"
+#include "server/demo/CoursDemo.h"
 #include "server/demo/NomsDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
@@ -614,6 +615,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerRegimes(g);
   CreerEleves(g);
   CreerCours(g);
+  CreerSallesEtRessourcesDesCours(ABase, alea, AEcole);
   CreerRelationsEleves(g);
 }
 

@@ -5,6 +5,7 @@
 #include "data/tables/TableBri_Matiere.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/EmpreinteBase.h"
+#include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "server/demo/NomsDemo.h"
 #include "core/object/Sources.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -108,6 +109,8 @@ TEST(EcoleDemo, EmpreinteChampParChamp)
   const QByteArray modifiee = EmpreinteBase(*base);
   EXPECT_NE(modifiee, avant);
   const uint32_t cours = base->XiCours->ListeNumeros().back();
+  for (uint32_t r : base->XiRelationCoursRessource->RelationsDuCours(cours))
+    base->XiRelationCoursRessource->SupprimerArticle(r);
   base->XiCours->SupprimerArticle(cours);
   EXPECT_NE(EmpreinteBase(*base), modifiee);
 }
