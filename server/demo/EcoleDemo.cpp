@@ -27,7 +27,9 @@
 #include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/tables/TableBri_Statut.h"
 #include "server/demo/AleaDemo.h"
+#include "server/demo/CahierDemo.h"
 #include "server/demo/NomsDemo.h"
+#include "server/demo/PersonnelDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
 #include <QUuid>
@@ -615,6 +617,8 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerEleves(g);
   CreerCours(g);
   CreerRelationsEleves(g);
+  CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
+  CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
 }
 
 } // namespace
