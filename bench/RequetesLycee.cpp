@@ -45,6 +45,8 @@ struct TLycee {
     for (uint32_t n : classes.ListeNumeros())
       if (n != classes.ClasseVide() && !classes.EnregistrementType(n)->Nom.isEmpty()) Classes.push_back(n);
     Eleves = Base->XiEleve->ListeNumeros();
+    // as a base read from the server has them: every index's waiting entries placed
+    for (TXi* t : Base->Tables()) t->PlacerIndexes();
     ClasseSupprimee = Classes[Classes.size() / 3];
   }
 };
@@ -606,7 +608,8 @@ void SupprimerClasseSqlite(benchmark::State& AEtat)
 }
 BENCHMARK(SupprimerClasseSqlite)->Name("SupprimerClasse/sqlite")->Unit(benchmark::kMicrosecond);
 
-// ---- memory: what emptying a table of a generated "lycée" gives back, per article, beside the record's size ----
+// ---- memory: what emptying a table of a generated "lycée" (indexes placed) gives back, per article, beside the
+// record's size ----
 
 void MesurerTable(benchmark::State& AEtat, const char* ANom, size_t ATailleEnregistrement,
                   TXiClientServeur_* (*ATable)(TBaseXiKol&))
@@ -617,6 +620,7 @@ void MesurerTable(benchmark::State& AEtat, const char* ANom, size_t ATailleEnreg
     auto base = demo::CreerEcoleDemo(demo::TypeEcoleDemo::Lycee, 2026);
     TXiClientServeur_& table = *ATable(*base);
     const uint32_t articles = table.NombreArticles();
+    for (TXi* t : base->Tables()) t->PlacerIndexes();
     malloc_trim(0);
     const size_t avant = mallinfo2().uordblks;
     table.Vider();
