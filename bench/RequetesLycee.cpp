@@ -340,14 +340,14 @@ struct TSqliteLycee {
     });
     Db.Executer("COMMIT");
     const char* actives = " AND debut <= ?2 AND fin >= ?2";
-    ElevesDeLaClasse = Db.Preparer(
-        (QByteArray("SELECT DISTINCT eleve FROM relations WHERE genre = 2 AND ressource = ?1") + actives +
-         " ORDER BY eleve")
-            .constData());
-    GroupesDeLEleve = Db.Preparer(
-        (QByteArray("SELECT DISTINCT ressource FROM relations WHERE eleve = ?1 AND genre = 1") + actives +
-         " ORDER BY ressource")
-            .constData());
+    ElevesDeLaClasse =
+        Db.Preparer((QByteArray("SELECT DISTINCT eleve FROM relations WHERE genre = 2 AND ressource = ?1") + actives +
+                     " ORDER BY eleve")
+                        .constData());
+    GroupesDeLEleve =
+        Db.Preparer((QByteArray("SELECT DISTINCT ressource FROM relations WHERE eleve = ?1 AND genre = 1") + actives +
+                     " ORDER BY ressource")
+                        .constData());
     ParNom = Db.Preparer("SELECT id FROM eleves WHERE nom = ?1 COLLATE SA AND prenom = ?2 COLLATE SA");
     for (const char* sql : {
              "DELETE FROM relations WHERE genre = 3 AND ressource IN (SELECT id FROM parties WHERE classe = ?1)",
@@ -633,8 +633,7 @@ void MesurerTable(benchmark::State& AEtat, const char* ANom, size_t ATailleEnreg
   AEtat.counters[std::string("taille_enregistrement_") + ANom] = double(ATailleEnregistrement);
 }
 #define KOL_MEMOIRE(T, nom, membre)                                                                                    \
-  BENCHMARK_CAPTURE(MesurerTable, nom, #nom, sizeof(T),                                                                \
-                    [](TBaseXiKol& b) -> TXiClientServeur_* { return b.membre; })                                      \
+  BENCHMARK_CAPTURE(MesurerTable, nom, #nom, sizeof(T), [](TBaseXiKol& b) -> TXiClientServeur_* { return b.membre; })  \
       ->Name("Memoire_" #nom)                                                                                          \
       ->Iterations(1);
 KOL_MEMOIRE(TypeEleve, eleves, XiEleve)

@@ -96,8 +96,8 @@ std::vector<TCoursDemo> LireCours(TBaseXiBri& ABase)
 void CreerCategories(TCahierDemo& C)
 {
   TXiCategorieCahierDeTexte& categories = *C.Base.XiCategorieCahierDeTexte;
-  for (auto o : {OCCCDT_Pre_Cours, OCCCDT_Pre_Correction, OCCCDT_Pre_Devoir, OCCCDT_Pre_Interro, OCCCDT_Pre_TD,
-                 OCCCDT_Pre_TP}) {
+  for (auto o :
+       {OCCCDT_Pre_Cours, OCCCDT_Pre_Correction, OCCCDT_Pre_Devoir, OCCCDT_Pre_Interro, OCCCDT_Pre_TD, OCCCDT_Pre_TP}) {
     uint32_t n = categories.ArticleDOrigine(o);
     if (n == 0) {
       TypeCategorieCahierDeTexte c;
@@ -138,7 +138,7 @@ uint32_t CreerTravail(TCahierDemo& C, TDateTime ADate)
   C.Base.XiTravailAFaire->InitialiserEnregistrementType(t);
   t.Date = ADate;
   t.Libelle = C.Texte(C.Travaux);
-  t.GenreTAF = C.Alea.Chance(100)  ? TypeGenreTravailAFaire::G0_Tous
+  t.GenreTAF = C.Alea.Chance(100)   ? TypeGenreTravailAFaire::G0_Tous
                : C.Alea.Chance(400) ? TypeGenreTravailAFaire::G1_AApprendre
                                     : TypeGenreTravailAFaire::G2_AFaire;
   t.Titre = t.Libelle;
@@ -274,9 +274,9 @@ void CreerDocumentsJoints(TCahierDemo& C, const std::vector<uint32_t>& AProfesse
       d.NumeroProfesseur = AProfesseurs[i];
       d.LienExterne.NatureDocument = TypeNatureLienExterne::DJ_URL;
       d.LienExterne.LibellePublie = site ? QStringLiteral("Ressources du cours") : QStringLiteral("Manuel numérique");
-      d.LienExterne.AdressePhysique = (site ? QStringLiteral("https://ressources.exemple.fr/")
-                                            : QStringLiteral("https://manuels.exemple.fr/")) +
-                                      QString::number(ident);
+      d.LienExterne.AdressePhysique =
+          (site ? QStringLiteral("https://ressources.exemple.fr/") : QStringLiteral("https://manuels.exemple.fr/")) +
+          QString::number(ident);
       C.Base.XiDocumentJoint->CreerArticle(d);
     }
   }

@@ -89,6 +89,10 @@ const TypeMatiereDemo cMatieres[] = {
     {u"TUTOR", u"Tutorat", false, false},                   {u"DEVF", u"Devoirs faits", false, false},
     {u"CHORA", u"Chorale", false, false},                   {u"ASSOC", u"Association sportive", false, false},
     {u"OPTEPS", u"Option EPS", false, false},               {u"ANGLS", u"Anglais, section internationale", false, true},
+    // the collège's own, which only a "cité" reaches
+    {u"PHYCO", u"Physique-chimie (collège)", false, false}, {u"SVTCO", u"SVT (collège)", false, false},
+    {u"ARPLC", u"Arts plastiques (collège)", false, false}, {u"LCALA", u"Langues et cultures de l'Antiquité", false, false},
+    {u"EPI", u"Enseignement pratique interdisciplinaire", false, false}, {u"FLS", u"Français langue seconde", false, false},
 };
 // clang-format on
 

@@ -165,7 +165,10 @@ void VerifierEcole(TypeEcoleDemo AEcole, TBaseXiKol& ABase)
 
 TEST(EcoleDemo, EffectifsEtReferences)
 {
-  VerifierEcole(TypeEcoleDemo::Minimale, *CreerEcoleDemo(TypeEcoleDemo::Minimale, 1));
+  for (TypeEcoleDemo e : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Cite}) {
+    SCOPED_TRACE(NomEcoleDemo(e).toStdString());
+    VerifierEcole(e, *CreerEcoleDemo(e, 1));
+  }
 }
 
 TEST_F(LyceeDemo, EffectifsEtReferences)
@@ -200,7 +203,8 @@ TEST_F(LyceeDemo, Personnels)
   EXPECT_EQ(genres.size(), 5u);
   for (uint32_t c : FBase->XiClasse->ListeNumeros()) {
     if (FBase->XiClasse->EnregistrementType(c)->Nom.isEmpty()) continue;
-    const std::vector<uint32_t> suivis = FBase->XiRelationPersonnelRessource->PersonnelsDeLaRessource(c, TypeGenreRessource::Classe);
+    const std::vector<uint32_t> suivis =
+        FBase->XiRelationPersonnelRessource->PersonnelsDeLaRessource(c, TypeGenreRessource::Classe);
     ASSERT_EQ(suivis.size(), 1u);
     EXPECT_EQ(fonctions.GenreDeFonction(personnels.EnregistrementType(suivis[0])->NumeroFonction),
               TypeGenreFonctionPersonnel::FP_VieScolaire);
@@ -225,7 +229,8 @@ TEST_F(LyceeDemo, CahierDeTextes)
     semaines.insert(semaine);
     const TypeCours& cours = *FBase->XiCours->EnregistrementType(e.NumeroCours);
     ASSERT_TRUE(cours.DomaineCours.Contient(semaine));
-    const double seance = annee.DebutSemaineNumero(semaine).Valeur + FBase->XiCours->PlaceReelle(e.NumeroCours) / parJour;
+    const double seance =
+        annee.DebutSemaineNumero(semaine).Valeur + FBase->XiCours->PlaceReelle(e.NumeroCours) / parJour;
     if (const uint32_t contenu = elements.PremierContenu(n)) {
       ++avecContenu;
       categories.insert(FBase->XiContenuDeCours->CategorieDuContenu(contenu));

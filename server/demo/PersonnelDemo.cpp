@@ -40,7 +40,8 @@ TProfilsDemo CreerProfils(TXiAutorisationPersonnel& AProfils)
     TypeAutorisationPersonnel p;
     AProfils.InitialiserEnregistrementType(p);
     p.Libelle = direction ? QStringLiteral("Direction") : QStringLiteral("Vie scolaire");
-    for (TypeModeConnectionPersonnel mode : {TypeModeConnectionPersonnel::MCP_Kolvane, TypeModeConnectionPersonnel::MCP_Net}) {
+    for (TypeModeConnectionPersonnel mode :
+         {TypeModeConnectionPersonnel::MCP_Kolvane, TypeModeConnectionPersonnel::MCP_Net}) {
       TypeRubriqueAutorisation& a = p.Autorisations[mode];
       a.AutAbsence.ConsulterAbsence = true;
       a.AutAbsence.AutoriserSaisie_Absence = true;
