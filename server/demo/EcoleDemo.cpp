@@ -346,8 +346,14 @@ QString PrenomLibre(TGeneration& G, const QString& ANom, uint8_t ASexe)
 {
   TXiProfesseur& profs = *G.Base.XiProfesseur;
   QString prenom = Prenom(G.Alea, ASexe);
-  for (int32_t essai = 0; essai < 64 && profs.NumeroParNomPrenom(ANom, prenom) != 0; ++essai)
-    prenom = essai < 32 ? Prenom(G.Alea, ASexe) : Prenom(G.Alea, ASexe) + u'-' + Prenom(G.Alea, ASexe);
+  for (int32_t essai = 0; essai < 64 && profs.NumeroParNomPrenom(ANom, prenom) != 0; ++essai) {
+    // one draw per statement: the order of an expression's operands is the compiler's
+    prenom = Prenom(G.Alea, ASexe);
+    if (essai >= 32) {
+      prenom += u'-';
+      prenom += Prenom(G.Alea, ASexe);
+    }
+  }
   return prenom;
 }
 

@@ -106,8 +106,11 @@ void CreerPersonnels(TBaseXiBri& ABase, TAleaDemo& AAlea, int32_t ANombre, const
     p.Nom = NomDeFamille(AAlea);
     p.Prenom = Prenom(AAlea, sexe);
     // the staff's names are unique: a homonym takes a compound first name
-    for (int32_t essai = 0; essai < 64 && personnels.NumeroParNomPrenom(p.Nom, p.Prenom) != 0; ++essai)
-      p.Prenom = Prenom(AAlea, sexe) + u'-' + Prenom(AAlea, sexe);
+    for (int32_t essai = 0; essai < 64 && personnels.NumeroParNomPrenom(p.Nom, p.Prenom) != 0; ++essai) {
+      // one draw per statement: the order of an expression's operands is the compiler's
+      const QString premier = Prenom(AAlea, sexe);
+      p.Prenom = premier + u'-' + Prenom(AAlea, sexe);
+    }
     p.NumeroCivilite = sexe == 2 ? madame : monsieur;
     p.NumeroFonction = possibles.empty() ? 0 : AAlea.Choisir(std::span<const uint32_t>(possibles));
     const bool direction = genre == FP_Direction;
