@@ -128,17 +128,6 @@ TBaseEleves& Base()
 
 // ---- the plain containers ----
 
-// Case and accents folded: decomposed, combining marks dropped, case folded.
-QString Plie(const QString& ATexte)
-{
-  QString d = ATexte.normalized(QString::NormalizationForm_D);
-  QString r;
-  r.reserve(d.size());
-  for (QChar c : d)
-    if (c.category() != QChar::Mark_NonSpacing) r += c;
-  return r.toCaseFolded();
-}
-
 struct TConteneurs {
   std::vector<TypeIdentite> Eleves;
   std::unordered_map<QString, uint32_t> ParIdentite;               // case-folded name, first name, date
@@ -149,7 +138,7 @@ struct TConteneurs {
       const auto n = uint32_t(Eleves.size() + 1);
       if (!ParIdentite.emplace(CleIdentite(i.Nom, i.Prenom, i.Naissance), n).second) continue;
       Eleves.push_back(i);
-      ParNomsPlies[Plie(i.Nom) + u'\t' + Plie(i.Prenom)].push_back(n);
+      ParNomsPlies[banc::Plier(i.Nom) + u'\t' + banc::Plier(i.Prenom)].push_back(n);
     }
   }
   static QString CleIdentite(const QString& ANom, const QString& APrenom, TDateTime ADate)
@@ -278,7 +267,7 @@ void HomonymesReference(benchmark::State& AEtat)
   for (auto _ : AEtat) {
     size_t nombre = 0;
     for (const auto& [nom, prenom] : Saisies()) {
-      const auto it = c.ParNomsPlies.find(Plie(nom) + u'\t' + Plie(prenom));
+      const auto it = c.ParNomsPlies.find(banc::Plier(nom) + u'\t' + banc::Plier(prenom));
       if (it != c.ParNomsPlies.end()) nombre += it->second.size();
     }
     AEtat.counters["trouves"] = double(nombre);

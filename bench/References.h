@@ -19,6 +19,18 @@ inline QCollator& CollateurFrancais()
   return c;
 }
 
+// Case and accents folded: decomposed, combining marks dropped, case folded (the key of the hash maps that stand
+// for the accent-insensitive searches).
+inline QString Plier(const QString& ATexte)
+{
+  const QString d = ATexte.normalized(QString::NormalizationForm_D);
+  QString r;
+  r.reserve(d.size());
+  for (QChar c : d)
+    if (c.category() != QChar::Mark_NonSpacing) r += c;
+  return r.toCaseFolded();
+}
+
 // A database in memory made from a schema; statements are prepared by the benchmarks and finalised by them.
 class TSqliteMemoire {
 public:

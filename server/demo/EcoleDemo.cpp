@@ -28,7 +28,9 @@
 #include "data/tables/TableBri_Statut.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/CoursDemo.h"
+#include "server/demo/CahierDemo.h"
 #include "server/demo/NomsDemo.h"
+#include "server/demo/PersonnelDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
 #include <QUuid>
@@ -88,6 +90,10 @@ const TypeMatiereDemo cMatieres[] = {
     {u"TUTOR", u"Tutorat", false, false},                   {u"DEVF", u"Devoirs faits", false, false},
     {u"CHORA", u"Chorale", false, false},                   {u"ASSOC", u"Association sportive", false, false},
     {u"OPTEPS", u"Option EPS", false, false},               {u"ANGLS", u"Anglais, section internationale", false, true},
+    // the collège's own, which only a "cité" reaches
+    {u"PHYCO", u"Physique-chimie (collège)", false, false}, {u"SVTCO", u"SVT (collège)", false, false},
+    {u"ARPLC", u"Arts plastiques (collège)", false, false}, {u"LCALA", u"Langues et cultures de l'Antiquité", false, false},
+    {u"EPI", u"Enseignement pratique interdisciplinaire", false, false}, {u"FLS", u"Français langue seconde", false, false},
 };
 // clang-format on
 
@@ -341,8 +347,14 @@ QString PrenomLibre(TGeneration& G, const QString& ANom, uint8_t ASexe)
 {
   TXiProfesseur& profs = *G.Base.XiProfesseur;
   QString prenom = Prenom(G.Alea, ASexe);
-  for (int32_t essai = 0; essai < 64 && profs.NumeroParNomPrenom(ANom, prenom) != 0; ++essai)
-    prenom = essai < 32 ? Prenom(G.Alea, ASexe) : Prenom(G.Alea, ASexe) + u'-' + Prenom(G.Alea, ASexe);
+  for (int32_t essai = 0; essai < 64 && profs.NumeroParNomPrenom(ANom, prenom) != 0; ++essai) {
+    // one draw per statement: the order of an expression's operands is the compiler's
+    prenom = Prenom(G.Alea, ASexe);
+    if (essai >= 32) {
+      prenom += u'-';
+      prenom += Prenom(G.Alea, ASexe);
+    }
+  }
   return prenom;
 }
 
@@ -617,6 +629,8 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerCours(g);
   CreerSallesEtRessourcesDesCours(ABase, alea, AEcole);
   CreerRelationsEleves(g);
+  CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
+  CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
 }
 
 } // namespace

@@ -33,8 +33,8 @@ bool EcoleDemoDepuisNom(QStringView ANom, TypeEcoleDemo& AEcole);
 QString NomEcoleDemo(TypeEcoleDemo AEcole);
 
 // Fills a new base whose initial articles have been made: the school's establishment and year, subjects, staff
-// functions, teachers, classes, pupils and weekly courses. The random draws, the base's own included, come from the
-// seed, and "now" is a fixed day of the kind of school's year, until it returns.
+// functions, teachers, classes, pupils, weekly courses, staff and the year's workbook. The random draws, the base's
+// own included, come from the seed, and "now" is a fixed day of the kind of school's year, until it returns.
 void RemplirEcoleDemo(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine);
 // A new school base of that number with the school's own establishment, then its initial articles.
 std::unique_ptr<TBaseXiKol> CreerBaseVideDemo(TypeEcoleDemo AEcole, int32_t ANumeroBase = 0);

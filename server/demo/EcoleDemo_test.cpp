@@ -10,11 +10,22 @@
 #include "core/object/Sources.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresGrille.h"
+#include "data/tables/TableBri_AutorisationPersonnel.h"
+#include "data/tables/TableBri_CahierDeTexte.h"
+#include "data/tables/TableBri_CategorieCahierDeTexte.h"
 #include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_ContenuDeCours.h"
 #include "data/tables/TableBri_Cours.h"
 #include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_FonctionPersonnel.h"
+#include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/TableBri_RelationCahierDeTexteElement.h"
+#include "data/tables/TableBri_RelationDossierProgressionElement.h"
+#include "data/tables/TableBri_RelationPersonnelRessource.h"
 #include "data/tables/TableBri_RelationRessourceEleve.h"
+#include "data/tables/TableBri_TravailAFaire.h"
+#include "data/tables/TableBri_VisaCahierDeTexte.h"
 #include "core/object/DateFinOuverte.h"
 #include <QDate>
 #include <QScopeGuard>
@@ -108,10 +119,8 @@ TEST(EcoleDemo, EmpreinteChampParChamp)
   eleves.ModifierArticle(n, e);
   const QByteArray modifiee = EmpreinteBase(*base);
   EXPECT_NE(modifiee, avant);
-  const uint32_t cours = base->XiCours->ListeNumeros().back();
-  for (uint32_t r : base->XiRelationCoursRessource->RelationsDuCours(cours))
-    base->XiRelationCoursRessource->SupprimerArticle(r);
-  base->XiCours->SupprimerArticle(cours);
+  TXiRelationCahierDeTexteElement& elements = *base->XiRelationCahierDeTexteElement;
+  elements.SupprimerArticle(elements.ListeNumeros().back());
   EXPECT_NE(EmpreinteBase(*base), modifiee);
 }
 
@@ -130,26 +139,137 @@ const TComptesDemo cComptes[] = {
     {"cours", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCours; }, &TypeEffectifsDemo::CoursHebdomadaires},
     {"relations d'élèves", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiRelationRessourceEleve; },
      &TypeEffectifsDemo::RelationsEleves},
+    {"personnels", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiPersonnel; }, &TypeEffectifsDemo::Personnels},
+    {"cahier de textes", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCahierDeTexte; },
+     &TypeEffectifsDemo::EntreesCahier},
 };
 
-void VerifierEcole(TypeEcoleDemo AEcole, uint64_t AGraine)
+// The "lycée" is long to make: made once for the tests that read it.
+class LyceeDemo : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { FBase = CreerEcoleDemo(TypeEcoleDemo::Lycee, 1); }
+  static void TearDownTestSuite() { FBase.reset(); }
+  static std::unique_ptr<TBaseXiKol> FBase;
+};
+std::unique_ptr<TBaseXiKol> LyceeDemo::FBase;
+
+void VerifierEcole(TypeEcoleDemo AEcole, TBaseXiKol& ABase)
 {
   const auto vide = CreerBaseVideDemo(AEcole);
-  const auto base = CreerEcoleDemo(AEcole, AGraine);
   for (const TComptesDemo& c : cComptes)
-    EXPECT_EQ(int64_t(c.De(*base)->NombreArticles()) - int64_t(c.De(*vide)->NombreArticles()),
+    EXPECT_EQ(int64_t(c.De(ABase)->NombreArticles()) - int64_t(c.De(*vide)->NombreArticles()),
               EffectifsDemo(AEcole).*c.Attendu)
         << c.Table;
-  const std::vector<QString> invalides = ReferencesInvalides(*base);
+  const std::vector<QString> invalides = ReferencesInvalides(ABase);
   EXPECT_TRUE(invalides.empty()) << QStringList(invalides.begin(), invalides.end()).join(u", ").toStdString();
 }
 
 TEST(EcoleDemo, EffectifsEtReferences)
 {
-  for (TypeEcoleDemo e : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Lycee}) {
+  for (TypeEcoleDemo e : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Cite}) {
     SCOPED_TRACE(NomEcoleDemo(e).toStdString());
-    VerifierEcole(e, 1);
+    VerifierEcole(e, *CreerEcoleDemo(e, 1));
   }
+}
+
+TEST_F(LyceeDemo, EffectifsEtReferences)
+{
+  VerifierEcole(TypeEcoleDemo::Lycee, *FBase);
+}
+
+// The staff as a school has them: a head, every member in a function of a kind other than teaching with the profile
+// of that kind, and every class in the charge of one school-life officer.
+TEST_F(LyceeDemo, Personnels)
+{
+  TXiPersonnel& personnels = *FBase->XiPersonnel;
+  TXiFonctionPersonnel& fonctions = *FBase->XiFonctionPersonnel;
+  TXiAutorisationPersonnel& profils = *FBase->XiAutorisationPersonnel;
+  std::set<TypeGenreFonctionPersonnel> genres;
+  for (uint32_t n : personnels.ListeNumeros()) {
+    const TypePersonnel& p = *personnels.EnregistrementType(n);
+    if (p.OrigineCreation != TypeOrigineCreationPersonnel::OCPe_Utilisateur) continue;
+    SCOPED_TRACE(p.Nom.toStdString());
+    ASSERT_NE(p.NumeroFonction, 0u);
+    EXPECT_NE(p.NumeroFonction, fonctions.FonctionProfesseur());
+    const TypeGenreFonctionPersonnel genre = fonctions.GenreDeFonction(p.NumeroFonction);
+    genres.insert(genre);
+    const QString profil = profils.LibelleDuProfil(p.NumeroAutorisation);
+    if (genre == TypeGenreFonctionPersonnel::FP_Direction)
+      EXPECT_EQ(profil, u"Direction");
+    else if (genre == TypeGenreFonctionPersonnel::FP_VieScolaire || genre == TypeGenreFonctionPersonnel::FP_Encadrement)
+      EXPECT_EQ(profil, u"Vie scolaire");
+    else
+      EXPECT_EQ(p.NumeroAutorisation, profils.ProfilInitial());
+  }
+  EXPECT_EQ(genres.size(), 5u);
+  for (uint32_t c : FBase->XiClasse->ListeNumeros()) {
+    if (FBase->XiClasse->EnregistrementType(c)->Nom.isEmpty()) continue;
+    const std::vector<uint32_t> suivis =
+        FBase->XiRelationPersonnelRessource->PersonnelsDeLaRessource(c, TypeGenreRessource::Classe);
+    ASSERT_EQ(suivis.size(), 1u);
+    EXPECT_EQ(fonctions.GenreDeFonction(personnels.EnregistrementType(suivis[0])->NumeroFonction),
+              TypeGenreFonctionPersonnel::FP_VieScolaire);
+  }
+}
+
+// Each entry is one session of its course, the year's sessions taken evenly; its content, its homework for the
+// next week's session, its visas by the management, and the contents taken from a progression keep their link.
+TEST_F(LyceeDemo, CahierDeTextes)
+{
+  const TParametresAnnee& annee = *FBase->ParametresAnnee;
+  const uint32_t parJour = FBase->ParametresGrille->PlacesParJour();
+  TXiCahierDeTexte& cahiers = *FBase->XiCahierDeTexte;
+  TXiRelationCahierDeTexteElement& elements = *FBase->XiRelationCahierDeTexteElement;
+  std::set<int32_t> semaines;
+  std::set<uint32_t> categories;
+  int32_t avecContenu = 0, avecTravail = 0, vises = 0, venantDeProgression = 0;
+  for (uint32_t n : cahiers.ListeNumeros()) {
+    const TypeCahierDeTexte& e = *cahiers.EnregistrementType(n);
+    ASSERT_EQ(e.Domaine.NombreSemaines(), 1);
+    const int32_t semaine = e.Domaine.PremiereSemaine();
+    semaines.insert(semaine);
+    const TypeCours& cours = *FBase->XiCours->EnregistrementType(e.NumeroCours);
+    ASSERT_TRUE(cours.DomaineCours.Contient(semaine));
+    const double seance =
+        annee.DebutSemaineNumero(semaine).Valeur + FBase->XiCours->PlaceReelle(e.NumeroCours) / parJour;
+    if (const uint32_t contenu = elements.PremierContenu(n)) {
+      ++avecContenu;
+      categories.insert(FBase->XiContenuDeCours->CategorieDuContenu(contenu));
+      for (uint32_t r : elements.RelationsDuCahierDeTexteEtGenre(n, TypeGenreElementCDT::tGECDT_ContenuDeCours))
+        if (const uint32_t rd = elements.RelationDossierDeLaRelation(r)) {
+          ++venantDeProgression;
+          const uint32_t modele = FBase->XiRelationDossierProgressionElement->ElementDeLaRelation(rd);
+          EXPECT_EQ(FBase->XiContenuDeCours->EnregistrementType(contenu)->Titre,
+                    FBase->XiContenuDeCours->EnregistrementType(modele)->Titre);
+        }
+    }
+    std::vector<uint32_t> travaux;
+    elements.ElementsDuCahierDeTexte(n, TypeGenreElementCDT::tGECDT_TravailAFaire, travaux);
+    for (uint32_t t : travaux) {
+      ++avecTravail;
+      EXPECT_EQ(FBase->XiTravailAFaire->DateDuTravail(t).Valeur, seance + 7);
+    }
+    std::vector<uint32_t> visas;
+    FBase->XiVisaCahierDeTexte->VisasDuCahierDeTexte(n, visas);
+    for (uint32_t v : visas) {
+      ++vises;
+      EXPECT_TRUE(FBase->XiFonctionPersonnel->EstFonctionDeDirection(
+          FBase->XiPersonnel->EnregistrementType(FBase->XiVisaCahierDeTexte->PersonnelDuVisa(v))->NumeroFonction));
+      EXPECT_GT(FBase->XiVisaCahierDeTexte->DateDuVisa(v).Valeur, seance);
+    }
+  }
+  const int32_t entrees = int32_t(cahiers.NombreArticles());
+  // from September to the end of June
+  EXPECT_EQ(*semaines.begin(), annee.DomaineAnnee().PremiereSemaine());
+  EXPECT_GE(*semaines.rbegin(), annee.DomaineAnnee().DerniereSemaine() - 2);
+  EXPECT_GT(avecContenu, entrees * 8 / 10);
+  EXPECT_GT(avecTravail, entrees / 4);
+  EXPECT_GT(vises, 0);
+  EXPECT_LT(vises, entrees / 10);
+  EXPECT_GT(venantDeProgression, 0);
+  EXPECT_EQ(categories.size(), 7u);
+  for (uint8_t o = 1; o <= 6; ++o)
+    EXPECT_NE(FBase->XiCategorieCahierDeTexte->ArticleDOrigine(TypeOrigineCreationCategorieCahierDeTexte(o)), 0u);
 }
 
 // The school's people as a real one has them: homonyms, accents, adults, departures, every regime, and classes
