@@ -5,11 +5,11 @@ namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypePeriodeNotation)
 
-// Named: the units of a batch share one translation unit.
-namespace periodenotation {
-
 using enum TypeGenrePeriodeNotation;
 using enum TypeOrigineCreationPeriodeNotation;
+
+// Named: the units of a batch share one translation unit.
+namespace periodenotation {
 
 TypeModeIndexation FiltreOriginePeriode(const void* ATable, const void* AEnregistrement)
 {
@@ -34,15 +34,13 @@ TDateTime VeillePeriode(TDateTime ADate)
 
 } // namespace periodenotation
 
-using namespace periodenotation;
-
 TXiPeriodeNotation_Base::TXiPeriodeNotation_Base(TParametresAnnee* AParametresAnnee)
     : FParametresAnnee(AParametresAnnee)
 {
   TriLibelle = DeclarerIndex(true, {"Libelle"});
   TriModifiablesPuisLibelle = DeclarerIndex(false, {"!Modifiable", "Libelle"});
   TriInfosPeriodeNotation = DeclarerIndex(false, {"InfosPeriodeNotation"});
-  DeclarerOrigineCreation(TFiltreIndex{&FiltreOriginePeriode, this});
+  DeclarerOrigineCreation(TFiltreIndex{&periodenotation::FiltreOriginePeriode, this});
   TriFixesPuisLibelle = DeclarerIndex(false, {"Modifiable", "Libelle"});
 }
 
@@ -180,7 +178,7 @@ TDateTime TXiPeriodeNotation::DateFinPredefinie(TypeGenrePeriodeNotationStd AGen
   switch (AGenre) {
   case pnTrimestre1:
   case pnTrimestre2:
-  case pnSemestre1: return VeillePeriode(limite);
+  case pnSemestre1: return periodenotation::VeillePeriode(limite);
   default: return limite;
   }
 }
@@ -189,15 +187,18 @@ TDateTime TXiPeriodeNotation::DateDebutPeriode(uint32_t ANumero) const
 {
   const TypePeriodeNotation* p = EnregistrementType(ANumero);
   if (!p) return TDateTime();
-  return EstOriginePredefinie(p->OrigineCreation) ? DateDebutPredefinie(GenreDeLOrigine(p->OrigineCreation))
-                                                  : p->DateDebut;
+  return periodenotation::EstOriginePredefinie(p->OrigineCreation)
+             ? DateDebutPredefinie(periodenotation::GenreDeLOrigine(p->OrigineCreation))
+             : p->DateDebut;
 }
 
 TDateTime TXiPeriodeNotation::DateFinPeriode(uint32_t ANumero) const
 {
   const TypePeriodeNotation* p = EnregistrementType(ANumero);
   if (!p) return TDateTime();
-  return EstOriginePredefinie(p->OrigineCreation) ? DateFinPredefinie(GenreDeLOrigine(p->OrigineCreation)) : p->DateFin;
+  return periodenotation::EstOriginePredefinie(p->OrigineCreation)
+             ? DateFinPredefinie(periodenotation::GenreDeLOrigine(p->OrigineCreation))
+             : p->DateFin;
 }
 
 // ---- initial articles ----
@@ -250,19 +251,20 @@ uint32_t PeriodeInitiale(TXiPeriodeNotation& ATable, const TypePeriodeInitiale& 
 
 void TGestionnaireArticlesInitiauxPeriodeNotation::GererArticlesFixes(bool ASansCreation)
 {
-  for (const TypePeriodeInitiale& p : cPeriodesPredefinies) {
-    const uint32_t n = PeriodeInitiale(*FTable, p, false, ASansCreation);
+  for (const periodenotation::TypePeriodeInitiale& p : periodenotation::cPeriodesPredefinies) {
+    const uint32_t n = periodenotation::PeriodeInitiale(*FTable, p, false, ASansCreation);
     if (n == 0) continue;
     FTable->ProtegerPeriode(n);
     FTable->DeclarerPeriodeStandard(n);
-    FTable->AffecterPeriodeParGenre(n, GenreDeLOrigine(p.Origine));
+    FTable->AffecterPeriodeParGenre(n, periodenotation::GenreDeLOrigine(p.Origine));
   }
 }
 
 void TGestionnaireArticlesInitiauxPeriodeNotation::CreerArticlesSiTableVide(int32_t ANombreArticles)
 {
   if (ANombreArticles != 0) return;
-  for (const TypePeriodeInitiale& p : cPeriodesExemples) PeriodeInitiale(*FTable, p, true, false);
+  for (const periodenotation::TypePeriodeInitiale& p : periodenotation::cPeriodesExemples)
+    periodenotation::PeriodeInitiale(*FTable, p, true, false);
 }
 
 } // namespace kol
