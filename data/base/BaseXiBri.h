@@ -93,6 +93,7 @@ class TXiVille;
 class TXiVisaCahierDeTexte;
 class TXiZone;
 class TParametresAnnee;
+class TParametresConfiguration;
 class TParametresContact;
 class TParametresGrille;
 class TParametresLibelle;
@@ -157,6 +158,7 @@ class TBaseXiBri : public TBaseXi {
   TParametresContact* ParametresContact = nullptr;
   TParametresGrille* ParametresGrille = nullptr;
   TParametresAnnee* ParametresAnnee = nullptr;
+  TParametresConfiguration* ParametresConfiguration = nullptr;
   TParametresLibelle* ParametresLibelle = nullptr;
   TParametresNotation* ParametresNotation = nullptr;
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;

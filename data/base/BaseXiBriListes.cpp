@@ -91,6 +91,7 @@
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/parameters/ParametresRessources.h"
 #include "data/parameters/ParametresContact.h"
+#include "data/parameters/ParametresConfiguration.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -173,7 +174,7 @@ const TypeLigneCreation cParametres[] = {
     {"TParametresGrille", Parametres<TParametresGrille, &TBaseXiBri::ParametresGrille>},
     {"TParametresAnnee", Parametres<TParametresAnnee, &TBaseXiBri::ParametresAnnee, TParametresGrille>},
     {"TParametresCalculateur"}, // given the grid parameters
-    {"TParametresConfiguration"}, // given the year parameters
+    {"TParametresConfiguration", Parametres<TParametresConfiguration, &TBaseXiBri::ParametresConfiguration, TParametresAnnee>},
     {"TParametresIdentite"},
     {"TParametresImpression"},
     {"TParametresLibelle", Parametres<TParametresLibelle, &TBaseXiBri::ParametresLibelle, TParametresGrille>},
