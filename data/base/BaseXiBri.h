@@ -86,8 +86,11 @@ class TXiRelationCahierDeTexteElement;
 class TXiRelationDossierProgressionElement;
 class TXiSite;
 class TXiRelationGroupeComposante;
+class TXiService;
+class TXiSousMatiere;
 class TXiStatut;
 class TXiStatutEleve;
+class TXiSurMatiere;
 class TXiTravailAFaire;
 class TXiVille;
 class TXiVisaCahierDeTexte;
@@ -216,7 +219,9 @@ class TBaseXiBri : public TBaseXi {
   TXiSite* XiSite = nullptr;
   TXiCours* XiCours = nullptr;
   TXiStatut* XiStatut = nullptr;
+  TXiSousMatiere* XiSousMatiere = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
+  TXiSurMatiere* XiSurMatiere = nullptr;
   TXiTravailAFaire* XiTravailAFaire = nullptr;
   TXiRelationDossierProgressionElement* XiRelationDossierProgressionElement = nullptr;
   TXiVille* XiVille = nullptr;
@@ -243,6 +248,7 @@ class TBaseXiBri : public TBaseXi {
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
   TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
+  TXiService* XiService = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 

@@ -92,6 +92,9 @@
 #include "data/parameters/ParametresRessources.h"
 #include "data/parameters/ParametresContact.h"
 #include "data/parameters/ParametresConfiguration.h"
+#include "data/tables/assessment/TableBri_Service.h"
+#include "data/tables/assessment/TableBri_SousMatiere.h"
+#include "data/tables/assessment/TableBri_SurMatiere.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -329,7 +332,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiResponsableGEP"},
     {"TXiSousFamille"},
     {"TXiSousItem"},
-    {"TXiSousMatiere"},
+    {"TXiSousMatiere", Table<TXiSousMatiere, &TBaseXiBri::XiSousMatiere, TXiMatiere>},
     {"TXiSpecialite"},
     {"TXiRelationSpecialiteOption"},
     {"TXiStatsPageInternet"},
@@ -341,7 +344,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationDisciplineStructurePRV"},
     {"TXiRelationStructureMatiereMEF"},
     {"TXiSujetDeStage"},
-    {"TXiSurMatiere"},
+    {"TXiSurMatiere", Table<TXiSurMatiere, &TBaseXiBri::XiSurMatiere>},
     {"TXiSymptomeMedical"},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
@@ -481,7 +484,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationRencontreResponsable"},
     {"TXiReportPunition"},
     {"TXiSaisiePrecision"},
-    {"TXiService"},
+    {"TXiService", Table<TXiService, &TBaseXiBri::XiService, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere,
+                             TXiProfesseur, TXiSousMatiere, TXiSurMatiere>},
     {"TXiAppreciation"},
     {"TXiAppreciationAnnuelle"},
     {"TXiDevoir"},
@@ -706,7 +710,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreRessource", cTypeGenreRessource, DeclarerGenres<TypeGenreRessource>},
     {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
     {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP},
-    {"TypeGenreService", cTypeGenreService},
+    {"TypeGenreService", cTypeGenreService, DeclarerGenres<TypeGenreService>},
     {"TypeGenreRessourceEx", cTypeGenreRessourceEx},
     {"TypeGenreAbsence", cTypeGenreAbsence},
     {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique},

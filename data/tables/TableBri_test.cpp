@@ -68,12 +68,9 @@ TEST(TableBriIndexMixte, UnSeulIndexUniqueEtRepetable)
     bool accepte;
   };
   const Cas cas[] = {
-      {"unique sur une cle unique", "B", 1, false},
-      {"repetable sur une cle unique", "B", 2, true},
-      {"unique sur une cle repetable", "C", 1, false},
-      {"repetable sur une cle repetable", "C", 2, true},
-      {"unique sur une cle hors index", "D", 1, true},
-      {"hors index sur une cle unique", "B", 0, true},
+      {"unique sur une cle unique", "B", 1, false},    {"repetable sur une cle unique", "B", 2, true},
+      {"unique sur une cle repetable", "C", 1, false}, {"repetable sur une cle repetable", "C", 2, true},
+      {"unique sur une cle hors index", "D", 1, true}, {"hors index sur une cle unique", "B", 0, true},
       {"unique sur une cle nouvelle", "E", 1, true},
   };
   for (const Cas& k : cas) {
