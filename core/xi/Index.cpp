@@ -457,6 +457,22 @@ uint32_t TIndexComparaison_::RangExact(const void* AEnregistrement, TypeModeInde
   return rang <= uint32_t(FListeTriee.Count()) && FListeTriee[int32_t(rang - 1)] == ANumero ? rang : 0;
 }
 
+bool TIndexComparaison_::CleOccupee(const void* AEnregistrement, uint32_t ANumero, uint32_t& ARang)
+{
+  // a unique key must differ from the repeatable ones too, pending ones included
+  Fusionner();
+  bool trouve;
+  ARang = ChercherPlace(0, AEnregistrement, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
+  if (!trouve) return false;
+  // equal keys stand side by side around the place; the article's own old entry does not count
+  const int32_t nb = FListeTriee.Count();
+  for (int32_t i = int32_t(ARang) - 1; i < nb && Comparer(Rec(FListeTriee[i]), AEnregistrement, 0) == 0; ++i)
+    if (FListeTriee[i] != ANumero) return true;
+  for (int32_t i = int32_t(ARang) - 2; i >= 0 && Comparer(Rec(FListeTriee[i]), AEnregistrement, 0) == 0; --i)
+    if (FListeTriee[i] != ANumero) return true;
+  return false;
+}
+
 void TIndexComparaison_::VerifierListe() const
 {
   for (int32_t i = 1; i < FListeTriee.Count(); ++i) {
@@ -539,9 +555,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   if (FModeNouveau != TypeModeIndexation::modeUnique) return true;
   // the hash holds every key, placed or pending
   if (FHachage) return !FHachage->Table.contains(uint32_t(CleDe(AEnregistrement)));
-  bool trouve;
-  FRangInsertion = ChercherPlace(0, AEnregistrement, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
-  return !trouve;
+  return !CleOccupee(AEnregistrement, ANumero, FRangInsertion);
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero)
@@ -589,16 +603,14 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
   const TypeModeIndexation ancien = FFiltre(AAncien);
   if (ancien == FModeNouveau && (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0))
     return true;
+  // the repeatable entries waiting count against a unique key: placed before the old entry is located
+  if (FModeNouveau == TypeModeIndexation::modeUnique && !FHachage) Fusionner();
   LocaliserAncien(ANumero, AAncien);
   if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
     const auto it = FHachage->Table.find(uint32_t(CleDe(ANouveau)));
     return it == FHachage->Table.end() || it->second == ANumero;
   }
-  if (FModeNouveau == TypeModeIndexation::modeUnique) {
-    bool trouve;
-    FRangInsertion = ChercherPlace(0, ANouveau, 0, TypeModeIndexation::modeUnique, ANumero, trouve);
-    if (trouve) return false;
-  }
+  if (FModeNouveau == TypeModeIndexation::modeUnique) return !CleOccupee(ANouveau, ANumero, FRangInsertion);
   return true;
 }
 

@@ -201,6 +201,9 @@ protected:
   uint32_t ChercherPlace(int32_t ADebut, const void* AClef, int32_t ANbChamps, TypeModeIndexation AMode,
                          uint32_t ANumero, bool& ATrouve);
   uint32_t RangExact(const void* AEnregistrement, TypeModeIndexation AMode, uint32_t ANumero);
+  // Whether an article other than ANumero, placed or pending, has the record's key; ARang receives the place of
+  // (key, unique, ANumero) in the list once the pending ones are placed.
+  bool CleOccupee(const void* AEnregistrement, uint32_t ANumero, uint32_t& ARang);
   void LocaliserAncien(uint32_t ANumero, const void* AAncien);
   // The hash of a unique integer key, kept beside the sorted list (which stays the truth for ranks and order).
   struct TypeHachage;

@@ -104,6 +104,10 @@
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/parameters/ParametresRessources.h"
 #include "data/parameters/ParametresContact.h"
+#include "data/parameters/ParametresConfiguration.h"
+#include "data/tables/assessment/TableBri_Service.h"
+#include "data/tables/assessment/TableBri_SousMatiere.h"
+#include "data/tables/assessment/TableBri_SurMatiere.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -186,7 +190,7 @@ const TypeLigneCreation cParametres[] = {
     {"TParametresGrille", Parametres<TParametresGrille, &TBaseXiBri::ParametresGrille>},
     {"TParametresAnnee", Parametres<TParametresAnnee, &TBaseXiBri::ParametresAnnee, TParametresGrille>},
     {"TParametresCalculateur"}, // given the grid parameters
-    {"TParametresConfiguration"}, // given the year parameters
+    {"TParametresConfiguration", Parametres<TParametresConfiguration, &TBaseXiBri::ParametresConfiguration, TParametresAnnee>},
     {"TParametresIdentite"},
     {"TParametresImpression"},
     {"TParametresLibelle", Parametres<TParametresLibelle, &TBaseXiBri::ParametresLibelle, TParametresGrille>},
@@ -341,7 +345,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiResponsableGEP"},
     {"TXiSousFamille"},
     {"TXiSousItem"},
-    {"TXiSousMatiere"},
+    {"TXiSousMatiere", Table<TXiSousMatiere, &TBaseXiBri::XiSousMatiere, TXiMatiere>},
     {"TXiSpecialite"},
     {"TXiRelationSpecialiteOption"},
     {"TXiStatsPageInternet"},
@@ -353,7 +357,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationDisciplineStructurePRV"},
     {"TXiRelationStructureMatiereMEF"},
     {"TXiSujetDeStage"},
-    {"TXiSurMatiere"},
+    {"TXiSurMatiere", Table<TXiSurMatiere, &TBaseXiBri::XiSurMatiere>},
     {"TXiSymptomeMedical"},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
@@ -493,7 +497,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationRencontreResponsable"},
     {"TXiReportPunition"},
     {"TXiSaisiePrecision"},
-    {"TXiService"},
+    {"TXiService", Table<TXiService, &TBaseXiBri::XiService, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere,
+                             TXiProfesseur, TXiSousMatiere, TXiSurMatiere>},
     {"TXiAppreciation"},
     {"TXiAppreciationAnnuelle"},
     {"TXiDevoir"},
@@ -718,7 +723,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreRessource", cTypeGenreRessource, DeclarerGenres<TypeGenreRessource>},
     {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
     {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP},
-    {"TypeGenreService", cTypeGenreService},
+    {"TypeGenreService", cTypeGenreService, DeclarerGenres<TypeGenreService>},
     {"TypeGenreRessourceEx", cTypeGenreRessourceEx},
     {"TypeGenreAbsence", cTypeGenreAbsence},
     {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique, DeclarerGenres<TypeGenreClasseHistorique>},

@@ -1,4 +1,4 @@
-// The inputs kept for the fuzz targets of the holidays file and of the modification reader, replayed: each ends read
+// The inputs kept for the fuzz targets of the holidays file and of the modification readers, replayed: each ends read
 // or refused as a whole, and the valid ones are read.
 #include "data/testing/ParametresFuzz.h"
 #include "core/testing/Essais.h"
@@ -33,6 +33,18 @@ TEST(LecturesFuzz, ModificationsDeParametres)
     const QByteArray& octets = f.Octets;
     data_test::AppliquerModificationsDepuisOctets(reinterpret_cast<const uint8_t*>(octets.constData()),
                                                   size_t(octets.size()));
+  }
+}
+
+TEST(LecturesFuzz, ModificationsDeLaConfiguration)
+{
+  const auto entrees = essai::EntreesFuzz("appliquer_configuration");
+  ASSERT_FALSE(entrees.empty());
+  for (const essai::TypeEntreeFuzz& f : entrees) {
+    SCOPED_TRACE(f.Nom.toStdString());
+    const QByteArray& octets = f.Octets;
+    data_test::AppliquerModificationsConfigurationDepuisOctets(reinterpret_cast<const uint8_t*>(octets.constData()),
+                                                               size_t(octets.size()));
   }
 }
 

@@ -130,6 +130,20 @@ bool TLectureModification::TryCardinal(const QString& nom, uint32_t& valeur, uin
   return true;
 }
 
+bool TLectureModification::TryInteger(const QString& nom, int32_t& valeur, int32_t min, int32_t max) const
+{
+  int32_t v = 0;
+  if (!Lire<TParametreInteger>(nom, v)) return false;
+  if (v < min || v > max) HorsLimites(nom);
+  valeur = v;
+  return true;
+}
+
+bool TLectureModification::TryDomaine(const QString& nom, TypeDomaine& valeur) const
+{
+  return Lire<TParametreDomaine>(nom, valeur);
+}
+
 bool TLectureModification::TryChaine(const QString& nom, QString& valeur) const
 {
   return Lire<TParametreString>(nom, valeur);

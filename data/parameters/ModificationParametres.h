@@ -91,6 +91,8 @@ public:
   // False when the name is absent; the kind is checked when present.
   bool TryBooleen(const QString& nom, bool& valeur) const;
   bool TryCardinal(const QString& nom, uint32_t& valeur, uint32_t min = 0, uint32_t max = UINT32_MAX) const;
+  bool TryInteger(const QString& nom, int32_t& valeur, int32_t min = INT32_MIN, int32_t max = INT32_MAX) const;
+  bool TryDomaine(const QString& nom, TypeDomaine& valeur) const;
   bool TryChaine(const QString& nom, QString& valeur) const;
   // Any number, NaN refused (Date also wants the calendar's range).
   bool TryDateTime(const QString& nom, TDateTime& valeur) const;

@@ -3,9 +3,11 @@
 // one modification sent with its property number and value names, nothing sent when the value is set again, and the
 // modification, replayed into another block that is applying received ones, giving the same state with no echo; and a
 // received modification refused. Also the values sent, as texts, and the helpers the blocks' tests share.
+#include "core/serial/Domaine.h"
 #include "core/serial/Parametres.h"
 #include "core/values/Calendrier.h"
 #include "data/parameters/ModificationParametres.h"
+#include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/parameters/ParametresRessources.h"
 #include "data/testing/ParametresEssai.h"
@@ -84,8 +86,8 @@ void VerifierRefus(const TCasRefus& cas, B& bloc, FEtat Etat)
   EXPECT_TRUE(envoi.Modifications.empty());
 }
 
-// "name|kind|value" for each value sent: kinds Booleen, Cardinal, Real, DateTime (days, as a number) and String; the
-// unnamed value has an empty name.
+// "name|kind|value" for each value sent: kinds Booleen, Cardinal, Real, DateTime (days, as a number), String, Integer
+// and Domaine (its weeks as a hexadecimal mask); the unnamed value has an empty name.
 inline std::vector<std::string> TexteValeurs(const TPersistanceParametresEnregistree::TypeModification& m)
 {
   std::vector<std::string> r;
@@ -101,6 +103,10 @@ inline std::vector<std::string> TexteValeurs(const TPersistanceParametresEnregis
       texte = QStringLiteral("DateTime|") + QString::number(d->GetValeur().Valeur, 'g', 17);
     else if (auto* t = dynamic_cast<TParametreString*>(v.get()))
       texte = QStringLiteral("String|") + t->GetValeur();
+    else if (auto* i = dynamic_cast<TParametreInteger*>(v.get()))
+      texte = QStringLiteral("Integer|") + QString::number(i->GetValeur());
+    else if (auto* w = dynamic_cast<TParametreDomaine*>(v.get()))
+      texte = QStringLiteral("Domaine|") + QString::number(w->GetValeur().Semaines(), 16);
     else
       texte = QStringLiteral("?|");
     r.push_back((v->GetNom() + u'|' + texte).toStdString());
@@ -108,7 +114,7 @@ inline std::vector<std::string> TexteValeurs(const TPersistanceParametresEnregis
   return r;
 }
 
-// The whole state of the forecast and resource blocks, comparable with ==.
+// The whole state of the forecast, resource and configuration blocks, comparable with ==.
 inline auto Etat(const TParametresPrevisionnel& p)
 {
   return std::make_tuple(p.Preferences(), p.AffecterServicesSansDiscipline(), p.TenirCompteIndisposRepartition(),
@@ -118,6 +124,17 @@ inline auto Etat(const TParametresPrevisionnel& p)
 inline auto Etat(const TParametresRessources& p)
 {
   return std::make_tuple(p.NommageParties(), p.NommageGroupes(), p.QuotiteProfesseurParDefaut().FValeur);
+}
+
+inline auto Etat(const TParametresConfiguration& p)
+{
+  return std::make_tuple(
+      p.GestionParEleves(), p.AffichageRessourceEleve(), p.RangRessourceEleve(), p.AfficherSequences(),
+      p.DisciplineProfesseurAffichee(), p.CommentaireBase(), p.FichierRacineHTML(), p.SemainesCloturees(),
+      p.NomFichierDOS(), p.CompresserFichierDeNotes(), p.GestionFilieres(), p.SuspensionImport(), p.NumeroCourrier(),
+      p.GestionEntrepriseActive(), p.GestionENTActive(), p.GestionAppelsNonFaits(), p.ActivationGestionDemiPension(),
+      p.ParametresServiceParDefaut(), p.DeconnexionAutomatique(), p.TailleMaxDocJointEtablissement(),
+      p.VerrouillerCDTVises(), p.SemainesCalendaires(), p.GestionB2I(), p.GestionECTS(), p.MiseAJourBrevet());
 }
 
 inline TDateTime Date(int annee, int mois, int jour)

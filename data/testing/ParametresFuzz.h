@@ -5,6 +5,7 @@
 #include "core/serial/Parametres.h"
 #include "data/parameters/ModificationParametres.h"
 #include "data/parameters/ParametresAnnee.h"
+#include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresLibelle.h"
 #include "data/parameters/ParametresNotation.h"
@@ -41,7 +42,12 @@ private:
 template <class B, class TEtat>
 class TBlocRejoue {
 public:
-  explicit TBlocRejoue(TEtat Etat) : FEtat(Etat) { FReception.Locale = true; }
+  // The block and its twin are made from the same arguments.
+  template <class... A>
+  explicit TBlocRejoue(TEtat Etat, A... AArguments) : Bloc(AArguments...), FEtat(Etat), FJumeau(AArguments...)
+  {
+    FReception.Locale = true;
+  }
 
   B Bloc;
 
@@ -65,15 +71,49 @@ private:
   TPersistanceParametresEnregistree FEnvoi{&Bloc}, FReception{&FJumeau};
 };
 
-template <class B, class TEtat>
-TBlocRejoue<B, TEtat> BlocRejoue(TEtat Etat)
+template <class B, class TEtat, class... A>
+TBlocRejoue<B, TEtat> BlocRejoue(TEtat Etat, A... AArguments)
 {
-  return TBlocRejoue<B, TEtat>(Etat);
+  return TBlocRejoue<B, TEtat>(Etat, AArguments...);
 }
 
-// Byte: block (modulo 6); byte: property number (signed); byte: count of values (low 3 bits); per value a kind byte
-// (0 Boolean, 1 Cardinal, 2 Integer, 3 text, 4 Real, 5 DateTime, 6 domain, 7 Int64), a name byte (index in Noms), then
-// the value: 1 byte, 4 bytes, a length byte and up to 31 Latin-1 characters, or 8 bytes.
+// Byte: count of values (low 3 bits); per value a kind byte (0 Boolean, 1 Cardinal, 2 Integer, 3 text, 4 Real,
+// 5 DateTime, 6 domain, 7 Int64), a name byte (index in ANoms), then the value: 1 byte, 4 bytes, a length byte and up
+// to 31 Latin-1 characters, or 8 bytes.
+inline TDictionnaireParametres LireValeursParametres(TLecteurOctets& l, const char* const* ANoms, size_t ANombreNoms)
+{
+  TDictionnaireParametres valeurs;
+  const int n = l.Octet() & 7;
+  for (int j = 0; j < n; ++j) {
+    const int genre = l.Octet() & 7;
+    const QString nom = QString::fromLatin1(ANoms[l.Octet() % ANombreNoms]);
+    IPtr<ICustomParametre> v;
+    switch (genre) {
+    case 0: v = TParametresBase::ParametreBooleen(nom, l.Octet() & 1); break;
+    case 1: v = TParametresBase::ParametreCardinal(nom, l.Valeur<uint32_t>()); break;
+    case 2: v = TParametresBase::ParametreInteger(nom, l.Valeur<int32_t>()); break;
+    case 3: {
+      QString texte;
+      for (int k = l.Octet() & 31; k > 0; --k) texte += QChar(l.Octet());
+      v = TParametresBase::ParametreString(nom, texte);
+      break;
+    }
+    case 4: v = TParametresBase::ParametreReal(nom, l.Valeur<double>()); break;
+    case 5: v = TParametresBase::ParametreDateTime(nom, TDateTime(l.Valeur<double>())); break;
+    case 6: {
+      TypeDomaine d;
+      d.SetImage(l.Valeur<uint64_t>());
+      v = TParametresBase::ParametreDomaine(nom, d);
+      break;
+    }
+    default: v = TParametresBase::ParametreInt64(nom, l.Valeur<int64_t>()); break;
+    }
+    valeurs.AddOrSetValue(nom, v);
+  }
+  return valeurs;
+}
+
+// Byte: block (modulo 6); byte: property number (signed); then the values (LireValeursParametres).
 inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t taille)
 {
   static const char* const Noms[] = {"",
@@ -145,34 +185,7 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
   for (int i = 0; i < 64 && !l.Fini(); ++i) {
     const int choix = l.Octet() % 6;
     const int32_t numero = int8_t(l.Octet());
-    const int n = l.Octet() & 7;
-    TDictionnaireParametres valeurs;
-    for (int j = 0; j < n; ++j) {
-      const int genre = l.Octet() & 7;
-      const QString nom = QString::fromLatin1(Noms[l.Octet() % NombreNoms]);
-      IPtr<ICustomParametre> v;
-      switch (genre) {
-      case 0: v = TParametresBase::ParametreBooleen(nom, l.Octet() & 1); break;
-      case 1: v = TParametresBase::ParametreCardinal(nom, l.Valeur<uint32_t>()); break;
-      case 2: v = TParametresBase::ParametreInteger(nom, l.Valeur<int32_t>()); break;
-      case 3: {
-        QString texte;
-        for (int k = l.Octet() & 31; k > 0; --k) texte += QChar(l.Octet());
-        v = TParametresBase::ParametreString(nom, texte);
-        break;
-      }
-      case 4: v = TParametresBase::ParametreReal(nom, l.Valeur<double>()); break;
-      case 5: v = TParametresBase::ParametreDateTime(nom, TDateTime(l.Valeur<double>())); break;
-      case 6: {
-        TypeDomaine d;
-        d.SetImage(l.Valeur<uint64_t>());
-        v = TParametresBase::ParametreDomaine(nom, d);
-        break;
-      }
-      default: v = TParametresBase::ParametreInt64(nom, l.Valeur<int64_t>()); break;
-      }
-      valeurs.AddOrSetValue(nom, v);
-    }
+    const TDictionnaireParametres valeurs = LireValeursParametres(l, Noms, NombreNoms);
     if (choix == 4) {
       previsionnel.Appliquer(numero, valeurs);
     } else if (choix == 5) {
@@ -190,6 +203,31 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
   }
   for (uint32_t p = 0; p < grille.PlacesParSemaine() + 2; ++p) grille.EstPlaceDansDemiJourneeLibre(p);
   annee.TexteSemaine(3, QStringLiteral("-"));
+}
+
+// Received modifications of the configuration block, from the bytes: byte: property number (signed); then the
+// values (LireValeursParametres) under the block's own names. Each is applied or refused as a whole, what an applied
+// one sends replays into a twin to the same state with no echo, and a yearly update of the closed weeks keeps them
+// within the weeks a domain holds.
+inline void AppliquerModificationsConfigurationDepuisOctets(const uint8_t* donnees, size_t taille)
+{
+  static const char* const Noms[] = {"",      "GA",   "RS",   "ClotureAuto", "DomaineVerrou", "DFSI", "SA1", "SD1",
+                                     "SF1",   "SA2",  "SD2",  "SF2",         "ADPM",          "ADPS", "ASS", "AMSS",
+                                     "AMM",   "APSS", "PR",   "APSSS",       "APSME",         "TPLR", "PSM", "MSS",
+                                     "MPSML", "DECO", "DELAI"};
+  constexpr size_t NombreNoms = sizeof(Noms) / sizeof(Noms[0]);
+  TParametresGrille grille;
+  TParametresAnnee annee(&grille);
+  annee.ModifierPremiereEtDerniereDate(false, Date(2024, 9, 2), Date(2025, 7, 4));
+  auto configuration =
+      BlocRejoue<TParametresConfiguration>([](const TParametresConfiguration& p) { return Etat(p); }, &annee);
+  TLecteurOctets l(donnees, taille);
+  for (int i = 0; i < 64 && !l.Fini(); ++i) {
+    const int32_t numero = int8_t(l.Octet());
+    configuration.Appliquer(numero, LireValeursParametres(l, Noms, NombreNoms));
+  }
+  configuration.Bloc.MAJSemainesClotureesSiClotureAutomatique();
+  if (configuration.Bloc.DomaineVerrouillageSemaines().Image() & ~TypeDomaine::MasqueSemaines) __builtin_trap();
 }
 
 // First byte: the zone (low four bits, modulo 14) and the year (2005 + high four bits); then the file. The periods
