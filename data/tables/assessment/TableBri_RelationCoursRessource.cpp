@@ -11,6 +11,8 @@
 #include "data/values/Type_ListeGenreRessourceEtNumero.h"
 #include "data/values/TypesParcours.h"
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace kol {
 
@@ -20,9 +22,18 @@ using TypeRelation = TypeRelationCoursRessource;
 
 namespace {
 
+// The week bits read in place: the walks test every relation's weeks, and the domain's image is out of line.
+inline uint64_t SemainesDe(const TypeDomaine& ADomaine)
+{
+  static_assert(std::endian::native == std::endian::little && sizeof(TypeDomaine) == sizeof(uint64_t));
+  uint64_t image;
+  std::memcpy(&image, &ADomaine, sizeof image);
+  return image & TypeDomaine::MasqueSemaines;
+}
+
 bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B)
 {
-  return (A.Semaines() & B.Semaines()) != 0;
+  return (SemainesDe(A) & SemainesDe(B)) != 0;
 }
 
 void EnEnsembleTrie(std::vector<uint32_t>& ANumeros)
@@ -371,15 +382,16 @@ std::vector<uint32_t> TXiRelationCoursRessource::CoursOccupantLaRessource(TypeGe
 {
   const TypeDomaine annee = TypeDomaine::DepuisSemaines(TypeDomaine::MasqueSemaines);
   const int64_t debutCreneau = ACreneau.Place, finCreneau = int64_t(ACreneau.Place) + ACreneau.Duree;
+  const uint64_t semainesCreneau = SemainesDe(ACreneau.Domaine);
   std::vector<uint32_t> r;
-  PourRelationsSelonStatuts(
-      AGenre, ARessource, AStatuts, annee, false, [&](uint32_t, const TypeRelation& a, const TypeCours& c) {
-        if (c.Parente == TypeParenteCours::CoursPere) return;
-        const int64_t debut = FCours->PlaceReelleDeLEnregistrement(c);
-        if (!(debut < finCreneau && debutCreneau < debut + int64_t(c.Duree))) return;
-        if ((ACreneau.Domaine.Semaines() & c.DomaineCours.Semaines() & a.DomaineRelation.Semaines()) != 0)
-          r.push_back(a.NumeroCours);
-      });
+  PourRelationsSelonStatuts(AGenre, ARessource, AStatuts, annee, false,
+                            [&](uint32_t, const TypeRelation& a, const TypeCours& c) {
+                              if (c.Parente == TypeParenteCours::CoursPere) return;
+                              const int64_t debut = FCours->PlaceReelleDeLEnregistrement(c);
+                              if (!(debut < finCreneau && debutCreneau < debut + int64_t(c.Duree))) return;
+                              if ((semainesCreneau & SemainesDe(c.DomaineCours) & SemainesDe(a.DomaineRelation)) != 0)
+                                r.push_back(a.NumeroCours);
+                            });
   r.erase(std::unique(r.begin(), r.end()), r.end());
   return r;
 }
