@@ -224,7 +224,8 @@ TEST_F(RelationsCoursRessources, CoursDUneRessourceSelonStatuts)
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.Cas);
-    EXPECT_EQ(relations.CoursDeLaRessourceSelonStatuts(Salle, salle, cNormal, k.Semaines, k.Exclues, k.Toutes), k.Cours);
+    EXPECT_EQ(relations.CoursDeLaRessourceSelonStatuts(Salle, salle, cNormal, k.Semaines, k.Exclues, k.Toutes),
+              k.Cours);
   }
   EXPECT_EQ(relations.RelationsDeLaRessourceSelonStatuts(Salle, salle, cNormal, cAnnee, true),
             (Numeros{rPere, rFils, rPrintemps, rVide}));
@@ -234,10 +235,12 @@ TEST_F(RelationsCoursRessources, CoursDUneRessourceSelonStatuts)
   TypeListeNumerosEtDomaines liste;
   liste.Ajouter(77, cAnnee, 3);
   relations.CoursEtDomainesDeLaRessource(Salle, salle, cNormal, Semaines(35, 35), liste);
-  ASSERT_EQ(liste.Count(), 3);
-  EXPECT_EQ(liste[2].Numero, printemps);
-  EXPECT_EQ(liste[2].Domaine, Semaines(30, 40));
-  EXPECT_EQ(liste[2].NbOccurrences, 0);
+  // added after what the list held
+  ASSERT_EQ(liste.Count(), 4);
+  EXPECT_EQ(liste[0].Numero, 77u);
+  EXPECT_EQ(liste[3].Numero, printemps);
+  EXPECT_EQ(liste[3].Domaine, Semaines(30, 40));
+  EXPECT_EQ(liste[3].NbOccurrences, 0);
   EXPECT_EQ(relations.DomaineDeLaRessourceDansLeCours(Salle, salle, printemps, Semaines(38, 45)), Semaines(38, 40));
   EXPECT_TRUE(relations.DomaineDeLaRessourceDansLeCours(Salle, labo, printemps, cAnnee).EstVide());
 }
@@ -275,7 +278,9 @@ TEST_F(RelationsCoursRessources, RessourcesDUnCours)
       {false, true, false, {{Groupe, groupe}, {Salle, initiale}, {Salle, labo}}},
       {true, false, false, {{Groupe, groupe}, {Classe, classeA}, {Classe, classeB}, {Salle, initiale}, {Salle, labo}}},
       {false, false, true, {{Salle, initiale}, {Salle, labo}}},
-      {true, false, true,
+      {true,
+       false,
+       true,
        {{Groupe, groupe}, {Classe, classeA}, {Classe, classeB}, {Salle, initiale}, {Salle, labo}, {Salle, labo}}},
   };
   TypeListeGenreRessourceEtNumero liste;
@@ -366,12 +371,9 @@ TEST_F(RelationsCoursRessources, MatieresDesProfesseurs)
     uint32_t Professeur, Matiere, Classe, Groupe;
     Numeros ParClasse, ParGroupe;
   } cas[] = {
-      {prof1, maths, classeA, groupe, {a}, {}},
-      {prof1, physique, classeA, groupe, {c}, {c}},
-      {prof1, maths, classeB, groupe, {b}, {}},
-      {prof1, maths, 0, 0, {}, {}},
-      {0, maths, classeA, groupe, {}, {}},
-      {prof2, maths, classeA, groupe, {}, {}},
+      {prof1, maths, classeA, groupe, {a}, {}}, {prof1, physique, classeA, groupe, {c}, {c}},
+      {prof1, maths, classeB, groupe, {b}, {}}, {prof1, maths, 0, 0, {}, {}},
+      {0, maths, classeA, groupe, {}, {}},      {prof2, maths, classeA, groupe, {}, {}},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(testing::Message() << k.Professeur << ' ' << k.Matiere << ' ' << k.Classe);

@@ -26,10 +26,10 @@ TypeSalleDemo SalleDeLaMatiere(const QString& ACode)
   static const struct {
     const char16_t* Code;
     TypeSalleDemo Genre;
-  } cSpecialisees[] = {{u"SVT", TypeSalleDemo::Laboratoire},   {u"PHCHI", TypeSalleDemo::Laboratoire},
-                       {u"SPPC", TypeSalleDemo::Laboratoire},  {u"SPSVT", TypeSalleDemo::Laboratoire},
-                       {u"BIOEC", TypeSalleDemo::Laboratoire}, {u"SNT", TypeSalleDemo::Informatique},
-                       {u"NSI", TypeSalleDemo::Informatique},  {u"SI", TypeSalleDemo::Informatique},
+  } cSpecialisees[] = {{u"SVT", TypeSalleDemo::Laboratoire},    {u"PHCHI", TypeSalleDemo::Laboratoire},
+                       {u"SPPC", TypeSalleDemo::Laboratoire},   {u"SPSVT", TypeSalleDemo::Laboratoire},
+                       {u"BIOEC", TypeSalleDemo::Laboratoire},  {u"SNT", TypeSalleDemo::Informatique},
+                       {u"NSI", TypeSalleDemo::Informatique},   {u"SI", TypeSalleDemo::Informatique},
                        {u"STI2D", TypeSalleDemo::Informatique}, {u"EPS", TypeSalleDemo::Sport},
                        {u"DANSE", TypeSalleDemo::Sport}};
   for (const auto& s : cSpecialisees)
@@ -172,11 +172,11 @@ void CreerSallesEtRessourcesDesCours(TBaseXiBri& ABase, TAleaDemo& AAlea, TypeEc
       public_ = m.EstLVE ? r.PublicDeLangue(classe) : std::pair{TypeGenreRessource::Classe, classe};
     }
     const auto profs = r.ProfesseursParMatiere.find(c.NumeroMatiere);
-    const std::vector<uint32_t>& candidats =
-        profs != r.ProfesseursParMatiere.end() ? profs->second : r.Professeurs;
+    const std::vector<uint32_t>& candidats = profs != r.ProfesseursParMatiere.end() ? profs->second : r.Professeurs;
     r.Relier(n, TypeGenreRessource::Professeur, r.Libre(TypeGenreRessource::Professeur, candidats, creneau));
     r.Relier(n, public_.first, public_.second);
-    r.Relier(n, TypeGenreRessource::Salle, r.Libre(TypeGenreRessource::Salle, r.Salles[SalleDeLaMatiere(m.Code)], creneau));
+    r.Relier(n, TypeGenreRessource::Salle,
+             r.Libre(TypeGenreRessource::Salle, r.Salles[SalleDeLaMatiere(m.Code)], creneau));
   }
 }
 

@@ -11,6 +11,8 @@
 #include "data/values/Type_ListeGenreRessourceEtNumero.h"
 #include "data/values/TypesParcours.h"
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace kol {
 
@@ -20,9 +22,18 @@ using TypeRelation = TypeRelationCoursRessource;
 
 namespace {
 
+// The week bits read in place: the walks test every relation's weeks, and the domain's image is out of line.
+inline uint64_t SemainesDe(const TypeDomaine& ADomaine)
+{
+  static_assert(std::endian::native == std::endian::little && sizeof(TypeDomaine) == sizeof(uint64_t));
+  uint64_t image;
+  std::memcpy(&image, &ADomaine, sizeof image);
+  return image & TypeDomaine::MasqueSemaines;
+}
+
 bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B)
 {
-  return (A.Semaines() & B.Semaines()) != 0;
+  return (SemainesDe(A) & SemainesDe(B)) != 0;
 }
 
 void EnEnsembleTrie(std::vector<uint32_t>& ANumeros)
@@ -55,12 +66,9 @@ void DifferenceEnsemblesParGenreRessource(TypeEnsemblesParGenreRessource& AEnsem
 
 // ---- declarations ----
 
-TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base(TXiAlternance* AAlternances, TXiClasse* AClasses,
-                                                               TXiCours* ACours, TXiGroupe* AGroupes,
-                                                               TXiMatiere* AMatieres,
-                                                               TXiPartieDeClasse* APartiesDeClasse,
-                                                               TXiPonderation* APonderations,
-                                                               TXiProfesseur* AProfesseurs, TXiSalle* ASalles)
+TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base(
+    TXiAlternance* AAlternances, TXiClasse* AClasses, TXiCours* ACours, TXiGroupe* AGroupes, TXiMatiere* AMatieres,
+    TXiPartieDeClasse* APartiesDeClasse, TXiPonderation* APonderations, TXiProfesseur* AProfesseurs, TXiSalle* ASalles)
     : FAlternances(AAlternances), FClasses(AClasses), FCours(ACours), FGroupes(AGroupes), FMatieres(AMatieres),
       FPartiesDeClasse(APartiesDeClasse), FPonderations(APonderations), FProfesseurs(AProfesseurs), FSalles(ASalles)
 {
@@ -199,8 +207,10 @@ std::vector<uint32_t> TXiRelationCoursRessource_Base::RelationsDuCoursEtGenreSur
   return r;
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::RelationsDuCoursEtRessourceSurDomaine(
-    uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine)
+std::vector<uint32_t> TXiRelationCoursRessource_Base::RelationsDuCoursEtRessourceSurDomaine(uint32_t ACours,
+                                                                                            TypeGenreRessource AGenre,
+                                                                                            uint32_t ARessource,
+                                                                                            const TypeDomaine& ADomaine)
 {
   std::vector<uint32_t> r;
   PourRelationsDuCours(ACours, &AGenre, &ARessource, [&](uint32_t n, const TypeRelation& a) {
@@ -260,9 +270,10 @@ std::vector<uint32_t> TXiRelationCoursRessource_Base::CoursDeLaRessourceSelonSta
   return r;
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::RelationsDeLaRessourceSelonStatuts(
-    TypeGenreRessource AGenre, uint32_t ARessource, const TypeStatutsCours& AStatuts, const TypeDomaine& ADomaine,
-    bool AToutesSemaines)
+std::vector<uint32_t>
+TXiRelationCoursRessource_Base::RelationsDeLaRessourceSelonStatuts(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                                   const TypeStatutsCours& AStatuts,
+                                                                   const TypeDomaine& ADomaine, bool AToutesSemaines)
 {
   std::vector<uint32_t> r;
   PourRelationsSelonStatuts(AGenre, ARessource, AStatuts, ADomaine, AToutesSemaines,
@@ -321,20 +332,18 @@ uint32_t TXiRelationCoursRessource::MatiereDeLaRelation(uint32_t ARelation) cons
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource::MatieresDuProfesseur(uint32_t AProfesseur,
-                                                                     const TypeStatutsCours& AStatuts,
-                                                                     const TypeDomaine& ADomaine,
-                                                                     bool AToutesSemaines)
+                                                                      const TypeStatutsCours& AStatuts,
+                                                                      const TypeDomaine& ADomaine, bool AToutesSemaines)
 {
   std::vector<uint32_t> r;
-  for (uint32_t n : RelationsDeLaRessourceSelonStatuts(TypeGenreRessource::Professeur, AProfesseur, AStatuts,
-                                                       ADomaine, AToutesSemaines))
+  for (uint32_t n : RelationsDeLaRessourceSelonStatuts(TypeGenreRessource::Professeur, AProfesseur, AStatuts, ADomaine,
+                                                       AToutesSemaines))
     r.push_back(MatiereDeLaRelation(n));
   EnEnsembleTrie(r);
   return r;
 }
 
-uint32_t TXiRelationCoursRessource::ChercherRelation(uint32_t ACours, TypeGenreRessource AGenre,
-                                                     uint32_t ARessource)
+uint32_t TXiRelationCoursRessource::ChercherRelation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource)
 {
   TypeRelation clef;
   clef.NumeroCours = ACours;
@@ -361,42 +370,38 @@ void TXiRelationCoursRessource::CoursEtDomainesDeLaRessource(TypeGenreRessource 
                                                              const TypeDomaine& ADomaine,
                                                              TypeListeNumerosEtDomaines& AListe)
 {
-  AListe.Vider();
-  PourRelationsSelonStatuts(AGenre, ARessource, AStatuts, ADomaine, false,
-                            [&](uint32_t, const TypeRelation& a, const TypeCours&) {
-                              AListe.Ajouter(a.NumeroCours, a.DomaineRelation, 0);
-                            });
+  PourRelationsSelonStatuts(
+      AGenre, ARessource, AStatuts, ADomaine, false,
+      [&](uint32_t, const TypeRelation& a, const TypeCours&) { AListe.Ajouter(a.NumeroCours, a.DomaineRelation, 0); });
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource::CoursOccupantLaRessource(TypeGenreRessource AGenre,
-                                                                         uint32_t ARessource,
-                                                                         const TypeStatutsCours& AStatuts,
-                                                                         const TypePlaceEtDuree& ACreneau)
+                                                                          uint32_t ARessource,
+                                                                          const TypeStatutsCours& AStatuts,
+                                                                          const TypePlaceEtDuree& ACreneau)
 {
   const TypeDomaine annee = TypeDomaine::DepuisSemaines(TypeDomaine::MasqueSemaines);
   const int64_t debutCreneau = ACreneau.Place, finCreneau = int64_t(ACreneau.Place) + ACreneau.Duree;
+  const uint64_t semainesCreneau = SemainesDe(ACreneau.Domaine);
   std::vector<uint32_t> r;
   PourRelationsSelonStatuts(AGenre, ARessource, AStatuts, annee, false,
                             [&](uint32_t, const TypeRelation& a, const TypeCours& c) {
                               if (c.Parente == TypeParenteCours::CoursPere) return;
                               const int64_t debut = FCours->PlaceReelleDeLEnregistrement(c);
                               if (!(debut < finCreneau && debutCreneau < debut + int64_t(c.Duree))) return;
-                              if ((ACreneau.Domaine.Semaines() & c.DomaineCours.Semaines() &
-                                   a.DomaineRelation.Semaines()) != 0)
+                              if ((semainesCreneau & SemainesDe(c.DomaineCours) & SemainesDe(a.DomaineRelation)) != 0)
                                 r.push_back(a.NumeroCours);
                             });
   r.erase(std::unique(r.begin(), r.end()), r.end());
   return r;
 }
 
-TypeDomaine TXiRelationCoursRessource::DomaineDeLaRessourceDansLeCours(TypeGenreRessource AGenre,
-                                                                      uint32_t ARessource, uint32_t ACours,
-                                                                      const TypeDomaine& ADomaine)
+TypeDomaine TXiRelationCoursRessource::DomaineDeLaRessourceDansLeCours(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                                       uint32_t ACours, const TypeDomaine& ADomaine)
 {
   TypeDomaine r;
-  PourRelationsDuCours(ACours, &AGenre, &ARessource, [&](uint32_t, const TypeRelation& a) {
-    r = r + a.DomaineRelation * ADomaine;
-  });
+  PourRelationsDuCours(ACours, &AGenre, &ARessource,
+                       [&](uint32_t, const TypeRelation& a) { r = r + a.DomaineRelation * ADomaine; });
   return r;
 }
 
@@ -487,21 +492,20 @@ std::vector<uint32_t> TXiRelationCoursRessource::CoursSemblablesSelon(const Type
   return r;
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource::CoursSemblablesAvecStatut(const TypeCours& AModele,
-                                                                          uint32_t AClasse, uint32_t AGroupe)
+std::vector<uint32_t> TXiRelationCoursRessource::CoursSemblablesAvecStatut(const TypeCours& AModele, uint32_t AClasse,
+                                                                           uint32_t AGroupe)
 {
   return CoursSemblablesSelon(AModele, AClasse, AGroupe, true);
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource::CoursSemblables(const TypeCours& AModele, uint32_t AClasse,
-                                                                uint32_t AGroupe)
+                                                                 uint32_t AGroupe)
 {
   return CoursSemblablesSelon(AModele, AClasse, AGroupe, false);
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource::RelationsDeLaRessourceDansLeCours(TypeGenreRessource AGenre,
-                                                                                   uint32_t ARessource,
-                                                                                   uint32_t ACours)
+                                                                                   uint32_t ARessource, uint32_t ACours)
 {
   TypeRelation clef;
   clef.GenreRessource = AGenre;
@@ -514,8 +518,8 @@ uint32_t TXiRelationCoursRessource::RelationHomologue(uint32_t ARelation, uint32
 {
   const TypeRelation* r = EnregistrementType(ARelation);
   if (!r) throw EExceptionArticleInexistant(this, ARelation);
-  const std::vector<uint32_t> siennes = RelationsDeLaRessourceDansLeCours(r->GenreRessource, r->NumeroRessource,
-                                                                          r->NumeroCours);
+  const std::vector<uint32_t> siennes =
+      RelationsDeLaRessourceDansLeCours(r->GenreRessource, r->NumeroRessource, r->NumeroCours);
   const auto rang = std::find(siennes.begin(), siennes.end(), ARelation) - siennes.begin();
   const std::vector<uint32_t> autres = RelationsDeLaRessourceDansLeCours(r->GenreRessource, r->NumeroRessource, ACours);
   return size_t(rang) < autres.size() ? autres[size_t(rang)] : 0;
@@ -559,8 +563,7 @@ bool TXiRelationCoursRessource::CoursVisiblePourGenre(uint32_t ACours, TypeGenre
       visible = visible || (g && g->Visible);
     });
     return visible;
-  default:
-    return true;
+  default: return true;
   }
 }
 
@@ -570,8 +573,8 @@ std::vector<uint32_t> TXiRelationCoursRessource::CoursDuProfesseurPourMatiereEt(
 {
   std::vector<uint32_t> r;
   if (AProfesseur == 0 || AMatiere == 0 || ARessource == 0) return r;
-  for (uint32_t n : RelationsDeLaRessourceSelonStatuts(TypeGenreRessource::Professeur, AProfesseur, AStatuts,
-                                                       ADomaine, AToutesSemaines)) {
+  for (uint32_t n : RelationsDeLaRessourceSelonStatuts(TypeGenreRessource::Professeur, AProfesseur, AStatuts, ADomaine,
+                                                       AToutesSemaines)) {
     if (!NumeroValide(n) || MatiereDeLaRelation(n) != AMatiere) continue;
     const uint32_t cours = EnregistrementType(n)->NumeroCours;
     const uint32_t ressource = AGenre == TypeGenreRessource::Classe ? ClasseDuCours(cours) : GroupeDuCours(cours);
@@ -581,20 +584,22 @@ std::vector<uint32_t> TXiRelationCoursRessource::CoursDuProfesseurPourMatiereEt(
   return r;
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource::CoursDuProfesseurPourMatiereEtClasse(
-    uint32_t AProfesseur, uint32_t AMatiere, uint32_t AClasse, const TypeStatutsCours& AStatuts,
-    const TypeDomaine& ADomaine, bool AToutesSemaines)
+std::vector<uint32_t>
+TXiRelationCoursRessource::CoursDuProfesseurPourMatiereEtClasse(uint32_t AProfesseur, uint32_t AMatiere,
+                                                                uint32_t AClasse, const TypeStatutsCours& AStatuts,
+                                                                const TypeDomaine& ADomaine, bool AToutesSemaines)
 {
-  return CoursDuProfesseurPourMatiereEt(AProfesseur, AMatiere, TypeGenreRessource::Classe, AClasse, AStatuts,
-                                        ADomaine, AToutesSemaines);
+  return CoursDuProfesseurPourMatiereEt(AProfesseur, AMatiere, TypeGenreRessource::Classe, AClasse, AStatuts, ADomaine,
+                                        AToutesSemaines);
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource::CoursDuProfesseurPourMatiereEtGroupe(
-    uint32_t AProfesseur, uint32_t AMatiere, uint32_t AGroupe, const TypeStatutsCours& AStatuts,
-    const TypeDomaine& ADomaine, bool AToutesSemaines)
+std::vector<uint32_t>
+TXiRelationCoursRessource::CoursDuProfesseurPourMatiereEtGroupe(uint32_t AProfesseur, uint32_t AMatiere,
+                                                                uint32_t AGroupe, const TypeStatutsCours& AStatuts,
+                                                                const TypeDomaine& ADomaine, bool AToutesSemaines)
 {
-  return CoursDuProfesseurPourMatiereEt(AProfesseur, AMatiere, TypeGenreRessource::Groupe, AGroupe, AStatuts,
-                                        ADomaine, AToutesSemaines);
+  return CoursDuProfesseurPourMatiereEt(AProfesseur, AMatiere, TypeGenreRessource::Groupe, AGroupe, AStatuts, ADomaine,
+                                        AToutesSemaines);
 }
 
 } // namespace kol

@@ -31,16 +31,16 @@ struct TypeRelationCoursRessource {
   uint32_t NumeroCours = 0;
   uint32_t NumeroRessource = 0; // in the table of GenreRessource's kind
   TypeGenreRessource GenreRessource = TypeGenreRessource::Professeur;
-  QString NomGroupe;            // relations of one course sharing a non-empty name go together
-  TypeDomaine DomaineRelation;  // the weeks the resource takes part
+  QString NomGroupe;           // relations of one course sharing a non-empty name go together
+  TypeDomaine DomaineRelation; // the weeks the resource takes part
   uint32_t NumeroAlternance = 0;
   uint32_t NumeroPonderation = 0; // 0: none
   uint32_t NumeroMatiere = 0;     // a teacher's may differ from the course's
   bool RessourceObligatoire = false;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeRelationCoursRessource,
-                           (Ident)(NumeroCours)(NumeroRessource)(GenreRessource)(NomGroupe)(DomaineRelation)(
-                               NumeroAlternance)(NumeroPonderation)(NumeroMatiere)(RessourceObligatoire))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeRelationCoursRessource,
+    (Ident)(NumeroCours)(NumeroRessource)(GenreRessource)(NomGroupe)(DomaineRelation)(NumeroAlternance)(NumeroPonderation)(NumeroMatiere)(RessourceObligatoire))
 KOL_TABLE_BRI_EXTERNE(TypeRelationCoursRessource)
 
 using TypeStatutsCours = TEnsemble<TypeStatutCours>;
@@ -85,8 +85,7 @@ class TXiRelationCoursRessource_Base : public TXiBri<TypeRelationCoursRessource>
   // in AStatuts and parentage not in AParentesExclues.
   std::vector<uint32_t> CoursDeLaRessourceSelonStatuts(TypeGenreRessource AGenre, uint32_t ARessource,
                                                        const TypeStatutsCours& AStatuts, const TypeDomaine& ADomaine,
-                                                       const TypeParentesCours& AParentesExclues,
-                                                       bool AToutesSemaines);
+                                                       const TypeParentesCours& AParentesExclues, bool AToutesSemaines);
   // The same walk keeping the relations, by course then relation number; no parentage test.
   std::vector<uint32_t> RelationsDeLaRessourceSelonStatuts(TypeGenreRessource AGenre, uint32_t ARessource,
                                                            const TypeStatutsCours& AStatuts,
@@ -106,8 +105,7 @@ protected:
   void PourRelationsDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource, F AAction);
   // The same for the relations of a course, of one kind (AGenre) and one resource (ARessource) when given.
   template <class F>
-  void PourRelationsDuCours(uint32_t ACours, const TypeGenreRessource* AGenre, const uint32_t* ARessource,
-                            F AAction);
+  void PourRelationsDuCours(uint32_t ACours, const TypeGenreRessource* AGenre, const uint32_t* ARessource, F AAction);
   // The course record of a live course; nullptr otherwise.
   const TypeCours* CoursVivant(uint32_t ACours) const;
   // Of the courses whose relation passes the walk of RelationsDeLaRessourceSelonStatuts.
@@ -148,8 +146,8 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   uint32_t ChercherRelation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource);
   // The group name of the course's only teacher over ADomaine; empty with none or several.
   QString NomGroupeDuProfesseurDuCours(uint32_t ACours, const TypeDomaine& ADomaine);
-  // (course, weeks of the relation, 0) of each relation kept by RelationsDeLaRessourceSelonStatuts; the list is
-  // emptied first.
+  // (course, weeks of the relation, 0) of each relation kept by RelationsDeLaRessourceSelonStatuts, added after
+  // what the list holds.
   void CoursEtDomainesDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource, const TypeStatutsCours& AStatuts,
                                     const TypeDomaine& ADomaine, TypeListeNumerosEtDomaines& AListe);
   // The courses of the resource that lie over the slot's places and share a week with it, parents left out.
@@ -186,11 +184,11 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   bool CoursVisiblePourGenre(uint32_t ACours, TypeGenreRessource AGenre);
   // The teacher's courses (walk of RelationsDeLaRessourceSelonStatuts) of the subject and class (group); empty
   // unless all three are given.
-  std::vector<uint32_t> CoursDuProfesseurPourMatiereEtClasse(uint32_t AProfesseur, uint32_t AMatiere,
-                                                             uint32_t AClasse, const TypeStatutsCours& AStatuts,
+  std::vector<uint32_t> CoursDuProfesseurPourMatiereEtClasse(uint32_t AProfesseur, uint32_t AMatiere, uint32_t AClasse,
+                                                             const TypeStatutsCours& AStatuts,
                                                              const TypeDomaine& ADomaine, bool AToutesSemaines);
-  std::vector<uint32_t> CoursDuProfesseurPourMatiereEtGroupe(uint32_t AProfesseur, uint32_t AMatiere,
-                                                             uint32_t AGroupe, const TypeStatutsCours& AStatuts,
+  std::vector<uint32_t> CoursDuProfesseurPourMatiereEtGroupe(uint32_t AProfesseur, uint32_t AMatiere, uint32_t AGroupe,
+                                                             const TypeStatutsCours& AStatuts,
                                                              const TypeDomaine& ADomaine, bool AToutesSemaines);
 
 private:

@@ -12,18 +12,18 @@ class TXiSite;
 
 struct TypeSalle {
   uint32_t Ident = 0;
-  QString Nom;                    // unique
-  int32_t NombreDOccurences = 0;  // above 1: a multiple room
-  uint32_t Capacite = 0;          // seats
-  uint32_t NumeroSite = 0;        // never 0
-  uint32_t NumeroSalleGEP = 0;    // 0: none
+  QString Nom;                   // unique
+  int32_t NombreDOccurences = 0; // above 1: a multiple room
+  uint32_t Capacite = 0;         // seats
+  uint32_t NumeroSite = 0;       // never 0
+  uint32_t NumeroSalleGEP = 0;   // 0: none
   bool EstExtraite = false;
   QString Infos;
   QString EmailResponsable;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeSalle,
-                           (Ident)(Nom)(NombreDOccurences)(Capacite)(NumeroSite)(NumeroSalleGEP)(EstExtraite)(Infos)(
-                               EmailResponsable))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeSalle,
+    (Ident)(Nom)(NombreDOccurences)(Capacite)(NumeroSite)(NumeroSalleGEP)(EstExtraite)(Infos)(EmailResponsable))
 KOL_TABLE_BRI_EXTERNE(TypeSalle)
 
 class TXiSalle_Base : public TXiBri<TypeSalle> {
