@@ -122,6 +122,9 @@ TEST(ServicesConnexionClientBoutEnBout, ModesEnseignantEtVieScolaire)
     EXPECT_EQ(u->GetIdentEffectif(), c.Ident);
     EXPECT_EQ(LireLoginCrypte(u->GetLogin()), QStringLiteral("INV"));
     EXPECT_EQ(StatutAccorde(r), c.Accorde);
+    const bool vieScolaire = c.Mode == TypeModeDeLogin::ML_VieScolaire;
+    EXPECT_EQ(r.Services->Fiche().IdentProfesseurCourant(), vieScolaire ? 0u : c.Ident);
+    EXPECT_EQ(r.Services->Fiche().IdentPersonnelCourant(), vieScolaire ? c.Ident : 0u);
     EXPECT_EQ(r.Serveur->Bases().DernieresTablesOmises, c.TablesAPart);
 
     ASSERT_TRUE(r.Machine().SeDeloguer());
