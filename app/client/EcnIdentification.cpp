@@ -32,10 +32,10 @@ KOL_RS(EcnIdentification_RS_Resolution_DD,
 namespace {
 
 // The connection account of the teacher and school-life modes, whose person travels as the extended login.
-const QString LoginInvite = QStringLiteral("INV");
+const QString LoginInviteEcn = QStringLiteral("INV");
 
 // Overwritten before it is let go, so that no copy of the text stays behind in freed memory.
-void Effacer(QString& aTexte)
+void EffacerTexteEcn(QString& aTexte)
 {
   aTexte.fill(QChar(0));
   aTexte.clear();
@@ -75,7 +75,7 @@ IPtr<IGestionVerificationMDPAvecMode> TEcranIdentification::Verification() const
 
 void TEcranIdentification::OublierMotDePasse()
 {
-  Effacer(FMotDePasse);
+  EffacerTexteEcn(FMotDePasse);
   FAffichage.LongueurMotDePasse = 0;
 }
 
@@ -246,7 +246,7 @@ TypeLoginIdentification TEcranIdentification::Login() const
   }
   case TypeModeDeLogin::ML_ModeEnseignant:
   case TypeModeDeLogin::ML_VieScolaire:
-    l.Login = LoginInvite;
+    l.Login = LoginInviteEcn;
     l.LoginPersonne = FAffichage.Identifiant;
     l.MotDePassePersonne = FMotDePasse;
     l.Statut = FAffichage.ModeAcces == TypeModeDeLogin::ML_ModeEnseignant ? S::DemandeInvite
@@ -270,8 +270,8 @@ bool TEcranIdentification::Valider()
   TypeLoginIdentification l = Login();
   OublierMotDePasse();
   const auto effacer = qScopeGuard([&] {
-    Effacer(l.MotDePasse);
-    Effacer(l.MotDePassePersonne);
+    EffacerTexteEcn(l.MotDePasse);
+    EffacerTexteEcn(l.MotDePassePersonne);
   });
   if (IPtr<IGestionVerificationMDPAvecMode> verification = Verification())
     verification->Identifier(l.Login, l.MotDePasse, l.LoginPersonne, l.MotDePassePersonne, l.GenreBase,
@@ -324,15 +324,15 @@ void TEcranIdentification::Dialoguer()
     }
   }
 
-  const std::optional<QString> identifiant = FVue.Saisir(ChargerChaineRessource(EcnIdentification_RS_Identifiant),
-                                                         {}, FAffichage.LongueurMaxIdentifiant);
+  const std::optional<QString> identifiant =
+      FVue.SaisirIdentifiant(ChargerChaineRessource(EcnIdentification_RS_Identifiant), FAffichage.LongueurMaxIdentifiant);
   if (!identifiant) return Annuler();
   SaisirIdentifiant(*identifiant);
   ToucheEntree();
   std::optional<QString> motDePasse = FVue.SaisirMotDePasse(ChargerChaineRessource(EcnIdentification_RS_MotDePasse));
   if (!motDePasse) return Annuler();
   SaisirMotDePasse(*motDePasse);
-  Effacer(*motDePasse);
+  EffacerTexteEcn(*motDePasse);
   ToucheEntree();
   Valider();
 }

@@ -54,9 +54,10 @@ struct TypeAffichageIdentification {
   bool ValiderActif = true;
 };
 
-struct IVueEcranIdentification : IVueQuestions {
+struct IVueEcranIdentification : virtual IVueQuestions {
   virtual void Afficher(const TypeAffichageIdentification& aAffichage) = 0;
   virtual void Masquer() = 0;
+  virtual std::optional<QString> SaisirIdentifiant(const QString& aLibelle, int32_t aLongueurMax) = 0;
   // Read without echo; nothing when the person gave up.
   virtual std::optional<QString> SaisirMotDePasse(const QString& aLibelle) = 0;
 };
