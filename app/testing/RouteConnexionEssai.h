@@ -11,6 +11,7 @@
 #include "core/object/ListeNetBases.h"
 #include "core/testing/Essais.h"
 #include "net/base/OrdresStreamBase.h"
+#include "net/client/VhClient.h"
 #include "net/format/BinaryFormatter.h"
 #include "net/testing/BaseEssai.h"
 #include "net/testing/SqueletteEssai.h"
