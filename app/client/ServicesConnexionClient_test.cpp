@@ -4,16 +4,13 @@
 #include "app/client/ServicesConnexionClient.h"
 #include "app/client/ControleurActiviteUtilisateur.h"
 #include "app/testing/RouteConnexionEssai.h"
-#include "net/client/VhClient.h"
+#include "platform/paths/Chemins.h"
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace kol;
-
-namespace {
 using essai::TRouteConnexionEssai;
-} // namespace
 
 TEST(ServicesConnexionClient, DuDemarrageALaBaseChargee)
 {

@@ -1,9 +1,7 @@
 #pragma once
-// The connection road against the stand-in server on 127.0.0.1: a server with one user ("dupont") and a published
-// base of two records, and the client's services registered as the program registers them, the state machine
-// stepped from the idle calls of the event loop.
-#include "app/client/EcransConnexionSansFenetre.h"
-#include "app/client/InformationsConnexion.h"
+// The connection road end to end against the stand-in server on 127.0.0.1: the server with one user ("dupont"), a
+// published base, and the client's services registered as the program registers them over the fixture's net bases;
+// the state machine is stepped from the idle calls of the event loop.
 #include "app/client/MachineAEtatsKolvaneClient.h"
 #include "app/client/NetBaseClientEssai.h"
 #include "app/client/ServicesConnexionClient.h"
@@ -20,17 +18,14 @@
 #include "server/serveur/BasesServeur.h"
 #include "server/serveur/ServeurKolvane.h"
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 namespace kol::essai {
-
-using netbase_test::TBaseEssai;
 
 // Bases in the container layout, which a stream from the server is read in.
 class TPersonnalisationRouteEssai : public netbase_test::TPersonnalisationEssai {
@@ -38,8 +33,7 @@ public:
   TPersonnalisationRouteEssai()
   {
     Identificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
-        NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>(),
-        TypeProduitVarnholt::PVH_KOLVANE);
+        NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>(), TypeProduitVarnholt::PVH_KOLVANE);
   }
 };
 
@@ -49,7 +43,7 @@ class TNetBaseRouteEssai : public TNetBaseClientEssai {
   using TNetBaseClientEssai::TNetBaseClientEssai;
   void SetBaseXi(TBaseXi* ABaseXi) override
   {
-    if (!BaseXi() || dynamic_cast<TBaseEssai*>(ABaseXi)) TNetBaseClientEssai::SetBaseXi(ABaseXi);
+    if (!BaseXi() || dynamic_cast<netbase_test::TBaseEssai*>(ABaseXi)) TNetBaseClientEssai::SetBaseXi(ABaseXi);
   }
 };
 
@@ -61,24 +55,26 @@ inline Possede<TNetBaseRouteEssai> NetBaseRoute(int32_t numero, TBaseXi* baseXi)
       nullptr, 0u, baseXi));
 }
 
-// The base the server publishes: two records in its table, as the net base writes it without its first 4 bytes.
-inline QByteArray BasePubliee(const QString& chemin)
+// A base as the server hands it out: its records' names in its table, as the net base writes it without its first
+// 4 bytes.
+inline QByteArray BaseRoute(const QString& chemin, const QStringList& noms)
 {
-  auto baseXi = TBaseXi::Creer<TBaseEssai>(7);
+  auto baseXi = TBaseXi::Creer<netbase_test::TBaseEssai>(7);
   Possede<TNetBaseClientEssai> source = NetBaseRoute(7, baseXi.get());
   IPtr<IResultat> e;
-  source->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr, TRappelInitialisationBase::Fonction([](TNetBase* b) {
-                              auto* x = static_cast<TBaseEssai*>(b->BaseXi());
+  source->CreerNouvelleBase(chemin, {}, e, nullptr, 0, 0, nullptr,
+                            TRappelInitialisationBase::Fonction([&](TNetBase* b) {
+                              auto* x = static_cast<netbase_test::TBaseEssai*>(b->BaseXi());
                               uint32_t ident = 0;
-                              for (const char16_t* nom : {u"Dupré", u"Léa"}) {
+                              for (const QString& nom : noms) {
                                 netxi_test::TypeFicheEssai f;
                                 f.Ident = ++ident;
                                 f.Valeur = int32_t(ident);
-                                f.Nom = QString::fromUtf16(nom);
+                                f.Nom = nom;
                                 x->Fiches->Creer(&f);
                               }
                             }));
-  EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
+  if (e) throw Exception(e->Message());
   QBuffer flux;
   flux.open(QIODevice::ReadWrite);
   EcrireStreamBase(source.get(), {}, &flux);
@@ -93,11 +89,9 @@ inline QByteArray BasePubliee(const QString& chemin)
   return fichier.data();
 }
 
-// The server with one user and a published base, and the client's services over the fixture's net bases.
 class TRouteConnexionEssai {
 public:
-  // The screens are the headless ones when nil (both must then be nil).
-  explicit TRouteConnexionEssai(std::function<IPtr<IEcransConnexion>()> aEcrans = {}) : FEcrans(std::move(aEcrans))
+  TRouteConnexionEssai()
   {
     QDir(platform::RepertoireCache() + QStringLiteral("/KOLVANE-21-0")).removeRecursively();
     GestionnaireMessageAvecDelai = [this](TGenreBoiteMessage, const QString& aTexte, const QString& aTitre,
@@ -112,12 +106,14 @@ public:
     serveur::TOptionsServeur o;
     o.Version = TypeVersion::Creer({21, 0, 0, 15});
     Serveur = std::make_unique<serveur::TServeurKolvane>(o, std::move(u));
-    Serveur->Bases().PublierBase(QStringLiteral("Ecole"), BasePubliee(FDossier.filePath(QStringLiteral("source.kol"))),
+    Serveur->Bases().PublierBase(QStringLiteral("Ecole"),
+                                 BaseRoute(FDossier.filePath(QStringLiteral("source.kol")), NomsPublies()),
                                  NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>());
     Serveur->Demarrer();
 
     CreerServices();
   }
+  static QStringList NomsPublies() { return {QStringLiteral("Dupré"), QStringLiteral("Léa")}; }
   // The program's services, as at each start.
   void CreerServices()
   {
@@ -126,12 +122,8 @@ public:
     p.Emplacements.RepertoirePoste = FDossier.path();
     p.Emplacements.LireValeurClient = [](const QString&) { return QString(); };
     p.Formatters = NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>();
-    if (FEcrans) {
-      p.Ecrans = FEcrans();
-      p.EcransFiche = Supports<IEcransFicheNetClient>(p.Ecrans);
-    }
     p.FabriqueNetBase = [this](int32_t numero, TBaseXiKol*, TInstanciateurBaseClient&) -> Possede<TNetBase> {
-      BasesXi.push_back(TBaseXi::Creer<TBaseEssai>(numero));
+      BasesXi.push_back(TBaseXi::Creer<netbase_test::TBaseEssai>(numero));
       return Possede<TNetBase>(NetBaseRoute(numero, BasesXi.back().get()).release());
     };
     Services = std::make_unique<TServicesConnexionClient>(std::move(p));
@@ -186,6 +178,7 @@ public:
     return AvancerJusquA<TEtatKolvaneClientBaseChargee>();
   }
   bool MessageContient(const char* aTexte) const { return Messages.join(u'\n').contains(QString::fromUtf8(aTexte)); }
+  std::string Trace() const { return Messages.join(u'\n').toStdString(); }
 
   // From the start to "connecté", through the address and port.
   bool Connecter()
@@ -195,42 +188,70 @@ public:
     if (!Machine().SeConnecter()) return false;
     return AvancerJusquA<TEtatKolvaneClientConnecte>();
   }
-  // Through the login dialog's check, asking for the published base.
+  // Through the login dialog's check in the administrative mode, asking for the published base.
   void Identifier(const QString& aMotDePasse)
+  {
+    IdentifierEn(TypeModeDeLogin::ML_ModeAdministratif, QStringLiteral("dupont"), aMotDePasse);
+  }
+  // As the login dialog sends each access mode: a teacher or a school-life member connects under the guest account
+  // with an empty password, the typed ones travelling as the person's. A previous year's base is asked for in
+  // consultation.
+  void IdentifierEn(TypeModeDeLogin aMode, const QString& aLogin, const QString& aMotDePasse,
+                    const QString& aAnneePrecedente = {})
   {
     IGestionVerificationMDPAvecMode& verification = Machine();
     uint8_t mode = 0;
     QString identifiant;
     TArrayInfosBaseAnneePrecedente precedentes;
     verification.InformationsIdentification(mode, identifiant, precedentes);
-    verification.Identifier(QStringLiteral("dupont"), aMotDePasse, {}, {},
-                            uint8_t(TypeGenreBaseDemandee::GBD_BasePubliee), identifiant, 0,
-                            uint8_t(TypeModeDeLogin::ML_ModeAdministratif), TypeStatutConnection::DemandeModif);
+    using S = TypeStatutConnection;
+    uint8_t genre = uint8_t(TypeGenreBaseDemandee::GBD_BasePubliee);
+    if (!aAnneePrecedente.isEmpty()) {
+      genre = uint8_t(TypeGenreBaseDemandee::GBD_BaseAnneePrecedente);
+      identifiant = aAnneePrecedente;
+    }
+    if (aMode == TypeModeDeLogin::ML_ModeAdministratif)
+      verification.Identifier(aLogin, aMotDePasse, {}, {}, genre, identifiant, 0, uint8_t(aMode),
+                              aAnneePrecedente.isEmpty() ? S::DemandeModif : S::DemandeConsult);
+    else
+      verification.Identifier(QStringLiteral("INV"), {}, aLogin, aMotDePasse, genre, identifiant, 0, uint8_t(aMode),
+                              aMode == TypeModeDeLogin::ML_ModeEnseignant ? S::DemandeInvite
+                                                                          : S::DemandeModifRestreinte);
+  }
+  // The loaded base of number 0, nil when none.
+  TNetBase* BaseChargee() const
+  {
+    auto* base = dynamic_cast<TNetBase*>(listenetbases::NetBaseNumero(0));
+    return base && base->EstChargee() ? base : nullptr;
   }
   // The names in the table of the loaded base of number 0.
   QStringList NomsLus() const
   {
-    auto* base = dynamic_cast<TNetBase*>(listenetbases::NetBaseNumero(0));
-    auto* xi = base ? dynamic_cast<TBaseEssai*>(base->BaseXi()) : nullptr;
+    TNetBase* base = BaseChargee();
+    auto* xi = base ? dynamic_cast<netbase_test::TBaseEssai*>(base->BaseXi()) : nullptr;
     QStringList noms;
-    if (!xi || !base->EstChargee()) return noms;
+    if (!xi) return noms;
     for (uint32_t n : xi->Fiches->ListeNumeros())
       noms << static_cast<const netxi_test::TypeFicheEssai*>(xi->Fiches->EnregistrementDe(n))->Nom;
     return noms;
   }
+  // The copy of the published base the net-base cache keeps for a login mode.
+  static QString FichierCache(uint8_t aModeDeLogin = 0)
+  {
+    return platform::RepertoireCache() +
+           QStringLiteral("/KOLVANE-21-0/Ecole_%1.cnb").arg(aModeDeLogin, 2, 10, QLatin1Char('0'));
+  }
+  QString Dossier(const QString& aNom) const { return FDossier.filePath(aNom); }
 
   TInformationApplicationEnregistree Information;
   // The message boxes shown, "title|text".
   QStringList Messages;
-  std::vector<std::unique_ptr<TBaseEssai>> BasesXi;
+  std::vector<std::unique_ptr<netbase_test::TBaseEssai>> BasesXi;
   std::unique_ptr<serveur::TServeurKolvane> Serveur;
   std::unique_ptr<TServicesConnexionClient> Services;
 
-  const QTemporaryDir& Dossier() const { return FDossier; }
-
 private:
   QTemporaryDir FDossier;
-  std::function<IPtr<IEcransConnexion>()> FEcrans;
 };
 
 } // namespace kol::essai

@@ -180,6 +180,8 @@ private:
                        const uint8_t* aOrdre, uint32_t aInterlocuteur, uint32_t aAutorisationsSpeciales,
                        const QString& aNomClasse, const TypeInfosEchange& aInfos);
 
+  // The ident the users base gives the account the client connects under.
+  uint32_t IdentDansBaseUtilisateurs(const TUtilisateurServeur& aCompte);
   // The end of a user's session: exclusive mode and long processing it held are released.
   void QuitterSession(TConnexionServeur& aConnexion, TypeActionExclusive aAction);
   void LibererModeExclusif(TConnexionServeur& aConnexion, bool aValidation, TypeActionExclusive aAction);

@@ -3,6 +3,8 @@
 #include "server/serveur/ServeurKolvane.h"
 #include "server/serveur/ServeurLogin.h"
 #include "core/object/Sources.h"
+#include "data/base/BaseXiUtilisateurs.h"
+#include "data/tables/TableUTI_Utilisateur.h"
 #include "net/platform/Cryptage.h"
 #include "net/platform/Type_LoginCrypte.h"
 #include "net/transport/Chiffreur.h"
@@ -37,6 +39,15 @@ QString CleCanalAleatoire()
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(o), sizeof o).toHex());
 }
 
+uint32_t TServeurKolvane::IdentDansBaseUtilisateurs(const TUtilisateurServeur& aCompte)
+{
+  if (aCompte.Ident != 0) return aCompte.Ident;
+  // A person is connected as the guest of the users base.
+  if (!FBaseUtilisateurs) FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
+  const TXiUtilisateur& utilisateurs = *FBaseUtilisateurs->Base().XiUtilisateur();
+  return utilisateurs.IdentParNumero(utilisateurs.NumeroParLogin(EcrireLoginCrypte(QStringView(cLoginInvite))));
+}
+
 bool TServeurKolvane::ReceptionIdentification(const TypeAdresseDistant&, const TypeInfosEchange&, uint32_t,
                                               const uint8_t* aParametre, uint32_t aTaille)
 {
@@ -47,21 +58,26 @@ bool TServeurKolvane::ReceptionIdentification(const TypeAdresseDistant&, const T
   c->ModeDeLogin = aParametre[0];
   const uint8_t* enveloppe = aParametre + 1;
   const int32_t taille = int32_t(aTaille - 1);
-  // The mask is enciphered under the user's logins: the user is the one whose key opens it.
+  // The mask is enciphered under the user's logins: the user is the one whose key opens it. A person is looked for
+  // only among those of the mode asked.
   const TUtilisateurServeur* utilisateur = nullptr;
   std::array<uint8_t, 16> masque{};
   bool entete = false;
   try {
     entete = TChiffreurClientServeur::TailleApresDechiffrement(enveloppe, taille) == 16;
   } catch (const EExceptionChiffrement&) {}
-  if (entete)
-    for (const TUtilisateurServeur& u : FUtilisateurs.Liste()) {
+  const auto chercher = [&](const std::vector<TUtilisateurServeur>& aComptes, bool aPersonnes) {
+    for (const TUtilisateurServeur& u : aComptes) {
+      if (utilisateur) return;
+      if (aPersonnes && u.Genre != c->ModeDeLogin) continue;
       TChiffreurClientServeur chiffreur(TChiffreurClientServeur::TexteCle(u.Login, u.LoginEtendu));
-      if (chiffreur.TryDechiffrer(enveloppe, taille, 16, masque.data())) {
-        utilisateur = &u;
-        break;
-      }
+      if (chiffreur.TryDechiffrer(enveloppe, taille, 16, masque.data())) utilisateur = &u;
     }
+  };
+  if (entete) {
+    chercher(FUtilisateurs.Liste(), false);
+    chercher(FUtilisateurs.Personnes(), true);
+  }
   QByteArray r(TailleEnteteIdentification, '\0');
   auto* p = reinterpret_cast<uchar*>(r.data());
   if (utilisateur) {
@@ -69,10 +85,10 @@ bool TServeurKolvane::ReceptionIdentification(const TypeAdresseDistant&, const T
     c->Masque = masque;
     c->UtilisateurEnCours = utilisateur;
     p[0] = utilisateur->Genre;
-    qToLittleEndian<uint32_t>(utilisateur->Ident, p + 4);
+    qToLittleEndian<uint32_t>(IdentDansBaseUtilisateurs(*utilisateur), p + 4);
     r.replace(8, 68, BlocLogin(utilisateur->Login));
     p = reinterpret_cast<uchar*>(r.data());
-    qToLittleEndian<uint32_t>(0, p + 76);
+    qToLittleEndian<uint32_t>(utilisateur->IdentEtendu, p + 76);
     p[80] = 0;
     TChiffreurClientServeur chiffreur(TChiffreurClientServeur::TexteCle(
         utilisateur->Login, utilisateur->MotDePasse, utilisateur->LoginEtendu, utilisateur->MotDePasseEtendu));

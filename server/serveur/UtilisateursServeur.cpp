@@ -15,6 +15,7 @@ KOL_RS(UtilisateursServeur_RS_LigneIncorrecte_DS,
 KOL_RS(UtilisateursServeur_RS_LoginEnDouble_S, u"Le login \"%s\" est donné deux fois");
 KOL_RS(UtilisateursServeur_RS_MotDePasseTropLong_SD,
        u"Le mot de passe de \"%s\" est trop long : %d caractères au plus");
+KOL_RS(UtilisateursServeur_RS_ModePersonne_D, u"Le mode de connexion %d n'est pas celui d'une personne");
 KOL_RS(UtilisateursServeur_RS_AucunUtilisateur_S, u"Le fichier des utilisateurs \"%s\" ne contient aucun utilisateur");
 
 TUtilisateursServeur TUtilisateursServeur::DepuisTexte(const QString& texte, const QString& nomFichier)
@@ -62,6 +63,26 @@ void TUtilisateursServeur::Ajouter(const QString& login, const QString& motDePas
   u.Login = LoginNormalise(login);
   u.MotDePasse = MotDePasseNormalise(motDePasse);
   FListe.push_back(u);
+}
+
+void TUtilisateursServeur::AjouterPersonne(uint8_t aMode, const QString& login, const QString& motDePasse,
+                                           uint32_t aIdentEtendu)
+{
+  if (aMode != 1 && aMode != 2) throw Exception(Format(UtilisateursServeur_RS_ModePersonne_D, {int32_t(aMode)}));
+  const QString etendu = LoginNormalise(login);
+  int32_t r = 0;
+  for (const TUtilisateurServeur& p : FPersonnes)
+    if (p.Genre == aMode && !ComparerTextes(p.LoginEtendu, etendu, r))
+      throw Exception(Format(UtilisateursServeur_RS_LoginEnDouble_S, {login}));
+  if (motDePasse.size() > LongueurMaxMotDePasse)
+    throw Exception(Format(UtilisateursServeur_RS_MotDePasseTropLong_SD, {login, LongueurMaxMotDePasse}));
+  TUtilisateurServeur p;
+  p.Genre = aMode;
+  p.IdentEtendu = aIdentEtendu;
+  p.Login = LoginNormalise(QStringView(cLoginInvite));
+  p.LoginEtendu = etendu;
+  p.MotDePasseEtendu = MotDePasseNormalise(motDePasse);
+  FPersonnes.push_back(p);
 }
 
 const TUtilisateurServeur* TUtilisateursServeur::ParLogin(const QString& login) const

@@ -15,8 +15,11 @@ KOL_RS_DECLARER(UtilisateursServeur_RS_LoginEnDouble_S);
 KOL_RS_DECLARER(UtilisateursServeur_RS_AucunUtilisateur_S);
 
 struct TUtilisateurServeur {
-  uint32_t Ident = 0; // 1, 2, 3 ... in file order
+  uint32_t Ident = 0; // 1, 2, 3 ... in file order; none for a person, who connects under the guest account
+  // The login mode the account answers to (ML_*): 0 for the users of the users base.
   uint8_t Genre = 0;
+  // A person's ident in the school base (teacher or staff member); 0 for the users of the users base.
+  uint32_t IdentEtendu = 0;
   // As the client's blocks hold them: the login trimmed and upper-cased, the password upper-cased.
   QString Login;
   QString MotDePasse;
@@ -40,13 +43,22 @@ public:
 
   void Ajouter(const QString& login, const QString& motDePasse);
   const std::vector<TUtilisateurServeur>& Liste() const { return FListe; }
+  // A teacher (mode 1) or a school-life staff member (mode 2): connects under the guest account "INV" with an empty
+  // password, its own login and password travelling as the person's. Raises on another mode, on a login given twice
+  // for that mode or on a password too long.
+  void AjouterPersonne(uint8_t aMode, const QString& login, const QString& motDePasse, uint32_t aIdentEtendu);
+  const std::vector<TUtilisateurServeur>& Personnes() const { return FPersonnes; }
   // Compared as login blocks compare them (trimmed, case ignored); none when unknown.
   const TUtilisateurServeur* ParLogin(const QString& login) const;
   const TUtilisateurServeur* ParIdent(uint32_t ident) const;
 
 private:
   std::vector<TUtilisateurServeur> FListe;
+  std::vector<TUtilisateurServeur> FPersonnes;
 };
+
+// The account persons connect under.
+inline constexpr char16_t cLoginInvite[] = u"INV";
 
 // A password of n characters among letters and digits (no look-alikes), unbiased.
 QString MotDePasseAleatoire(int n);

@@ -72,3 +72,40 @@ TEST(UtilisateursServeur, MotsDePasseGeneres)
   EXPECT_EQ(MotDePasseAleatoire(2), QStringLiteral("4D"));
   DefinirSourceAleatoire({});
 }
+
+// Teachers and school-life members connect under the guest account; each mode has its own logins, and the users
+// (whose list builds the users base) stay apart.
+TEST(UtilisateursServeur, Personnes)
+{
+  TUtilisateursServeur u;
+  u.Ajouter(QStringLiteral("durand"), QStringLiteral("x"));
+  u.AjouterPersonne(1, QStringLiteral(" durand "), QStringLiteral("prof1"), 42);
+  u.AjouterPersonne(2, QStringLiteral("durand"), QStringLiteral("cpe"), 43);
+  ASSERT_EQ(u.Personnes().size(), 2u);
+  EXPECT_EQ(u.Liste().size(), 1u);
+  const TUtilisateurServeur& p = u.Personnes()[0];
+  EXPECT_EQ(p.Login, QStringLiteral("INV"));
+  EXPECT_TRUE(p.MotDePasse.isEmpty());
+  EXPECT_EQ(p.LoginEtendu, QStringLiteral("DURAND"));
+  EXPECT_EQ(p.MotDePasseEtendu, QStringLiteral("PROF1"));
+  EXPECT_EQ(p.Genre, 1);
+  EXPECT_EQ(p.IdentEtendu, 42u);
+  EXPECT_EQ(p.Ident, 0u);
+
+  struct Cas {
+    uint8_t mode;
+    QString login, motDePasse, message;
+  };
+  const Cas cas[] = {
+      {0, QStringLiteral("a"), QStringLiteral("b"),
+       QStringLiteral("Le mode de connexion 0 n'est pas celui d'une personne")},
+      {3, QStringLiteral("a"), QStringLiteral("b"),
+       QStringLiteral("Le mode de connexion 3 n'est pas celui d'une personne")},
+      {1, QStringLiteral("Durand"), QStringLiteral("b"), QStringLiteral("Le login \"Durand\" est donné deux fois")},
+      {1, QStringLiteral("a"), QString(13, u'p'),
+       QStringLiteral("Le mot de passe de \"a\" est trop long : 12 caractères au plus")},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(MessageDe([&] { u.AjouterPersonne(c.mode, c.login, c.motDePasse, 1); }), c.message) << int(c.mode);
+  EXPECT_EQ(u.Personnes().size(), 2u);
+}
