@@ -33,9 +33,11 @@ void EffacerConsole(QString& aTexte)
 
 // ---- terminal ----
 
-TConsole::TConsole()
-    : FEntree(std::make_unique<QTextStream>(stdin, QIODevice::ReadOnly)),
-      FSortie(std::make_unique<QTextStream>(stdout, QIODevice::WriteOnly))
+TConsole::TConsole(QIODevice* aEntree, QIODevice* aSortie)
+    : FEntree(aEntree ? std::make_unique<QTextStream>(aEntree) : std::make_unique<QTextStream>(stdin, QIODevice::ReadOnly)),
+      FSortie(aSortie ? std::make_unique<QTextStream>(aSortie)
+                      : std::make_unique<QTextStream>(stdout, QIODevice::WriteOnly)),
+      FTerminal(!aEntree)
 {
 }
 
@@ -53,7 +55,7 @@ std::optional<QString> TConsole::LireLigneSecrete()
 {
   FSortie->flush();
   termios ancien{};
-  const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &ancien) == 0;
+  const bool terminal = FTerminal && ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &ancien) == 0;
   if (terminal) {
     termios sansEcho = ancien;
     sansEcho.c_lflag &= ~tcflag_t(ECHO);

@@ -6,6 +6,7 @@
 #include "app/client/EcnIdentification.h"
 #include <memory>
 
+class QIODevice;
 class QTextStream;
 
 namespace kol {
@@ -26,7 +27,8 @@ struct TOptionsVueConsole {
 // The terminal shared by the two views.
 class TConsole {
 public:
-  TConsole();
+  // Standard input and output unless given (not owned).
+  explicit TConsole(QIODevice* aEntree = nullptr, QIODevice* aSortie = nullptr);
   ~TConsole();
   TConsole(const TConsole&) = delete;
   TConsole& operator=(const TConsole&) = delete;
@@ -40,6 +42,7 @@ public:
 private:
   std::unique_ptr<QTextStream> FEntree;
   std::unique_ptr<QTextStream> FSortie;
+  bool FTerminal;
 };
 
 // The questions on the terminal.
