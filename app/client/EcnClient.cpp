@@ -108,7 +108,7 @@ QString SansBlancsEcn(QString aTexte)
 }
 
 TypeServeursIP ServeurEcn(bool aHors, uint32_t aNumero, const QString& aAdresse, const QString& aPort,
-                       const QString& aDescription)
+                          const QString& aDescription)
 {
   TypeServeursIP s;
   s.HorsEtablissement = aHors;
@@ -145,8 +145,9 @@ TypeVerificationPort VerifierPort(const QString& aTexte, TypeProtocolePort aProt
   }
   bool ok = false;
   const qlonglong port = aTexte.toLongLong(&ok);
-  if (!ok) return {false, Format(TexteEcn(EcnClient_RS_PortInvalide_D).replace(QStringLiteral("%d"), QStringLiteral("%s")),
-                                 {aTexte})};
+  if (!ok)
+    return {false, Format(TexteEcn(EcnClient_RS_PortInvalide_D).replace(QStringLiteral("%d"), QStringLiteral("%s")),
+                          {aTexte})};
   if (port <= 0 || port > 65535) return {false, Format(EcnClient_RS_PortInvalide_D, {int64_t(port)})};
   if (port < 49152) return {true, Format(EcnClient_RS_PortReserve_D, {int32_t(port)})};
   return {};
@@ -277,6 +278,7 @@ void TEcranClient::Rafraichir()
   FAffichage.CommentaireHorsEtablissement =
       TexteEcn(ParametresPoste ? EcnClient_RS_CommentaireModifiable : EcnClient_RS_CommentaireLecture);
   FAffichage.PortUdp = lien ? lien->PortUdpServeur() : QString();
+  FAffichage.ListeUdpActive = lien && lien->ModeSocket() == 0;
 
   FAffichage.LignesUdp.clear();
   FNumerosUdp.clear();
@@ -291,8 +293,8 @@ void TEcranClient::Rafraichir()
         ligne.Italique = true;
         ligne.Colonnes = {TexteAdresseEcn(s->Adresse), TexteEcn(EcnClient_RS_ServeurIndetermine), QString()};
       } else {
-        ligne.Colonnes = {Format(EcnClient_RS_HotePort_SD, {s->Host.VersChaine(), int32_t(s->PortTCPEcoute)}),
-                          fichier, TexteVersionEcn(s->VersionBase)};
+        ligne.Colonnes = {Format(EcnClient_RS_HotePort_SD, {s->Host.VersChaine(), int32_t(s->PortTCPEcoute)}), fichier,
+                          TexteVersionEcn(s->VersionBase)};
       }
       FAffichage.LignesUdp.push_back(std::move(ligne));
       FNumerosUdp.push_back(n);
@@ -367,7 +369,8 @@ bool TEcranClient::SeConnecter()
   IPtr<IGestionClient> gestion = GetExtensionDe<IGestionClient>();
   if (gestion && gestion->FinSuspension().Valeur > Maintenant().Valeur) {
     FVue.Message(TexteEcn(FicheNetClient_RS_AccesSuspendu),
-                 TexteEcn(FicheNetClient_RS_TropDIdentifications) + QStringLiteral("\r\n") + TexteEcn(FicheNetClient_RS_Patienter),
+                 TexteEcn(FicheNetClient_RS_TropDIdentifications) + QStringLiteral("\r\n") +
+                     TexteEcn(FicheNetClient_RS_Patienter),
                  10000);
     return false;
   }
@@ -404,7 +407,8 @@ void TEcranClient::SaisirHorsEtablissement(int32_t aNumero, const QString& aAdre
   if (!ServeursIP()) ReinitialiserServeursIP();
   for (uint32_t n = 0; n < 2; ++n) {
     const TypeServeurHorsEtablissementAffiche& h = FAffichage.HorsEtablissement[n];
-    EnregistrerServeurHorsEtablissement(n, ServeurEcn(true, n, Rogner(h.Adresse), Rogner(h.Port), Rogner(h.Description)));
+    EnregistrerServeurHorsEtablissement(n,
+                                        ServeurEcn(true, n, Rogner(h.Adresse), Rogner(h.Port), Rogner(h.Description)));
   }
   Rafraichir();
 }
@@ -487,7 +491,8 @@ QString TEcranClient::Suffixe() const
   if (composant == QLatin1String("CLIENT")) return {};
   QString nom;
   if (IPtr<IInformationApplication> info = GetInformationApplication()) info->GetNomApplication(nom);
-  return TexteEcn(EcnClient_RS_Avec) + (composant == QLatin1String("VODURADE") ? QString() : TexteEcn(EcnClient_RS_Le)) + nom;
+  return TexteEcn(EcnClient_RS_Avec) +
+         (composant == QLatin1String("VODURADE") ? QString() : TexteEcn(EcnClient_RS_Le)) + nom;
 }
 
 int32_t TEcranClient::CreerRaccourci()
@@ -513,9 +518,10 @@ int32_t TEcranClient::CreerRaccourci()
     return Raccourci::NonCree;
   }
   const QString suffixe = Suffixe();
-  const int32_t resultat = kol::CreerRaccourci(
-      nom + suffixe, FReglages.Emplacements.Programme, {adresse, port}, QString(),
-      Format(KolParametreClient_RS_DescriptionRaccourci_S, {adresse}) + suffixe, QString(), Raccourci::Bureau, QString());
+  const int32_t resultat =
+      kol::CreerRaccourci(nom + suffixe, FReglages.Emplacements.Programme, {adresse, port}, QString(),
+                          Format(KolParametreClient_RS_DescriptionRaccourci_S, {adresse}) + suffixe, QString(),
+                          Raccourci::Bureau, QString());
   switch (resultat) {
   case Raccourci::Cree: FVue.Message(FAffichage.Titre, TexteEcn(EcnClient_RS_RaccourciCree)); break;
   case Raccourci::DejaPresent: FVue.Message(FAffichage.Titre, TexteEcn(EcnClient_RS_RaccourciExistant)); break;
@@ -572,8 +578,9 @@ void TEcranClient::Dialoguer()
     ajouter(LigneEcn(FAffichage.LignesUdp[i]), [this, i] {
       ChangerOnglet(0);
       SelectionnerUdp(int32_t(i));
-      const std::optional<int32_t> choix = FVue.Choisir(
-          LigneEcn(FAffichage.LignesUdp[i]), {TexteEcn(EcnClient_RS_SeConnecter), TexteEcn(EcnClient_RS_CreerRaccourci)}, 0);
+      const std::optional<int32_t> choix =
+          FVue.Choisir(LigneEcn(FAffichage.LignesUdp[i]),
+                       {TexteEcn(EcnClient_RS_SeConnecter), TexteEcn(EcnClient_RS_CreerRaccourci)}, 0);
       if (choix == 0) SeConnecter();
       if (choix == 1) CreerRaccourci();
     });
@@ -584,9 +591,10 @@ void TEcranClient::Dialoguer()
       const TypeServeurHorsEtablissementAffiche& h = FAffichage.HorsEtablissement[n];
       if (h.Adresse.isEmpty() && !FAffichage.HorsEtablissementModifiable) continue;
       const QString groupe = TexteEcn(n == 0 ? EcnClient_RS_PremierEtablissement : EcnClient_RS_DeuxiemeEtablissement);
-      ajouter(TexteEcn(EcnClient_RS_OngletExterieur) + QStringLiteral(" - ") + groupe +
-                  (h.Adresse.isEmpty() ? QString() : QStringLiteral("  ") + LigneEcn({{h.Adresse, h.Port, h.Description}})),
-              [this, n] { DialoguerHorsEtablissement(n); });
+      ajouter(
+          TexteEcn(EcnClient_RS_OngletExterieur) + QStringLiteral(" - ") + groupe +
+              (h.Adresse.isEmpty() ? QString() : QStringLiteral("  ") + LigneEcn({{h.Adresse, h.Port, h.Description}})),
+          [this, n] { DialoguerHorsEtablissement(n); });
     }
   if (FAffichage.ListeSaisieModifiable)
     ajouter(TexteEcn(EcnClient_RS_NouveauServeur), [this] {
@@ -610,10 +618,10 @@ void TEcranClient::Dialoguer()
   if (FAffichage.ModifierParametresVisible)
     ajouter(TexteEcn(EcnClient_RS_ModifierParametres), [this] {
       if (ParametresPoste) SauverParametres();
-      const std::optional<int32_t> choix =
-          FVue.Choisir(TexteEcn(EcnClient_RS_ChoixParametres) + QStringLiteral(" - ") + TexteEcn(EcnClient_RS_InstalleSur) + u' ' +
-                           DossierAbrege(FReglages.Emplacements.RepertoireProgramme),
-                       {TexteEcn(EcnClient_RS_ParametresClient), TexteEcn(EcnClient_RS_ParametresPoste)}, ParametresPoste ? 1 : 0);
+      const std::optional<int32_t> choix = FVue.Choisir(
+          TexteEcn(EcnClient_RS_ChoixParametres) + QStringLiteral(" - ") + TexteEcn(EcnClient_RS_InstalleSur) + u' ' +
+              DossierAbrege(FReglages.Emplacements.RepertoireProgramme),
+          {TexteEcn(EcnClient_RS_ParametresClient), TexteEcn(EcnClient_RS_ParametresPoste)}, ParametresPoste ? 1 : 0);
       if (choix) ValiderParametresConnexion(*choix == 1);
     });
   ajouter(TexteEcn(EcnClient_RS_Quitter), [this] { Quitter(); });
@@ -628,9 +636,9 @@ void TEcranClient::DialoguerServeurSaisi(int32_t aLigne)
   ChangerOnglet(0);
   SelectionnerSaisie(aLigne);
   QStringList commandes{TexteEcn(EcnClient_RS_SeConnecter), TexteEcn(EcnClient_RS_CreerRaccourci)};
-  if (FAffichage.ListeSaisieModifiable) commandes << TexteEcn(EcnClient_RS_Supprimer) + TexteEcn(EcnClient_RS_LeServeurSelectionne);
-  const std::optional<int32_t> choix =
-      FVue.Choisir(LigneEcn(FAffichage.LignesSaisies[size_t(aLigne)]), commandes, 0);
+  if (FAffichage.ListeSaisieModifiable)
+    commandes << TexteEcn(EcnClient_RS_Supprimer) + TexteEcn(EcnClient_RS_LeServeurSelectionne);
+  const std::optional<int32_t> choix = FVue.Choisir(LigneEcn(FAffichage.LignesSaisies[size_t(aLigne)]), commandes, 0);
   if (choix == 0) SeConnecter();
   if (choix == 1) CreerRaccourci();
   if (choix == 2) SupprimerServeurs({aLigne});
@@ -641,7 +649,8 @@ void TEcranClient::DialoguerHorsEtablissement(int32_t aNumero)
   ChangerOnglet(1);
   if (FAffichage.HorsEtablissementModifiable) {
     const TypeServeurHorsEtablissementAffiche h = FAffichage.HorsEtablissement[aNumero];
-    const std::optional<QString> adresse = FVue.Saisir(TexteEcn(EcnClient_RS_Adresse), h.Adresse, TypeChaineCourte60::Capacite);
+    const std::optional<QString> adresse =
+        FVue.Saisir(TexteEcn(EcnClient_RS_Adresse), h.Adresse, TypeChaineCourte60::Capacite);
     if (!adresse) return;
     const std::optional<QString> port = FVue.Saisir(TexteEcn(EcnClient_RS_PortTcp), h.Port, 30);
     if (!port) return;

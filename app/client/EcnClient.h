@@ -111,6 +111,8 @@ struct TypeAffichageEcranClient {
   QString TitreListeUdp;
   QString TitreListeSaisie;
   QString PortUdp;
+  // The presence list and the status panel, while the link looks for servers by presence.
+  bool ListeUdpActive = false;
   bool PanneauPortUdpActif = false;
   bool ReinitialiserPortUdpVisible = false;
   std::vector<TypeLigneEcranClient> LignesUdp;

@@ -34,8 +34,8 @@ public:
       }
     };
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       NouvelleInterface<IInformationApplication, TInfo>(aComposant).get());
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IInformationApplication::IID, NouvelleInterface<IInformationApplication, TInfo>(aComposant).get());
   }
   ~TInformationComposantEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
   TInformationComposantEssai(const TInformationComposantEssai&) = delete;
@@ -183,7 +183,8 @@ TEST(EcnClient, TitreSelonLeGenre)
     const char* composant;
     const char* titre;
     bool onglets;
-  } cas[] = {{"CLIENT", "KOLVANE client", true}, {"VODURADE", "KOLVANE.net", false}, {"RELAIS", "KOLVANE relais", true}};
+  } cas[] = {
+      {"CLIENT", "KOLVANE client", true}, {"VODURADE", "KOLVANE.net", false}, {"RELAIS", "KOLVANE relais", true}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.composant);
     TInformationComposantEssai info(QString::fromUtf8(c.composant));
@@ -248,8 +249,8 @@ TEST(EcnClient, ServeursSaisis)
 {
   TEcranClientEssai e;
   TEcranClient& ecran = e.Creer();
-  ASSERT_TRUE(ecran.EnregistrerServeur(-1, QStringLiteral("  10.1.2.3 "), QStringLiteral(" 49 300 "),
-                                       QStringLiteral("Lycée")));
+  ASSERT_TRUE(
+      ecran.EnregistrerServeur(-1, QStringLiteral("  10.1.2.3 "), QStringLiteral(" 49 300 "), QStringLiteral("Lycée")));
   ASSERT_EQ(e.Vue.Affichage.LignesSaisies.size(), 1u);
   EXPECT_EQ(e.Vue.Affichage.LignesSaisies[0].Colonnes,
             (QStringList{QStringLiteral("10.1.2.3"), QStringLiteral("49300"), QStringLiteral("Lycée")}));
@@ -305,8 +306,9 @@ TEST(EcnClient, ListesEtSeConnecter)
   // The invisible server is left out.
   ASSERT_EQ(e.Vue.Affichage.LignesUdp.size(), 2u);
   const int32_t decrit = e.Vue.Affichage.LignesUdp[0].Italique ? 1 : 0;
-  EXPECT_EQ(e.Vue.Affichage.LignesUdp[size_t(decrit)].Colonnes,
-            (QStringList{QStringLiteral("poste-7 : 49300"), QStringLiteral("Lycée Hugo"), QStringLiteral("21.0.0.15")}));
+  EXPECT_EQ(
+      e.Vue.Affichage.LignesUdp[size_t(decrit)].Colonnes,
+      (QStringList{QStringLiteral("poste-7 : 49300"), QStringLiteral("Lycée Hugo"), QStringLiteral("21.0.0.15")}));
   EXPECT_FALSE(e.Vue.Affichage.LignesUdp[size_t(decrit)].Italique);
   EXPECT_EQ(e.Vue.Affichage.LignesUdp[size_t(1 - decrit)].Colonnes,
             (QStringList{QStringLiteral("192.0.2.8"), QStringLiteral("Serveur indéterminé ..."), QString()}));
@@ -335,8 +337,8 @@ TEST(EcnClient, ListesEtSeConnecter)
   ecran.SelectionnerSaisie(0);
   EXPECT_FALSE(ecran.SeConnecter());
   EXPECT_EQ(e.Vue.Messages.last(), QStringLiteral("Accès à la base suspendu !|Vous avez dépassé le nombre de mauvaises "
-                                                   "identifications autorisées. Votre accès à la base est momentanément "
-                                                   "suspendu.\r\nVeuillez patienter avant de vous reconnecter."));
+                                                  "identifications autorisées. Votre accès à la base est momentanément "
+                                                  "suspendu.\r\nVeuillez patienter avant de vous reconnecter."));
   EXPECT_EQ(e.Vue.Delais.last(), 10000);
   EXPECT_TRUE(e.Informations->GetAdresseIP().isEmpty());
 }
@@ -368,12 +370,12 @@ TEST(EcnClient, Raccourcis)
     TEcranClient& ecran = e.Creer();
     EXPECT_EQ(ecran.CreerRaccourci(), Raccourci::NonCree);
     EXPECT_EQ(Dernier(e.Vue.Messages), QStringLiteral("Aucun serveur sélectionné !"));
-    ASSERT_TRUE(ecran.EnregistrerServeur(-1, QStringLiteral("10.1.2.3"), QStringLiteral("49300"),
-                                         QStringLiteral("Lycée")));
+    ASSERT_TRUE(
+        ecran.EnregistrerServeur(-1, QStringLiteral("10.1.2.3"), QStringLiteral("49300"), QStringLiteral("Lycée")));
     ecran.SelectionnerSaisie(0);
-    const QString nom = QStringLiteral("Connexion au serveur Lycée") +
-                        (QLatin1String(composant) == QLatin1String("CLIENT") ? QString()
-                                                                             : QStringLiteral(" avec le KOLVANE"));
+    const QString nom =
+        QStringLiteral("Connexion au serveur Lycée") +
+        (QLatin1String(composant) == QLatin1String("CLIENT") ? QString() : QStringLiteral(" avec le KOLVANE"));
     const QString fichier =
         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' + nom + QStringLiteral(".desktop");
     QFile::remove(fichier);
@@ -409,8 +411,8 @@ TEST(EcnClient, TourDeQuestions)
   TEcranClientEssai e;
   e.AjouterPresent("192.0.2.7", "poste-7", "Lycée Hugo");
   TEcranClient& ecran = e.Creer();
-  e.Vue.Repondre({QStringLiteral("Saisie d'un nouveau serveur"), QStringLiteral("10.1.2.3"), QString(),
-                  QStringLiteral("Lycée")});
+  e.Vue.Repondre(
+      {QStringLiteral("Saisie d'un nouveau serveur"), QStringLiteral("10.1.2.3"), QString(), QStringLiteral("Lycée")});
   ecran.Dialoguer();
   EXPECT_EQ(e.Vue.Choix.at(0),
             (QStringList{QStringLiteral("poste-7 : 49300  Lycée Hugo  21.0.0.15"),

@@ -249,8 +249,8 @@ TypeLoginIdentification TEcranIdentification::Login() const
     l.Login = LoginInviteEcn;
     l.LoginPersonne = FAffichage.Identifiant;
     l.MotDePassePersonne = FMotDePasse;
-    l.Statut = FAffichage.ModeAcces == TypeModeDeLogin::ML_ModeEnseignant ? S::DemandeInvite
-                                                                            : S::DemandeModifRestreinte;
+    l.Statut =
+        FAffichage.ModeAcces == TypeModeDeLogin::ML_ModeEnseignant ? S::DemandeInvite : S::DemandeModifRestreinte;
     break;
   }
   return l;
@@ -289,12 +289,11 @@ void TEcranIdentification::Dialoguer()
 {
   if (!PeutValider()) return;
   using M = TypeModeDeLogin;
-  const std::optional<int32_t> mode = FVue.Choisir(
-      FAffichage.Titre,
-      {ChargerChaineRessource(EcnIdentification_RS_ModeAdministratif),
-       ChargerChaineRessource(EcnIdentification_RS_ModeEnseignant),
-       ChargerChaineRessource(EcnIdentification_RS_ModeVieScolaire)},
-      int32_t(FAffichage.ModeAcces));
+  const std::optional<int32_t> mode = FVue.Choisir(FAffichage.Titre,
+                                                   {ChargerChaineRessource(EcnIdentification_RS_ModeAdministratif),
+                                                    ChargerChaineRessource(EcnIdentification_RS_ModeEnseignant),
+                                                    ChargerChaineRessource(EcnIdentification_RS_ModeVieScolaire)},
+                                                   int32_t(FAffichage.ModeAcces));
   if (!mode || *mode < 0 || *mode > 2) return Annuler();
   if (M(*mode) != FAffichage.ModeAcces) ChoisirModeAcces(M(*mode));
 
@@ -302,8 +301,8 @@ void TEcranIdentification::Dialoguer()
     bool anneePrecedente = false;
     if (FAffichage.AnneesPrecedentesVisibles &&
         FVue.Confirmer(ChargerChaineRessource(EcnIdentification_RS_ConsulterAnneePrecedente))) {
-      const std::optional<int32_t> annee = FVue.Choisir(
-          ChargerChaineRessource(EcnIdentification_RS_BasesAnneesPrecedentes), FAffichage.Annees, 0);
+      const std::optional<int32_t> annee =
+          FVue.Choisir(ChargerChaineRessource(EcnIdentification_RS_BasesAnneesPrecedentes), FAffichage.Annees, 0);
       if (!annee) return Annuler();
       anneePrecedente = *annee >= 0 && *annee < FAffichage.Annees.size();
       if (anneePrecedente) {
@@ -313,19 +312,18 @@ void TEcranIdentification::Dialoguer()
     }
     if (!anneePrecedente) {
       CocherAnneePrecedente(false);
-      const std::optional<int32_t> cnx =
-          FVue.Choisir(ChargerChaineRessource(EcnIdentification_RS_ModeConnexion),
-                       {ChargerChaineRessource(EcnIdentification_RS_Modification),
-                        ChargerChaineRessource(EcnIdentification_RS_Consultation)},
-                       0);
+      const std::optional<int32_t> cnx = FVue.Choisir(ChargerChaineRessource(EcnIdentification_RS_ModeConnexion),
+                                                      {ChargerChaineRessource(EcnIdentification_RS_Modification),
+                                                       ChargerChaineRessource(EcnIdentification_RS_Consultation)},
+                                                      0);
       if (!cnx) return Annuler();
       ChoisirModeConnexion(*cnx == 1 ? TypeModeConnexionIdentification::Consultation
                                      : TypeModeConnexionIdentification::Modification);
     }
   }
 
-  const std::optional<QString> identifiant =
-      FVue.SaisirIdentifiant(ChargerChaineRessource(EcnIdentification_RS_Identifiant), FAffichage.LongueurMaxIdentifiant);
+  const std::optional<QString> identifiant = FVue.SaisirIdentifiant(
+      ChargerChaineRessource(EcnIdentification_RS_Identifiant), FAffichage.LongueurMaxIdentifiant);
   if (!identifiant) return Annuler();
   SaisirIdentifiant(*identifiant);
   ToucheEntree();

@@ -32,8 +32,8 @@ public:
                   uint8_t aReserve, uint8_t aModeAcces, TypeStatutConnection aStatut) override
   {
     EXPECT_EQ(aReserve, 0);
-    Logins.push_back({aLogin, aMotDePasse, aLoginPersonne, aMotDePassePersonne, aStatut, aModeAcces, aGenreBase,
-                      aIdentifiantBase});
+    Logins.push_back(
+        {aLogin, aMotDePasse, aLoginPersonne, aMotDePassePersonne, aStatut, aModeAcces, aGenreBase, aIdentifiantBase});
     return true;
   }
   void AnnulerIdentification() override { ++Annulations; }
@@ -92,17 +92,35 @@ TEST(EcnIdentification, LoginSelonLesChoix)
     bool anneePrecedente;
     TypeLoginIdentification attendu;
   } cas[] = {
-      {"administratif, année précédente", M::ML_ModeAdministratif, C::Modification, true,
+      {"administratif, année précédente",
+       M::ML_ModeAdministratif,
+       C::Modification,
+       true,
        {"DUPONT", "S3CRET", "", "", S::DemandeConsult, 0, 2, "id-2022"}},
-      {"administratif, automatique", M::ML_ModeAdministratif, C::Automatique, false,
+      {"administratif, automatique",
+       M::ML_ModeAdministratif,
+       C::Automatique,
+       false,
        {"DUPONT", "S3CRET", "", "", S::DemandeAutomatique, 0, 1, "BASE-SERVEUR"}},
-      {"administratif, modification", M::ML_ModeAdministratif, C::Modification, false,
+      {"administratif, modification",
+       M::ML_ModeAdministratif,
+       C::Modification,
+       false,
        {"DUPONT", "S3CRET", "", "", S::DemandeModif, 0, 1, "BASE-SERVEUR"}},
-      {"administratif, consultation", M::ML_ModeAdministratif, C::Consultation, false,
+      {"administratif, consultation",
+       M::ML_ModeAdministratif,
+       C::Consultation,
+       false,
        {"DUPONT", "S3CRET", "", "", S::DemandeConsult, 0, 1, "BASE-SERVEUR"}},
-      {"enseignant", M::ML_ModeEnseignant, C::Modification, false,
+      {"enseignant",
+       M::ML_ModeEnseignant,
+       C::Modification,
+       false,
        {"INV", "", "DUPONT", "S3CRET", S::DemandeInvite, 1, 1, "BASE-SERVEUR"}},
-      {"vie scolaire", M::ML_VieScolaire, C::Consultation, false,
+      {"vie scolaire",
+       M::ML_VieScolaire,
+       C::Consultation,
+       false,
        {"INV", "", "DUPONT", "S3CRET", S::DemandeModifRestreinte, 2, 1, "BASE-SERVEUR"}},
   };
   for (const auto& c : cas) {
@@ -144,9 +162,8 @@ TEST(EcnIdentification, MotDePasseObligatoire)
 // The stored access mode chooses the radio button; a value beyond the three leaves it as it was.
 TEST(EcnIdentification, ModeStockeAuxAffichages)
 {
-  for (const auto& [stocke, attendu] :
-       std::vector<std::pair<uint8_t, M>>{{0, M::ML_ModeAdministratif}, {1, M::ML_ModeEnseignant},
-                                          {2, M::ML_VieScolaire}, {7, M::ML_VieScolaire}}) {
+  for (const auto& [stocke, attendu] : std::vector<std::pair<uint8_t, M>>{
+           {0, M::ML_ModeAdministratif}, {1, M::ML_ModeEnseignant}, {2, M::ML_VieScolaire}, {7, M::ML_VieScolaire}}) {
     SCOPED_TRACE(int(stocke));
     TIdentificationEssai e(true, 2);
     e.Verification->ModeStocke = stocke;
@@ -171,8 +188,8 @@ TEST(EcnIdentification, AnneesPrecedentesSelonLeMode)
     bool panneau;
     bool groupe;
   } cas[] = {
-      {true, M::ML_ModeAdministratif, true, true},  {true, M::ML_ModeEnseignant, false, false},
-      {true, M::ML_VieScolaire, false, false},      {false, M::ML_ModeAdministratif, false, true},
+      {true, M::ML_ModeAdministratif, true, true}, {true, M::ML_ModeEnseignant, false, false},
+      {true, M::ML_VieScolaire, false, false},     {false, M::ML_ModeAdministratif, false, true},
       {false, M::ML_ModeEnseignant, false, false},
   };
   for (const auto& c : cas) {
@@ -186,7 +203,8 @@ TEST(EcnIdentification, AnneesPrecedentesSelonLeMode)
     EXPECT_TRUE(e.Vue.Affichage.Identifiant.isEmpty());
   }
   TIdentificationEssai e;
-  EXPECT_EQ(e.Vue.Affichage.Annees, (QStringList{QStringLiteral("Année 2023-2024"), QStringLiteral("Année 2022-2023")}));
+  EXPECT_EQ(e.Vue.Affichage.Annees,
+            (QStringList{QStringLiteral("Année 2023-2024"), QStringLiteral("Année 2022-2023")}));
   EXPECT_EQ(e.Vue.Affichage.AnneeChoisie, 0);
   EXPECT_FALSE(e.Vue.Affichage.ComboAnneesActif);
   e.Ecran.CocherAnneePrecedente(true);
@@ -269,10 +287,12 @@ TEST(EcnIdentification, OrdreDesQuestions)
     TIdentificationEssai e;
     e.Vue.Repondre({QStringLiteral("Mode enseignant"), QStringLiteral("martin"), QStringLiteral("pw")});
     e.Ecran.Dialoguer();
-    EXPECT_EQ(e.Vue.Questions, (QStringList{QStringLiteral("Choix du mode d'accès"),
-                                            QStringLiteral("Identifiant de connexion"), QStringLiteral("Mot de passe :")}));
+    EXPECT_EQ(e.Vue.Questions,
+              (QStringList{QStringLiteral("Choix du mode d'accès"), QStringLiteral("Identifiant de connexion"),
+                           QStringLiteral("Mot de passe :")}));
     ASSERT_EQ(e.Verification->Logins.size(), 1u);
-    EXPECT_TRUE(MemeLogin(e.Verification->Logins[0], {"INV", "", "MARTIN", "PW", S::DemandeInvite, 1, 1, "BASE-SERVEUR"}));
+    EXPECT_TRUE(
+        MemeLogin(e.Verification->Logins[0], {"INV", "", "MARTIN", "PW", S::DemandeInvite, 1, 1, "BASE-SERVEUR"}));
     // Waiting for the answer: no second turn.
     e.Ecran.Dialoguer();
     EXPECT_EQ(e.Vue.Questions.size(), 3);
@@ -301,8 +321,7 @@ TEST(EcnIdentification, AbandonEtRefus)
 
 TEST(EcnIdentification, ResolutionEcran)
 {
-  EXPECT_EQ(VerifierResolutionEcran(639, 479),
-            Format(EcnIdentification_RS_Resolution_DD, {640, 480}));
+  EXPECT_EQ(VerifierResolutionEcran(639, 479), Format(EcnIdentification_RS_Resolution_DD, {640, 480}));
   EXPECT_TRUE(VerifierResolutionEcran(639, 479).contains(QStringLiteral("(640x480)")));
   EXPECT_TRUE(VerifierResolutionEcran(640, 479).isEmpty());
   EXPECT_TRUE(VerifierResolutionEcran(639, 480).isEmpty());

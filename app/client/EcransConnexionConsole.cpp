@@ -38,10 +38,10 @@ TEcransConnexionConsole::TEcransConnexionConsole(const TReglagesEcranClient& aRe
   QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] { Dialoguer(); });
 }
 
+// The server table outlives the screen: the data module may still save it after this.
 TEcransConnexionConsole::~TEcransConnexionConsole()
 {
   FTimer->stop();
-  LibererServeursIP();
 }
 
 void TEcransConnexionConsole::AfficherEcranClient(bool aVisible)

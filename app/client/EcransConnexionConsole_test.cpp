@@ -42,8 +42,8 @@ struct TRouteConsoleEssai {
   }
   void Identifier(const QString& aMotDePasse)
   {
-    VueIdentification->Repondre({QStringLiteral("Mode administratif"), QStringLiteral("Modification"),
-                                 QStringLiteral("dupont"), aMotDePasse});
+    VueIdentification->Repondre(
+        {QStringLiteral("Mode administratif"), QStringLiteral("Modification"), QStringLiteral("dupont"), aMotDePasse});
   }
   // Steps the road until the state E. On arriving in "connecté" the state fetches the users base before it shows
   // the login dialog; against the stand-in server that partial read raises, and the state stops short: the dialog
@@ -71,8 +71,8 @@ struct TRouteConsoleEssai {
   // Every text the views recorded.
   QString Enregistre() const
   {
-    QStringList tout = VueClient->Messages + VueClient->Questions + VueIdentification->Messages +
-                       VueIdentification->Questions;
+    QStringList tout =
+        VueClient->Messages + VueClient->Questions + VueIdentification->Messages + VueIdentification->Questions;
     for (const QStringList& choix : VueClient->Choix + VueIdentification->Choix) tout += choix;
     return tout.join(u'\n');
   }

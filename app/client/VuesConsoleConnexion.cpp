@@ -34,12 +34,12 @@ void EffacerConsole(QString& aTexte)
 // ---- terminal ----
 
 TConsole::TConsole(QIODevice* aEntree, QIODevice* aSortie)
-    : FEntree(aEntree ? std::make_unique<QTextStream>(aEntree) : std::make_unique<QTextStream>(stdin, QIODevice::ReadOnly)),
+    : FEntree(aEntree ? std::make_unique<QTextStream>(aEntree)
+                      : std::make_unique<QTextStream>(stdin, QIODevice::ReadOnly)),
       FSortie(aSortie ? std::make_unique<QTextStream>(aSortie)
                       : std::make_unique<QTextStream>(stdout, QIODevice::WriteOnly)),
       FTerminal(!aEntree)
-{
-}
+{}
 
 TConsole::~TConsole() = default;
 
@@ -76,8 +76,7 @@ std::optional<QString> TConsole::LireLigneSecrete()
 
 TVueConsole::TVueConsole(TConsole& aConsole, TOptionsVueConsole aOptions)
     : FConsole(aConsole), FOptions(std::move(aOptions))
-{
-}
+{}
 
 void TVueConsole::Message(const QString& aTitre, const QString& aTexte, int32_t)
 {
@@ -91,7 +90,8 @@ std::optional<int32_t> TVueConsole::Choisir(const QString& aQuestion, const QStr
 {
   QTextStream& s = FConsole.Sortie();
   s << Qt::endl << SansAccelerateur(aQuestion) << Qt::endl;
-  for (qsizetype i = 0; i < aLignes.size(); ++i) s << "  " << (i + 1) << ". " << SansAccelerateur(aLignes[i]) << Qt::endl;
+  for (qsizetype i = 0; i < aLignes.size(); ++i)
+    s << "  " << (i + 1) << ". " << SansAccelerateur(aLignes[i]) << Qt::endl;
   const bool defaut = aDefaut >= 0 && aDefaut < aLignes.size();
   for (;;) {
     s << Format(VuesConsoleConnexion_RS_Choix_D, {defaut ? aDefaut + 1 : 0}) << ' ';
