@@ -471,15 +471,16 @@ bool TFicheNetClient::VerifierVersionServeur(const TypeVersion& aVersion)
   return false;
 }
 
-void TFicheNetClient::ReponseLogin(int32_t, uint8_t, uint32_t aIdentUtilisateur, uint32_t, TypeStatutConnection aStatut,
+void TFicheNetClient::ReponseLogin(int32_t, uint8_t, uint32_t, uint32_t aIdentPersonne, TypeStatutConnection aStatut,
                                    TypeResultatReponseLogin aResultat)
 {
   bool accepte = false;
   switch (aResultat) {
   case TypeResultatReponseLogin::LoginOk: {
+    // The person is named by its ident in the school base; the user of the users base is no teacher.
     const bool vieScolaire = FModule->Client().StatutDemande == TypeStatutConnection::DemandeModifRestreinte;
-    FIdentPersonnelCourant = vieScolaire ? aIdentUtilisateur : 0;
-    FIdentProfesseurCourant = vieScolaire ? 0 : aIdentUtilisateur;
+    FIdentPersonnelCourant = vieScolaire ? aIdentPersonne : 0;
+    FIdentProfesseurCourant = vieScolaire ? 0 : aIdentPersonne;
     FAccesConnexion = aStatut;
     accepte = true;
     break;

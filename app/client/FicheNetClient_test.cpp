@@ -171,7 +171,9 @@ TEST(FicheNetClient, LoginAccepteRetientLaPersonneSelonLeMode)
     TFicheNetClientEssai e;
     TVhClientDonnees* c = e.Fiche->ClientDonnees();
     c->StatutDemande = vieScolaire ? TypeStatutConnection::DemandeModifRestreinte : TypeStatutConnection::DemandeModif;
-    c->SurReponseLogin(7, 1, 42, 0, TypeStatutConnection::AutoriseModifRestreinte, TypeResultatReponseLogin::LoginOk);
+    // The user of the users base (1001) is not the person (42).
+    c->SurReponseLogin(7, 1, 1001, 42, TypeStatutConnection::AutoriseModifRestreinte,
+                       TypeResultatReponseLogin::LoginOk);
     EXPECT_EQ(e.Fiche->IdentPersonnelCourant(), vieScolaire ? 42u : 0u);
     EXPECT_EQ(e.Fiche->IdentProfesseurCourant(), vieScolaire ? 0u : 42u);
     EXPECT_EQ(e.Fiche->AccesConnexion(), TypeStatutConnection::AutoriseModifRestreinte);

@@ -1,9 +1,14 @@
 #include "app/client/InstanciateurBaseClient.h"
 #include "app/client/GestionCacheNetBaseClient.h"
+#include "app/client/KolFormattersKolVane.h"
 #include "app/client/KolNetBaseClient.h"
+#include "app/client/NetFichierParametresKOL.h"
+#include "app/client/ProxiesServicesKol.h"
+#include "core/object/ApplicationVarnholt.h"
 #include "core/object/Extensions.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "data/base/BaseXiKol.h"
+#include "net/remote/InterlocuteurReseau.h"
 
 namespace kol {
 
@@ -41,7 +46,7 @@ void TInstanciateurBaseClient::Instancier(int32_t ANumero, Possede<TObject>& ABa
   ABaseXi.reset();
   ANetBase.reset();
   std::unique_ptr<TBaseXiKol> baseXi = TBaseXi::Creer<TBaseXiKol>(ANumero);
-  Possede<TNetBase> netBase = FFabriqueNetBase ? FFabriqueNetBase(ANumero, baseXi.get(), *this) : Possede<TNetBase>();
+  Possede<TNetBase> netBase = NouvelleNetBase(ANumero, baseXi.get());
   if (netBase) {
     if (auto* client = dynamic_cast<TKolNetBaseClient*>(netBase.get())) client->GenreBase = FGenreBase;
     if (FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee && ANumero == 0) {
@@ -55,6 +60,30 @@ void TInstanciateurBaseClient::Instancier(int32_t ANumero, Possede<TObject>& ABa
   ANetBase.reset(netBase.release());
 }
 
+Possede<TNetBase> TInstanciateurBaseClient::NouvelleNetBase(int32_t ANumero, TBaseXiKol* ABaseXi)
+{
+  if (FFabriqueNetBase) return FFabriqueNetBase(ANumero, ABaseXi, *this);
+  TMulticastEventsManager* evenements =
+      InstanceApplicationAssignee() ? GetInstanceApplication()->GestionnaireEvenements() : nullptr;
+  return Possede<TNetBase>(Nouveau<TKolNetBaseClient>(
+      ANumero, ClasseSessionDeTravail<TKolSessionDeTravailClient>(), ClasseNetFichier<TNetFichierParametresKOL>(),
+      evenements, IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(this)), nullptr, 0u, ABaseXi));
+}
+
+void TInstanciateurBaseClient::GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& AIdentificateur)
+{
+  AIdentificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
+      NouvelleInterface<IListeNetFormatterClass, TListeNetFormatterClassKolVane>(), TypeProduitVarnholt::PVH_KOLVANE);
+}
+
+IPtr<IInterlocuteur> TInstanciateurBaseClient::Interlocuteur()
+{
+  IPtr<IInterlocuteur> interlocuteur;
+  if (IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs())
+    gestionnaire->Chercher(1, interlocuteur);
+  return interlocuteur;
+}
+
 TObject* TInstanciateurBaseClient::GetNetBasePubliee()
 {
   return FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee ? listenetbases::NetBaseNumero(0) : nullptr;
@@ -62,7 +91,14 @@ TObject* TInstanciateurBaseClient::GetNetBasePubliee()
 
 std::unique_ptr<TListeProxiesServicesInvocables> TInstanciateurBaseClient::NouveauxLocaux(TNetBase* ANetBase)
 {
-  return FFabriqueLocaux ? FFabriqueLocaux(ANetBase) : std::make_unique<TListeProxiesServicesInvocables>();
+  if (FFabriqueLocaux) return FFabriqueLocaux(ANetBase);
+  return std::make_unique<TProxiesServicesLocauxKol>(ANetBase->BaseXi(), ANetBase);
+}
+
+std::unique_ptr<TListeProxiesServicesInvocables> TInstanciateurBaseClient::NouveauxDistants(TNetBase* ANetBase)
+{
+  if (FFabriqueDistants) return FFabriqueDistants(ANetBase);
+  return std::make_unique<TProxiesServicesDistantsClientKOL>(Interlocuteur().get(), ANetBase, ANetBase->BaseXi());
 }
 
 void TInstanciateurBaseClient::TablesCreees(TNetBase* ANetBase)
@@ -79,8 +115,7 @@ void TInstanciateurBaseClient::Services(TNetBase* ANetBase)
     ANetBase->SetProxiesLocaux(locaux.release());
     return;
   }
-  std::unique_ptr<TListeProxiesServicesInvocables> distants =
-      FFabriqueDistants ? FFabriqueDistants(ANetBase) : std::make_unique<TListeProxiesServicesInvocables>();
+  std::unique_ptr<TListeProxiesServicesInvocables> distants = NouveauxDistants(ANetBase);
   for (const TGUID& service : ServicesServeurKolvane()) {
     IPtr<IProxyServiceInvocable> proxy;
     if (distants->ProxyRecense(service)) distants->Proxy(service, proxy);

@@ -14,6 +14,7 @@ namespace kol {
 
 class TBaseXiKol;
 class TListeProxiesServicesInvocables;
+struct IInterlocuteur;
 
 // The server services that a base of the published kind takes from the server, and that no other kind has.
 // IServiceDocJointEtablissementServeur is not among them: its identity is not known to the client yet.
@@ -25,10 +26,12 @@ class TInstanciateurBaseClient : public TCustomInstanciateurBase, public virtual
   KOL_CLASSE(TInstanciateurBaseClient, TCustomInstanciateurBase)
   KOL_INTERFACES(TCustomInstanciateurBase, IInstanciateurBase)
 public:
-  // The net base of a number over its school base; this instanciator is its customisation.
+  // The net base of a number over its school base; this instanciator is its customisation. Without one, the
+  // client's net base.
   using TFabriqueNetBase =
       std::function<Possede<TNetBase>(int32_t ANumero, TBaseXiKol* ABaseXi, TInstanciateurBaseClient& AInstanciateur)>;
-  // The local service list of a school base and its net base.
+  // A service list of a net base. Without one, the product's local services, and for the server's list the services
+  // the server offers through the client link's interlocutor.
   using TFabriqueProxies = std::function<std::unique_ptr<TListeProxiesServicesInvocables>(TNetBase* ANetBase)>;
 
   TInstanciateurBaseClient(TypeGenreBaseDemandee AGenreBase, TFabriqueNetBase AFabriqueNetBase,
@@ -39,6 +42,10 @@ public:
   // is watched by the net-base cache registered, and its services are split (Services).
   void Instancier(int32_t ANumero, Possede<TObject>& ABaseXi, Possede<TObject>& ANetBase) override;
   TObject* GetNetBasePubliee() override;
+  // The product's formatter list, for a base of the product.
+  void GetIdentificateurFichiers(IPtr<IIdentificateurFichiers>& AIdentificateur) override;
+  // The interlocutor of the client link (number 1); nil when there is none.
+  static IPtr<IInterlocuteur> Interlocuteur();
   // A base of another number than 0, or of another kind than the published one, gets a new local list.
   void TablesCreees(TNetBase* ANetBase) override;
 
@@ -50,7 +57,9 @@ public:
   TypeGenreBaseDemandee GenreBase() const { return FGenreBase; }
 
 private:
+  Possede<TNetBase> NouvelleNetBase(int32_t ANumero, TBaseXiKol* ABaseXi);
   std::unique_ptr<TListeProxiesServicesInvocables> NouveauxLocaux(TNetBase* ANetBase);
+  std::unique_ptr<TListeProxiesServicesInvocables> NouveauxDistants(TNetBase* ANetBase);
 
   TypeGenreBaseDemandee FGenreBase;
   TFabriqueNetBase FFabriqueNetBase;

@@ -1,6 +1,7 @@
 // The client's instanciator: the school base of each number, and the split of a base's services between the client
 // and the server by kind of base.
 #include "app/client/InstanciateurBaseClient.h"
+#include "app/client/ProxiesServicesKol.h"
 #include "app/client/GestionCacheNetBaseClient.h"
 #include "app/client/KolNetBaseClient.h"
 #include "app/testing/EssaisApplication.h"
@@ -161,7 +162,7 @@ TEST(InstanciateurBaseClientBases, BasePublieeGardeeEnCache)
         [&](int32_t numero, TBaseXiKol*, TInstanciateurBaseClient&) -> Possede<TNetBase> {
           return Possede<TNetBase>(essai::NouvelleNetBaseClient(numero, baseXi.get()).release());
         },
-        nullptr, nullptr));
+        nullptr, [](TNetBase*) { return std::make_unique<TListeProxiesServicesInvocables>(); }));
     Possede<TObject> xi, net;
     instanciateur->Instancier(c.Numero, xi, net);
     auto* base = dynamic_cast<TKolNetBaseClient*>(net.get());
@@ -188,6 +189,12 @@ TEST(InstanciateurBaseClientBases, BaseScolaireDuNumero)
   EXPECT_EQ(base->Numero(), 4);
   EXPECT_GT(base->NombreTables(), 0);
   EXPECT_EQ(instanciateur->GetNetBasePubliee(), nullptr);
+  // The client's own net base, with the product's local services and no server.
+  auto* net = dynamic_cast<TKolNetBaseClient*>(netBase.get());
+  ASSERT_TRUE(net);
+  EXPECT_EQ(net->GenreBase, TypeGenreBaseDemandee::GBD_BaseArchive);
+  EXPECT_TRUE(dynamic_cast<TProxiesServicesLocauxKol*>(net->ProxiesLocaux()));
+  EXPECT_FALSE(net->ProxiesClients());
 }
 
 TEST(InstanciateurBaseClientBases, TablesAPartParMode)

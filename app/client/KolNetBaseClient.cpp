@@ -56,7 +56,7 @@ void TKolNetBaseClient::Fermer(bool ASauverParametresUtilisateur, int32_t AGenre
       echec = std::current_exception();
     }
   }
-  TNetBaseMonoFichier::Fermer(ASauverParametresUtilisateur, AGenreUtilisateur, AProgression, AIdentUtilisateur);
+  TKolNetBasesUtilisateur::Fermer(ASauverParametresUtilisateur, AGenreUtilisateur, AProgression, AIdentUtilisateur);
   if (echec) std::rethrow_exception(echec);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The client's net base of a base opened from the server, and its work session. Closing a published base or a
 // previous year's one sends the user's parameters of that base back to the server.
-#include "net/base/NetBaseMonoFichier.h"
+#include "app/client/KolNetBasesUtilisateur.h"
 #include "net/remote/NetSessionDeTravail.h"
 #include "net/transfert/GenreBaseDemandee.h"
 #include <QStringList>
@@ -15,9 +15,9 @@ class TKolSessionDeTravailClient : public TKolSessionDeTravail {
   bool PeutDemarrer() override;
 };
 
-class TKolNetBaseClient : public TNetBaseMonoFichier {
-  KOL_CLASSE(TKolNetBaseClient, TNetBaseMonoFichier)
-  using TNetBaseMonoFichier::TNetBaseMonoFichier;
+class TKolNetBaseClient : public TKolNetBasesUtilisateur {
+  KOL_CLASSE(TKolNetBaseClient, TKolNetBasesUtilisateur)
+  using TKolNetBasesUtilisateur::TKolNetBasesUtilisateur;
 
   // The tables the server keeps apart from a base sent to a person of that login mode (ML_*).
   static QStringList NomsTablesAPart(uint8_t AModeDeLogin);

@@ -7,6 +7,7 @@
 #include "app/client/GestionUtilisateurConnecte.h"
 #include "app/client/GestionnaireTransfertFluxClient.h"
 #include "app/client/InformationsConnexion.h"
+#include "app/client/KolFormattersKolVane.h"
 #include "app/client/MachineAEtatsKolvaneClient.h"
 #include "app/client/OutilsBasesClient.h"
 #include "app/client/ServiceTransfertFlux.h"
@@ -21,6 +22,7 @@
 #include "net/client/VhClient.h"
 #include "net/files/InfosTransfert.h"
 #include "net/remote/InterlocuteurReseau.h"
+#include <QCoreApplication>
 
 namespace kol {
 
@@ -43,6 +45,8 @@ TServicesConnexionClient::TServicesConnexionClient(TParametresServicesConnexion 
   Enregistrer({IGestionnaireTransfertFluxClient::IID}, transfert->AsIInterface());
   const IPtr<IGestionnaireTransfertFluxClient> refTransfert(static_cast<IGestionnaireTransfertFluxClient*>(transfert));
 
+  if (!AParametres.Formatters)
+    AParametres.Formatters = NouvelleInterface<IListeNetFormatterClass, TListeNetFormatterClassKolVane>();
   // The login mode is asked at each use, so the file follows whoever logs in next.
   auto* cache = Nouveau<TGestionCacheNetBaseClient>(GetInformationApplication(), AParametres.Formatters, [] {
     IPtr<IGestionUtilisateurConnecte> u = GetExtensionDe<IGestionUtilisateurConnecte>();
@@ -101,6 +105,8 @@ TServicesConnexionClient::~TServicesConnexionClient()
   for (const TGUID& iid : {IGestionClient::IID, IModuleDonneesClient::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(iid);
   FFiche.reset();
+  // An interlocutor the closed link left to a deferred deletion still names the events manager: it goes first.
+  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (auto it = FEnregistres.rbegin(); it != FEnregistres.rend(); ++it)
     TSingletonDictionnaireExtensions::SupprimerExtension(*it);
   ListeNetBases()->SetInstanciateurBase({});

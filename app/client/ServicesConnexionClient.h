@@ -24,7 +24,7 @@ class TInformationsConnexion;
 struct TParametresServicesConnexion {
   TEmplacementsParametresClient Emplacements;
   TReglagesFicheNetClient Reglages;
-  // The formatter classes that recognise a base stream, for the net-base cache.
+  // The formatter classes that recognise a base stream, for the net-base cache; the product's when nil.
   IPtr<IListeNetFormatterClass> Formatters;
   // What the instanciators make.
   TInstanciateurBaseClient::TFabriqueNetBase FabriqueNetBase;

@@ -3,10 +3,12 @@
 #include "app/client/ControleurActiviteUtilisateur.h"
 #include "app/client/InstanciateurBaseClient.h"
 #include "app/client/KolNetBaseClient.h"
+#include "app/client/ProxiesServicesKol.h"
 #include "app/testing/RouteConnexionEssai.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "net/base/UtilisateurConnecte.h"
 #include "net/platform/Type_LoginCrypte.h"
+#include "net/testing/ServiceEssai.h"
 #include <QFile>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -56,6 +58,25 @@ public:
 
 } // namespace
 
+// The published base calls the server's services through the list the server gives for it.
+TEST(ServicesConnexionClientBoutEnBout, ServicesDuServeurSurLaBasePubliee)
+{
+  auto* service = Nouveau<essai::TServiceEssai>();
+  IPtr<essai::IServiceEssai> refService(static_cast<essai::IServiceEssai*>(service));
+  RecenserInterfaceDistante(essai::IServiceEssai::DeclarationDistante());
+  TRouteConnexionEssai r;
+  RecenserProxy(r.Serveur->Proxies(), essai::IServiceEssai::IID,
+                TProxyAutoServiceInvocable::Pour<essai::IServiceEssai>(), service->AsIInterface(), cTypesClientLourd);
+  ASSERT_TRUE(r.Charger()) << r.Trace();
+  TNetBase* base = r.BaseChargee();
+  ASSERT_TRUE(base);
+  auto* distants = dynamic_cast<TProxiesServicesDistantsClientKOL*>(base->ProxiesClients());
+  ASSERT_TRUE(distants);
+  EXPECT_EQ(distants->Invocateur()->GetAutorisationsSpeciales(), 1u);
+  EXPECT_EQ(ServiceDe<essai::IServiceEssai>(*distants)->Ajouter(2, 3), 5);
+  EXPECT_EQ(service->Journal, QStringList{QStringLiteral("Ajouter 2 3")});
+}
+
 // A teacher and a school-life member log in under the guest account with their own login and password: the server
 // names them by their ident in the school base, the base comes without the tables kept apart from teachers, and its
 // copy in the net-base cache is the mode's own.
@@ -101,6 +122,9 @@ TEST(ServicesConnexionClientBoutEnBout, ModesEnseignantEtVieScolaire)
     EXPECT_EQ(u->GetIdentEffectif(), c.Ident);
     EXPECT_EQ(LireLoginCrypte(u->GetLogin()), QStringLiteral("INV"));
     EXPECT_EQ(StatutAccorde(r), c.Accorde);
+    const bool vieScolaire = c.Mode == TypeModeDeLogin::ML_VieScolaire;
+    EXPECT_EQ(r.Services->Fiche().IdentProfesseurCourant(), vieScolaire ? 0u : c.Ident);
+    EXPECT_EQ(r.Services->Fiche().IdentPersonnelCourant(), vieScolaire ? c.Ident : 0u);
     EXPECT_EQ(r.Serveur->Bases().DernieresTablesOmises, c.TablesAPart);
 
     ASSERT_TRUE(r.Machine().SeDeloguer());

@@ -2,6 +2,7 @@
 // The connection road end to end against the stand-in server on 127.0.0.1: the server with one user ("dupont"), a
 // published base, and the client's services registered as the program registers them over the fixture's net bases;
 // the state machine is stepped from the idle calls of the event loop.
+#include "app/client/InformationsConnexion.h"
 #include "app/client/MachineAEtatsKolvaneClient.h"
 #include "app/client/NetBaseClientEssai.h"
 #include "app/client/ServicesConnexionClient.h"

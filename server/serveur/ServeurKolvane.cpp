@@ -13,6 +13,7 @@
 #include "net/platform/Type_LoginCrypte.h"
 #include "net/remote/InterlocuteurReseau.h"
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"
+#include "net/client/ProxiesBaseCliente.h"
 #include "net/remote/ServiceGestionProxies.h"
 #include "net/transport/Chiffreur.h"
 #include "net/transport/CommunicationTcpClient.h"
@@ -61,6 +62,22 @@ private:
   TListeProxiesServicesInvocables* FListe;
 };
 
+// The server holds one base, whose services are those of its own list: that list is the base's.
+class TServiceIdentifiantProxiesServeur : public TObjetInterfacable, public virtual IServiceIdentifiantProxiesBase {
+  KOL_CLASSE(TServiceIdentifiantProxiesServeur, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IServiceIdentifiantProxiesBase)
+  explicit TServiceIdentifiantProxiesServeur(const TGUID& AIdentifiant)
+      : TObjetInterfacable(true), FIdentifiant(AIdentifiant)
+  {}
+  void IdentifiantProxiesBase(TypeIdentifiantProxies& AIdentifiant) override
+  {
+    AIdentifiant = IdentifiantEnOctets(FIdentifiant);
+  }
+
+private:
+  TGUID FIdentifiant;
+};
+
 QByteArray Octets(const uint8_t* p, uint32_t n)
 {
   return QByteArray(reinterpret_cast<const char*>(p), qsizetype(n));
@@ -106,6 +123,12 @@ TServeurKolvane::TServeurKolvane(const TOptionsServeur& aOptions, TUtilisateursS
   FRefGestionProxies = IPtr<IInterface>(gestion->AsIInterface());
   RecenserProxy(FInterlocuteur->Liste(), IServiceGestionProxies::IID,
                 TProxyAutoServiceInvocable::Pour<IServiceGestionProxies>(), gestion->AsIInterface(), 0xFFFFFFFFu);
+  FInterlocuteur->AjouterListeProxies(&FInterlocuteur->Liste());
+  auto* identifiant = Nouveau<TServiceIdentifiantProxiesServeur>(FInterlocuteur->Liste().IdentifiantReseau());
+  FRefIdentifiantProxies = IPtr<IInterface>(identifiant->AsIInterface());
+  RecenserProxy(FInterlocuteur->Liste(), IServiceIdentifiantProxiesBase::IID,
+                TProxyAutoServiceInvocable::Pour<IServiceIdentifiantProxiesBase>(), identifiant->AsIInterface(),
+                0xFFFFFFFFu);
 
   const auto ip = QHostAddress(FOptions.Adresse);
   FUdp = std::make_unique<TServeurUdp>(*this, ip.isLoopback());
@@ -126,7 +149,9 @@ TServeurKolvane::~TServeurKolvane()
   FEcoute.reset();
   // The proxies hold the service, which holds the list: emptied, the cycle is broken.
   FInterlocuteur->Liste().Vider();
+  FInterlocuteur->RetirerListeProxies(&FInterlocuteur->Liste());
   FRefGestionProxies.reset();
+  FRefIdentifiantProxies.reset();
   FRefInterlocuteur.reset();
   if (GetExtensionDe<IGestionnaireTransfertFlux>() == FRefTransferts)
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFlux::IID);

@@ -202,6 +202,7 @@ private:
   TInterlocuteurServeurKolvane* FInterlocuteur = nullptr;
   IPtr<IInterlocuteur> FRefInterlocuteur;
   IPtr<IInterface> FRefGestionProxies;
+  IPtr<IInterface> FRefIdentifiantProxies;
   TGestionnaireTransfertFluxServeur* FTransferts = nullptr;
   IPtr<IGestionnaireTransfertFlux> FRefTransferts;
   TBasesServeur FBases;
