@@ -357,7 +357,7 @@ TEST_F(TelechargeursNetBase, FermetureRenvoieLesParametres)
                       {TypeGenreBaseDemandee::GBD_BaseSauvegarde, false}};
   for (const TCas& c : cas) {
     SCOPED_TRACE(int(c.Genre));
-    auto baseXi = TBaseXi::Creer<TBaseEssai>(0);
+    auto baseXi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
     Possede<TNetBaseClientEssai> base = NouvelleNetBaseClient(5, baseXi.get());
     base->GenreBase = c.Genre;
     base->SetNomAffichage(QStringLiteral("T%1").arg(int(c.Genre)));
