@@ -45,23 +45,11 @@ struct TRouteConsoleEssai {
     VueIdentification->Repondre(
         {QStringLiteral("Mode administratif"), QStringLiteral("Modification"), QStringLiteral("dupont"), aMotDePasse});
   }
-  // Steps the road until the state E. On arriving in "connecté" the state fetches the users base before it shows
-  // the login dialog; against the stand-in server that partial read raises, and the state stops short: the dialog
-  // is then shown as the state would have.
+  // Steps the road until the state E.
   template <class E>
   bool AvancerJusquA()
   {
-    bool connecte = false;
-    return Route.Avancer([&] {
-      const bool maintenant = Route.En<TEtatKolvaneClientConnecte>();
-      if (maintenant && !connecte && !Ecrans->Identification().Visible()) {
-        Ecrans->ActiverIdentification(true);
-        Ecrans->AfficherIdentification(true);
-        Ecrans->ActiverValiderIdentification(true);
-      }
-      connecte = maintenant;
-      return Route.En<E>();
-    });
+    return Route.Avancer([&] { return Route.En<E>(); });
   }
   bool Demarrer()
   {

@@ -87,7 +87,7 @@ bool RecupererBaseUtilisateursServeur(bool aPartiel)
   QBuffer flux;
   flux.setData(commande->Flux());
   flux.open(QIODevice::ReadOnly);
-  base->Lire(&flux, aPartiel);
+  base->Lire(&flux, commande->Partiel());
   return true;
 }
 

@@ -23,7 +23,8 @@ protected:
   ~IGestionNetBaseUtilisateurs() = default;
 };
 
-// Fetches the users base. Request: the partial flag; answer: the flag, then the stream's size and bytes.
+// Fetches the users base. Request: the partial flag; answer: whether the stream sent is partial, then its size and
+// bytes.
 class TCommandeRecupererBaseUtilisateurs : public TCommandeReseau {
   KOL_SERIALISABLE(TCommandeRecupererBaseUtilisateurs, TCommandeReseau)
   explicit TCommandeRecupererBaseUtilisateurs(bool liberationAutomatique = false);
@@ -40,6 +41,8 @@ class TCommandeRecupererBaseUtilisateurs : public TCommandeReseau {
   bool Partiel() const { return FPartiel; }
   const QByteArray& Flux() const { return FFlux; }
   void SetFlux(const QByteArray& aFlux) { FFlux = aFlux; }
+  // What the answer tells of the stream: a server may send the whole base when asked for part of it.
+  void SetPartiel(bool aPartiel) { FPartiel = aPartiel; }
 
 private:
   bool FPartiel = false;
@@ -51,8 +54,8 @@ constexpr int32_t InterlocuteurBaseUtilisateurs = 8;
 // Above this, a users-base stream read from the server is refused.
 constexpr uint32_t TailleMaxFluxBaseUtilisateurs = 0x0C800000;
 
-// Sends the order synchronously over TCP and, without error, loads the stream into the users base (read directly
-// when partial). False when the order failed or no users-base service is registered.
+// Sends the order synchronously over TCP and, without error, loads the stream into the users base, read as the answer
+// says it was written (directly when partial). False when the order failed or no users-base service is registered.
 bool RecupererBaseUtilisateursServeur(bool aPartiel);
 
 struct ClientBaseUtilisateur {

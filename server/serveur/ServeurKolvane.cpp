@@ -734,6 +734,8 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
       FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
       base->SetFlux(Script.Prendre(TypeMalfacon::BaseUtilisateursAncienne) ? FBaseUtilisateurs->FluxAncien()
                                                                            : FBaseUtilisateurs->Flux());
+      // always the whole base: the client's assignments need the server profiles a partial stream leaves out
+      base->SetPartiel(false);
       // the format word follows the stream's size
       if (auto m = Script.Prendre(TypeMalfacon::BaseUtilisateursFormat); m && base->Flux().size() >= 6) {
         QByteArray flux = base->Flux();
