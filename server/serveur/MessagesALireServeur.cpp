@@ -1,0 +1,46 @@
+#include "server/serveur/MessagesALireServeur.h"
+#include "net/remote/ProxyGeneriqueServiceInvocable.h"
+#include "server/serveur/ServeurKolvane.h"
+#include <algorithm>
+
+namespace kol::serveur {
+
+void TServiceMessagesALireServeur::Offrir(TServeurKolvane& AServeur)
+{
+  RecenserProxy(AServeur.Proxies(), IServiceMessagesALire::IID,
+                TProxyAutoServiceInvocable::Pour<IServiceMessagesALire>(), AsIInterface(), 0xFFFFFFFFu);
+}
+
+void TServiceMessagesALireServeur::LireMessages(uint8_t AModeDeLogin, uint32_t AIdent,
+                                                const TCategoriesMessages& ACategories,
+                                                TListeMessagesParDestinataire*& AMessages)
+{
+  Possede<TListeMessagesParDestinataire> liste(Nouveau<TListeMessagesParDestinataire>());
+  const auto it = FMessages.find({AModeDeLogin, AIdent});
+  if (it != FMessages.end()) {
+    std::vector<TMessageGarde>& gardes = it->second;
+    const auto lu = [&](const TMessageGarde& m) {
+      return std::find(ACategories.begin(), ACategories.end(), m.Categorie) != ACategories.end();
+    };
+    for (const TMessageGarde& m : gardes)
+      if (lu(m)) liste->Messages.push_back(m.Message);
+    gardes.erase(std::remove_if(gardes.begin(), gardes.end(), lu), gardes.end());
+    if (gardes.empty()) FMessages.erase(it);
+  }
+  AMessages = liste.release();
+}
+
+void TServiceMessagesALireServeur::EnvoyerMessage(const QString& ACategorie, uint8_t AModeDeLogin, uint32_t AIdent,
+                                                  IPtr<IResultat> AMessage)
+{
+  if (!AMessage) return;
+  FMessages[{AModeDeLogin, AIdent}].push_back({ACategorie, std::move(AMessage)});
+}
+
+int32_t TServiceMessagesALireServeur::NombreMessages(uint8_t AModeDeLogin, uint32_t AIdent) const
+{
+  const auto it = FMessages.find({AModeDeLogin, AIdent});
+  return it == FMessages.end() ? 0 : int32_t(it->second.size());
+}
+
+} // namespace kol::serveur
