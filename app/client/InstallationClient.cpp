@@ -132,8 +132,11 @@ void TInstallationClient::InitialiserIHM()
 void TInstallationClient::TraiterRepos(TObject*, bool& ADone)
 {
   if (!FConnexion) return;
-  FConnexion->Machine().Traiter(ADone);
+  TMachineAEtatsKolvaneClient& machine = FConnexion->Machine();
+  machine.Traiter(ADone);
   if (FParametres.ApresTraitement) FParametres.ApresTraitement();
+  // A transition queued by the idle work, or by the watch, is made at the next pass, without waiting for an event.
+  if (!machine.Pile().empty()) ADone = false;
 }
 
 void TInstallationClient::VerifierFichiersNavigateur()

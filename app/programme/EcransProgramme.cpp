@@ -1,9 +1,8 @@
 #include "app/programme/EcransProgramme.h"
 #include "app/client/InterfacesConnexion.h"
-#include "net/transfert/GenreBaseDemandee.h"
 #include "core/object/Extensions.h"
 #include "net/client/VhClient.h"
-#include <QTimer>
+#include "net/transfert/GenreBaseDemandee.h"
 
 namespace kol {
 
@@ -16,34 +15,19 @@ TEcransProgramme::~TEcransProgramme()
   FMotDePasse.fill(u'\0');
 }
 
-void TEcransProgramme::AfficherIdentification(bool aVisible)
-{
-  TEcransConnexionSansFenetre::AfficherIdentification(aVisible);
-  if (!aVisible) return;
-  ++FIdentifications;
-  if (FIdentifications == 1)
-    // Not from inside the state's arrival: the machine takes the login at its next idle call.
-    QTimer::singleShot(0, [this, garde = IPtr<IInterface>(AsIInterface())] { Identifier(); });
-  if (SurIdentification) SurIdentification(FIdentifications);
-}
-
-void TEcransProgramme::AfficherEcranPrincipal(bool aVisible)
-{
-  TEcransConnexionSansFenetre::AfficherEcranPrincipal(aVisible);
-  if (aVisible && SurEcranPrincipal) SurEcranPrincipal();
-}
-
-void TEcransProgramme::Identifier()
+bool TEcransProgramme::EnvoyerIdentification()
 {
   IPtr<IGestionVerificationMDPAvecMode> verification = GetExtensionDe<IGestionVerificationMDPAvecMode>();
-  if (!verification) return;
+  if (!verification || FMotDePasse.isEmpty()) return false;
   uint8_t mode = 0;
   QString identifiant;
   TArrayInfosBaseAnneePrecedente precedentes;
   verification->InformationsIdentification(mode, identifiant, precedentes);
-  const QString motDePasse = std::exchange(FMotDePasse, QString());
+  QString motDePasse = std::exchange(FMotDePasse, QString());
   verification->Identifier(FLogin, motDePasse, {}, {}, uint8_t(TypeGenreBaseDemandee::GBD_BasePubliee), identifiant, 0,
                            uint8_t(TypeModeDeLogin::ML_ModeAdministratif), TypeStatutConnection::DemandeModif);
+  motDePasse.fill(u'\0');
+  return true;
 }
 
 TEcransProgramme* CreerEcransProgramme(const QString& ALogin, QString AMotDePasse)

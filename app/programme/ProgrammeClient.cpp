@@ -1,6 +1,8 @@
 #include "app/programme/ProgrammeClient.h"
 #include "app/application/ApplicationClient.h"
+#include "app/client/GestionMessageALireClient.h"
 #include "app/client/InstallationClient.h"
+#include "core/object/ListeNetBases.h"
 #include "app/client/MachineAEtatsKolvaneClient.h"
 #include "app/programme/EcransProgramme.h"
 #include "core/object/Exception.h"
@@ -18,7 +20,6 @@
 #include "server/serveur/ResumeEcole.h"
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <QTimer>
 
 namespace kol {
 
@@ -32,6 +33,8 @@ KOL_RS(ProgrammeClient_RS_Connexion_SS, u"Connexion au serveur %s:%s ...");
 KOL_RS(ProgrammeClient_RS_Serveur_SSS, u"Serveur : %s:%s, version %s");
 KOL_RS(ProgrammeClient_RS_Personne_SSS, u"Personne connectée : %s, mode %s, %s");
 KOL_RS(ProgrammeClient_RS_BaseUtilisateurs_D, u"Base des utilisateurs : %d articles");
+KOL_RS(ProgrammeClient_RS_BaseUtilisateursVide, u"Base des utilisateurs : vide (non lue)");
+KOL_RS(ProgrammeClient_RS_Duree_D, u"Durée depuis le lancement : %d ms");
 KOL_RS(ProgrammeClient_RS_TableUtilisateurs_SD, u"  %s : %d");
 KOL_RS(ProgrammeClient_RS_BaseChargee_D, u"Base de l'établissement chargée en %d ms depuis le lancement");
 KOL_RS(ProgrammeClient_RS_BaseNonRecue_S, u"Base de l'établissement : non reçue (%s)");
@@ -68,6 +71,10 @@ void ResumerUtilisateurs(QTextStream& AOut)
   if (!base) return;
   uint32_t total = 0;
   for (const TXi* t : base->Tables()) total += t->NombreArticles();
+  if (total == 0) {
+    AOut << ChargerChaineRessource(ProgrammeClient_RS_BaseUtilisateursVide) << '\n';
+    return;
+  }
   AOut << Format(ProgrammeClient_RS_BaseUtilisateurs_D, {int64_t(total)}) << '\n';
   for (const TXi* t : base->Tables())
     if (t->NombreArticles() > 0)
@@ -81,10 +88,19 @@ struct TSuiviRoute {
   QStringList Arguments;
   QElapsedTimer Chrono;
   QStringList Messages;
+  bool ConnexionDemandee = false;
+  bool IdentificationEnvoyee = false;
+  qsizetype MessagesAvantLogin = 0;
   bool Logue = false;
   bool Fini = false;
   bool Deconnexion = false;
   int Code = 1;
+
+  void Noter(const QString& AMessage, const QString& ATitre)
+  {
+    Messages << (ATitre.isEmpty() ? AMessage : ATitre + QStringLiteral(" : ") + AMessage).simplified();
+    QTextStream(stderr) << Messages.last() << '\n';
+  }
 
   void Resumer(TServicesConnexionClient& AConnexion, bool AChargee)
   {
@@ -102,8 +118,23 @@ struct TSuiviRoute {
     else
       Out << Format(ProgrammeClient_RS_BaseNonRecue_S, {Messages.value(Messages.size() - 1)}) << '\n';
     Out << ChargerChaineRessource(ProgrammeClient_RS_NonTransporte) << '\n';
+    Out << Format(ProgrammeClient_RS_Duree_D, {int64_t(Chrono.elapsed())}) << '\n';
     Out.flush();
   }
+};
+
+// The client program whose error and information boxes go where the windows' messages go.
+class TApplicationProgramme : public TApplicationClient {
+public:
+  TApplicationProgramme(std::unique_ptr<IInstallationClient> AInstallation,
+                        std::function<void(const QString&, const QString&)> AAfficher)
+      : TApplicationClient(std::move(AInstallation)), FAfficher(std::move(AAfficher))
+  {}
+  void AfficherErreur(const QString& ATitre, const QString& AMessage) override { FAfficher(AMessage, ATitre); }
+  void AfficherInformation(const QString& ATitre, const QString& AMessage) override { FAfficher(AMessage, ATitre); }
+
+private:
+  std::function<void(const QString&, const QString&)> FAfficher;
 };
 
 } // namespace
@@ -145,14 +176,15 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
   suivi.Chrono.start();
   AOut << Format(ProgrammeClient_RS_Connexion_SS, {AArguments.value(0), AArguments.value(1)}) << '\n';
   AOut.flush();
+  // What the windows would show goes to the error output as it comes, and the last one into the summary.
   GestionnaireMessageAvecDelai = [&suivi](TGenreBoiteMessage, const QString& aMessage, const QString& aTitre,
                                           TBoutonsMessage, uint32_t) {
-    suivi.Messages << (aTitre.isEmpty() ? aMessage : aTitre + QStringLiteral(" : ") + aMessage).simplified();
+    suivi.Noter(aMessage, aTitre);
     return bmOui;
   };
   GestionnaireMessageTemporise = [&suivi](const QString& aMessage, const QString& aTitre, uint32_t,
                                           TGenreBoiteMessage, TBoutonsMessage, int32_t, bool) {
-    suivi.Messages << (aTitre.isEmpty() ? aMessage : aTitre + QStringLiteral(" : ") + aMessage).simplified();
+    suivi.Noter(aMessage, aTitre);
   };
 
   TEcransProgramme* ecrans = CreerEcransProgramme(login, std::move(motDePasse));
@@ -167,43 +199,47 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
     suivi.Code = code;
     GetInstanceApplication()->Terminer();
   };
-  ecrans->SurEcranPrincipal = [&] {
-    TMachineAEtatsKolvaneClient& machine = installation->Connexion()->Machine();
-    suivi.Resumer(*installation->Connexion(), true);
-    suivi.Deconnexion = true;
-    // After the state's arrival, from the loop.
-    QTimer::singleShot(0, [&machine] { machine.SeDeloguer(); });
-  };
-  ecrans->SurIdentification = [&](int32_t fois) {
-    if (fois == 1 || suivi.Deconnexion) {
-      if (suivi.Deconnexion) {
-        AOut << ChargerChaineRessource(ProgrammeClient_RS_Deconnecte) << '\n';
-        terminer(0);
-      }
-      return;
-    }
-    // Back at the login dialog without a base: refused, or logged in and the base did not come.
-    IPtr<IGestionUtilisateurConnecte> u = GetExtensionDe<IGestionUtilisateurConnecte>();
-    const bool logue = u && u->GetGenreUtilisateur() != uint8_t(TypeStatutConnection::NonAutorise);
-    if (logue) {
-      suivi.Resumer(*installation->Connexion(), false);
-      installation->Connexion()->Machine().SeDeloguer();
-      AOut << ChargerChaineRessource(ProgrammeClient_RS_Deconnecte) << '\n';
-    } else {
-      AOut << Format(ProgrammeClient_RS_LoginRefuse_S, {suivi.Messages.value(suivi.Messages.size() - 1)}) << '\n';
-    }
-    terminer(logue ? 0 : 1);
-  };
+  // The road is watched after each idle step of the machine: connected, the login is sent; the base loaded, it is
+  // summed up and the user logs out; back at "connecté" with a new message, the login or the base was refused.
   p.ApresTraitement = [&] {
-    if (!suivi.Fini && suivi.Chrono.elapsed() > DelaiRoute) {
+    if (suivi.Fini) return;
+    TMachineAEtatsKolvaneClient& machine = installation->Connexion()->Machine();
+    TEtatConnexionClient* etat = machine.EtatCourant();
+    // The server of the command line is joined once the machine has settled in its first state.
+    if (!suivi.ConnexionDemandee && dynamic_cast<TEtatKolvaneClientRechercheDeServeursSuspendue*>(etat))
+      suivi.ConnexionDemandee = machine.SeConnecter();
+    const bool connecte = dynamic_cast<TEtatKolvaneClientConnecte*>(etat) != nullptr;
+    if (dynamic_cast<TEtatKolvaneClientLogue*>(etat)) suivi.Logue = true;
+    if (connecte && !suivi.IdentificationEnvoyee) {
+      suivi.IdentificationEnvoyee = ecrans->EnvoyerIdentification();
+      suivi.MessagesAvantLogin = suivi.Messages.size();
+    } else if (dynamic_cast<TEtatKolvaneClientBaseChargee*>(etat) && !suivi.Deconnexion) {
+      // The messages left for this person, as the main screen fetches them when the base becomes live.
+      if (IPtr<IGestionMessageALireClient> messages = GetGestionMessageALireClient())
+        messages->LireMessages({1}, {QString::fromUtf16(CategorieMessagesApplicatif), listenetbases::NomAffichageNetBaseNumero(0)});
+      suivi.Resumer(*installation->Connexion(), true);
+      suivi.Deconnexion = machine.SeDeloguer();
+    } else if (connecte && suivi.Deconnexion) {
+      AOut << ChargerChaineRessource(ProgrammeClient_RS_Deconnecte) << '\n';
+      terminer(0);
+    } else if (connecte && suivi.Messages.size() > suivi.MessagesAvantLogin) {
+      if (suivi.Logue) {
+        suivi.Resumer(*installation->Connexion(), false);
+        machine.SeDeloguer();
+        AOut << ChargerChaineRessource(ProgrammeClient_RS_Deconnecte) << '\n';
+      } else {
+        AOut << Format(ProgrammeClient_RS_LoginRefuse_S, {suivi.Messages.last()}) << '\n';
+      }
+      terminer(suivi.Logue ? 0 : 1);
+    } else if (suivi.Chrono.elapsed() > DelaiRoute) {
       AOut << ChargerChaineRessource(ProgrammeClient_RS_DelaiDepasse) << '\n';
-      for (const QString& m : suivi.Messages) AOut << m << '\n';
       terminer(1);
     }
   };
   auto installationPossedee = std::make_unique<TInstallationClient>(std::move(p));
   installation = installationPossedee.get();
-  EnregistrerInstanceApplication(std::make_unique<TApplicationClient>(std::move(installationPossedee)));
+  EnregistrerInstanceApplication(std::make_unique<TApplicationProgramme>(
+      std::move(installationPossedee), [&suivi](const QString& m, const QString& t) { suivi.Noter(m, t); }));
   TApplicationVarnholt* application = GetInstanceApplication();
   application->Executer();
   AOut.flush();

@@ -37,8 +37,15 @@ QStringList ResumeEcole(const TBaseXiBri& ABase)
   lignes << (etablissement ? Format(ResumeEcole_RS_Etablissement_SS, {etablissement->Nom, etablissement->NumeroRNE})
                            : ChargerChaineRessource(ResumeEcole_RS_SansEtablissement));
   if (const TParametresAnnee* annee = ABase.ParametresAnnee)
-    lignes << Format(ResumeEcole_RS_Annee_SSSD, {annee->AnneeScolaire(), Date(annee->PremiereDate()),
-                                                 Date(annee->DerniereDate()), int32_t(annee->NombreSemaines())});
+  {
+    // The weeks the year's dates span, first and last ones included.
+    const int32_t semaines =
+        annee->DerniereDate().Valeur >= annee->PremiereDate().Valeur
+            ? int32_t((annee->DerniereDate().VersQDate().toJulianDay() - annee->PremiereDate().VersQDate().toJulianDay()) / 7) + 1
+            : 0;
+    lignes << Format(ResumeEcole_RS_Annee_SSSD,
+                     {annee->AnneeScolaire(), Date(annee->PremiereDate()), Date(annee->DerniereDate()), semaines});
+  }
   if (const TParametresGrille* grille = ABase.ParametresGrille)
     lignes << Format(ResumeEcole_RS_Grille_DD,
                      {int32_t(grille->NombreJoursOuvres()), int32_t(grille->PlacesParJour())});
