@@ -18,6 +18,7 @@
 #include "net/base/UtilisateurConnecte.h"
 #include "net/client/I_GestionBaseUtilisateurs.h"
 #include "net/client/VhClient.h"
+#include "net/platform/ObjRegistre.h"
 #include "net/remote/InterlocuteurReseau.h"
 
 namespace kol {
@@ -114,6 +115,8 @@ void TInstallationClient::InitialiserServices()
 
 void TInstallationClient::InitialiserIHM()
 {
+  // The application's registry area and its count of remembered bases (10, or the stored one).
+  if (InstanceApplicationAssignee()) InitialiserRegistre(GetInstanceApplication()->Version(), 10);
   TVhClientDonnees* lien = FConnexion->Fiche().ClientDonnees();
   Enregistrer(QStringLiteral("IInfosReriRuz"), {IInfosReriRuz::IID},
               Nouveau<TInfosReriRuzClient>(lien->GestionnaireEvenements, static_cast<ICommuniquantReseau*>(lien))

@@ -14,6 +14,7 @@
 #include "net/base/UtilisateurConnecte.h"
 #include "net/client/I_GestionBaseUtilisateurs.h"
 #include "net/client/InfosReriRuz.h"
+#include "net/platform/ObjRegistre.h"
 #include "net/remote/InterlocuteurReseau.h"
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,8 @@ TEST(InstallationClient, OrdreDeMiseEnPlaceEtDeRetrait)
   for (const TGUID& iid : InterfacesClient) EXPECT_TRUE(Enregistre(iid)) << iid.toString().toStdString();
   EXPECT_FALSE(Enregistre(IAutomateClient::IID));
   EXPECT_EQ(GetExtensionDe<IGestionSkin>()->JeuCouleurs(), 1);
+  // Half of the default of 10 remembered bases, stored when none was.
+  EXPECT_EQ(LireNombreBasesMemorisees(99), 5);
   EXPECT_TRUE(a.Application->EtatApplication(0));
   EXPECT_FALSE(a.Application->EtatApplication(1));
   EXPECT_FALSE(a.Application->EtatApplication(5));
