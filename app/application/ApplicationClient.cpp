@@ -24,17 +24,18 @@ void TApplicationClientGraphique::Finaliser()
 }
 
 TApplicationClient::TApplicationClient(std::unique_ptr<IInstallationClient> AInstallation)
-    : TApplicationClientGraphique(QStringLiteral("KOLVANE"), TypeVersion::Creer({21, 0, 0, 15}, QStringLiteral("KOLVANE")),
+    : TApplicationClientGraphique(QStringLiteral("KOLVANE"),
+                                  TypeVersion::Creer({21, 0, 0, 15}, QStringLiteral("KOLVANE")),
                                   std::move(AInstallation))
 {}
 
 void TApplicationClient::InitialiserServices()
 {
   if (Installation()) {
-    IPtr<IInterface> information(
-        Nouveau<TInformationApplicationKV>(QStringLiteral("KOLVANE"), QStringLiteral("CLIENT"),
-                                           QStringLiteral(" Client KOLVANE"), TypeInfoBaseTypeApplication::IBTA_Client)
-            ->AsIInterface());
+    IPtr<IInterface> information(Nouveau<TInformationApplicationKV>(QStringLiteral("KOLVANE"), QStringLiteral("CLIENT"),
+                                                                    QStringLiteral(" Client KOLVANE"),
+                                                                    TypeInfoBaseTypeApplication::IBTA_Client)
+                                     ->AsIInterface());
     TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationKV::IID},
                                                        information.get());
   }

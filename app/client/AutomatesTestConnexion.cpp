@@ -52,9 +52,7 @@ QString TexteDureeTest(double AJours)
   if (ms > 9.0e15) return ChargerChaineRessource(AutomatesTestConnexion_RS_DureeNegative);
   const int64_t n = int64_t(ms);
   constexpr int64_t seconde = 1000, minute = 60 * seconde, heure = 60 * minute, jour = 24 * heure;
-  const auto deux = [](const TChaineRessource& r, int64_t a, int64_t b) {
-    return Format(r, {int32_t(a), int32_t(b)});
-  };
+  const auto deux = [](const TChaineRessource& r, int64_t a, int64_t b) { return Format(r, {int32_t(a), int32_t(b)}); };
   if (n > jour) return deux(AutomatesTestConnexion_RS_DureeJours_DD, n / jour, n % jour / heure);
   if (n > heure) return deux(AutomatesTestConnexion_RS_DureeHeures_DD, n / heure, n % heure / minute);
   if (n > minute) return deux(AutomatesTestConnexion_RS_DureeMinutes_DD, n / minute, n % minute / seconde);
@@ -65,19 +63,24 @@ QString TexteDureeTest(double AJours)
 
 QString NomReponseLogin(uint8_t AReponse)
 {
-  static const char16_t* const noms[] = {u"LoginOk",          u"UtilisateurDejaLogue",
-                                         u"LoginDejaConnecte", u"MotDePasseIncorrect",
-                                         u"LoginInconnu",      u"GroupeInconnu",
-                                         nullptr,              u"ConnexionInternetInterdite",
-                                         u"ConnexionRefusee",  nullptr};
+  static const char16_t* const noms[] = {u"LoginOk",
+                                         u"UtilisateurDejaLogue",
+                                         u"LoginDejaConnecte",
+                                         u"MotDePasseIncorrect",
+                                         u"LoginInconnu",
+                                         u"GroupeInconnu",
+                                         nullptr,
+                                         u"ConnexionInternetInterdite",
+                                         u"ConnexionRefusee",
+                                         nullptr};
   const uint8_t r = AReponse & 0x7F;
   return r < 10 && noms[r] ? QString::fromUtf16(noms[r]) : QString();
 }
 
 // ---- connection test ----
 
-TAutomateTestConnexionClient::TAutomateTestConnexionClient(TParametresAutomateTest AParametres,
-                                                           bool ATracesDeControle, const QString& ANomTrace)
+TAutomateTestConnexionClient::TAutomateTestConnexionClient(TParametresAutomateTest AParametres, bool ATracesDeControle,
+                                                           const QString& ANomTrace)
     : TObjetInterfacable(true), FParametres(std::move(AParametres))
 {
   const auto valeur = [this](const char* nom) {

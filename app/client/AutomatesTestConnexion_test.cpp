@@ -185,7 +185,8 @@ TEST(AutomatesTestConnexion, Trace)
   QFile f(chemin);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString texte = QString::fromUtf8(f.readAll());
-  EXPECT_LT(texte.indexOf(QStringLiteral("Démarrage ...")), texte.indexOf(QStringLiteral("Login au Serveur sur le compte DUPONT")));
+  EXPECT_LT(texte.indexOf(QStringLiteral("Démarrage ...")),
+            texte.indexOf(QStringLiteral("Login au Serveur sur le compte DUPONT")));
   EXPECT_TRUE(texte.contains(QStringLiteral("Erreur de login. Le Serveur a répondu : \"MotDePasseIncorrect\".")));
   EXPECT_TRUE(texte.contains(QStringLiteral("Arrêt ...")));
   EXPECT_FALSE(texte.contains(QStringLiteral("s3cret")));

@@ -73,8 +73,8 @@ TEST(ChangementsDeuxClients, ChangementRelayeJusquALEcouteDeLAutreClient)
   interlocuteur->SetContexte(base->ContexteSerialisation().get());
 
   std::vector<TChangementTable> changements;
-  auto suivi = std::make_unique<TSuiviChargementBase>(base.get(),
-                                                      std::make_unique<TEcouteFiches>(baseXi.get(), changements));
+  auto suivi =
+      std::make_unique<TSuiviChargementBase>(base.get(), std::make_unique<TEcouteFiches>(baseXi.get(), changements));
 
   TVhClientDonnees b;
   b.GestionnaireEvenements = &monde.Evenements;

@@ -53,9 +53,14 @@ TEST_F(DeclarationNavigateur, FichiersManquantsOuAlteres)
     QStringList alteres;
   } cas[] = {
       {"intact", "<Fichier Chemin=\"web\\aide.html\" Empreinte=\"" + Empreinte() + "\"/>", {}, {}},
-      {"empreinte en majuscules", "<Fichier Chemin=\"web/aide.html\" Empreinte=\"" + Empreinte().toUpper() + "\"/>",
-       {}, {}},
-      {"altéré", "<Fichier Chemin=\"web/aide.html\" Empreinte=\"" + QByteArray(64, '0') + "\"/>", {}, {"web/aide.html"}},
+      {"empreinte en majuscules",
+       "<Fichier Chemin=\"web/aide.html\" Empreinte=\"" + Empreinte().toUpper() + "\"/>",
+       {},
+       {}},
+      {"altéré",
+       "<Fichier Chemin=\"web/aide.html\" Empreinte=\"" + QByteArray(64, '0') + "\"/>",
+       {},
+       {"web/aide.html"}},
       {"manquant", "<Fichier Chemin=\"web/index.html\" Empreinte=\"00\"/>", {"web/index.html"}, {}},
       {"hors du dossier", "<Fichier Chemin=\"..\\..\\etc\\passwd\" Empreinte=\"00\"/>", {}, {"..\\..\\etc\\passwd"}},
       {"absolu", "<Fichier Chemin=\"/etc/passwd\" Empreinte=\"00\"/>", {}, {"/etc/passwd"}},
@@ -73,7 +78,8 @@ TEST_F(DeclarationNavigateur, FichiersManquantsOuAlteres)
 TEST_F(DeclarationNavigateur, MessageDesFichiersIncorrects)
 {
   const TDeclarationFichiersInternet d(
-      Declarer("<Fichier Chemin=\"web/index.html\" Empreinte=\"00\"/><Fichier Chemin=\"web/aide.html\" Empreinte=\"1\"/>"),
+      Declarer(
+          "<Fichier Chemin=\"web/index.html\" Empreinte=\"00\"/><Fichier Chemin=\"web/aide.html\" Empreinte=\"1\"/>"),
       QString(), QStringLiteral("Client"));
   QString message;
   d.GetMessageFichiersIncorrects(message);

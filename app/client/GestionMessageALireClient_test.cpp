@@ -117,8 +117,7 @@ TEST_F(MessagesALire, LusApresLeLoginEnUneSeuleFois)
   Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 1002, Message("Pour quelqu'un d'autre"));
 
   Gestion->LireMessages({1}, {QStringLiteral("APPLICATIF"), QStringLiteral("Ecole")});
-  EXPECT_EQ(Affiches(),
-            QStringList{QStringLiteral("Avertissements|Echec de l'archivage\r\n- Avertissement SMS")});
+  EXPECT_EQ(Affiches(), QStringList{QStringLiteral("Avertissements|Echec de l'archivage\r\n- Avertissement SMS")});
   EXPECT_EQ(Service->NombreMessages(0, 1001), 1);
   EXPECT_EQ(Service->NombreMessages(0, 1002), 1);
 

@@ -45,7 +45,8 @@ void InitialiserVHSchemeHandler()
     Declaration() = std::make_unique<TDeclarationFichiersInternet>(FichierDeclarationProgramme(), QString(),
                                                                    QStringLiteral("Client"));
     // Told to whoever debugs the program; the start-up check is what stops it.
-    if (TOptionsWrapperLibrairies::Lire(QStringLiteral("debug")).toBool() && Declaration()->ExisteFichiersIncorrects()) {
+    if (TOptionsWrapperLibrairies::Lire(QStringLiteral("debug")).toBool() &&
+        Declaration()->ExisteFichiersIncorrects()) {
       QString message;
       Declaration()->GetMessageFichiersIncorrects(message);
       qDebug("%s", qUtf8Printable(message));

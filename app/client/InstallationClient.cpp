@@ -191,8 +191,8 @@ bool TInstallationClient::EtatApplication(uint8_t AGenre)
   TVhClientDonnees* lien = fiche.ClientDonnees();
   const bool exclusif = lien && lien->Tcp()->ModeExclusifServeurActif();
   IPtr<IGestionUtilisateurConnecte> utilisateur = GetExtensionDe<IGestionUtilisateurConnecte>();
-  const bool consultation = !exclusif && utilisateur &&
-                            utilisateur->GetGenreUtilisateur() == uint8_t(TypeStatutConnection::AutoriseConsult);
+  const bool consultation =
+      !exclusif && utilisateur && utilisateur->GetGenreUtilisateur() == uint8_t(TypeStatutConnection::AutoriseConsult);
   const auto administrateur = [&] {
     return utilisateur && utilisateur->EstAdministrateur(FConnexion->Outils().IdentProfilServeurCourant()) &&
            fiche.ModeExclusifPossible() && !consultation;

@@ -67,12 +67,23 @@ bool Enregistre(const TGUID& iid)
 }
 
 const TGUID InterfacesClient[] = {
-    IInformationApplication::IID,       IInformationApplicationKV::IID,    IMachineAEtatsKolvaneClient::IID,
-    IMachineAEtatsClientBrivel::IID,    IMachineAEtatsClientVarnholt::IID, IGestionBaseUtilisateurs::IID,
-    IGestionUtilisateurConnecte::IID,   IInformationsConnexion::IID,       IGestionMessageALireClient::IID,
-    IGestionReriRuzClient::IID,         IInfosReriRuz::IID,                IInstanciateurGestionnaireFichier::IID,
-    IGestionSkin::IID,                  IGestionMenuContextuelListe::IID,  IDefinitionImpression::IID,
-    IDefinitionImpressionBri::IID,      IGestionnaireInterlocuteurs::IID,
+    IInformationApplication::IID,
+    IInformationApplicationKV::IID,
+    IMachineAEtatsKolvaneClient::IID,
+    IMachineAEtatsClientBrivel::IID,
+    IMachineAEtatsClientVarnholt::IID,
+    IGestionBaseUtilisateurs::IID,
+    IGestionUtilisateurConnecte::IID,
+    IInformationsConnexion::IID,
+    IGestionMessageALireClient::IID,
+    IGestionReriRuzClient::IID,
+    IInfosReriRuz::IID,
+    IInstanciateurGestionnaireFichier::IID,
+    IGestionSkin::IID,
+    IGestionMenuContextuelListe::IID,
+    IDefinitionImpression::IID,
+    IDefinitionImpressionBri::IID,
+    IGestionnaireInterlocuteurs::IID,
 };
 
 } // namespace
@@ -81,10 +92,10 @@ TEST(InstallationClient, OrdreDeMiseEnPlaceEtDeRetrait)
 {
   TApplicationInstallee a;
   a.Demarrer();
-  EXPECT_EQ(a.Journal, (QStringList{"+IGestionSkin", "+IGestionMenuContextuelListe", "+IDefinitionImpression",
-                                    "+connexion", "+IInstanciateurGestionnaireFichier", "+IGestionMessageALireClient",
-                                    "+IGestionReriRuzClient", "+IInstanciateursObjetGraphiqueClient",
-                                    "+IInfosReriRuz", "démarrer"}));
+  EXPECT_EQ(a.Journal,
+            (QStringList{"+IGestionSkin", "+IGestionMenuContextuelListe", "+IDefinitionImpression", "+connexion",
+                         "+IInstanciateurGestionnaireFichier", "+IGestionMessageALireClient", "+IGestionReriRuzClient",
+                         "+IInstanciateursObjetGraphiqueClient", "+IInfosReriRuz", "démarrer"}));
   for (const TGUID& iid : InterfacesClient) EXPECT_TRUE(Enregistre(iid)) << iid.toString().toStdString();
   EXPECT_FALSE(Enregistre(IAutomateClient::IID));
   EXPECT_EQ(GetExtensionDe<IGestionSkin>()->JeuCouleurs(), 1);

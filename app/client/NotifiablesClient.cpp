@@ -114,9 +114,9 @@ void TNotifiableKOL_ClientsGraphiques::AAbonner(bool AAbonner)
   TPublisherBaseXi* publisher = FBaseXiKOL->Publisher();
   const auto parametre = [&](const TParametresBase* p, const char16_t* nom, THandler h) {
     if (!p) return;
-    publisher->AbonnerOuDesabonner(AAbonner,
-                                   TPublisherParametresBase::CheminParametreBase(p, Modification, QString::fromUtf16(nom)),
-                                   TypeCallbackNotification(this, h));
+    publisher->AbonnerOuDesabonner(
+        AAbonner, TPublisherParametresBase::CheminParametreBase(p, Modification, QString::fromUtf16(nom)),
+        TypeCallbackNotification(this, h));
   };
   parametre(FBaseXiKOL->ParametresGrille, u"JOURSOUVRES", &TNotifiableKOL_ClientsGraphiques::OnChangeJoursOuvres);
   parametre(FBaseXiKOL->ParametresAnnee, u"DATESANNEESCOLAIRE",
@@ -252,7 +252,8 @@ TSuiviChargementBase::TSuiviChargementBase(TNetBase* ANetBase, std::unique_ptr<I
 TSuiviChargementBase::~TSuiviChargementBase()
 {
   if (FNotifiable) FNotifiable->AAbonner(false);
-  if (FNetBase) FNetBase->EvenementNetBase().Remove(TEvenementNetBase(this, &TSuiviChargementBase::SurEvenementNetBase));
+  if (FNetBase)
+    FNetBase->EvenementNetBase().Remove(TEvenementNetBase(this, &TSuiviChargementBase::SurEvenementNetBase));
 }
 
 void TSuiviChargementBase::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement)

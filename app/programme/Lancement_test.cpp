@@ -70,9 +70,9 @@ TEST(Lancement, MotDePasseRefuse)
   QTemporaryDir dossier;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   QProcess serveur;
-  serveur.start(QStringLiteral(KOL_PROGRAMMES "/server/kolvane-serveur"),
-                {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--version-base"),
-                 QStringLiteral("21.0.0.15")});
+  serveur.start(
+      QStringLiteral(KOL_PROGRAMMES "/server/kolvane-serveur"),
+      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--version-base"), QStringLiteral("21.0.0.15")});
   ASSERT_TRUE(serveur.waitForStarted());
   QString port;
   for (int i = 0; i < 200 && port.isEmpty(); ++i) {

@@ -182,10 +182,8 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
     suivi.Noter(aMessage, aTitre);
     return bmOui;
   };
-  GestionnaireMessageTemporise = [&suivi](const QString& aMessage, const QString& aTitre, uint32_t,
-                                          TGenreBoiteMessage, TBoutonsMessage, int32_t, bool) {
-    suivi.Noter(aMessage, aTitre);
-  };
+  GestionnaireMessageTemporise = [&suivi](const QString& aMessage, const QString& aTitre, uint32_t, TGenreBoiteMessage,
+                                          TBoutonsMessage, int32_t, bool) { suivi.Noter(aMessage, aTitre); };
 
   TEcransProgramme* ecrans = CreerEcransProgramme(login, std::move(motDePasse));
   TParametresInstallationClient p;
@@ -216,7 +214,8 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
     } else if (dynamic_cast<TEtatKolvaneClientBaseChargee*>(etat) && !suivi.Deconnexion) {
       // The messages left for this person, as the main screen fetches them when the base becomes live.
       if (IPtr<IGestionMessageALireClient> messages = GetGestionMessageALireClient())
-        messages->LireMessages({1}, {QString::fromUtf16(CategorieMessagesApplicatif), listenetbases::NomAffichageNetBaseNumero(0)});
+        messages->LireMessages(
+            {1}, {QString::fromUtf16(CategorieMessagesApplicatif), listenetbases::NomAffichageNetBaseNumero(0)});
       suivi.Resumer(*installation->Connexion(), true);
       suivi.Deconnexion = machine.SeDeloguer();
     } else if (connecte && suivi.Deconnexion) {

@@ -11,8 +11,7 @@ namespace kol {
 
 class TListeMessagesParDestinataire : public TObjetSerialisable {
   KOL_SERIALISABLE(TListeMessagesParDestinataire, TObjetSerialisable)
-  explicit TListeMessagesParDestinataire(bool liberationAutomatique = false)
-      : TObjetSerialisable(liberationAutomatique)
+  explicit TListeMessagesParDestinataire(bool liberationAutomatique = false) : TObjetSerialisable(liberationAutomatique)
   {}
   // A 32-bit count, then each message as an object; only results are made from the names read.
   void Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
@@ -27,9 +26,9 @@ using TCategoriesMessages = std::vector<QString>;
 KOL_INTERFACE_DISTANTE(IServiceMessagesALire, "{8DA8F28B-94E7-4EF8-B2A5-5D2520CB9059}",
                        ((stdcall, void, LireMessages, (valeur, uint8_t, AModeDeLogin), (valeur, uint32_t, AIdent),
                          (constante, TCategoriesMessages, ACategories),
-                         (out, TListeMessagesParDestinataire*, AMessages)))(
-                           (stdcall, void, EnvoyerMessage, (constante, QString, ACategorie),
-                            (valeur, uint8_t, AModeDeLogin), (valeur, uint32_t, AIdent),
-                            (valeur, IPtr<IResultat>, AMessage))))
+                         (out, TListeMessagesParDestinataire*,
+                          AMessages)))((stdcall, void, EnvoyerMessage, (constante, QString, ACategorie),
+                                        (valeur, uint8_t, AModeDeLogin), (valeur, uint32_t, AIdent),
+                                        (valeur, IPtr<IResultat>, AMessage))))
 
 } // namespace kol

@@ -36,13 +36,14 @@ QStringList ResumeEcole(const TBaseXiBri& ABase)
       etablissement = ABase.XiEtablissement->EnregistrementType(b->NumeroEtablissement);
   lignes << (etablissement ? Format(ResumeEcole_RS_Etablissement_SS, {etablissement->Nom, etablissement->NumeroRNE})
                            : ChargerChaineRessource(ResumeEcole_RS_SansEtablissement));
-  if (const TParametresAnnee* annee = ABase.ParametresAnnee)
-  {
+  if (const TParametresAnnee* annee = ABase.ParametresAnnee) {
     // The weeks the year's dates span, first and last ones included.
-    const int32_t semaines =
-        annee->DerniereDate().Valeur >= annee->PremiereDate().Valeur
-            ? int32_t((annee->DerniereDate().VersQDate().toJulianDay() - annee->PremiereDate().VersQDate().toJulianDay()) / 7) + 1
-            : 0;
+    const int32_t semaines = annee->DerniereDate().Valeur >= annee->PremiereDate().Valeur
+                                 ? int32_t((annee->DerniereDate().VersQDate().toJulianDay() -
+                                            annee->PremiereDate().VersQDate().toJulianDay()) /
+                                           7) +
+                                       1
+                                 : 0;
     lignes << Format(ResumeEcole_RS_Annee_SSSD,
                      {annee->AnneeScolaire(), Date(annee->PremiereDate()), Date(annee->DerniereDate()), semaines});
   }
