@@ -45,7 +45,8 @@ IPtr<IResultat> Message(const char* texte)
   return NouvelleInterface<IResultat, TErreur>(QString::fromUtf8(texte));
 }
 
-// One logged-in client whose connected person is (mode 0, ident 1001), the server's message service offered.
+// One logged-in client whose connected person is the server's "dupont" (mode 0, ident 1), the server's message
+// service offered.
 class MessagesALire : public ::testing::Test {
 protected:
   void SetUp() override
@@ -54,7 +55,7 @@ protected:
     TMessageTitre::DeclarerMetaInfoClasse();
     ASSERT_TRUE(Monde.Connecter());
     Service->Offrir(*Monde.Serveur);
-    Personne->Ident = 1001;
+    Personne->Ident = 1;
   }
   void TearDown() override { Monde.Serveur->Proxies().Vider(); }
   QStringList Affiches() const
@@ -86,10 +87,10 @@ TEST_F(MessagesALire, MontreIciOuGardeParLeServeur)
     bool montre;
   };
   const Cas cas[] = {
-      {"la personne connectée", 0, 1001, 0, true},
-      {"la personne connectée, option 1", 0, 1001, 1, false},
-      {"un autre ident", 0, 1002, 0, false},
-      {"le même ident dans un autre mode", 1, 1001, 0, false},
+      {"la personne connectée", 0, 1, 0, true},
+      {"la personne connectée, option 1", 0, 1, 1, false},
+      {"un autre ident", 0, 2, 0, false},
+      {"le même ident dans un autre mode", 1, 1, 0, false},
   };
   for (const Cas& c : cas) {
     ViderFenetresAffichees();
@@ -111,15 +112,15 @@ TEST_F(MessagesALire, MontreIciOuGardeParLeServeur)
 // Kept for the person, then fetched at login in the categories asked, all in one display, once.
 TEST_F(MessagesALire, LusApresLeLoginEnUneSeuleFois)
 {
-  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 1001, Message("Echec de l'archivage"));
-  Service->EnvoyerMessage(QStringLiteral("Ecole"), 0, 1001, Message("Avertissement SMS"));
-  Service->EnvoyerMessage(QStringLiteral("Autre base"), 0, 1001, Message("Pas pour cette base"));
-  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 1002, Message("Pour quelqu'un d'autre"));
+  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 1, Message("Echec de l'archivage"));
+  Service->EnvoyerMessage(QStringLiteral("Ecole"), 0, 1, Message("Avertissement SMS"));
+  Service->EnvoyerMessage(QStringLiteral("Autre base"), 0, 1, Message("Pas pour cette base"));
+  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 2, Message("Pour quelqu'un d'autre"));
 
   Gestion->LireMessages({1}, {QStringLiteral("APPLICATIF"), QStringLiteral("Ecole")});
   EXPECT_EQ(Affiches(), QStringList{QStringLiteral("Avertissements|Echec de l'archivage\r\n- Avertissement SMS")});
-  EXPECT_EQ(Service->NombreMessages(0, 1001), 1);
-  EXPECT_EQ(Service->NombreMessages(0, 1002), 1);
+  EXPECT_EQ(Service->NombreMessages(0, 1), 1);
+  EXPECT_EQ(Service->NombreMessages(0, 2), 1);
 
   ViderFenetresAffichees();
   Gestion->LireMessages({1}, {QStringLiteral("APPLICATIF"), QStringLiteral("Ecole")});
@@ -129,7 +130,7 @@ TEST_F(MessagesALire, LusApresLeLoginEnUneSeuleFois)
 // A link without interlocutor or without the service is passed over; the others' messages are still shown.
 TEST_F(MessagesALire, LienSansServiceIgnore)
 {
-  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 1001, Message("Mise à jour du client"));
+  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 1, Message("Mise à jour du client"));
   Gestion->LireMessages({5, 1}, {QStringLiteral("APPLICATIF")});
   EXPECT_EQ(Affiches(), QStringList{QStringLiteral("Avertissements|Mise à jour du client")});
 
@@ -137,4 +138,20 @@ TEST_F(MessagesALire, LienSansServiceIgnore)
   Monde.Serveur->Proxies().Vider();
   Gestion->LireMessages({1}, {QStringLiteral("APPLICATIF")});
   EXPECT_TRUE(Affiches().isEmpty());
+}
+
+// A client reads only the messages of the person logged in on its connection: asking for another's gives nothing and
+// leaves them kept.
+TEST_F(MessagesALire, MessagesDAutruiRefuses)
+{
+  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 0, 2, Message("Pour martin"));
+  Service->EnvoyerMessage(QStringLiteral("APPLICATIF"), 1, 1, Message("Pour le professeur"));
+  for (const auto& [mode, ident] : {std::pair<uint8_t, uint32_t>{0, 2}, {1, 1}}) {
+    Personne->ModeDeLogin = mode;
+    Personne->Ident = ident;
+    Personne->IdentEtendu = ident;
+    Gestion->LireMessages({1}, {QStringLiteral("APPLICATIF")});
+    EXPECT_TRUE(Affiches().isEmpty());
+    EXPECT_EQ(Service->NombreMessages(mode, ident), 1);
+  }
 }

@@ -7,6 +7,7 @@ namespace kol::serveur {
 
 void TServiceMessagesALireServeur::Offrir(TServeurKolvane& AServeur)
 {
+  FServeur = &AServeur;
   RecenserProxy(AServeur.Proxies(), IServiceMessagesALire::IID,
                 TProxyAutoServiceInvocable::Pour<IServiceMessagesALire>(), AsIInterface(), 0xFFFFFFFFu);
 }
@@ -16,7 +17,7 @@ void TServiceMessagesALireServeur::LireMessages(uint8_t AModeDeLogin, uint32_t A
                                                 TListeMessagesParDestinataire*& AMessages)
 {
   Possede<TListeMessagesParDestinataire> liste(Nouveau<TListeMessagesParDestinataire>());
-  const auto it = FMessages.find({AModeDeLogin, AIdent});
+  const auto it = DestinataireAppelant(AModeDeLogin, AIdent) ? FMessages.find({AModeDeLogin, AIdent}) : FMessages.end();
   if (it != FMessages.end()) {
     std::vector<TMessageGarde>& gardes = it->second;
     const auto lu = [&](const TMessageGarde& m) {
@@ -35,6 +36,16 @@ void TServiceMessagesALireServeur::EnvoyerMessage(const QString& ACategorie, uin
 {
   if (!AMessage) return;
   FMessages[{AModeDeLogin, AIdent}].push_back({ACategorie, std::move(AMessage)});
+}
+
+bool TServiceMessagesALireServeur::DestinataireAppelant(uint8_t AModeDeLogin, uint32_t AIdent) const
+{
+  if (!FServeur) return true;
+  const TConnexionServeur* c = FServeur->ConnexionCourante();
+  if (!c || !c->Logue || c->ModeDeLogin != AModeDeLogin) return false;
+  // Outside the administrative mode the recipient is a teacher or staff member of the school base, which this
+  // server does not hold: the mode is all it can check.
+  return AModeDeLogin != 0 || (c->Utilisateur && c->Utilisateur->Ident == AIdent);
 }
 
 int32_t TServiceMessagesALireServeur::NombreMessages(uint8_t AModeDeLogin, uint32_t AIdent) const

@@ -14,10 +14,12 @@ class TServiceMessagesALireServeur : public TObjetInterfacable, public virtual I
   KOL_INTERFACES(TObjetInterfacable, IServiceMessagesALire)
 public:
   TServiceMessagesALireServeur() : TObjetInterfacable(true) {}
-  // Offers the service to clients in the server's proxy list (which then holds it).
+  // Offers the service to clients in the server's proxy list (which then holds it); from then on a client reads only
+  // the messages of the person logged in on its own connection.
   void Offrir(TServeurKolvane& AServeur);
 
-  // Those of the categories given, oldest first; they are no longer kept.
+  // Those of the categories given, oldest first; they are no longer kept. Another person's are not given (an empty
+  // list).
   void LireMessages(uint8_t AModeDeLogin, uint32_t AIdent, const TCategoriesMessages& ACategories,
                     TListeMessagesParDestinataire*& AMessages) override;
   // An empty message is not kept.
@@ -28,6 +30,9 @@ public:
   int32_t NombreMessages(uint8_t AModeDeLogin, uint32_t AIdent) const;
 
 private:
+  bool DestinataireAppelant(uint8_t AModeDeLogin, uint32_t AIdent) const;
+
+  TServeurKolvane* FServeur = nullptr;
   struct TMessageGarde {
     QString Categorie;
     IPtr<IResultat> Message;
