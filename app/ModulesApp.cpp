@@ -1,6 +1,7 @@
 #include "app/ModulesApp.h"
 #include "app/application/PublisherListeBases.h"
 #include "app/application/ServiceNT.h"
+#include "app/client/InitialisationClient.h"
 #include "core/object/ApplicationVarnholt.h"
 #include "net/ModulesNet.h"
 
@@ -12,6 +13,9 @@ const std::vector<TModule>& ModulesApp()
       {"ApplicationVarnholt", nullptr, &LibererInstanceApplication},
       {"ListeNetBases", &InitialiserListeNetBasesApplication, nullptr},
       {"ServiceNT", &InitialiserServiceNT, &FinaliserServiceNT},
+      {"ImportExportGenerique", &InitialiserImportExportGenerique, nullptr},
+      {"KolLiasisonExportAPB", &InitialiserLiaisonExportAPB, nullptr},
+      {"VHSchemeHandler", &InitialiserVHSchemeHandler, &FinaliserVHSchemeHandler},
   };
   return modules;
 }

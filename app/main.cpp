@@ -1,8 +1,11 @@
-// kolvane: the client program. For now it logs in to a server without a screen (--serveur), or reads files written by
-// the binary formatters and prints their objects as a tree; without a file it writes an example and reads it.
+// kolvane: the client program. Given a server's address and TCP port it goes through the connection road to the
+// server's base, logged in from the environment, sums it up and logs out; --demo builds a demo school here and sums it
+// up. It also logs in to a server for a connection test only (--serveur), or reads files written by the binary
+// formatters and prints their objects as a tree; without a file it writes an example and reads it.
 #include "app/ModulesApp.h"
 #include "app/application/ApplicationClient.h"
 #include "app/application/ServiceNT.h"
+#include "app/programme/ProgrammeClient.h"
 #include "core/object/Demarrage.h"
 #include "core/object/Exception.h"
 #include "core/serial/FSComplet.h"
@@ -31,6 +34,8 @@ int ConnecterAuServeur(QTextStream& out, const QString& serveur, const QString& 
 KOL_RS(Kolvane_RS_OptionServeur, u"Serveur à joindre, adresse:port.");
 KOL_RS(Kolvane_RS_OptionUtilisateur, u"Utilisateur qui se connecte, son mot de passe dans KOLVANE_MOT_DE_PASSE.");
 KOL_RS(Kolvane_RS_OptionTailles, u"Fichiers écrits sous la forme avec tailles.");
+KOL_RS(Kolvane_RS_OptionDemo, u"Construit ici l'école de démonstration et la résume.");
+KOL_RS(Kolvane_RS_OptionEcole, u"École de démonstration : minimale, lycée ou cité.");
 KOL_RS(Kolvane_RS_ArgumentFichiers, u"Fichiers d'objets à afficher (sans fichier : un exemple).");
 KOL_RS(Kolvane_RS_UtilisateurAttendu, u"L'option --serveur demande l'option --utilisateur");
 KOL_RS(Kolvane_RS_ExempleEcrit_S, u"Exemple écrit dans %s");
@@ -158,14 +163,18 @@ int Executer(const QStringList& arguments)
   const QCommandLineOption utilisateur(QStringLiteral("utilisateur"),
                                        ChargerChaineRessource(Kolvane_RS_OptionUtilisateur), QStringLiteral("login"));
   const QCommandLineOption tailles(QStringLiteral("tailles"), ChargerChaineRessource(Kolvane_RS_OptionTailles));
+  const QCommandLineOption demo(QStringLiteral("demo"), ChargerChaineRessource(Kolvane_RS_OptionDemo));
+  const QCommandLineOption ecole(QStringLiteral("ecole"), ChargerChaineRessource(Kolvane_RS_OptionEcole),
+                                 QStringLiteral("école"), QStringLiteral("lycée"));
   options.addPositionalArgument(QStringLiteral("fichiers"), ChargerChaineRessource(Kolvane_RS_ArgumentFichiers),
                                 QStringLiteral("[fichier...]"));
-  AnalyserLigneDeCommande(options, {serveur, utilisateur, tailles}, arguments);
+  AnalyserLigneDeCommande(options, {serveur, utilisateur, tailles, demo, ecole}, arguments);
   QTextStream out(stdout);
   if (options.isSet(aide)) {
     out << options.helpText();
     return 0;
   }
+  if (options.isSet(demo)) return ExecuterDemo(out, options.value(ecole));
   if (options.isSet(serveur)) {
     if (!options.isSet(utilisateur)) throw Exception(ChargerChaineRessource(Kolvane_RS_UtilisateurAttendu));
     return ConnecterAuServeur(out, options.value(serveur), options.value(utilisateur));
@@ -179,6 +188,11 @@ int main(int argc, char** argv)
 {
   return ExecuterProgramme([&] {
     const TDemarrage demarrage(argc, argv, ModulesClient());
+    const QStringList parametres = demarrage.Application().arguments().mid(1);
+    if (ArgumentsServeur(parametres)) {
+      QTextStream out(stdout);
+      return ExecuterRoute(out, parametres);
+    }
     // The service commands, and the run as the service, go through the application object; the client's own
     // set-up is not on it yet, so the rest of the program runs as before.
     EnregistrerInstanceApplication(std::make_unique<TApplicationClient>());

@@ -31,6 +31,7 @@ void InitialiserOrdresStreamBase();
 void FinaliserOrdresStreamBase();
 void InitialiserCommandesTransfertFlux();
 void InitialiserInfosReriRuz();
+void InitialiserListeMessagesParDestinataire();
 
 const std::vector<TModule>& ModulesNet()
 {
@@ -62,6 +63,7 @@ const std::vector<TModule>& ModulesNet()
       {"OrdresStreamBase", &InitialiserOrdresStreamBase, &FinaliserOrdresStreamBase},
       {"CommandesTransfertFlux", &InitialiserCommandesTransfertFlux, nullptr},
       {"InfosReriRuz", &InitialiserInfosReriRuz, nullptr},
+      {"ListeMessagesParDestinataire", &InitialiserListeMessagesParDestinataire, nullptr},
   };
   return modules;
 }

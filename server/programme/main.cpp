@@ -1,12 +1,18 @@
 // kolvane-serveur: the stand-in server. Listens on 127.0.0.1 (or --adresse) on the port given, or one the system
-// gives, and prints "port <n>". Users come from --utilisateurs, or are generated and printed once.
+// gives, and prints "port <n>". Users come from --utilisateurs, or are generated and printed once. With --demo it
+// first builds a demo school and prints its summary. It keeps the messages left for users until they log in.
 #include "core/object/Demarrage.h"
 #include "core/object/Exception.h"
 #include "core/object/Format.h"
 #include "core/text/Programme.h"
 #include "core/object/Ressources.h"
 #include "net/ModulesNet.h"
+#include "server/demo/EcoleDemo.h"
+#include "server/serveur/MessagesALireServeur.h"
+#include "server/serveur/ResumeEcole.h"
 #include "server/serveur/ServeurKolvane.h"
+#include "data/base/BaseXiKol.h"
+#include <QElapsedTimer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -26,6 +32,11 @@ KOL_RS(KolvaneServeur_RS_OptionFichier, u"Nom de la base annoncée.");
 KOL_RS(KolvaneServeur_RS_PortIncorrect_S, u"Port incorrect : %s");
 KOL_RS(KolvaneServeur_RS_VersionIncorrecte_S, u"Version incorrecte : %s");
 KOL_RS(KolvaneServeur_RS_SignauxIndisponibles, u"Impossible d'attendre les signaux d'arrêt");
+KOL_RS(KolvaneServeur_RS_OptionDemo, u"École de démonstration à construire : minimale, lycée ou cité.");
+KOL_RS(KolvaneServeur_RS_EcoleInconnue_S, u"École de démonstration inconnue : %s");
+KOL_RS(KolvaneServeur_RS_Generation_SD, u"École de démonstration « %s » construite en %d ms");
+KOL_RS(KolvaneServeur_RS_EcoleNonPubliee,
+       u"L'école n'est pas publiée : les tables scolaires n'ont pas encore de forme réseau");
 } // namespace kol
 
 using namespace kol;
@@ -81,10 +92,12 @@ struct TLigneDeCommande {
                              QStringLiteral("version"), QStringLiteral("0.0.0.0")};
   QCommandLineOption Fichier{QStringLiteral("fichier"), ChargerChaineRessource(KolvaneServeur_RS_OptionFichier),
                              QStringLiteral("nom"), QStringLiteral("Kolvane")};
+  QCommandLineOption Demo{QStringLiteral("demo"), ChargerChaineRessource(KolvaneServeur_RS_OptionDemo),
+                          QStringLiteral("école")};
 
   explicit TLigneDeCommande(const QStringList& arguments)
   {
-    AnalyserLigneDeCommande(Options, {Port, Adresse, Utilisateurs, Script, Version, Fichier}, arguments);
+    AnalyserLigneDeCommande(Options, {Port, Adresse, Utilisateurs, Script, Version, Fichier, Demo}, arguments);
   }
 
   TOptionsServeur OptionsServeur() const
@@ -116,6 +129,20 @@ int Servir(const QStringList& arguments)
     return 0;
   }
   const TOptionsServeur options = ligne.OptionsServeur();
+  // The school is held, not served: what it holds is printed.
+  std::unique_ptr<TBaseXiKol> ecole;
+  if (ligne.Options.isSet(ligne.Demo)) {
+    demo::TypeEcoleDemo genre{};
+    if (!demo::EcoleDemoDepuisNom(ligne.Options.value(ligne.Demo), genre))
+      throw Exception(Format(KolvaneServeur_RS_EcoleInconnue_S, {ligne.Options.value(ligne.Demo)}));
+    QElapsedTimer chrono;
+    chrono.start();
+    ecole = demo::CreerEcoleDemo(genre, 2026, 1);
+    out << Format(KolvaneServeur_RS_Generation_SD, {demo::NomEcoleDemo(genre), int64_t(chrono.elapsed())}) << '\n';
+    for (const QString& l : ResumeEcole(*ecole)) out << l << '\n';
+    out << ChargerChaineRessource(KolvaneServeur_RS_EcoleNonPubliee) << '\n';
+    out.flush();
+  }
   TUtilisateursServeur base;
   if (ligne.Options.isSet(ligne.Utilisateurs)) {
     base = TUtilisateursServeur::DepuisFichier(ligne.Options.value(ligne.Utilisateurs));
@@ -131,6 +158,9 @@ int Servir(const QStringList& arguments)
     err << texte << '\n';
     err.flush();
   };
+  TServiceMessagesALireServeur* messages = Nouveau<TServiceMessagesALireServeur>();
+  const IPtr<IServiceMessagesALire> refMessages(messages);
+  messages->Offrir(serveur);
   serveur.Demarrer();
   out << "port " << serveur.Port() << '\n';
   out.flush();

@@ -108,6 +108,8 @@ public:
   TBasesServeur& Bases() { return FBases; }
 
   std::vector<int32_t> Connexions() const;
+  // The connection whose order is being processed; nil outside the processing of an order.
+  const TConnexionServeur* ConnexionCourante() const { return FCourante; }
   const TConnexionServeur* Connexion(int32_t aIdent) const;
   int32_t DetenteurModeExclusif() const { return FDetenteurExclusif; }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The client's instanciators reached through the extension registry: the base-file manager's, and that of the
+// graphic objects the connection screens embed.
+#include "core/object/Objet.h"
+#include "net/base/NetBaseInterfaces.h"
+
+namespace kol {
+
+// The client's base-file manager comes with the base administration; until then its instanciator makes none.
+class TInstanciateurGestionnaireFichierClients : public TObjetInterfacable,
+                                                 public virtual IInstanciateurGestionnaireFichier {
+  KOL_CLASSE(TInstanciateurGestionnaireFichierClients, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IInstanciateurGestionnaireFichier)
+  TInstanciateurGestionnaireFichierClients() : TObjetInterfacable(true) {}
+};
+
+struct IInstanciateursObjetGraphiqueClient : virtual IInterface {
+  KOL_IID("{D461622B-20DF-4946-A212-9EB39ABC53F1}");
+  // The frame of previous-years bases on that parent, bound to the parent's refresh; nil without windows.
+  virtual IPtr<IInterface> CreerFrameBasesAnneesPrecedentes(TObject* AParent, uint16_t AOptions) = 0;
+
+protected:
+  ~IInstanciateursObjetGraphiqueClient() = default;
+};
+
+class TInstanciateursObjetGraphiqueClient : public TObjetInterfacable,
+                                            public virtual IInstanciateursObjetGraphiqueClient {
+  KOL_CLASSE(TInstanciateursObjetGraphiqueClient, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IInstanciateursObjetGraphiqueClient)
+  TInstanciateursObjetGraphiqueClient() : TObjetInterfacable(true) {}
+  IPtr<IInterface> CreerFrameBasesAnneesPrecedentes(TObject*, uint16_t) override { return {}; }
+};
+
+} // namespace kol

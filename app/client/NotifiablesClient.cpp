@@ -1,0 +1,272 @@
+#include "app/client/NotifiablesClient.h"
+#include "core/xi/BaseXi.h"
+#include "data/base/BaseXiBri.h"
+#include "data/parameters/ParametresAnnee.h"
+#include "data/parameters/ParametresGrille.h"
+#include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_Etablissement.h"
+#include "data/tables/TableBri_Groupe.h"
+#include "data/tables/TableBri_Matiere.h"
+#include "data/tables/TableBri_Niveau.h"
+#include "data/tables/TableBri_Personnel.h"
+#include "data/tables/TableBri_Professeur.h"
+#include "net/base/NetBase.h"
+#include <utility>
+
+namespace kol {
+
+// ---- selections and criteria ----
+
+void TSelectionsStatistiquesAbsences::AjouterClasse(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.Classes.Ajouter(ANumero);
+}
+
+void TSelectionsStatistiquesAbsences::RetirerClasse(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.Classes.Retirer(ANumero);
+}
+
+void TSelectionsStatistiquesAbsences::ViderClasses()
+{
+  for (TVue& v : Vues) v.Classes.Vider();
+}
+
+void TSelectionsStatistiquesAbsences::AjouterProfesseur(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.Professeurs.Ajouter(ANumero);
+  ProfesseursParRessource.Ajouter(ANumero);
+}
+
+void TSelectionsStatistiquesAbsences::RetirerProfesseur(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.Professeurs.Retirer(ANumero);
+  ProfesseursParRessource.Retirer(ANumero);
+}
+
+void TSelectionsStatistiquesAbsences::AjouterMatiere(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.Matieres.Ajouter(ANumero);
+  MatieresParRessource.Ajouter(ANumero);
+}
+
+TSelectionsStatistiquesAbsences& SelectionsStatistiquesAbsences()
+{
+  static TSelectionsStatistiquesAbsences selections;
+  return selections;
+}
+
+TCriteresClient& CriteresClient()
+{
+  static TCriteresClient criteres;
+  return criteres;
+}
+
+namespace {
+
+void Appeler(const std::function<void()>& f)
+{
+  if (f) f();
+}
+
+void Inclure(TXi* ATable, uint32_t ANumero)
+{
+  if (ANumero != 0 && CriteresClient().InclureDansExtraction) CriteresClient().InclureDansExtraction(ATable, ANumero);
+}
+
+bool Est(const TChangementTable& c, std::initializer_list<TypeOperation> operations)
+{
+  for (TypeOperation o : operations)
+    if (c.Operation == o) return true;
+  return false;
+}
+
+constexpr TypeOperation Creation = TypeOperation::cNotifApresCreation;
+constexpr TypeOperation Modification = TypeOperation::cNotifApresModification;
+constexpr TypeOperation Suppression = TypeOperation::cNotifApresSuppression;
+
+} // namespace
+
+TChangementTable LireChangement(const TypeCheminEvenement& AChemin)
+{
+  TChangementTable c;
+  if (!AChemin.isEmpty()) TVHEvent::FromEvent(AChemin.front(), c.Operation);
+  if (AChemin.size() > 1) c.Numero = AChemin.at(1).toUInt();
+  return c;
+}
+
+// ---- the graphical client's listener ----
+
+TNotifiableKOL_ClientsGraphiques::TNotifiableKOL_ClientsGraphiques(TNetBase* ANetBase, TBaseXiBri* ABaseXiKOL)
+    : FNetBase(ANetBase), FBaseXiKOL(ABaseXiKOL)
+{}
+
+TNotifiableKOL_ClientsGraphiques::~TNotifiableKOL_ClientsGraphiques()
+{
+  AAbonner(false);
+}
+
+void TNotifiableKOL_ClientsGraphiques::AAbonner(bool AAbonner)
+{
+  if (AAbonner == FAbonne || !FBaseXiKOL) return;
+  FAbonne = AAbonner;
+  TPublisherBaseXi* publisher = FBaseXiKOL->Publisher();
+  const auto parametre = [&](const TParametresBase* p, const char16_t* nom, THandler h) {
+    if (!p) return;
+    publisher->AbonnerOuDesabonner(
+        AAbonner, TPublisherParametresBase::CheminParametreBase(p, Modification, QString::fromUtf16(nom)),
+        TypeCallbackNotification(this, h));
+  };
+  parametre(FBaseXiKOL->ParametresGrille, u"JOURSOUVRES", &TNotifiableKOL_ClientsGraphiques::OnChangeJoursOuvres);
+  parametre(FBaseXiKOL->ParametresAnnee, u"DATESANNEESCOLAIRE",
+            &TNotifiableKOL_ClientsGraphiques::OnChangeDatesAnneeScolaire);
+  // Tables not built yet (absence and lateness motives, punishment and sanction natures, file objects) have nothing
+  // to follow.
+  const std::pair<TXi*, THandler> tables[] = {
+      {static_cast<TXi*>(FBaseXiKOL->XiProfesseur), &TNotifiableKOL_ClientsGraphiques::OnChangeProfesseur},
+      {static_cast<TXi*>(FBaseXiKOL->XiClasse), &TNotifiableKOL_ClientsGraphiques::OnChangeClasse},
+      {static_cast<TXi*>(FBaseXiKOL->XiGroupe), &TNotifiableKOL_ClientsGraphiques::OnChangeGroupe},
+      {static_cast<TXi*>(FBaseXiKOL->XiEleve), &TNotifiableKOL_ClientsGraphiques::OnChangeEleve},
+      {static_cast<TXi*>(FBaseXiKOL->XiPersonnel), &TNotifiableKOL_ClientsGraphiques::OnChangePersonnel},
+      {static_cast<TXi*>(FBaseXiKOL->XiEtablissement), &TNotifiableKOL_ClientsGraphiques::OnChangeEtablissement},
+      {static_cast<TXi*>(FBaseXiKOL->XiNiveau), &TNotifiableKOL_ClientsGraphiques::OnChangeNiveau},
+      {static_cast<TXi*>(FBaseXiKOL->XiMatiere), &TNotifiableKOL_ClientsGraphiques::OnChangeMatiere},
+  };
+  for (const auto& [table, handler] : tables) {
+    if (!table) continue;
+    const TypeCallbackNotification rappel(this, handler);
+    if (AAbonner)
+      publisher->AbonnerTable(table, TypeOperation::cNotifGenerique, 0, rappel);
+    else
+      publisher->DesabonnerTable(table, TypeOperation::cNotifGenerique, 0, rappel);
+  }
+}
+
+TChangementTable TNotifiableKOL_ClientsGraphiques::Changement(const TypeCheminEvenement& AChemin)
+{
+  TChangementTable c = LireChangement(AChemin);
+  if (c.Operation == TypeOperation::cNotifAvantSuppression) FSupprime = c.Numero;
+  if (c.Operation == Suppression && c.Numero == 0) c.Numero = std::exchange(FSupprime, 0u);
+  return c;
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeJoursOuvres(TPublisher*, const TypeCheminEvenement&, void*)
+{
+  Appeler(CriteresClient().ReinitialiserJoursAppelsNonFaits);
+  Appeler(CriteresClient().RecalculerDomaines);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeDatesAnneeScolaire(TPublisher*, const TypeCheminEvenement&, void*)
+{
+  Appeler(CriteresClient().RecalculerPeriodes);
+  Appeler(CriteresClient().RecalculerDomaines);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeProfesseur(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (c.Operation == Creation) {
+    Appeler(CriteresClient().ReinitialiserCriteresPunitions);
+    if (c.Numero) SelectionsStatistiquesAbsences().AjouterProfesseur(c.Numero);
+    Inclure(static_cast<TXi*>(FBaseXiKOL->XiProfesseur), c.Numero);
+  } else if (c.Operation == Suppression) {
+    if (c.Numero) SelectionsStatistiquesAbsences().RetirerProfesseur(c.Numero);
+    Appeler(CriteresClient().ReinitialiserCriteresPunitions);
+  }
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeClasse(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (!Est(c, {Creation, Modification, Suppression})) return;
+  if (c.Operation == Creation) Inclure(static_cast<TXi*>(FBaseXiKOL->XiClasse), c.Numero);
+  if (c.Numero == 0) return;
+  if (c.Operation == Suppression)
+    SelectionsStatistiquesAbsences().RetirerClasse(c.Numero);
+  else
+    SelectionsStatistiquesAbsences().AjouterClasse(c.Numero);
+  const bool classeVide = FBaseXiKOL->XiClasse && c.Numero == FBaseXiKOL->XiClasse->ClasseVide();
+  if (c.Operation == Creation && classeVide) return;
+  Appeler(CriteresClient().ReinitialiserCriteresClasses);
+  Appeler(CriteresClient().ReinitialiserCriteresCourriersEleves);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeGroupe(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (c.Operation == Creation) {
+    if (FBaseXiKOL->XiGroupe && c.Numero == FBaseXiKOL->XiGroupe->GroupeVide()) return;
+    Inclure(static_cast<TXi*>(FBaseXiKOL->XiGroupe), c.Numero);
+    Appeler(CriteresClient().ReinitialiserCriteresClasses);
+    Appeler(CriteresClient().ReinitialiserCriteresCourriersEleves);
+  } else if (c.Operation == Suppression) {
+    Appeler(CriteresClient().ReinitialiserCriteresClasses);
+  }
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeEleve(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (c.Operation == Creation) Inclure(static_cast<TXi*>(FBaseXiKOL->XiEleve), c.Numero);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangePersonnel(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (!Est(c, {Creation, Modification})) return;
+  Appeler(CriteresClient().ReinitialiserCriteresPunitions);
+  Appeler(CriteresClient().RecalculerCriteresSanctions);
+  Inclure(static_cast<TXi*>(FBaseXiKOL->XiPersonnel), c.Numero);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeEtablissement(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  if (Est(Changement(AChemin), {Creation, Modification})) Appeler(CriteresClient().ReinitialiserCriteresClasses);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeNiveau(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (c.Operation == Creation && c.Numero == 0) return;
+  Appeler(CriteresClient().ReinitialiserCriteresClasses);
+  Appeler(CriteresClient().ReinitialiserCriteresCourriersEleves);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeMatiere(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (c.Numero != 0) SelectionsStatistiquesAbsences().AjouterMatiere(c.Numero);
+}
+
+// ---- the loaded-base watch ----
+
+TSuiviChargementBase::TSuiviChargementBase(TNetBase* ANetBase, std::unique_ptr<INotifiableBase> ANotifiable)
+    : FNetBase(ANetBase), FNotifiable(std::move(ANotifiable))
+{
+  if (!FNetBase) return;
+  FNetBase->EvenementNetBase().Add(TEvenementNetBase(this, &TSuiviChargementBase::SurEvenementNetBase));
+  if (FNetBase->EstChargee()) FNotifiable->AAbonner(true);
+}
+
+TSuiviChargementBase::~TSuiviChargementBase()
+{
+  if (FNotifiable) FNotifiable->AAbonner(false);
+  if (FNetBase)
+    FNetBase->EvenementNetBase().Remove(TEvenementNetBase(this, &TSuiviChargementBase::SurEvenementNetBase));
+}
+
+void TSuiviChargementBase::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement)
+{
+  if (ANetBase != FNetBase) return;
+  if (AEvenement == TypeEvenementNetBase::evt_ChargementBaseChange) {
+    FNotifiable->AAbonner(FNetBase->EstChargee());
+  } else if (AEvenement == TypeEvenementNetBase::evt_DestructionBase) {
+    // The base goes before the watch: nothing of it may be touched after this.
+    FNotifiable->AAbonner(false);
+    FNetBase->EvenementNetBase().Remove(TEvenementNetBase(this, &TSuiviChargementBase::SurEvenementNetBase));
+    FNetBase = nullptr;
+  }
+}
+
+} // namespace kol

@@ -1,0 +1,113 @@
+// The graphical client's listener on a school base: what each change of a followed table or setting does to the
+// statistics selections and the criteria, and that unsubscribing leaves nothing behind.
+#include "app/client/NotifiablesClient.h"
+#include "core/xi/BaseXi.h"
+#include "data/base/BaseXiKol.h"
+#include "data/parameters/ParametresGrille.h"
+#include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_Matiere.h"
+#include "data/tables/TableBri_Professeur.h"
+#include "data/testing/NouvelleBaseEssai.h"
+#include <gtest/gtest.h>
+
+using namespace kol;
+
+namespace {
+
+using O = TypeOperation;
+
+// A school base with the listener subscribed, the selections emptied and the criteria journaled.
+class EcouteEcole : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    SelectionsStatistiquesAbsences() = {};
+    TCriteresClient& c = CriteresClient();
+    c.ReinitialiserCriteresClasses = [this] { Journal << QStringLiteral("classes"); };
+    c.ReinitialiserCriteresCourriersEleves = [this] { Journal << QStringLiteral("courriers"); };
+    c.ReinitialiserCriteresPunitions = [this] { Journal << QStringLiteral("punitions"); };
+    c.RecalculerCriteresSanctions = [this] { Journal << QStringLiteral("sanctions"); };
+    c.ReinitialiserJoursAppelsNonFaits = [this] { Journal << QStringLiteral("appels"); };
+    c.RecalculerDomaines = [this] { Journal << QStringLiteral("domaines"); };
+    c.InclureDansExtraction = [this](TXi* t, uint32_t n) {
+      Journal << QStringLiteral("extrait %1 %2").arg(t ? t->ClassName() : QString()).arg(n);
+    };
+    Ecoute.AAbonner(true);
+  }
+  void TearDown() override
+  {
+    Ecoute.AAbonner(false);
+    CriteresClient() = {};
+    SelectionsStatistiquesAbsences() = {};
+  }
+  void Notifier(TXi* table, O operation, uint32_t numero)
+  {
+    Base->Publisher()->NotifierTable(table, operation, nullptr, numero);
+  }
+  const TSelectionsStatistiquesAbsences& Selections() const { return SelectionsStatistiquesAbsences(); }
+
+  std::unique_ptr<TBaseXiKol> Base = data_test::NouvelleBaseEcole();
+  TNotifiableKOL_ClientsGraphiques Ecoute{nullptr, Base.get()};
+  QStringList Journal;
+};
+
+} // namespace
+
+TEST_F(EcouteEcole, ClassesCreeesModifieesSupprimees)
+{
+  Notifier(Base->XiClasse, O::cNotifApresCreation, 41);
+  EXPECT_EQ(Journal, (QStringList{"extrait TXiClasse 41", "classes", "courriers"}));
+  for (const auto& v : Selections().Vues) EXPECT_TRUE(v.Classes.Contient(41));
+
+  Journal.clear();
+  Notifier(Base->XiClasse, O::cNotifAvantSuppression, 41);
+  Notifier(Base->XiClasse, O::cNotifApresSuppression, 0);
+  EXPECT_EQ(Journal, (QStringList{"classes", "courriers"}));
+  for (const auto& v : Selections().Vues) EXPECT_FALSE(v.Classes.Contient(41));
+}
+
+// The reserved class made by the base resets no criteria.
+TEST_F(EcouteEcole, ClasseReserveeSansReinitialisation)
+{
+  const uint32_t vide = Base->XiClasse->ClasseVide();
+  ASSERT_NE(vide, 0u);
+  Notifier(Base->XiClasse, O::cNotifApresCreation, vide);
+  EXPECT_FALSE(Journal.contains(QStringLiteral("classes")));
+}
+
+// A deleted teacher leaves the selections even when it was never in them; a new one joins every selection.
+TEST_F(EcouteEcole, Professeurs)
+{
+  Notifier(Base->XiProfesseur, O::cNotifAvantSuppression, 9);
+  Notifier(Base->XiProfesseur, O::cNotifApresSuppression, 0);
+  EXPECT_EQ(Journal, QStringList{"punitions"});
+  Journal.clear();
+  Notifier(Base->XiProfesseur, O::cNotifApresCreation, 12);
+  EXPECT_EQ(Journal, (QStringList{"punitions", "extrait TXiProfesseur 12"}));
+  for (const auto& v : Selections().Vues) EXPECT_TRUE(v.Professeurs.Contient(12));
+  EXPECT_TRUE(Selections().ProfesseursParRessource.Contient(12));
+  Notifier(Base->XiMatiere, O::cNotifApresModification, 3);
+  EXPECT_TRUE(Selections().MatieresParRessource.Contient(3));
+}
+
+TEST_F(EcouteEcole, JoursOuvres)
+{
+  Base->Publisher()->NotifierParametreBase(Base->ParametresGrille, O::cNotifApresModification, nullptr,
+                                           QStringLiteral("JOURSOUVRES"));
+  EXPECT_EQ(Journal, (QStringList{"appels", "domaines"}));
+}
+
+// Unsubscribing removes every subscription that subscribing made: nothing is told afterwards.
+TEST_F(EcouteEcole, DesabonnementComplet)
+{
+  Ecoute.AAbonner(false);
+  for (TXi* t : Base->Tables()) EXPECT_EQ(Base->Publisher()->NombreAbonnements(t), 0) << t->ClassName().toStdString();
+  Notifier(Base->XiClasse, O::cNotifApresCreation, 41);
+  Base->Publisher()->NotifierParametreBase(Base->ParametresGrille, O::cNotifApresModification, nullptr,
+                                           QStringLiteral("JOURSOUVRES"));
+  EXPECT_TRUE(Journal.isEmpty());
+  Ecoute.AAbonner(true);
+  Ecoute.AAbonner(true);
+  Notifier(Base->XiMatiere, O::cNotifApresCreation, 4);
+  EXPECT_EQ(Base->Publisher()->NombreAbonnements(Base->XiMatiere), 1);
+}
