@@ -1,7 +1,9 @@
 #include "app/programme/ProgrammeClient.h"
 #include "app/application/ApplicationClient.h"
 #include "app/client/GestionMessageALireClient.h"
+#include "app/client/EcransConnexionConsole.h"
 #include "app/client/InstallationClient.h"
+#include "app/client/VuesConsoleConnexion.h"
 #include "core/object/ListeNetBases.h"
 #include "app/client/MachineAEtatsKolvaneClient.h"
 #include "app/programme/EcransProgramme.h"
@@ -20,6 +22,7 @@
 #include "server/serveur/ResumeEcole.h"
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <unistd.h>
 
 namespace kol {
 
@@ -28,7 +31,8 @@ KOL_RS(ProgrammeClient_RS_Generation_S, u"Génération de l'école de démonstra
 KOL_RS(ProgrammeClient_RS_Locale_D, u"Mode : local, sans serveur ; école construite en %d ms");
 KOL_RS(ProgrammeClient_RS_SansReseau, u"Réseau : aucun transfert, aucun cache (base construite sur ce poste)");
 KOL_RS(ProgrammeClient_RS_IdentifiantsAbsents,
-       u"L'utilisateur et son mot de passe sont attendus dans KOLVANE_UTILISATEUR et KOLVANE_MOT_DE_PASSE");
+       u"L'utilisateur et son mot de passe sont attendus dans KOLVANE_UTILISATEUR et KOLVANE_MOT_DE_PASSE, ou sur un "
+       u"terminal");
 KOL_RS(ProgrammeClient_RS_Connexion_SS, u"Connexion au serveur %s:%s ...");
 KOL_RS(ProgrammeClient_RS_Serveur_SSS, u"Serveur : %s:%s, version %s");
 KOL_RS(ProgrammeClient_RS_Personne_SSS, u"Personne connectée : %s, mode %s, %s");
@@ -166,10 +170,15 @@ int ExecuterDemo(QTextStream& AOut, const QString& AEcole)
 int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
 {
   const QString login = qEnvironmentVariable("KOLVANE_UTILISATEUR");
-  QString motDePasse = qEnvironmentVariable("KOLVANE_MOT_DE_PASSE");
-  // Kept nowhere else, not even for the processes this one would start.
-  qunsetenv("KOLVANE_MOT_DE_PASSE");
-  if (login.isEmpty() || motDePasse.isEmpty())
+  // Without both from the environment, the login dialog asks on the terminal (the password without echo).
+  const bool dialogue = !(qEnvironmentVariableIsSet("KOLVANE_MOT_DE_PASSE") && !login.isEmpty());
+  QString motDePasse;
+  if (!dialogue) {
+    motDePasse = qEnvironmentVariable("KOLVANE_MOT_DE_PASSE");
+    // Kept nowhere else, not even for the processes this one would start.
+    qunsetenv("KOLVANE_MOT_DE_PASSE");
+  }
+  if (dialogue ? !::isatty(STDIN_FILENO) : motDePasse.isEmpty())
     throw Exception(ChargerChaineRessource(ProgrammeClient_RS_IdentifiantsAbsents));
 
   TSuiviRoute suivi(AOut, AArguments);
@@ -185,11 +194,22 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
   GestionnaireMessageTemporise = [&suivi](const QString& aMessage, const QString& aTitre, uint32_t, TGenreBoiteMessage,
                                           TBoutonsMessage, int32_t, bool) { suivi.Noter(aMessage, aTitre); };
 
-  TEcransProgramme* ecrans = CreerEcransProgramme(login, std::move(motDePasse));
   TParametresInstallationClient p;
   p.Connexion.Emplacements = TEmplacementsParametresClient::ParDefaut();
-  p.Connexion.Ecrans = IPtr<IEcransConnexion>(static_cast<IEcransConnexion*>(ecrans));
-  p.Connexion.EcransFiche = IPtr<IEcransFicheNetClient>(static_cast<IEcransFicheNetClient*>(ecrans));
+  // The login dialog sends the login itself; from the environment, it is sent once connected.
+  std::function<bool()> envoyerIdentification = [] { return true; };
+  if (dialogue) {
+    TOptionsVueConsole options;
+    options.Identifiant = login;
+    auto* ecrans = Nouveau<TEcransConnexionConsole>(p.Connexion.Emplacements, options);
+    p.Connexion.Ecrans = IPtr<IEcransConnexion>(static_cast<IEcransConnexion*>(ecrans));
+    p.Connexion.EcransFiche = IPtr<IEcransFicheNetClient>(static_cast<IEcransFicheNetClient*>(ecrans));
+  } else {
+    TEcransProgramme* ecrans = CreerEcransProgramme(login, std::move(motDePasse));
+    p.Connexion.Ecrans = IPtr<IEcransConnexion>(static_cast<IEcransConnexion*>(ecrans));
+    p.Connexion.EcransFiche = IPtr<IEcransFicheNetClient>(static_cast<IEcransFicheNetClient*>(ecrans));
+    envoyerIdentification = [ecrans] { return ecrans->EnvoyerIdentification(); };
+  }
   p.Arguments = AArguments;
   TInstallationClient* installation = nullptr;
   const auto terminer = [&suivi](int code) {
@@ -209,7 +229,7 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
     const bool connecte = dynamic_cast<TEtatKolvaneClientConnecte*>(etat) != nullptr;
     if (dynamic_cast<TEtatKolvaneClientLogue*>(etat)) suivi.Logue = true;
     if (connecte && !suivi.IdentificationEnvoyee) {
-      suivi.IdentificationEnvoyee = ecrans->EnvoyerIdentification();
+      suivi.IdentificationEnvoyee = envoyerIdentification();
       suivi.MessagesAvantLogin = suivi.Messages.size();
     } else if (dynamic_cast<TEtatKolvaneClientBaseChargee*>(etat) && !suivi.Deconnexion) {
       // The messages left for this person, as the main screen fetches them when the base becomes live.
