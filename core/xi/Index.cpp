@@ -167,9 +167,13 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> APr
 void TIndexComparaison_::PreparerCache()
 {
   FGenreCle = TypeCleCache::Aucune;
+  // Addresses beside the numbers while no key is kept there (set again below when a key is): a filter that reads
+  // only the record tells the index of every change of its articles' modes, so that a listed number stays live.
+  const bool filtreDuRecord = EstIndexDeclare() || FFiltre.Code == &TFiltreChampBool::Filtrer;
+  FAdressesDansListe = filtreDuRecord;
   if (FComparaison != &ComparerParChamps || FChamps.empty() || !FChamps[0] || !FChamps[0]->FComparateur) return;
   // the mode is kept with the key: only for filters that read nothing but the record
-  if (!EstIndexDeclare() && FFiltre.Code != &TFiltreChampBool::Filtrer) return;
+  if (!filtreDuRecord) return;
   const TInfoChamp* champ = FChamps[0];
   TypeCleCache genre = TypeCleCache::Aucune;
   TypeLecteurEntier lecteur = nullptr;
@@ -220,6 +224,7 @@ void TIndexComparaison_::PreparerCache()
   FComparateurPremier = champ->FComparateur;
   FLecteur = lecteur;
   FModeIndexe = modeIndexe;
+  FAdressesDansListe = !CleDansListe();
   if (genre == TypeCleCache::Entier && FUnSeulChamp && EstIndexUnique() && FTailleChamp <= 4 &&
       ComparateurHachable(FComparateurPremier))
     FHachage = std::make_unique<TypeHachage>();
@@ -459,6 +464,12 @@ uint32_t TIndexComparaison_::RangExact(const void* AEnregistrement, TypeModeInde
 
 void TIndexComparaison_::VerifierListe() const
 {
+  if (FAdressesDansListe)
+    for (int32_t i = 0; i < FListeTriee.Count(); ++i) {
+      const TypeEntreeTriee& e = FListeTriee.Entree(i);
+      if (!FTable->NumeroValide(e.Numero) || ArticleDEntree(e) != FTable->ArticleValide(e.Numero))
+        throw Exception(IndexXi_RS_ErreurTri);
+    }
   for (int32_t i = 1; i < FListeTriee.Count(); ++i) {
     const uint32_t n1 = FListeTriee[i - 1], n2 = FListeTriee[i];
     const void* r1 = Rec(n1);
@@ -550,14 +561,14 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero)
   if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
     // the duplicate check was the hash's: the place waits for the next read, where all pending ones are sorted at once
     HacherAjout(CleDe(Rec(ANumero)), ANumero);
-    FEnAttente.Add(ANumero);
+    MettreEnAttente(ANumero);
   } else if (FModeNouveau == TypeModeIndexation::modeUnique) {
     const TypeEntreeTriee e = EntreeDe(ANumero, Rec(ANumero));
     FListeTriee.Insert(int32_t(FRangInsertion - 1), e);
     if (FHachage) HacherAjout(e.Cle(), ANumero);
     VerifierSiDemande();
   } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
-    FEnAttente.Add(ANumero);
+    MettreEnAttente(ANumero);
   }
 }
 
@@ -638,7 +649,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
     FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
     VerifierSiDemande();
   } else if (FModeNouveau != TypeModeIndexation::modeNonIndexe) {
-    FEnAttente.Add(ANumero);
+    MettreEnAttente(ANumero);
   }
 }
 
@@ -728,6 +739,8 @@ void TIndexComparaison_::Rollback(TObject*)
 {
   FEnAttente.Rollback();
   FListeTriee.Rollback();
+  // numbers may wait again
+  FListeTriee.MarquerChangement();
   FDernierRang = 0;
   if (FHachage) {
     auto& h = *FHachage;
@@ -933,6 +946,7 @@ void TIndexComparaison_::PlacerParcours(TypeParcoursIndex& AParcours) const
     return;
   std::tie(AParcours.Suivante, AParcours.FinBloc) = FListeTriee.PlaceEtFinDeBloc(int32_t(AParcours.Rang));
   AParcours.Version = FListeTriee.Version();
+  AParcours.Adresses = FAdressesDansListe;
 }
 
 bool AvancerParcoursIndexParRang(TypeParcoursIndex& AParcours)

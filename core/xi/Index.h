@@ -116,8 +116,16 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t NombreArticles() override;
   // Suivant, and a request to the processor for the slots and the articles of the ranks a walk reaches next.
   void SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero);
-  // Whether a walk's places are still those of the list: nothing pending, no change since AVersion.
-  bool PlacesValides(uint64_t AVersion) const { return FEnAttente.Count() == 0 && FListeTriee.Version() == AVersion; }
+  // Whether a walk's places are still those of the list: nothing pending, no change since AVersion (a walk is placed
+  // only while nothing waits, and a number put to wait changes the version).
+  bool PlacesValides(uint64_t AVersion) const { return FListeTriee.Version() == AVersion; }
+  // Whether each listed entry carries its article's address where others keep a key (an index keeping no key there,
+  // whose filter reads nothing but the record): a walk then reads the article without its slot.
+  bool AdressesDansListe() const { return FAdressesDansListe; }
+  static TArticleXi_* ArticleDEntree(const TypeEntreeTriee& AEntree)
+  {
+    return reinterpret_cast<TArticleXi_*>(static_cast<intptr_t>(AEntree.Cle()));
+  }
   // Gives a walk standing at its rank the place after it, when the number there is the walk's and nothing is
   // pending; no place otherwise (its next step goes by Suivant).
   void PlacerParcours(TypeParcoursIndex& AParcours) const;
@@ -168,6 +176,9 @@ protected:
   int64_t CleDe(const void* AEnregistrement) const;
   TypeEntreeTriee EntreeDe(uint32_t ANumero, const void* AEnregistrement) const
   {
+    if (FAdressesDansListe)
+      return TypeEntreeTriee::De(ANumero,
+                                 static_cast<int64_t>(reinterpret_cast<intptr_t>(FTable->ArticleValide(ANumero))));
     return TypeEntreeTriee::De(ANumero, CleDansListe() ? CleDe(AEnregistrement) : 0);
   }
   void AssurerCache()
@@ -192,6 +203,11 @@ protected:
   int32_t OrdreEntrees(const TypeEntreeTriee& A, const TypeEntreeTriee& B);
   int32_t OrdreAuCache(uint32_t A, uint32_t B) { return OrdreEntrees(EntreeDe(A, Rec(A)), EntreeDe(B, Rec(B))); }
 
+  void MettreEnAttente(uint32_t ANumero)
+  {
+    FEnAttente.Add(ANumero);
+    FListeTriee.MarquerChangement();
+  }
   void Fusionner()
   {
     if (FEnAttente.Count() > 0) FusionnerAttente();
@@ -231,6 +247,7 @@ protected:
   TypeComparateurChamp FComparateurPremier = nullptr;
   TypeLecteurEntier FLecteur = nullptr;
   TypeModeIndexation FModeIndexe = TypeModeIndexation::modeNonIndexe; // of every listed entry, keys beside them
+  bool FAdressesDansListe = false;
   uint64_t FGeneration = 1;
   // The numbers whose records a rollback of each open level brings back without the hooks being told (modified or
   // deleted under it): only their cached keys are dropped then.
@@ -263,6 +280,7 @@ struct TypeParcoursIndex {
   const TypeEntreeTriee* Suivante = nullptr;
   const TypeEntreeTriee* FinBloc = nullptr;
   uint64_t Version = 0;
+  bool Adresses = false; // the entries carry their articles' addresses
 };
 
 void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex);
@@ -274,6 +292,14 @@ bool AvancerParcoursIndexParRang(TypeParcoursIndex& AParcours);
 inline bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
 {
   if (AParcours.Suivante != AParcours.FinBloc && AParcours.Comparaison->PlacesValides(AParcours.Version)) {
+    if (AParcours.Adresses) {
+      // the address comes with the number, so that the reads of successive articles overlap as in a plain array
+      const TypeEntreeTriee& e = *AParcours.Suivante++;
+      ++AParcours.Rang;
+      AParcours.Numero = e.Numero;
+      AParcours.Article = TIndexComparaison_::ArticleDEntree(e);
+      return true;
+    }
     const uint32_t n = AParcours.Suivante->Numero;
     const TXi* table = AParcours.Comparaison->Table();
     if (table->NumeroValide(n)) {
