@@ -727,6 +727,7 @@ void ComparerParcoursRapideEtParRang(TTable& t, std::initializer_list<TIndexXi*>
 TEST(Index, ParcoursRapideCommeParcoursParRang)
 {
   TXiFiche t;
+  ASSERT_EQ(t.FIndexRang->ArticlesDansListe(), TIndexComparaison_::TypeArticlesDansListe::Poignee);
   ComparerParcoursRapideEtParRang(t, {t.FIndexRang, t.FIndexGroupe, t.FIndexActifs}, [](auto& tirage, bool actif) {
     return Fiche(tirage(0, 1000000), tirage(0, 40), actif);
   });
