@@ -84,6 +84,21 @@ void* TAllocateurParBloc::Allouer()
   return e;
 }
 
+uint32_t TAllocateurParBloc::Poignee(const void* AElement) const
+{
+  const auto* e = static_cast<const std::byte*>(AElement);
+  constexpr size_t cBlocsNommes = size_t(1) << (32 - cBitsPlacePoignee);
+  // newest first: the later blocks are the larger ones
+  for (size_t b = FBlocs.size(); b-- > 0;) {
+    const TypeBlocMemoire& bloc = FBlocs[b];
+    if (e < bloc.Adresse || e >= bloc.Adresse + size_t(bloc.NbElems) * FPas) continue;
+    const size_t place = size_t(e - bloc.Adresse) / FPas;
+    if (b + 1 >= cBlocsNommes || place >= (size_t(1) << cBitsPlacePoignee)) return 0;
+    return uint32_t(b + 1) << cBitsPlacePoignee | uint32_t(place);
+  }
+  return 0;
+}
+
 void TAllocateurParBloc::Liberer(void* AElement)
 {
   auto* e = static_cast<std::byte*>(AElement);

@@ -29,6 +29,17 @@ public:
   uint32_t NbElemsAlloues() const { return FNbElemsAlloues; }
   uint32_t TailleElement() const { return FTailleBloc; }
 
+  // A 32-bit name of an element handed out: its block (from 1) in the high bits, its place in the block below; 0 when
+  // the element lies beyond what the name can hold. Valid until the blocks are freed.
+  static constexpr uint32_t cBitsPlacePoignee = 26;
+  uint32_t Poignee(const void* AElement) const;
+  // The element of a name (not 0).
+  std::byte* ElementDePoignee(uint32_t APoignee) const
+  {
+    return FBlocs[(APoignee >> cBitsPlacePoignee) - 1].Adresse +
+           size_t(APoignee & ((1u << cBitsPlacePoignee) - 1)) * FPas;
+  }
+
 protected:
   struct TypeBlocMemoire {
     std::byte* Adresse;

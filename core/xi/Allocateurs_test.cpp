@@ -155,3 +155,21 @@ TEST(Allocateurs, TamponsDeTravail)
   EXPECT_EQ(tampons.Allouer(), t1);
   EXPECT_EQ(static_cast<unsigned char*>(t2)[99], 0xCD);
 }
+
+// The 32-bit name of an element leads back to it, over blocks of growing sizes and reused elements; an address the
+// allocator never handed out has none.
+TEST(Allocateurs, PoigneeMeneALElement)
+{
+  TAllocateurParBloc alloc(40, 3);
+  std::vector<void*> elements;
+  for (int i = 0; i < 500; ++i) elements.push_back(alloc.Allouer());
+  alloc.Liberer(elements[7]);
+  elements[7] = alloc.Allouer();
+  for (void* e : elements) {
+    const uint32_t p = alloc.Poignee(e);
+    ASSERT_NE(p, 0u);
+    ASSERT_EQ(static_cast<void*>(alloc.ElementDePoignee(p)), e);
+  }
+  int ailleurs = 0;
+  EXPECT_EQ(alloc.Poignee(&ailleurs), 0u);
+}

@@ -228,6 +228,8 @@ public:
   int32_t Count() const { return FStockage.Count; }
   // Changes with every change of the numbers or of their order, so that a walk holding places can tell.
   uint64_t Version() const { return FVersion; }
+  // A change its owner makes beside the list (numbers waiting to enter it), which walks must see too.
+  void MarquerChangement() { ++FVersion; }
   // The entry at APos (below Count) and the end of its block, for a walk that steps inside a block.
   std::pair<const TypeEntreeTriee*, const TypeEntreeTriee*> PlaceEtFinDeBloc(int32_t APos) const
   {

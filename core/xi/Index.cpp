@@ -167,9 +167,13 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> APr
 void TIndexComparaison_::PreparerCache()
 {
   FGenreCle = TypeCleCache::Aucune;
+  // Addresses beside the numbers while no key is kept there (set again below when a key is): a filter that reads
+  // only the record tells the index of every change of its articles' modes, so that a listed number stays live.
+  const bool filtreDuRecord = EstIndexDeclare() || FFiltre.Code == &TFiltreChampBool::Filtrer;
+  FArticlesDansListe = filtreDuRecord ? TypeArticlesDansListe::Adresse : TypeArticlesDansListe::Aucun;
   if (FComparaison != &ComparerParChamps || FChamps.empty() || !FChamps[0] || !FChamps[0]->FComparateur) return;
   // the mode is kept with the key: only for filters that read nothing but the record
-  if (!EstIndexDeclare() && FFiltre.Code != &TFiltreChampBool::Filtrer) return;
+  if (!filtreDuRecord) return;
   const TInfoChamp* champ = FChamps[0];
   TypeCleCache genre = TypeCleCache::Aucune;
   TypeLecteurEntier lecteur = nullptr;
@@ -220,6 +224,13 @@ void TIndexComparaison_::PreparerCache()
   FComparateurPremier = champ->FComparateur;
   FLecteur = lecteur;
   FModeIndexe = modeIndexe;
+  if (!CleDansListe())
+    FArticlesDansListe = TypeArticlesDansListe::Adresse;
+  else if (FTailleChamp <= 4)
+    FArticlesDansListe = TypeArticlesDansListe::Poignee;
+  else
+    FArticlesDansListe = TypeArticlesDansListe::Aucun;
+  FCleSignee = lecteur == &LireValeur<int32_t>;
   if (genre == TypeCleCache::Entier && FUnSeulChamp && EstIndexUnique() && FTailleChamp <= 4 &&
       ComparateurHachable(FComparateurPremier))
     FHachage = std::make_unique<TypeHachage>();
@@ -291,6 +302,21 @@ void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
   EntreeTexte(ANumero);
 }
 
+TypeEntreeTriee TIndexComparaison_::EntreeDe(uint32_t ANumero, const void* AEnregistrement) const
+{
+  switch (FArticlesDansListe) {
+  case TypeArticlesDansListe::Adresse:
+    return TypeEntreeTriee::De(ANumero,
+                               static_cast<int64_t>(reinterpret_cast<intptr_t>(FTable->ArticleValide(ANumero))));
+  case TypeArticlesDansListe::Poignee: {
+    TypeEntreeTriee e = TypeEntreeTriee::De(ANumero, CleDe(AEnregistrement));
+    e.CleHaute = FTable->AllocateurArticles().Poignee(FTable->ArticleValide(ANumero));
+    return e;
+  }
+  default: return TypeEntreeTriee::De(ANumero, CleDansListe() ? CleDe(AEnregistrement) : 0);
+  }
+}
+
 int64_t TIndexComparaison_::CleDe(const void* AEnregistrement) const
 {
   const void* p = static_cast<const char*>(AEnregistrement) + FDecalage;
@@ -340,11 +366,11 @@ int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const
   switch (FGenreCle) {
   case TypeCleCache::Entier:
     AMode = FModeIndexe;
-    c = Signe64(AEntree.Cle(), AClef.Valeur);
+    c = Signe64(CleEntree(AEntree), AClef.Valeur);
     break;
   case TypeCleCache::Octets: {
     AMode = FModeIndexe;
-    const int64_t v = AEntree.Cle();
+    const int64_t v = CleEntree(AEntree);
     c = FComparateurPremier(&v, AClef.Adresse);
     break;
   }
@@ -373,7 +399,7 @@ int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEnt
   switch (FGenreCle) {
   case TypeCleCache::Entier:
   case TypeCleCache::Octets: {
-    const int64_t va = A.Cle(), vb = B.Cle();
+    const int64_t va = CleEntree(A), vb = CleEntree(B);
     c = FGenreCle == TypeCleCache::Entier ? Signe64(va, vb) : FComparateurPremier(&va, &vb);
     ma = mb = FModeIndexe;
     break;
@@ -475,6 +501,14 @@ bool TIndexComparaison_::CleOccupee(const void* AEnregistrement, uint32_t ANumer
 
 void TIndexComparaison_::VerifierListe() const
 {
+  for (int32_t i = 0; i < FListeTriee.Count() && FArticlesDansListe != TypeArticlesDansListe::Aucun; ++i) {
+    const TypeEntreeTriee& e = FListeTriee.Entree(i);
+    if (!FTable->NumeroValide(e.Numero)) throw Exception(IndexXi_RS_ErreurTri);
+    const TArticleXi_* a = FTable->ArticleValide(e.Numero);
+    if (FArticlesDansListe == TypeArticlesDansListe::Adresse ? ArticleDEntree(e) != a
+                                                             : e.CleHaute != FTable->AllocateurArticles().Poignee(a))
+      throw Exception(IndexXi_RS_ErreurTri);
+  }
   for (int32_t i = 1; i < FListeTriee.Count(); ++i) {
     const uint32_t n1 = FListeTriee[i - 1], n2 = FListeTriee[i];
     const void* r1 = Rec(n1);
@@ -514,8 +548,8 @@ void TIndexComparaison_::FusionnerAttente()
   // order that an unstable sort gives as the stable one does.
   const bool cleSeule = FGenreCle == TypeCleCache::Entier && FUnSeulChamp;
   const int32_t sens = FSens;
-  auto avant = [sens](const TypeEntreeTriee& a, const TypeEntreeTriee& b) {
-    const int64_t ka = a.Cle(), kb = b.Cle();
+  auto avant = [this, sens](const TypeEntreeTriee& a, const TypeEntreeTriee& b) {
+    const int64_t ka = CleEntree(a), kb = CleEntree(b);
     if (ka != kb) return sens > 0 ? ka < kb : ka > kb;
     return a.Numero < b.Numero;
   };
@@ -564,14 +598,14 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero)
   if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
     // the duplicate check was the hash's: the place waits for the next read, where all pending ones are sorted at once
     HacherAjout(CleDe(Rec(ANumero)), ANumero);
-    FEnAttente.Add(ANumero);
+    MettreEnAttente(ANumero);
   } else if (FModeNouveau == TypeModeIndexation::modeUnique) {
     const TypeEntreeTriee e = EntreeDe(ANumero, Rec(ANumero));
     FListeTriee.Insert(int32_t(FRangInsertion - 1), e);
-    if (FHachage) HacherAjout(e.Cle(), ANumero);
+    if (FHachage) HacherAjout(CleEntree(e), ANumero);
     VerifierSiDemande();
   } else if (FModeNouveau == TypeModeIndexation::modeNonUnique) {
-    FEnAttente.Add(ANumero);
+    MettreEnAttente(ANumero);
   }
 }
 
@@ -650,7 +684,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero)
     FListeTriee.Insert(int32_t(FRangInsertion - 1), EntreeDe(ANumero, Rec(ANumero)));
     VerifierSiDemande();
   } else if (FModeNouveau != TypeModeIndexation::modeNonIndexe) {
-    FEnAttente.Add(ANumero);
+    MettreEnAttente(ANumero);
   }
 }
 
@@ -664,9 +698,9 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
     // pending, so out of the list: its old key is found in the hash by its number
     auto& table = FHachage->Table;
     const auto ancienne = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.second == ANumero; });
-    if (ancienne != table.end() && ancienne->first == uint32_t(neuve.Cle())) return;
+    if (ancienne != table.end() && ancienne->first == uint32_t(CleEntree(neuve))) return;
     if (ancienne != table.end()) table.erase(ancienne);
-    table[uint32_t(neuve.Cle())] = ANumero;
+    table[uint32_t(CleEntree(neuve))] = ANumero;
     FHachage->Reconstruire = !FHachage->Niveaux.empty();
     return;
   }
@@ -676,10 +710,10 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
     ++i;
     return position < 0;
   });
-  if (position < 0 || FListeTriee.Entree(position).Cle() == neuve.Cle()) return;
+  if (position < 0 || CleEntree(FListeTriee.Entree(position)) == CleEntree(neuve)) return;
   if (FHachage) {
-    FHachage->Table.erase(uint32_t(FListeTriee.Entree(position).Cle()));
-    FHachage->Table[uint32_t(neuve.Cle())] = ANumero;
+    FHachage->Table.erase(uint32_t(CleEntree(FListeTriee.Entree(position))));
+    FHachage->Table[uint32_t(CleEntree(neuve))] = ANumero;
     FHachage->Reconstruire = !FHachage->Niveaux.empty();
   }
   FListeTriee.FixerCle(position, neuve.Cle());
@@ -740,13 +774,15 @@ void TIndexComparaison_::Rollback(TObject*)
 {
   FEnAttente.Rollback();
   FListeTriee.Rollback();
+  // numbers may wait again
+  FListeTriee.MarquerChangement();
   FDernierRang = 0;
   if (FHachage) {
     auto& h = *FHachage;
     if (h.Reconstruire) {
       h.Journal.resize(h.Niveaux.back());
       h.Table.clear();
-      for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Table[uint32_t(e.Cle())] = e.Numero;
+      for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Table[uint32_t(CleEntree(e))] = e.Numero;
       for (uint32_t n : FEnAttente) h.Table[uint32_t(CleDe(Rec(n)))] = n;
     }
     while (h.Journal.size() > h.Niveaux.back()) {
@@ -945,6 +981,7 @@ void TIndexComparaison_::PlacerParcours(TypeParcoursIndex& AParcours) const
     return;
   std::tie(AParcours.Suivante, AParcours.FinBloc) = FListeTriee.PlaceEtFinDeBloc(int32_t(AParcours.Rang));
   AParcours.Version = FListeTriee.Version();
+  AParcours.Articles = FArticlesDansListe;
 }
 
 bool AvancerParcoursIndexParRang(TypeParcoursIndex& AParcours)

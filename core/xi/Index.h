@@ -116,8 +116,27 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t NombreArticles() override;
   // Suivant, and a request to the processor for the slots and the articles of the ranks a walk reaches next.
   void SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero);
-  // Whether a walk's places are still those of the list: nothing pending, no change since AVersion.
-  bool PlacesValides(uint64_t AVersion) const { return FEnAttente.Count() == 0 && FListeTriee.Version() == AVersion; }
+  // Whether a walk's places are still those of the list: nothing pending, no change since AVersion (a walk is placed
+  // only while nothing waits, and a number put to wait changes the version).
+  bool PlacesValides(uint64_t AVersion) const { return FListeTriee.Version() == AVersion; }
+  // How the listed entries lead to their articles without the slots (for an index whose filter reads nothing but the
+  // record): an index keeping no key beside its numbers keeps the article's address there, one keeping a key of at
+  // most 4 bytes keeps the article's 32-bit name from the table's allocator in the high half (0 when it has none).
+  enum class TypeArticlesDansListe : uint8_t { Aucun, Adresse, Poignee };
+  TypeArticlesDansListe ArticlesDansListe() const { return FArticlesDansListe; }
+  bool AdressesDansListe() const { return FArticlesDansListe == TypeArticlesDansListe::Adresse; }
+  static TArticleXi_* ArticleDEntree(const TypeEntreeTriee& AEntree)
+  {
+    return reinterpret_cast<TArticleXi_*>(static_cast<intptr_t>(AEntree.Cle()));
+  }
+  // The article of a listed entry as the entry gives it; nullptr when it gives none (then its slot tells).
+  TArticleXi_* ArticleDeListe(const TypeEntreeTriee& AEntree) const
+  {
+    if (FArticlesDansListe == TypeArticlesDansListe::Adresse) return ArticleDEntree(AEntree);
+    if (FArticlesDansListe == TypeArticlesDansListe::Poignee && AEntree.CleHaute != 0)
+      return reinterpret_cast<TArticleXi_*>(FTable->AllocateurArticles().ElementDePoignee(AEntree.CleHaute));
+    return nullptr;
+  }
   // Gives a walk standing at its rank the place after it, when the number there is the walk's and nothing is
   // pending; no place otherwise (its next step goes by Suivant).
   void PlacerParcours(TypeParcoursIndex& AParcours) const;
@@ -166,9 +185,12 @@ protected:
   bool CleDansListe() const { return FGenreCle == TypeCleCache::Entier || FGenreCle == TypeCleCache::Octets; }
   // The key kept beside the number for a record (0 when the list keeps none).
   int64_t CleDe(const void* AEnregistrement) const;
-  TypeEntreeTriee EntreeDe(uint32_t ANumero, const void* AEnregistrement) const
+  TypeEntreeTriee EntreeDe(uint32_t ANumero, const void* AEnregistrement) const;
+  // The key of an entry, as CleDe gave it.
+  int64_t CleEntree(const TypeEntreeTriee& AEntree) const
   {
-    return TypeEntreeTriee::De(ANumero, CleDansListe() ? CleDe(AEnregistrement) : 0);
+    if (FArticlesDansListe != TypeArticlesDansListe::Poignee) return AEntree.Cle();
+    return FCleSignee ? int64_t(int32_t(AEntree.CleBasse)) : int64_t(AEntree.CleBasse);
   }
   void AssurerCache()
   {
@@ -192,6 +214,11 @@ protected:
   int32_t OrdreEntrees(const TypeEntreeTriee& A, const TypeEntreeTriee& B);
   int32_t OrdreAuCache(uint32_t A, uint32_t B) { return OrdreEntrees(EntreeDe(A, Rec(A)), EntreeDe(B, Rec(B))); }
 
+  void MettreEnAttente(uint32_t ANumero)
+  {
+    FEnAttente.Add(ANumero);
+    FListeTriee.MarquerChangement();
+  }
   void Fusionner()
   {
     if (FEnAttente.Count() > 0) FusionnerAttente();
@@ -234,6 +261,8 @@ protected:
   TypeComparateurChamp FComparateurPremier = nullptr;
   TypeLecteurEntier FLecteur = nullptr;
   TypeModeIndexation FModeIndexe = TypeModeIndexation::modeNonIndexe; // of every listed entry, keys beside them
+  TypeArticlesDansListe FArticlesDansListe = TypeArticlesDansListe::Aucun;
+  bool FCleSignee = false; // a key of at most 4 bytes read as a signed integer
   uint64_t FGeneration = 1;
   // The numbers whose records a rollback of each open level brings back without the hooks being told (modified or
   // deleted under it): only their cached keys are dropped then.
@@ -262,10 +291,12 @@ struct TypeParcoursIndex {
   uint8_t Etat = 0;                          // 0 not started, 1 running, 2 ended
   TIndexComparaison_* Comparaison = nullptr; // the index when it is one: stepped without a virtual call
   // The next place of a comparison index's list and the end of its block, valid while the list has the version
-  // Version: a step inside a block reads that place and the number's slot, nothing else.
+  // Version: a step inside a block reads that place (and the number's slot when the entry leads to no article),
+  // nothing else.
   const TypeEntreeTriee* Suivante = nullptr;
   const TypeEntreeTriee* FinBloc = nullptr;
   uint64_t Version = 0;
+  TIndexComparaison_::TypeArticlesDansListe Articles{}; // how the entries lead to their articles
 };
 
 void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex);
@@ -277,6 +308,23 @@ bool AvancerParcoursIndexParRang(TypeParcoursIndex& AParcours);
 inline bool AvancerParcoursIndex(TypeParcoursIndex& AParcours)
 {
   if (AParcours.Suivante != AParcours.FinBloc && AParcours.Comparaison->PlacesValides(AParcours.Version)) {
+    if (AParcours.Articles != TIndexComparaison_::TypeArticlesDansListe::Aucun) {
+      // the article comes with the number: no slot to read, and the article some places on is asked ahead (every
+      // line up to its record's end: which one the caller reads is not known here), so that the reads overlap
+      const TXi* table = AParcours.Comparaison->Table();
+      if (AParcours.FinBloc - AParcours.Suivante > 32)
+        if (const TArticleXi_* loin = AParcours.Comparaison->ArticleDeListe(AParcours.Suivante[32])) {
+          const char* p = reinterpret_cast<const char*>(loin);
+          const TypeDescriptionArticle& d = table->Description();
+          for (const char* fin = p + d.Decalage + d.Taille; p < fin; p += 64) __builtin_prefetch(p);
+        }
+      const TypeEntreeTriee& e = *AParcours.Suivante++;
+      ++AParcours.Rang;
+      AParcours.Numero = e.Numero;
+      TArticleXi_* a = AParcours.Comparaison->ArticleDeListe(e);
+      AParcours.Article = a ? a : table->ArticleValide(e.Numero);
+      return true;
+    }
     const uint32_t n = AParcours.Suivante->Numero;
     const TXi* table = AParcours.Comparaison->Table();
     if (table->NumeroValide(n)) {

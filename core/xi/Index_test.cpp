@@ -685,16 +685,17 @@ TEST(Index, GrandeTableContreMultiset)
   ASSERT_NO_FATAL_FAILURE(verifier());
 }
 
-// A walk in index order steps inside a block of the sorted list without asking the index; it must go exactly as a
-// walk by Suivant goes, also when the list changes under it (moves, deletions, creations waiting to be merged) and
+// A walk in index order steps inside a block of the sorted list without asking the index (and, on an index keeping
+// no key beside its numbers, reads each article's address from the list rather than the slot): it must go exactly as
+// a walk by Suivant goes, also when the list changes under it (moves, deletions, creations waiting to be merged) and
 // across the blocks of a long list.
-TEST(Index, ParcoursRapideCommeParcoursParRang)
+template <class TTable, class FFiche>
+void ComparerParcoursRapideEtParRang(TTable& t, std::initializer_list<TIndexXi*> AIndexes, FFiche AFiche)
 {
   std::mt19937 alea(17);
   auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
-  TXiFiche t;
-  for (int i = 0; i < 2500; ++i) t.Creer(Fiche(tirage(0, 1000000), tirage(0, 40)));
-  for (TIndexXi* index : std::initializer_list<TIndexXi*>{t.FIndexRang, t.FIndexGroupe, t.FIndexActifs}) {
+  for (int i = 0; i < 2500; ++i) t.Creer(AFiche(tirage, false));
+  for (TIndexXi* index : AIndexes) {
     SCOPED_TRACE(index->ToString().toStdString());
     for (int changements : {0, 1, 20}) { // in a hundred steps
       TypeParcoursIndex rapide, parRang;
@@ -708,18 +709,35 @@ TEST(Index, ParcoursRapideCommeParcoursParRang)
         ASSERT_EQ(rapide.Numero, parRang.Numero) << pas;
         ASSERT_EQ(rapide.Article, parRang.Article) << pas;
         if (!a) break;
+        ASSERT_EQ(rapide.Article, t.ArticleValide(rapide.Numero)) << pas;
         if (tirage(0, 99) >= changements) continue;
         const std::vector<uint32_t> vivants = t.ListeNumeros();
         const uint32_t n = vivants[size_t(tirage(0, int(vivants.size()) - 1))];
         switch (tirage(0, 3)) {
-        case 0: t.Modifier(n, Fiche(tirage(0, 1000000), tirage(0, 40), tirage(0, 1) == 1)); break;
+        case 0: t.Modifier(n, AFiche(tirage, tirage(0, 1) == 1)); break;
         case 1: t.Supprimer(n == rapide.Numero ? n : vivants.front()); break;
-        case 2: t.Creer(Fiche(tirage(0, 1000000), tirage(0, 40), true)); break;
-        default: t.Modifier(rapide.Numero, Fiche(tirage(0, 1000000), tirage(0, 40), tirage(0, 1) == 1)); break;
+        case 2: t.Creer(AFiche(tirage, true)); break;
+        default: t.Modifier(rapide.Numero, AFiche(tirage, tirage(0, 1) == 1)); break;
         }
       }
     }
   }
+}
+
+TEST(Index, ParcoursRapideCommeParcoursParRang)
+{
+  TXiFiche t;
+  ASSERT_EQ(t.FIndexRang->ArticlesDansListe(), TIndexComparaison_::TypeArticlesDansListe::Poignee);
+  ComparerParcoursRapideEtParRang(t, {t.FIndexRang, t.FIndexGroupe, t.FIndexActifs}, [](auto& tirage, bool actif) {
+    return Fiche(tirage(0, 1000000), tirage(0, 40), actif);
+  });
+  TXiNomsFiltres noms;
+  ASSERT_TRUE(noms.FNom->AdressesDansListe());
+  ComparerParcoursRapideEtParRang(noms, {noms.FNom, noms.FInverse, noms.FActifs}, [](auto& tirage, bool actif) {
+    return Fiche(tirage(0, 40), 0, actif,
+                 (tirage(0, 1) ? QStringLiteral("Élève ") : QStringLiteral("eleve ")) +
+                     QString::number(tirage(0, 1000000)));
+  });
 }
 
 // Text keys under the French collation, case and accents ignored, against a model held apart from the table: after
@@ -772,10 +790,15 @@ TEST(Index, TextesContreModeleTrie)
                        [&](uint32_t a, uint32_t b) { return modeles[k].cle(articles[a], articles[b]) < 0; });
       auto* i = const_cast<TIndexComparaison<TypeFiche>*>(index[k]);
       ASSERT_EQ(i->ListeNumeros(), ordre);
+      // the addresses the list carries are those of the slots
+      ASSERT_NO_THROW(i->VerifierTri());
       std::vector<uint32_t> parcours;
       TypeParcoursIndex p;
       InitialiserParcoursIndex(p, i);
-      while (AvancerParcoursIndex(p)) parcours.push_back(p.Numero);
+      while (AvancerParcoursIndex(p)) {
+        ASSERT_EQ(p.Article, t.ArticleValide(p.Numero));
+        parcours.push_back(p.Numero);
+      }
       ASSERT_EQ(parcours, ordre);
       for (uint32_t r = 1; r <= ordre.size(); r += 7) ASSERT_EQ(i->NumeroDeRang(r), ordre[r - 1]);
     }

@@ -234,6 +234,8 @@ class TXi : public TObjetInterfacable {
   void LibererEnregistrement(void* ABuffer, bool AFinaliser = true);
 
   const TypeDescriptionArticle& Description() const { return FDescription; }
+  // Where the article objects come from (their 32-bit names, for lists that keep them beside the numbers).
+  const TAllocateurArticlesXi& AllocateurArticles() const { return FAllocateurArticles; }
   const TInfosChamps& GetInfosChamps() const;
   std::vector<TInfoChamp*> ComparerContenus(const void* AContenu1, const void* AContenu2) const;
 
