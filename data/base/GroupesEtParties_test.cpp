@@ -25,16 +25,7 @@ using TNumeros = std::vector<uint32_t>;
 
 class GroupesEtParties : public ::testing::Test {
 protected:
-  uint32_t CreerClasse(const QString& ANom)
-  {
-    TypeClasse c;
-    base->XiClasse->InitialiserEnregistrementType(c);
-    c.Nom = ANom;
-    TypeContraintesClasse k;
-    base->XiContraintesClasse->InitialiserEnregistrementType(k);
-    c.NumeroContraintes = base->XiContraintesClasse->CreerArticle(k);
-    return base->XiClasse->CreerArticle(c);
-  }
+  uint32_t CreerClasse(const QString& ANom) { return data_test::CreerClasseEssai(*base, ANom); }
   uint32_t CreerPartition(uint32_t AClasse, const QString& ANom, bool AGaev = false)
   {
     TypePartition p;

@@ -16,6 +16,7 @@
 #include "data/tables/TableBri_RelationPersonnelRessource.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
 #include "data/testing/ElevesEssai.h"
+#include "data/testing/NouvelleBaseEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol::data_test {
@@ -56,14 +57,7 @@ protected:
   }
   uint32_t Classe(const QString& ANom, uint32_t ANiveau)
   {
-    TypeClasse c;
-    base.XiClasse->InitialiserEnregistrementType(c);
-    c.Nom = ANom;
-    c.NumeroNiveau = ANiveau;
-    TypeContraintesClasse k;
-    base.XiContraintesClasse->InitialiserEnregistrementType(k);
-    c.NumeroContraintes = base.XiContraintesClasse->CreerArticle(k);
-    return base.XiClasse->CreerArticle(c);
+    return data_test::CreerClasseEssai(base, ANom, true, ANiveau);
   }
   uint32_t Relation(uint32_t APersonnel, TypeGenreRessource AGenre, uint32_t ARessource)
   {

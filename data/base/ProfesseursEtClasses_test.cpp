@@ -84,16 +84,7 @@ protected:
     }
     return p;
   }
-  TypeClasse NouvelleClasse(const QString& ANom)
-  {
-    TypeClasse c;
-    classes->InitialiserEnregistrementType(c);
-    c.Nom = ANom;
-    TypeContraintesClasse k;
-    base->XiContraintesClasse->InitialiserEnregistrementType(k);
-    c.NumeroContraintes = base->XiContraintesClasse->CreerArticle(k);
-    return c;
-  }
+  TypeClasse NouvelleClasse(const QString& ANom) { return data_test::NouvelleClasseEssai(*base, ANom); }
   uint32_t Classe(const QString& ANom, uint32_t ANiveau = 0, bool AVisible = true, bool AExtraite = false)
   {
     TypeClasse c = NouvelleClasse(ANom);

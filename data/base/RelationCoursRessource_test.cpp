@@ -75,14 +75,7 @@ protected:
   }
   uint32_t CreerClasse(const QString& ANom, bool AVisible)
   {
-    TypeClasse c;
-    base->XiClasse->InitialiserEnregistrementType(c);
-    c.Nom = ANom;
-    c.Visible = AVisible;
-    TypeContraintesClasse k;
-    base->XiContraintesClasse->InitialiserEnregistrementType(k);
-    c.NumeroContraintes = base->XiContraintesClasse->CreerArticle(k);
-    return base->XiClasse->CreerArticle(c);
+    return data_test::CreerClasseEssai(*base, ANom, AVisible);
   }
   uint32_t Cours(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines = cAnnee,
                  TypeParenteCours AParente = CoursSimple, uint32_t APere = 0,

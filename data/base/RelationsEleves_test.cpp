@@ -9,6 +9,7 @@
 #include "data/tables/TableBri_Partition.h"
 #include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/testing/ElevesEssai.h"
+#include "data/testing/NouvelleBaseEssai.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -26,16 +27,7 @@ TDateTime JourRelation(int AAnnee, int AMois, int AJour)
 
 class RelationsEleves : public ::testing::Test {
 protected:
-  uint32_t CreerClasse(const QString& ANom)
-  {
-    TypeClasse c;
-    base.XiClasse->InitialiserEnregistrementType(c);
-    c.Nom = ANom;
-    TypeContraintesClasse k;
-    base.XiContraintesClasse->InitialiserEnregistrementType(k);
-    c.NumeroContraintes = base.XiContraintesClasse->CreerArticle(k);
-    return base.XiClasse->CreerArticle(c);
-  }
+  uint32_t CreerClasse(const QString& ANom) { return data_test::CreerClasseEssai(base, ANom); }
   uint32_t CreerGroupe(const QString& ANom)
   {
     TypeGroupe g;

@@ -22,17 +22,7 @@ class TEvaluationEssai {
 public:
   TEvaluationEssai() : Base(NouvelleBaseEcole()), Services(*Base->XiService) {}
 
-  uint32_t Classe(const QString& ANom, bool AVisible = true)
-  {
-    TypeClasse c;
-    Base->XiClasse->InitialiserEnregistrementType(c);
-    c.Nom = ANom;
-    c.Visible = AVisible;
-    TypeContraintesClasse k;
-    Base->XiContraintesClasse->InitialiserEnregistrementType(k);
-    c.NumeroContraintes = Base->XiContraintesClasse->CreerArticle(k);
-    return Base->XiClasse->CreerArticle(c);
-  }
+  uint32_t Classe(const QString& ANom, bool AVisible = true) { return CreerClasseEssai(*Base, ANom, AVisible); }
   uint32_t Groupe(const QString& ANom, bool AVisible = true)
   {
     TypeGroupe g;

@@ -3,6 +3,8 @@
 // (whose initial-articles managers are not built yet) made before the initial articles, so that the empty teacher
 // and the reserved class have them; or, downloaded, a base whose initial articles make nothing.
 #include "data/base/BaseXiKol.h"
+#include "data/tables/TableBri_Classe.h"
+#include "data/tables/TableBri_ContraintesClasse.h"
 #include "data/tables/TableBri_Entete.h"
 #include "data/tables/TableBri_Etablissement.h"
 #include "data/tables/TableBri_EtablissementBase.h"
@@ -30,6 +32,26 @@ inline std::unique_ptr<TBaseXiKol> NouvelleBaseEcole(bool ATelechargee = false)
   base->GererArticlesInitiaux(nullptr, ATelechargee);
   base->DeclarerValeursInterditesTables();
   return base;
+}
+
+// A class's record with the constraints every class must have, made in the base.
+inline TypeClasse NouvelleClasseEssai(TBaseXiKol& ABase, const QString& ANom)
+{
+  TypeClasse c;
+  ABase.XiClasse->InitialiserEnregistrementType(c);
+  c.Nom = ANom;
+  TypeContraintesClasse k;
+  ABase.XiContraintesClasse->InitialiserEnregistrementType(k);
+  c.NumeroContraintes = ABase.XiContraintesClasse->CreerArticle(k);
+  return c;
+}
+
+inline uint32_t CreerClasseEssai(TBaseXiKol& ABase, const QString& ANom, bool AVisible = true, uint32_t ANiveau = 0)
+{
+  TypeClasse c = NouvelleClasseEssai(ABase, ANom);
+  c.Visible = AVisible;
+  c.NumeroNiveau = ANiveau;
+  return ABase.XiClasse->CreerArticle(c);
 }
 
 } // namespace kol::data_test
