@@ -6,17 +6,19 @@ namespace kol {
 
 // TResultat
 
-void TResultat::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
+void EcrireListeResultats(IFormatter* formatter, TypeClasseFormatSerialisation format,
+                          const std::vector<IPtr<IResultat>>& resultats)
 {
-  formatter->Write(int32_t(FSousResultats.size()));
-  for (const auto& r : FSousResultats) formatter->EcrireObjet(r.identite(), format);
+  formatter->Write(int32_t(resultats.size()));
+  for (const auto& r : resultats) formatter->EcrireObjet(r.identite(), format);
 }
 
-void TResultat::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
+void LireListeResultats(IFormatter* formatter, TypeClasseFormatSerialisation format,
+                        std::vector<IPtr<IResultat>>& resultats)
 {
   int32_t n = 0;
   if (formatter->Read(n) < 0 || n <= 0) return;
-  // Every child takes at least its name's size word: a larger count cannot be in the stream.
+  // Every result takes at least its name's size word: a larger count cannot be in the stream.
   QIODevice* flux = formatter->Flux();
   if (flux && n > flux->bytesAvailable() / 4) {
     if (formatter->GetLeverExceptions()) throw TCustomFormatter::ErreurLecture();
@@ -24,10 +26,19 @@ void TResultat::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisatio
   }
   for (int32_t i = 0; i < n; ++i) {
     IPtr<IInterface> objet;
-    // Only results are made from the names read.
     formatter->LireObjet(format, objet, TResultat::Classe());
-    if (auto r = Supports<IResultat>(objet)) FSousResultats.push_back(std::move(r));
+    if (auto r = Supports<IResultat>(objet)) resultats.push_back(std::move(r));
   }
+}
+
+void TResultat::Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
+{
+  EcrireListeResultats(formatter, format, FSousResultats);
+}
+
+void TResultat::Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format)
+{
+  LireListeResultats(formatter, format, FSousResultats);
 }
 
 void TResultat::Lever()

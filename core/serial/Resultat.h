@@ -109,6 +109,13 @@ class TErreur : public TErreur_ {
 // A new error result holding the text.
 IPtr<IResultat> NouvelleErreur(const QString& texte);
 
+// A list of results as a count, then each result as an object; the count read is bounded by the bytes left, and only
+// results are made from the names read.
+void EcrireListeResultats(IFormatter* formatter, TypeClasseFormatSerialisation format,
+                          const std::vector<IPtr<IResultat>>& resultats);
+void LireListeResultats(IFormatter* formatter, TypeClasseFormatSerialisation format,
+                        std::vector<IPtr<IResultat>>& resultats);
+
 class TErreurAnnulation : public TErreur {
   KOL_SERIALISABLE(TErreurAnnulation, TErreur)
   using TErreur::TErreur;
