@@ -39,9 +39,8 @@ void TKolNetBaseClient::LierProfesseurCourant()
   if (NumeroBase() != 0) return;
   auto* baseXi = dynamic_cast<TBaseXiBri*>(BaseXi());
   const uint32_t ident = professeur_courant::Ident();
-  professeur_courant::DefinirNumero(baseXi && baseXi->XiProfesseur && ident != 0
-                                        ? baseXi->XiProfesseur->NumeroParIdent(ident)
-                                        : 0u);
+  professeur_courant::DefinirNumero(
+      baseXi && baseXi->XiProfesseur && ident != 0 ? baseXi->XiProfesseur->NumeroParIdent(ident) : 0u);
 }
 
 void TKolNetBaseClient::LierProfesseurCourantBase0()

@@ -163,8 +163,8 @@ void TNotifiableKOL_ClientsGraphiques::AAbonner(bool AAbonner)
   }
 }
 
-void TNotifiableKOL_ClientsGraphiques::OnChangeParametresDeconnexionAutomatique(TPublisher*,
-                                                                               const TypeCheminEvenement&, void*)
+void TNotifiableKOL_ClientsGraphiques::OnChangeParametresDeconnexionAutomatique(TPublisher*, const TypeCheminEvenement&,
+                                                                                void*)
 {
   if (TControleurActiviteUtilisateur* controleur = TControleurActiviteUtilisateur::Courant()) controleur->Demarrer();
 }

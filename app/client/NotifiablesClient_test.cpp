@@ -138,7 +138,10 @@ protected:
     ListeNetBases()->FreeNetBase(GetNumeroBaseCourante());
     InitialiserListeNetBasesApplication();
   }
-  void Modifier(bool active, uint32_t delai) { Base->ParametresConfiguration->ModifierDeconnexionAutomatique({active, delai}); }
+  void Modifier(bool active, uint32_t delai)
+  {
+    Base->ParametresConfiguration->ModifierDeconnexionAutomatique({active, delai});
+  }
   IPtr<TControleurActiviteUtilisateurClient> Controleur{Nouveau<TControleurActiviteUtilisateurClient>()};
 };
 

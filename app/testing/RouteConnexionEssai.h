@@ -61,11 +61,11 @@ class TNetBaseRouteEssai : public TNetBaseClientEssai {
 inline Possede<TNetBaseRouteEssai> NetBaseRoute(int32_t numero, TBaseXi* baseXi,
                                                 IPtr<IPersonnalisationNetBase> instanciateur = {})
 {
-  return Possede<TNetBaseRouteEssai>(Nouveau<TNetBaseRouteEssai>(
-      numero, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
-      IPtr<IPersonnalisationNetBase>(
-          static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationRouteEssai>(std::move(instanciateur)))),
-      nullptr, 0u, baseXi));
+  return Possede<TNetBaseRouteEssai>(
+      Nouveau<TNetBaseRouteEssai>(numero, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
+                                  IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(
+                                      Nouveau<TPersonnalisationRouteEssai>(std::move(instanciateur)))),
+                                  nullptr, 0u, baseXi));
 }
 
 // A base as the server hands it out: its records' names in its table, as the net base writes it without its first
@@ -135,7 +135,8 @@ public:
     p.Emplacements.RepertoirePoste = FDossier.path();
     p.Emplacements.LireValeurClient = [](const QString&) { return QString(); };
     p.Formatters = NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>();
-    p.FabriqueNetBase = [this](int32_t numero, TBaseXiKol*, TInstanciateurBaseClient& instanciateur) -> Possede<TNetBase> {
+    p.FabriqueNetBase = [this](int32_t numero, TBaseXiKol*,
+                               TInstanciateurBaseClient& instanciateur) -> Possede<TNetBase> {
       BasesXi.push_back(TBaseXi::Creer<netbase_test::TBaseEssai>(numero));
       return Possede<TNetBase>(
           NetBaseRoute(numero, BasesXi.back().get(),

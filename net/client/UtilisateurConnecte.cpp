@@ -104,7 +104,7 @@ void SignalerDechargementBase()
 namespace {
 TVhClientServeur* ClientPrimaireCourant = nullptr;
 TVhClientServeur* ClientSecondaireCourant = nullptr;
-}
+} // namespace
 
 void ClientBaseUtilisateur::SetClientPrimaire(TVhClientServeur* aClient)
 {

@@ -53,7 +53,8 @@ private:
 // nothing, and the server notes the sender itself.
 class TCommandeSignalerDechargementBase : public TCommandeReseau {
   KOL_SERIALISABLE(TCommandeSignalerDechargementBase, TCommandeReseau)
-  explicit TCommandeSignalerDechargementBase(bool liberationAutomatique = false) : TCommandeReseau(liberationAutomatique)
+  explicit TCommandeSignalerDechargementBase(bool liberationAutomatique = false)
+      : TCommandeReseau(liberationAutomatique)
   {}
   explicit TCommandeSignalerDechargementBase(IInterlocuteur* interlocuteur) : TCommandeReseau(interlocuteur) {}
   void Traiter(IPtr<IResultat>& resultat) override { resultat.reset(); }
