@@ -1,5 +1,7 @@
 #include "app/client/FicheNetClient.h"
 #include "app/application/ApplicationCommuneVarnholt.h"
+#include "app/client/KolNetBaseClient.h"
+#include "app/client/ProfesseurCourant.h"
 #include "core/object/ApplicationVarnholt.h"
 #include "core/object/Extensions.h"
 #include "core/object/Format.h"
@@ -471,6 +473,11 @@ bool TFicheNetClient::VerifierVersionServeur(const TypeVersion& aVersion)
   return false;
 }
 
+uint32_t TFicheNetClient::IdentProfesseurCourant() const
+{
+  return professeur_courant::Ident();
+}
+
 void TFicheNetClient::ReponseLogin(int32_t, uint8_t, uint32_t, uint32_t aIdentPersonne, TypeStatutConnection aStatut,
                                    TypeResultatReponseLogin aResultat)
 {
@@ -480,7 +487,8 @@ void TFicheNetClient::ReponseLogin(int32_t, uint8_t, uint32_t, uint32_t aIdentPe
     // The person is named by its ident in the school base; the user of the users base is no teacher.
     const bool vieScolaire = FModule->Client().StatutDemande == TypeStatutConnection::DemandeModifRestreinte;
     FIdentPersonnelCourant = vieScolaire ? aIdentPersonne : 0;
-    FIdentProfesseurCourant = vieScolaire ? 0 : aIdentPersonne;
+    professeur_courant::DefinirIdent(vieScolaire ? 0 : aIdentPersonne);
+    TKolNetBaseClient::LierProfesseurCourantBase0();
     FAccesConnexion = aStatut;
     accepte = true;
     break;

@@ -199,7 +199,7 @@ public:
   const QString& NomFichierServeur() const { return FNomFichierServeur; }
   QString IdentifiantBase() override { return FIdentifiantBase; }
   // Set by the login answer: the person logged in, as teacher or as staff member, and the access granted.
-  uint32_t IdentProfesseurCourant() const { return FIdentProfesseurCourant; }
+  uint32_t IdentProfesseurCourant() const;
   uint32_t IdentPersonnelCourant() const { return FIdentPersonnelCourant; }
   TypeStatutConnection AccesConnexion() const { return FAccesConnexion; }
   // The module's answer to the login dialog.
@@ -266,7 +266,6 @@ private:
   IPtr<IProgression> FProgression;
   bool FResultatModalOk = false;
   bool FClientCfgAbsentAuDepart = false;
-  uint32_t FIdentProfesseurCourant = 0;
   uint32_t FIdentPersonnelCourant = 0;
   TypeStatutConnection FAccesConnexion = TypeStatutConnection::NonAutorise;
 };

@@ -8,6 +8,7 @@
 #include "core/object/Extensions.h"
 #include "core/serial/ProxyServiceInvocable.h"
 #include "data/base/BaseXiKol.h"
+#include "net/client/UtilisateurConnecte.h"
 #include "net/remote/InterlocuteurReseau.h"
 
 namespace kol {
@@ -105,6 +106,12 @@ void TInstanciateurBaseClient::TablesCreees(TNetBase* ANetBase)
 {
   if (ANetBase && (ANetBase->NumeroBase() != 0 || FGenreBase != TypeGenreBaseDemandee::GBD_BasePubliee))
     ANetBase->SetProxiesLocaux(NouveauxLocaux(ANetBase).release());
+}
+
+void TInstanciateurBaseClient::BaseLiberee(TNetBase* ANetBase)
+{
+  TCustomInstanciateurBase::BaseLiberee(ANetBase);
+  if (ANetBase && ANetBase->NumeroBase() == 0) SignalerDechargementBase();
 }
 
 void TInstanciateurBaseClient::Services(TNetBase* ANetBase)

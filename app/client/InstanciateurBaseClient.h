@@ -48,6 +48,8 @@ public:
   static IPtr<IInterlocuteur> Interlocuteur();
   // A base of another number than 0, or of another kind than the published one, gets a new local list.
   void TablesCreees(TNetBase* ANetBase) override;
+  // The server is told, without waiting, when the base of number 0 is unloaded.
+  void BaseLiberee(TNetBase* ANetBase) override;
 
   // Gives the net base its lists: a base of another kind than the published one has no server list and none of the
   // server services; the published one takes the server services from the server's list and lends it the services

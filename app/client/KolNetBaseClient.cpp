@@ -1,5 +1,9 @@
 #include "app/client/KolNetBaseClient.h"
+#include "app/client/ProfesseurCourant.h"
 #include "app/client/UtilitairesTransfertBase.h"
+#include "core/object/ListeNetBases.h"
+#include "data/base/BaseXiBri.h"
+#include "data/tables/TableBri_Professeur.h"
 #include "core/object/Extensions.h"
 #include "net/base/UtilisateurConnecte.h"
 #include "net/client/UtilisateurConnecte.h"
@@ -22,6 +26,32 @@ QStringList TKolNetBaseClient::NomsTablesAPart(uint8_t AModeDeLogin)
 {
   if (AModeDeLogin != 1) return {};
   return {QStringLiteral("LETTREENVOYEE"), QStringLiteral("SMSENVOYE"), QStringLiteral("SUIVIABSENCERETARD")};
+}
+
+void TKolNetBaseClient::ApresLecture(IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur)
+{
+  TKolNetBasesUtilisateur::ApresLecture(AProgression, AErreur);
+  if (!AErreur) LierProfesseurCourant();
+}
+
+void TKolNetBaseClient::LierProfesseurCourant()
+{
+  if (NumeroBase() != 0) return;
+  auto* baseXi = dynamic_cast<TBaseXiBri*>(BaseXi());
+  const uint32_t ident = professeur_courant::Ident();
+  professeur_courant::DefinirNumero(
+      baseXi && baseXi->XiProfesseur && ident != 0 ? baseXi->XiProfesseur->NumeroParIdent(ident) : 0u);
+}
+
+void TKolNetBaseClient::LierProfesseurCourantBase0()
+{
+  // asking the list for a base it has not would make one
+  auto* base = listenetbases::EstNetBaseAssignee(0) ? dynamic_cast<TKolNetBaseClient*>(listenetbases::NetBaseNumero(0))
+                                                    : nullptr;
+  if (base && base->EstChargee())
+    base->LierProfesseurCourant();
+  else
+    professeur_courant::DefinirNumero(0);
 }
 
 void TKolNetBaseClient::EnvoyerParametresUtilisateur()

@@ -28,6 +28,15 @@ class TKolNetBaseClient : public TKolNetBasesUtilisateur {
   void Fermer(bool ASauverParametresUtilisateur, int32_t AGenreUtilisateur, IProgressionNetBase* AProgression,
               uint32_t AIdentUtilisateur) override;
 
+  // Read, the base of number 0 links the current teacher.
+  void ApresLecture(IProgressionNetBase* AProgression, IPtr<IResultat>& AErreur) override;
+  // For the base of number 0: the current teacher's article is the one of its ident in the teachers table, none
+  // without an ident or without a teachers table.
+  void LierProfesseurCourant();
+  // The connected person changed: the base of number 0, when it is a loaded client base, links the new teacher;
+  // without one, there is no article.
+  static void LierProfesseurCourantBase0();
+
   TypeGenreBaseDemandee GenreBase = TypeGenreBaseDemandee::GBD_Nul;
   // Whether the base goes without a name; its title is the net base's display name.
   bool SansNom = false;

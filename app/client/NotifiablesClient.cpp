@@ -1,7 +1,9 @@
 #include "app/client/NotifiablesClient.h"
+#include "app/client/ControleurActiviteUtilisateur.h"
 #include "core/xi/BaseXi.h"
 #include "data/base/BaseXiBri.h"
 #include "data/parameters/ParametresAnnee.h"
+#include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/tables/TableBri_Classe.h"
 #include "data/tables/TableBri_Eleve.h"
@@ -12,6 +14,8 @@
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "net/base/NetBase.h"
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace kol {
@@ -86,6 +90,9 @@ constexpr TypeOperation Creation = TypeOperation::cNotifApresCreation;
 constexpr TypeOperation Modification = TypeOperation::cNotifApresModification;
 constexpr TypeOperation Suppression = TypeOperation::cNotifApresSuppression;
 
+// The listener whose base the inactivity controller reads; only it may take the reading away.
+const TNotifiableKOL_ClientsGraphiques* LecteurDeconnexion = nullptr;
+
 } // namespace
 
 TChangementTable LireChangement(const TypeCheminEvenement& AChemin)
@@ -121,6 +128,19 @@ void TNotifiableKOL_ClientsGraphiques::AAbonner(bool AAbonner)
   parametre(FBaseXiKOL->ParametresGrille, u"JOURSOUVRES", &TNotifiableKOL_ClientsGraphiques::OnChangeJoursOuvres);
   parametre(FBaseXiKOL->ParametresAnnee, u"DATESANNEESCOLAIRE",
             &TNotifiableKOL_ClientsGraphiques::OnChangeDatesAnneeScolaire);
+  parametre(FBaseXiKOL->ParametresConfiguration, u"DECONNEXION",
+            &TNotifiableKOL_ClientsGraphiques::OnChangeParametresDeconnexionAutomatique);
+  using TLecture = TControleurActiviteUtilisateurClient::TypeDeconnexionAutomatique;
+  if (AAbonner && FBaseXiKOL->ParametresConfiguration) {
+    LecteurDeconnexion = this;
+    TControleurActiviteUtilisateurClient::DefinirLectureParametres([p = FBaseXiKOL->ParametresConfiguration] {
+      const uint32_t delai = std::min<uint32_t>(p->DelaiDeconnexionAutomatique(), std::numeric_limits<int32_t>::max());
+      return TLecture{p->ActivationDeconnexionAutomatique(), int32_t(delai)};
+    });
+  } else if (!AAbonner && LecteurDeconnexion == this) {
+    LecteurDeconnexion = nullptr;
+    TControleurActiviteUtilisateurClient::DefinirLectureParametres({});
+  }
   // Tables not built yet (absence and lateness motives, punishment and sanction natures, file objects) have nothing
   // to follow.
   const std::pair<TXi*, THandler> tables[] = {
@@ -141,6 +161,12 @@ void TNotifiableKOL_ClientsGraphiques::AAbonner(bool AAbonner)
     else
       publisher->DesabonnerTable(table, TypeOperation::cNotifGenerique, 0, rappel);
   }
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeParametresDeconnexionAutomatique(TPublisher*, const TypeCheminEvenement&,
+                                                                                void*)
+{
+  if (TControleurActiviteUtilisateur* controleur = TControleurActiviteUtilisateur::Courant()) controleur->Demarrer();
 }
 
 TChangementTable TNotifiableKOL_ClientsGraphiques::Changement(const TypeCheminEvenement& AChemin)

@@ -73,7 +73,8 @@ public:
   TNotifiableKOL_ClientsGraphiques(const TNotifiableKOL_ClientsGraphiques&) = delete;
   TNotifiableKOL_ClientsGraphiques& operator=(const TNotifiableKOL_ClientsGraphiques&) = delete;
 
-  // Subscribes (true) or unsubscribes (false) every handler; twice the same way does it once.
+  // Subscribes (true) or unsubscribes (false) every handler; twice the same way does it once. While subscribed, the
+  // inactivity controller reads the automatic-disconnection settings of this base.
   void AAbonner(bool AAbonner) override;
   bool Abonne() const { return FAbonne; }
 
@@ -87,6 +88,8 @@ public:
   void OnChangeEtablissement(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeNiveau(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeMatiere(TPublisher*, const TypeCheminEvenement& AChemin, void*);
+  // The inactivity watch starts again on the base's new settings.
+  void OnChangeParametresDeconnexionAutomatique(TPublisher*, const TypeCheminEvenement&, void*);
 
 private:
   using THandler = void (TNotifiableKOL_ClientsGraphiques::*)(TPublisher*, const TypeCheminEvenement&, void*);

@@ -1,8 +1,12 @@
 // The graphical client's listener on a school base: what each change of a followed table or setting does to the
 // statistics selections and the criteria, and that unsubscribing leaves nothing behind.
 #include "app/client/NotifiablesClient.h"
+#include "app/application/PublisherListeBases.h"
+#include "app/client/ControleurActiviteUtilisateur.h"
+#include "core/object/ListeNetBases.h"
 #include "core/xi/BaseXi.h"
 #include "data/base/BaseXiKol.h"
+#include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/tables/TableBri_Classe.h"
 #include "data/tables/TableBri_Matiere.h"
@@ -110,4 +114,67 @@ TEST_F(EcouteEcole, DesabonnementComplet)
   Ecoute.AAbonner(true);
   Notifier(Base->XiMatiere, O::cNotifApresCreation, 4);
   EXPECT_EQ(Base->Publisher()->NombreAbonnements(Base->XiMatiere), 1);
+}
+
+namespace {
+
+// The current base reads as loaded, so that the client's inactivity controller takes its settings.
+struct TAccesBaseChargeeEcoute : TAccesNetBases {
+  bool EstChargee(TObject*) override { return true; }
+};
+
+class EcouteDeconnexion : public EcouteEcole {
+protected:
+  void SetUp() override
+  {
+    ListeNetBases()->SetAcces(std::make_unique<TAccesBaseChargeeEcoute>());
+    ListeNetBases()->AssignerNetBase(GetNumeroBaseCourante(), new TObject);
+    EcouteEcole::SetUp();
+  }
+  void TearDown() override
+  {
+    EcouteEcole::TearDown();
+    TControleurActiviteUtilisateurClient::DefinirLectureParametres({});
+    ListeNetBases()->FreeNetBase(GetNumeroBaseCourante());
+    InitialiserListeNetBasesApplication();
+  }
+  void Modifier(bool active, uint32_t delai)
+  {
+    Base->ParametresConfiguration->ModifierDeconnexionAutomatique({active, delai});
+  }
+  IPtr<TControleurActiviteUtilisateurClient> Controleur{Nouveau<TControleurActiviteUtilisateurClient>()};
+};
+
+} // namespace
+
+// The watch follows the base's automatic-disconnection settings as they change, and no longer once unsubscribed.
+TEST_F(EcouteDeconnexion, ParametresDeLaBaseSuivis)
+{
+  EXPECT_EQ(Controleur->GetDelai(), 0); // off by default
+  Modifier(true, 900);
+  EXPECT_EQ(Controleur->GetDelai(), 900);
+  EXPECT_TRUE(Controleur->EstActif());
+  Modifier(false, 900);
+  EXPECT_FALSE(Controleur->EstActif());
+  Modifier(true, 4000000000u); // beyond what the controller counts in
+  EXPECT_EQ(Controleur->GetDelai(), std::numeric_limits<int32_t>::max());
+
+  Ecoute.AAbonner(false);
+  Controleur->Arreter();
+  EXPECT_EQ(Controleur->GetDelai(), 0);
+  Modifier(true, 600);
+  EXPECT_FALSE(Controleur->EstActif());
+}
+
+// The watch reads the base of the listener subscribed last: an earlier one going away does not take that reading.
+TEST_F(EcouteDeconnexion, LaDerniereBaseSuivieResteLue)
+{
+  std::unique_ptr<TBaseXiKol> autreBase = data_test::NouvelleBaseEcole();
+  autreBase->ParametresConfiguration->ModifierDeconnexionAutomatique({true, 1200});
+  TNotifiableKOL_ClientsGraphiques autre{nullptr, autreBase.get()};
+  autre.AAbonner(true);
+  Ecoute.AAbonner(false);
+  EXPECT_EQ(Controleur->GetDelai(), 1200);
+  autre.AAbonner(false);
+  EXPECT_EQ(Controleur->GetDelai(), 0);
 }

@@ -29,6 +29,9 @@ TEST(ServicesConnexionClient, DeconnexionRetourAConnecte)
   ASSERT_TRUE(r.Machine().SeDeloguer());
   ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientConnecte>());
   EXPECT_FALSE(listenetbases::EstNetBaseAssignee(0));
+  // the server hears of the unloaded base without the client waiting for it
+  EXPECT_TRUE(r.Avancer([&] { return r.Serveur->DechargementsSignales().size() == 1; }))
+      << r.Serveur->DechargementsSignales().size();
   r.Identifier(QStringLiteral("s3cret"));
   ASSERT_TRUE(r.AvancerJusquA<TEtatKolvaneClientBaseChargee>());
   EXPECT_EQ(r.NomsLus(), (QStringList{QStringLiteral("Dupré"), QStringLiteral("Léa")}));

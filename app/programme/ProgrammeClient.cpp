@@ -92,7 +92,6 @@ struct TSuiviRoute {
   QStringList Arguments;
   QElapsedTimer Chrono;
   QStringList Messages;
-  bool ConnexionDemandee = false;
   bool IdentificationEnvoyee = false;
   qsizetype MessagesAvantLogin = 0;
   bool Logue = false;
@@ -223,9 +222,6 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
     if (suivi.Fini) return;
     TMachineAEtatsKolvaneClient& machine = installation->Connexion()->Machine();
     TEtatConnexionClient* etat = machine.EtatCourant();
-    // The server of the command line is joined once the machine has settled in its first state.
-    if (!suivi.ConnexionDemandee && dynamic_cast<TEtatKolvaneClientRechercheDeServeursSuspendue*>(etat))
-      suivi.ConnexionDemandee = machine.SeConnecter();
     const bool connecte = dynamic_cast<TEtatKolvaneClientConnecte*>(etat) != nullptr;
     if (dynamic_cast<TEtatKolvaneClientLogue*>(etat)) suivi.Logue = true;
     if (connecte && !suivi.IdentificationEnvoyee) {

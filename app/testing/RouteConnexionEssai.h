@@ -28,14 +28,24 @@
 
 namespace kol::essai {
 
-// Bases in the container layout, which a stream from the server is read in.
+// Bases in the container layout, which a stream from the server is read in; an unloaded base is told to the
+// program's instanciator, when there is one.
 class TPersonnalisationRouteEssai : public netbase_test::TPersonnalisationEssai {
 public:
-  TPersonnalisationRouteEssai()
+  explicit TPersonnalisationRouteEssai(IPtr<IPersonnalisationNetBase> aInstanciateur = {})
+      : FInstanciateur(std::move(aInstanciateur))
   {
     Identificateur = NouvelleInterface<IIdentificateurFichiers, TIdentificateurFichiers>(
         NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>(), TypeProduitVarnholt::PVH_KOLVANE);
   }
+  void BaseLiberee(TNetBase* aNetBase) override
+  {
+    netbase_test::TPersonnalisationEssai::BaseLiberee(aNetBase);
+    if (FInstanciateur) FInstanciateur->BaseLiberee(aNetBase);
+  }
+
+private:
+  IPtr<IPersonnalisationNetBase> FInstanciateur;
 };
 
 // Keeps the fixture's school base when the list of open bases gives it the one the instanciator made.
@@ -48,12 +58,14 @@ class TNetBaseRouteEssai : public TNetBaseClientEssai {
   }
 };
 
-inline Possede<TNetBaseRouteEssai> NetBaseRoute(int32_t numero, TBaseXi* baseXi)
+inline Possede<TNetBaseRouteEssai> NetBaseRoute(int32_t numero, TBaseXi* baseXi,
+                                                IPtr<IPersonnalisationNetBase> instanciateur = {})
 {
-  return Possede<TNetBaseRouteEssai>(Nouveau<TNetBaseRouteEssai>(
-      numero, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
-      IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(Nouveau<TPersonnalisationRouteEssai>())),
-      nullptr, 0u, baseXi));
+  return Possede<TNetBaseRouteEssai>(
+      Nouveau<TNetBaseRouteEssai>(numero, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
+                                  IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(
+                                      Nouveau<TPersonnalisationRouteEssai>(std::move(instanciateur)))),
+                                  nullptr, 0u, baseXi));
 }
 
 // A base as the server hands it out: its records' names in its table, as the net base writes it without its first
@@ -123,9 +135,13 @@ public:
     p.Emplacements.RepertoirePoste = FDossier.path();
     p.Emplacements.LireValeurClient = [](const QString&) { return QString(); };
     p.Formatters = NouvelleInterface<IListeNetFormatterClass, TListeFormatterBaseEssai>();
-    p.FabriqueNetBase = [this](int32_t numero, TBaseXiKol*, TInstanciateurBaseClient&) -> Possede<TNetBase> {
+    p.FabriqueNetBase = [this](int32_t numero, TBaseXiKol*,
+                               TInstanciateurBaseClient& instanciateur) -> Possede<TNetBase> {
       BasesXi.push_back(TBaseXi::Creer<netbase_test::TBaseEssai>(numero));
-      return Possede<TNetBase>(NetBaseRoute(numero, BasesXi.back().get()).release());
+      return Possede<TNetBase>(
+          NetBaseRoute(numero, BasesXi.back().get(),
+                       IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(&instanciateur)))
+              .release());
     };
     Services = std::make_unique<TServicesConnexionClient>(std::move(p));
     Services->Informations().SetAdresseIP(QStringLiteral("127.0.0.1"));

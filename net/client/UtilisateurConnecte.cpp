@@ -91,10 +91,20 @@ bool RecupererBaseUtilisateursServeur(bool aPartiel)
   return true;
 }
 
+void SignalerDechargementBase()
+{
+  IPtr<IInterlocuteur> interlocuteur;
+  if (IPtr<IGestionnaireInterlocuteurs> g = GestionnaireInterlocuteurs()) g->Chercher(1, interlocuteur);
+  if (!interlocuteur) return;
+  TCommandeSignalerDechargementBase commande(interlocuteur.get());
+  IPtr<IResultat> resultat;
+  commande.Executer(TComportementAsynchrone::Classe(), 0, resultat);
+}
+
 namespace {
 TVhClientServeur* ClientPrimaireCourant = nullptr;
 TVhClientServeur* ClientSecondaireCourant = nullptr;
-}
+} // namespace
 
 void ClientBaseUtilisateur::SetClientPrimaire(TVhClientServeur* aClient)
 {
@@ -118,6 +128,7 @@ TVhClientServeur* ClientBaseUtilisateur::GetClient()
 void InitialiserUtilisateurConnecte()
 {
   TCommandeRecupererBaseUtilisateurs::DeclarerMetaInfoClasse();
+  TCommandeSignalerDechargementBase::DeclarerMetaInfoClasse();
 }
 
 } // namespace kol

@@ -49,6 +49,20 @@ private:
   QByteArray FFlux;
 };
 
+// Tells the server that this client unloaded its base; no answer. A client has nobody to tell: its processing does
+// nothing, and the server notes the sender itself.
+class TCommandeSignalerDechargementBase : public TCommandeReseau {
+  KOL_SERIALISABLE(TCommandeSignalerDechargementBase, TCommandeReseau)
+  explicit TCommandeSignalerDechargementBase(bool liberationAutomatique = false)
+      : TCommandeReseau(liberationAutomatique)
+  {}
+  explicit TCommandeSignalerDechargementBase(IInterlocuteur* interlocuteur) : TCommandeReseau(interlocuteur) {}
+  void Traiter(IPtr<IResultat>& resultat) override { resultat.reset(); }
+};
+
+// Sends the order through the client link's interlocutor (number 1) without waiting; nothing when there is none.
+void SignalerDechargementBase();
+
 // Interlocutor number of the users-base connection.
 constexpr int32_t InterlocuteurBaseUtilisateurs = 8;
 // Above this, a users-base stream read from the server is refused.

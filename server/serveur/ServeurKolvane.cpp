@@ -742,6 +742,8 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
         qToLittleEndian<uint16_t>(uint16_t(m->Valeur), flux.data() + 4);
         base->SetFlux(flux);
       }
+    } else if (dynamic_cast<TCommandeSignalerDechargementBase*>(ordre)) {
+      FDechargementsSignales.push_back(c->Ident);
     } else {
       ordre->TraiterLocalement(r);
     }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QTcpServer;
 
@@ -95,6 +96,8 @@ public:
   // The bases it serves are those of the process's list of net bases. Called once the stream of a base is made for a
   // client and before it goes: what is pushed to that client here reaches it during its download.
   std::function<void(int32_t aIdent, int32_t aNumeroBase)> PendantTelechargementBase;
+  // The connections that said they unloaded their base, in the order they said it.
+  const std::vector<int32_t>& DechargementsSignales() const { return FDechargementsSignales; }
   TUtilisateursServeur& Utilisateurs() { return FUtilisateurs; }
   // Built anew from the users at each fetch (none before the first): what a client fetching the users base receives.
   const TBaseUtilisateursServeur* BaseUtilisateurs() const { return FBaseUtilisateurs.get(); }
@@ -208,6 +211,7 @@ private:
   TGestionnaireTransfertFluxServeur* FTransferts = nullptr;
   IPtr<IGestionnaireTransfertFlux> FRefTransferts;
   TBasesServeur FBases;
+  std::vector<int32_t> FDechargementsSignales;
   // The connection a frame is being written to (the emission code names no socket when it fails).
   TConnexionServeur* FEmission = nullptr;
 };
