@@ -1,7 +1,6 @@
 #pragma once
-// The screens of the program until the console screens land: the headless ones, and the login taken from the
-// environment (KOLVANE_UTILISATEUR, KOLVANE_MOT_DE_PASSE) in place of the login dialog. The one place where the
-// program chooses its screens.
+// The program's screens when the environment gives the login (KOLVANE_UTILISATEUR, KOLVANE_MOT_DE_PASSE): the
+// headless ones, the login sent in place of the login dialog's; on a terminal without them, the console screens ask.
 #include "app/client/EcransConnexionSansFenetre.h"
 #include <QString>
 
