@@ -364,6 +364,17 @@ int ComparerSansAccents(QStringView a, QStringView b)
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
+bool MemesSansAccents(QStringView a, QStringView b, TypeRognage rognage)
+{
+  if (rognage == TypeRognage::Rogner) return ComparerSansAccents(Rogner(a), Rogner(b)) == 0;
+  return ComparerSansAccents(a, b) == 0;
+}
+
+QString ReplierAscii(const QString& texte)
+{
+  return ConvertirEncodage(texte, TEncoding::ASCII());
+}
+
 int DetecterEncodage(QByteArrayView octets, TEncoding*& encodage, TEncoding* parDefaut)
 {
   if (octets.startsWith("\xEF\xBB\xBF")) {

@@ -66,6 +66,11 @@ void AjouterLigne(QString& texte, const QString& ligne);
 QStringList DecouperChaine(const QString& texte, const QString& separateur, int nombreMaximum = -1);
 // -1, 0 or 1, ignoring case and accents, by the French collation (hyphens and apostrophes count).
 int ComparerSansAccents(QStringView a, QStringView b);
+enum class TypeRognage : uint8_t { Aucun, Rogner };
+// The texts equal ignoring case and accents, once trimmed with TypeRognage::Rogner.
+bool MemesSansAccents(QStringView a, QStringView b, TypeRognage rognage);
+// A text's key for an approximate look-up: its US-ASCII form (code page 20127), read back as text.
+QString ReplierAscii(const QString& texte);
 // Sets encodage to the encoding named by the bytes' byte-order mark, else to the default; answers the mark's length.
 int DetecterEncodage(QByteArrayView octets, TEncoding*& encodage, TEncoding* parDefaut);
 void LibererEncodage(TEncoding*& encodage);

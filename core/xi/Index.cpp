@@ -926,6 +926,12 @@ uint32_t TIndexComparaison_::Chercher(const void* AClef, int32_t ANbChamps)
   return trouve ? FListeTriee[int32_t(rang - 1)] : 0;
 }
 
+uint32_t TIndexComparaison_::NumeroALaPlace(const void* AClef, int32_t ANbChamps)
+{
+  bool trouve;
+  return NumeroDeRang(RangCle(AClef, ANbChamps, trouve));
+}
+
 uint32_t TIndexComparaison_::PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang)
 {
   bool trouve;

@@ -86,6 +86,8 @@ class TIndexComparaison_ : public TIndexXi {
   // ---- key reads ----
   uint32_t RangCle(const void* AClef, int32_t ANbChamps, bool& ATrouve);
   uint32_t Chercher(const void* AClef, int32_t ANbChamps = 0);
+  // The first article at or after the key (0 past the end): approximate look-ups read that one article only.
+  uint32_t NumeroALaPlace(const void* AClef, int32_t ANbChamps = 0);
   // Whether a unique integer key is also hashed; then the number of the article of key AValeur (0 when none).
   bool AvecHachage() const { return FHachage != nullptr; }
   uint32_t ChercherValeur(int64_t AValeur);

@@ -74,8 +74,10 @@ class TIndexComparaison : public TIndexComparaison_ {
 public:
   using TIndexComparaison_::Chercher;
   using TIndexComparaison_::ListeNumerosCle;
+  using TIndexComparaison_::NumeroALaPlace;
   using TIndexComparaison_::TIndexComparaison_;
   uint32_t Chercher(const T& AClef, int32_t ANbChamps = 0) { return Chercher(&AClef, ANbChamps); }
+  uint32_t NumeroALaPlace(const T& AClef, int32_t ANbChamps = 0) { return NumeroALaPlace(&AClef, ANbChamps); }
   std::vector<uint32_t> ListeNumerosCle(const T& AClef, int32_t ANbChamps = 0)
   {
     return ListeNumerosCle(&AClef, ANbChamps);

@@ -47,12 +47,10 @@ uint32_t TXiCivilite::CiviliteParNom(const QString& ANom, bool AViaAscii)
     clef.Nom = ANom;
     return TriNom->Chercher(clef, 1);
   }
-  clef.Nom = ConvertirEncodage(ANom, TEncoding::ASCII());
-  bool trouve = false;
-  const uint32_t rang = TriNom->RangCle(&clef, 1, trouve);
-  const uint32_t numero = TriNom->NumeroDeRang(rang);
+  clef.Nom = ReplierAscii(ANom);
+  const uint32_t numero = TriNom->NumeroALaPlace(clef, 1);
   const TypeCivilite* c = EnregistrementType(numero);
-  return c && ComparerSansAccents(Rogner(c->Nom), Rogner(ANom)) == 0 ? numero : 0;
+  return c && MemesSansAccents(c->Nom, ANom, TypeRognage::Rogner) ? numero : 0;
 }
 
 void TXiCivilite::NomCivilite(uint32_t ANumero, QString& ATexte) const

@@ -50,17 +50,6 @@ std::vector<uint32_t> ElevesDeCle(TIndexComparaison<TypeEleve>* AIndex, F&& ARem
   return AIndex->ListeNumerosCle(clef, 1);
 }
 
-bool EgauxSansAccents(const QString& A, const QString& B)
-{
-  return ComparerSansAccents(A, B) == 0;
-}
-
-// A name's key in TriIdentite for a search that ignores accents: its US-ASCII form.
-QString FormeAscii(const QString& ATexte)
-{
-  return ConvertirEncodage(ATexte, TEncoding::ASCII());
-}
-
 TDateTime Aujourdhui()
 {
   return TDateTime(double(Trunc(Maintenant().Valeur)));
@@ -207,14 +196,14 @@ std::vector<uint32_t> TXiEleve::ParcoursNom(const QString& ANom, const QString* 
   // kept.
   std::vector<uint32_t> r;
   TypeEleve clef;
-  clef.Nom = FormeAscii(ANom);
-  const QString prenomAscii = APrenom ? FormeAscii(*APrenom) : QString();
+  clef.Nom = ReplierAscii(ANom);
+  const QString prenomAscii = APrenom ? ReplierAscii(*APrenom) : QString();
   bool trouve = false;
   uint32_t rang = TriIdentite->RangCle(&clef, 1, trouve);
   const auto fin = uint32_t(TriIdentite->NombreArticles());
   while (rang >= 1 && rang <= fin) {
     const TypeEleve& premier = Lu(TriIdentite->NumeroDeRang(rang));
-    if (!EgauxSansAccents(premier.Nom, ANom)) break;
+    if (!MemesSansAccents(premier.Nom, ANom, TypeRognage::Aucun)) break;
     clef.Nom = premier.Nom;
     uint32_t debut = rang;
     const uint32_t nombre = TriIdentite->PremierRangEtNombreCle(&clef, 1, debut);
@@ -228,7 +217,7 @@ std::vector<uint32_t> TXiEleve::ParcoursNom(const QString& ANom, const QString* 
     for (; k >= debut && k < debut + nombre; ++k) {
       const uint32_t n = TriIdentite->NumeroDeRang(k);
       const TypeEleve& e = Lu(n);
-      if (APrenom && !EgauxSansAccents(e.Prenom, *APrenom)) break;
+      if (APrenom && !MemesSansAccents(e.Prenom, *APrenom, TypeRognage::Aucun)) break;
       if (AChoisir(e)) r.push_back(n);
     }
     rang = debut + nombre;

@@ -49,13 +49,12 @@ uint32_t TXiInspecteurPedagogique::InspecteurParIdentite(const QString& ANom, co
 {
   if (!AViaAscii) return NumeroParNomPrenom(ANom, APrenom);
   TypeInspecteurPedagogique clef;
-  clef.Nom = ConvertirEncodage(ANom, TEncoding::ASCII());
-  clef.Prenom = ConvertirEncodage(APrenom, TEncoding::ASCII());
-  bool trouve = false;
-  const uint32_t numero = TriNomPrenom->NumeroDeRang(TriNomPrenom->RangCle(&clef, 0, trouve));
+  clef.Nom = ReplierAscii(ANom);
+  clef.Prenom = ReplierAscii(APrenom);
+  const uint32_t numero = TriNomPrenom->NumeroALaPlace(clef);
   const TypeInspecteurPedagogique* i = EnregistrementType(numero);
-  return i && ComparerSansAccents(Rogner(i->Nom), Rogner(ANom)) == 0 &&
-                 ComparerSansAccents(Rogner(i->Prenom), Rogner(APrenom)) == 0
+  return i && MemesSansAccents(i->Nom, ANom, TypeRognage::Rogner) &&
+                 MemesSansAccents(i->Prenom, APrenom, TypeRognage::Rogner)
              ? numero
              : 0;
 }

@@ -43,11 +43,10 @@ uint32_t TXiMetaMatiere::MetaMatiereParLibelle(const QString& ALibelle, bool AVi
 {
   if (!AViaAscii) return NumeroParLibelle(ALibelle);
   TypeMetaMatiere clef;
-  clef.Libelle = ConvertirEncodage(ALibelle, TEncoding::ASCII());
-  bool trouve = false;
-  const uint32_t numero = TriLibelle->NumeroDeRang(TriLibelle->RangCle(&clef, 1, trouve));
+  clef.Libelle = ReplierAscii(ALibelle);
+  const uint32_t numero = TriLibelle->NumeroALaPlace(clef, 1);
   const TypeMetaMatiere* m = EnregistrementType(numero);
-  return m && ComparerSansAccents(Rogner(m->Libelle), Rogner(ALibelle)) == 0 ? numero : 0;
+  return m && MemesSansAccents(m->Libelle, ALibelle, TypeRognage::Rogner) ? numero : 0;
 }
 
 uint32_t TXiMetaMatiere::MetaMatierePredefinie(TypeOrigineCreationMetaMatiere AOrigine) const

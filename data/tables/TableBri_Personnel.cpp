@@ -98,13 +98,14 @@ uint32_t TXiPersonnel::PersonnelParNom(const QString& ANom, const QString& APren
 {
   if (!ASansAccents) return NumeroParNomPrenom(ANom, APrenom);
   TypePersonnel clef;
-  clef.Nom = ConvertirEncodage(ANom, TEncoding::ASCII());
-  clef.Prenom = ConvertirEncodage(APrenom, TEncoding::ASCII());
-  bool trouve = false;
-  const uint32_t rang = TriNomPrenom->RangCle(&clef, 0, trouve);
-  const uint32_t numero = rang >= 1 && rang <= NombreArticles() ? TriNomPrenom->NumeroDeRang(rang) : 0;
+  clef.Nom = ReplierAscii(ANom);
+  clef.Prenom = ReplierAscii(APrenom);
+  const uint32_t numero = TriNomPrenom->NumeroALaPlace(clef);
   const TypePersonnel* p = EnregistrementType(numero);
-  return p && ComparerSansAccents(p->Nom, ANom) == 0 && ComparerSansAccents(p->Prenom, APrenom) == 0 ? numero : 0;
+  return p && MemesSansAccents(p->Nom, ANom, TypeRognage::Aucun) &&
+                 MemesSansAccents(p->Prenom, APrenom, TypeRognage::Aucun)
+             ? numero
+             : 0;
 }
 
 // ---- lists ----

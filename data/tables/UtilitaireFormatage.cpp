@@ -101,7 +101,7 @@ bool TUtilitaireChaine::CommenceParUneVoyelleOuH(const QString& AChaine)
 
 bool TextesDifferents(const QString& A, const QString& B)
 {
-  return ComparerSansAccents(Trim(A), Trim(B)) != 0;
+  return !MemesSansAccents(A, B, TypeRognage::Rogner);
 }
 
 void AjouterAvecSeparateur(QString& AListe, const QString& AElement, const QString& ASeparateur)

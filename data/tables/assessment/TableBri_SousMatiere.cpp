@@ -32,12 +32,11 @@ uint32_t TXiSousMatiere::NumeroParMatiereEtLibelleApproche(uint32_t AMatiere, co
   if (!AApproche) return NumeroParMatiereEtLibelle(AMatiere, ALibelle);
   TypeSousMatiere clef;
   clef.NumeroMatiereMere = AMatiere;
-  clef.Libelle = ConvertirEncodage(ALibelle, TEncoding::ASCII());
-  bool trouve = false;
-  const uint32_t numero = TriMatiereLibelle->NumeroDeRang(TriMatiereLibelle->RangCle(&clef, 0, trouve));
+  clef.Libelle = ReplierAscii(ALibelle);
+  const uint32_t numero = TriMatiereLibelle->NumeroALaPlace(clef);
   const TypeSousMatiere* s = EnregistrementType(numero);
-  return s && s->NumeroMatiereMere == AMatiere && !utilitaireformatage::TextesDifferents(s->Libelle, ALibelle) ? numero
-                                                                                                               : 0;
+  return s && s->NumeroMatiereMere == AMatiere && MemesSansAccents(s->Libelle, ALibelle, TypeRognage::Rogner) ? numero
+                                                                                                              : 0;
 }
 
 std::vector<uint32_t> TXiSousMatiere::SousMatieresDeLaMatiere(uint32_t AMatiere) const

@@ -40,13 +40,11 @@ uint32_t TXiAppreciationGenerique::NumeroParFamilleProfesseurLibelleApproche(uin
   TypeAppreciationGenerique clef;
   clef.NumeroFamilleGenerique = AFamille;
   clef.NumeroProfesseur = AProfesseur;
-  clef.Libelle = ConvertirEncodage(ALibelle, TEncoding::ASCII());
-  bool trouve = false;
-  const uint32_t numero =
-      TriFamilleProfesseurLibelle->NumeroDeRang(TriFamilleProfesseurLibelle->RangCle(&clef, 0, trouve));
+  clef.Libelle = ReplierAscii(ALibelle);
+  const uint32_t numero = TriFamilleProfesseurLibelle->NumeroALaPlace(clef);
   const TypeAppreciationGenerique* a = EnregistrementType(numero);
   return a && a->NumeroFamilleGenerique == AFamille && a->NumeroProfesseur == AProfesseur &&
-                 ComparerSansAccents(a->Libelle, ALibelle) == 0
+                 MemesSansAccents(a->Libelle, ALibelle, TypeRognage::Aucun)
              ? numero
              : 0;
 }

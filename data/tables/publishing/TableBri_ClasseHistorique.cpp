@@ -24,11 +24,10 @@ uint32_t TXiClasseHistorique::NumeroParNom(const QString& ANom, bool AApproche) 
     clef.Nom = ANom;
     return TriNom->Chercher(clef);
   }
-  clef.Nom = ConvertirEncodage(ANom, TEncoding::ASCII());
-  bool trouve = false;
-  const uint32_t numero = TriNom->NumeroDeRang(TriNom->RangCle(&clef, 0, trouve));
+  clef.Nom = ReplierAscii(ANom);
+  const uint32_t numero = TriNom->NumeroALaPlace(clef);
   const TypeClasseHistorique* c = EnregistrementType(numero);
-  return c && ComparerSansAccents(c->Nom, ANom) == 0 ? numero : 0;
+  return c && MemesSansAccents(c->Nom, ANom, TypeRognage::Aucun) ? numero : 0;
 }
 
 std::vector<uint32_t> TXiClasseHistorique::ClassesDuNiveau(uint32_t ANiveau) const
