@@ -108,6 +108,18 @@
 #include "data/tables/assessment/TableBri_Service.h"
 #include "data/tables/assessment/TableBri_SousMatiere.h"
 #include "data/tables/assessment/TableBri_SurMatiere.h"
+#include "data/tables/assessment/TableBri_CoefficientGeneral.h"
+#include "data/tables/assessment/TableBri_JeuCoefficient.h"
+#include "data/tables/assessment/TableBri_RelationEleveService.h"
+#include "data/tables/assessment/TableBri_RelationNiveauMetaMatiere.h"
+#include "data/tables/assessment/TableBri_RelationProfMetaMatiere.h"
+#include "data/tables/assessment/TableBri_Simulation.h"
+#include "data/tables/publishing/TableBri_Appreciation.h"
+#include "data/tables/publishing/TableBri_AppreciationAnnuelle.h"
+#include "data/tables/publishing/TableBri_ECTSEleve.h"
+#include "data/tables/publishing/TableBri_LV1.h"
+#include "data/tables/publishing/TableBri_Mention.h"
+#include "data/tables/publishing/TableBri_NoteExamen.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -263,13 +275,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiLienParente"},
     {"TXiLieuDossier"},
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
-    {"TXiLV1"},
+    {"TXiLV1", Table<TXiLV1, &TBaseXiBri::XiLV1>},
     {"TXiMailType"},
     {"TXiMaquetteReleve", TableEtArticlesInitiaux<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TGestionnaireArticlesInitiauxMaquetteReleve, TXiEntete>},
     {"TXiMedia"},
     {"TXiMEFStat4GEP", Table<TXiMEFStat4GEP, &TBaseXiBri::XiMEFStat4GEP>},
     {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
-    {"TXiMention"},
+    {"TXiMention", TableEtArticlesInitiaux<TXiMention, &TBaseXiBri::XiMention, TGestionnaireArticlesInitiauxMention>},
     {"TXiMetier"},
     {"TXiModaliteAffectation", Table<TXiModaliteAffectation, &TBaseXiBri::XiModaliteAffectation>},
     {"TXiModaliteGEP", Table<TXiModaliteGEP, &TBaseXiBri::XiModaliteGEP>},
@@ -318,7 +330,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationExamenScolaireMetaMatiere"},
     {"TXiRelationMatiereMEF"},
     {"TXiRelationRelationsMatiereMEF"},
-    {"TXiRelationNiveauMetaMatiere"},
+    {"TXiRelationNiveauMetaMatiere", Table<TXiRelationNiveauMetaMatiere, &TBaseXiBri::XiRelationNiveauMetaMatiere, TXiMetaMatiere, TXiNiveau>},
     {"TXiRelationNiveauPeriodeNotation"},
     {"TXiRelationOrientationNiveau"},
     {"TXiRelationPalierPilierDeCompetence"},
@@ -424,10 +436,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRelationActualitePublic"},
     {"TXiInternetRelationEvenementPublic"},
     {"TXiInternetReponseQuest"},
-    {"TXiJeuCoefficient"},
+    {"TXiJeuCoefficient", Table<TXiJeuCoefficient, &TBaseXiBri::XiJeuCoefficient, TXiClasse, TXiPeriodeNotation>},
     {"TXiLettreType"},
     {"TXiLettreEnvoyee"},
-    {"TXiNoteExamen"},
+    {"TXiNoteExamen", Table<TXiNoteExamen, &TBaseXiBri::XiNoteExamen, TXiEleve, TXiMetaMatiere, TXiPeriodeNotation>},
     {"TXiOrientationEleve"},
     {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
@@ -480,7 +492,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationProfAHE"},
     {"TXiRelationProfesseurProfesseurGEP"},
     {"TXiRelationProfMatiere"},
-    {"TXiRelationProfMetaMatiere"},
+    {"TXiRelationProfMetaMatiere", Table<TXiRelationProfMetaMatiere, &TBaseXiBri::XiRelationProfMetaMatiere, TXiMetaMatiere, TXiNiveau, TXiProfesseur>},
     {"TXiRelationProfNiveau"},
     {"TXiRelationProfPoleDisciplinaire"},
     {"TXiRelationProfsIncompatibles"},
@@ -499,8 +511,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiSaisiePrecision"},
     {"TXiService", Table<TXiService, &TBaseXiBri::XiService, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere,
                              TXiProfesseur, TXiSousMatiere, TXiSurMatiere>},
-    {"TXiAppreciation"},
-    {"TXiAppreciationAnnuelle"},
+    {"TXiAppreciation", Table<TXiAppreciation, &TBaseXiBri::XiAppreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService>},
+    {"TXiAppreciationAnnuelle", Table<TXiAppreciationAnnuelle, &TBaseXiBri::XiAppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService>},
     {"TXiDevoir"},
     {"TXiEvaluation"},
     {"TXiRelationDevoirService"},
@@ -513,12 +525,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEvaluationSousItem"},
     {"TXiRelationEvaluationEleve"},
     {"TXiRelationPeriodeNotationService"},
-    {"TXiECTSEleve"},
-    {"TXiRelationEleveService"},
+    {"TXiECTSEleve", Table<TXiECTSEleve, &TBaseXiBri::XiECTSEleve, TXiEleve>},
+    {"TXiRelationEleveService", Table<TXiRelationEleveService, &TBaseXiBri::XiRelationEleveService, TXiEleve>},
     {"TXiServiceGEP"},
     {"TXiRelationCoursServiceGEP"},
-    {"TXiSimulation"},
-    {"TXiCoefficientGeneral"},
+    {"TXiSimulation", Table<TXiSimulation, &TBaseXiBri::XiSimulation, TXiProfesseur>},
+    {"TXiCoefficientGeneral", Table<TXiCoefficientGeneral, &TBaseXiBri::XiCoefficientGeneral, TXiClasse, TXiJeuCoefficient, TXiMatiere, TXiPeriodeNotation, TXiSimulation>},
     {"TXiRelationClasseSimulation"},
     {"TXiSMSType"},
     {"TXiAbsenceRepas"},
