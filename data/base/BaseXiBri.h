@@ -10,8 +10,10 @@
 
 namespace kol {
 
+class TXiAbsenceRessource;
 class TXiAlternance;
 class TXiAnneePrecedente;
+class TXiAnnulationCours;
 class TXiAppreciationGenerique;
 class TXiAuthentifiant;
 class TXiBasesProfesseurs;
@@ -37,6 +39,7 @@ class TXiCoordonneesMemoire;
 class TXiDepartement;
 class TXiDiscipline;
 class TXiDisciplineGEP;
+class TXiDispense;
 class TXiDivisionGEP;
 class TXiDossierMedical;
 class TXiEleve;
@@ -45,6 +48,7 @@ class TXiEleveHistorique;
 class TXiEntete;
 class TXiEtablissement;
 class TXiEtablissementBase;
+class TXiEtiquetteCours;
 class TXiExamenScolaire;
 class TXiFichierExterne;
 class TXiDocumentJoint;
@@ -57,6 +61,7 @@ class TXiGrade;
 class TXiGroupe;
 class TXiGroupeGEP;
 class TXiHistorique;
+class TXiInfosDemandeRemplacement;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
 class TXiLibelleCours;
@@ -68,6 +73,15 @@ class TXiModalite;
 class TXiModaliteAffectation;
 class TXiModaliteGEP;
 class TXiModaliteService;
+class TXiMotifAbsenceRessource;
+class TXiNaturePunition;
+class TXiNatureSanction;
+class TXiProgrammationPunition;
+class TXiPunition;
+class TXiRelationAbsenceRessourceProf;
+class TXiRelationCoursEtiquette;
+class TXiRelationCoursSubstitut;
+class TXiReportPunition;
 class TXiReriRuz;
 class TXiMotifDeSortie;
 class TXiNatureSupport;
@@ -93,6 +107,7 @@ class TXiRelationPersonnelRessource;
 class TXiRelationRessourceEleve;
 class TXiRelationCahierDeTexteElement;
 class TXiRelationDossierProgressionElement;
+class TXiSanction;
 class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiRelationMatiereEleve;
@@ -201,6 +216,7 @@ class TBaseXiBri : public TBaseXi {
   TXiEleveHistorique* XiEleveHistorique = nullptr;
   TXiEntete* XiEntete = nullptr;
   TXiBulletin* XiBulletin = nullptr;
+  TXiEtiquetteCours* XiEtiquetteCours = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFichierExterne* XiFichierExterne = nullptr;
   TXiFiliere* XiFiliere = nullptr;
@@ -218,6 +234,7 @@ class TBaseXiBri : public TBaseXi {
   TXiModaliteGEP* XiModaliteGEP = nullptr;
   TXiModalite* XiModalite = nullptr;
   TXiModaliteService* XiModaliteService = nullptr;
+  TXiMotifAbsenceRessource* XiMotifAbsenceRessource = nullptr;
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
   TXiNiveau* XiNiveau = nullptr;
@@ -265,9 +282,12 @@ class TBaseXiBri : public TBaseXi {
   TXiClasse* XiClasse = nullptr;
   TXiEleveGEP* XiEleveGEP = nullptr;
   TXiEleve* XiEleve = nullptr;
+  TXiDispense* XiDispense = nullptr;
   TXiHistorique* XiHistorique = nullptr;
   TXiPartition* XiPartition = nullptr;
   TXiPartieDeClasse* XiPartieDeClasse = nullptr;
+  TXiAbsenceRessource* XiAbsenceRessource = nullptr;
+  TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf = nullptr;
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
   TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement = nullptr;
@@ -276,6 +296,16 @@ class TBaseXiBri : public TBaseXi {
   TXiService* XiService = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiRelationCoursRessource* XiRelationCoursRessource = nullptr;
+  TXiAnnulationCours* XiAnnulationCours = nullptr;
+  TXiInfosDemandeRemplacement* XiInfosDemandeRemplacement = nullptr;
+  TXiRelationCoursEtiquette* XiRelationCoursEtiquette = nullptr;
+  TXiRelationCoursSubstitut* XiRelationCoursSubstitut = nullptr;
+  TXiReportPunition* XiReportPunition = nullptr;
+  TXiNaturePunition* XiNaturePunition = nullptr;
+  TXiNatureSanction* XiNatureSanction = nullptr;
+  TXiPunition* XiPunition = nullptr;
+  TXiProgrammationPunition* XiProgrammationPunition = nullptr;
+  TXiSanction* XiSanction = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:
