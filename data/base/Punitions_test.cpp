@@ -17,7 +17,7 @@ namespace kol::data_test {
 using enum TypeGenrePunition;
 using enum TypeOrigineCreationNaturePunition;
 using enum TypeOrigineCreationNatureSanction;
-using Numeros = std::vector<uint32_t>;
+using NumerosPunitions = std::vector<uint32_t>;
 
 // A new school with two pupils and a subject.
 class PunitionsEtSanctions : public ::testing::Test, protected TElevesEssai {
@@ -155,16 +155,16 @@ TEST_F(PunitionsEtSanctions, PunitionsParChamp)
   const uint32_t p4 = Punition(lea, retenue, 5);
   // by nature, then exclusion place; by request date, then pupil
   ASSERT_LT(exclusion, retenue);
-  EXPECT_EQ(punitions.PunitionsDeLEleve(paul), (Numeros{p3, p2, p1}));
-  EXPECT_EQ(punitions.PunitionsDeLaNature(retenue), (Numeros{sansEleve, p4, p1}));
-  EXPECT_EQ(punitions.PunitionsDeLEleve(0), Numeros{sansEleve});
-  EXPECT_EQ(punitions.PunitionsDeLaMatiere(maths), Numeros{});
+  EXPECT_EQ(punitions.PunitionsDeLEleve(paul), (NumerosPunitions{p3, p2, p1}));
+  EXPECT_EQ(punitions.PunitionsDeLaNature(retenue), (NumerosPunitions{sansEleve, p4, p1}));
+  EXPECT_EQ(punitions.PunitionsDeLEleve(0), NumerosPunitions{sansEleve});
+  EXPECT_EQ(punitions.PunitionsDeLaMatiere(maths), NumerosPunitions{});
 
   TypePunition p;
   punitions.LireArticle(p4, p);
   p.NumeroMatiere = maths;
   punitions.ModifierArticle(p4, p);
-  EXPECT_EQ(punitions.PunitionsDeLaMatiere(maths), Numeros{p4});
+  EXPECT_EQ(punitions.PunitionsDeLaMatiere(maths), NumerosPunitions{p4});
   EXPECT_THROW(Base->XiMatiere->SupprimerArticle(maths), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(natures.SupprimerArticle(retenue), EExceptionReferencementArticleSurSuppression);
 
@@ -190,7 +190,7 @@ TEST_F(PunitionsEtSanctions, ProgrammationsEtReports)
   const uint32_t tot = Programmation(trois, 6, 5);
   // the same day and place twice: no unique key
   const uint32_t double_ = Programmation(trois, 6, 5);
-  EXPECT_EQ(programmations.ProgrammationsDeLaPunition(trois), (Numeros{tot, double_, tard}));
+  EXPECT_EQ(programmations.ProgrammationsDeLaPunition(trois), (NumerosPunitions{tot, double_, tard}));
 
   // each row: a punishment, and the only scheduling with the flag for several
   const struct {
@@ -217,7 +217,7 @@ TEST_F(PunitionsEtSanctions, ProgrammationsEtReports)
   programmations.ModifierArticle(tard, p);
   EXPECT_TRUE(programmations.EstReportee(tard));
   EXPECT_FALSE(programmations.EstReportee(0));
-  EXPECT_EQ(programmations.ProgrammationsDuReport(report), Numeros{tard});
+  EXPECT_EQ(programmations.ProgrammationsDuReport(report), NumerosPunitions{tard});
   // a postponement that executions point to stays; once free it goes, and its date reads as none
   EXPECT_THROW(reports.SupprimerArticle(report), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(punitions.SupprimerArticle(trois), EExceptionReferencementArticleSurSuppression);
@@ -279,8 +279,8 @@ TEST_F(PunitionsEtSanctions, Sanctions)
   EXPECT_TRUE(sanctions.EstExclusionTemporaire(temporaire));
   EXPECT_FALSE(sanctions.EstExclusionTemporaire(autreExclusion));
   EXPECT_FALSE(sanctions.EstExclusionTemporaire(0));
-  EXPECT_EQ(sanctions.SanctionsDeLaNature(autre), Numeros{autreExclusion});
-  EXPECT_EQ(sanctions.SanctionsDeLEleve(lea), Numeros{});
+  EXPECT_EQ(sanctions.SanctionsDeLaNature(autre), NumerosPunitions{autreExclusion});
+  EXPECT_EQ(sanctions.SanctionsDeLEleve(lea), NumerosPunitions{});
   EXPECT_EQ(sanctions.SanctionsDeLEleve(paul).size(), 2u);
 }
 

@@ -5,12 +5,9 @@
 
 namespace kol {
 
-KOL_ENUMERATION(TypeOrigineCreationEtiquetteCours, uint8_t,
-                (OCEC_Utilisateur)(OCEC_Pre_AbsProfMotifAdmn)(OCEC_Pre_AbsProfMotifPerso)(OCEC_Pre_AbsProfMotifAcc)(
-                    OCEC_Pre_AbsenceClasse)(OCEC_Pre_AnnuleParConseil)(OCEC_Pre_Annule)(OCEC_Pre_Deplace)(
-                    OCEC_Pre_Exceptionnel)(OCEC_Pre_Maintenu)(OCEC_Pre_Modifie)(OCEC_Pre_Permanence)(
-                    OCEC_Pre_Remplacement)(OCEC_Pre_ATraiter)(OCEC_Pre_Reporte)(OCEC_Pre_Report)(
-                    OCEC_Pre_ReservationSalle)(OCEC_Pre_ChangementSalle))
+KOL_ENUMERATION(
+    TypeOrigineCreationEtiquetteCours, uint8_t,
+    (OCEC_Utilisateur)(OCEC_Pre_AbsProfMotifAdmn)(OCEC_Pre_AbsProfMotifPerso)(OCEC_Pre_AbsProfMotifAcc)(OCEC_Pre_AbsenceClasse)(OCEC_Pre_AnnuleParConseil)(OCEC_Pre_Annule)(OCEC_Pre_Deplace)(OCEC_Pre_Exceptionnel)(OCEC_Pre_Maintenu)(OCEC_Pre_Modifie)(OCEC_Pre_Permanence)(OCEC_Pre_Remplacement)(OCEC_Pre_ATraiter)(OCEC_Pre_Reporte)(OCEC_Pre_Report)(OCEC_Pre_ReservationSalle)(OCEC_Pre_ChangementSalle))
 
 using TypeOriginesCreationEtiquetteCours = TEnsemble<TypeOrigineCreationEtiquetteCours>;
 

@@ -12,8 +12,7 @@ TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(TXiClasse* AClasses, TXiProfe
                                                    TXiPartieDeClasse* AParties, TXiMotifAbsenceRessource* AMotifs)
     : FClasses(AClasses), FProfesseurs(AProfesseurs), FParties(AParties), FMotifs(AMotifs)
 {
-  TriGenreRessourceMotifDebut =
-      DeclarerIndex(true, {"GenreRessource", "NumeroRessource", "NumeroMotif", "PlaceDebut"});
+  TriGenreRessourceMotifDebut = DeclarerIndex(true, {"GenreRessource", "NumeroRessource", "NumeroMotif", "PlaceDebut"});
   TriGenreRessourceDebutMotif =
       DeclarerIndex(false, {"GenreRessource", "NumeroRessource", "PlaceDebut", "NumeroMotif"});
   TriGenreRessourceFin = DeclarerIndex(false, {"GenreRessource", "NumeroRessource", "PlaceFin"});
@@ -42,8 +41,8 @@ void TXiAbsenceRessource_Base::DeclarerValeursInterdites()
     if (r.Reserve != 0) DeclarerValeurInterditeParGenre("NumeroRessource", int32_t(r.Genre), r.Reserve);
 }
 
-uint32_t TXiAbsenceRessource::NumeroAbsenceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
-                                                     uint32_t AMotif, uint32_t APlaceDebut) const
+uint32_t TXiAbsenceRessource::NumeroAbsenceRessource(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AMotif,
+                                                     uint32_t APlaceDebut) const
 {
   TypeAbsenceRessource clef;
   clef.GenreRessource = AGenre;
@@ -63,7 +62,7 @@ std::vector<uint32_t> TXiAbsenceRessource::NumerosAbsencesDeLaRessource(uint32_t
 }
 
 std::vector<uint32_t> TXiAbsenceRessource::NumerosAbsencesDeLaRessourceParDebut(uint32_t ARessource,
-                                                                               TypeGenreRessource AGenre) const
+                                                                                TypeGenreRessource AGenre) const
 {
   TypeAbsenceRessource clef;
   clef.GenreRessource = AGenre;

@@ -84,8 +84,7 @@ std::vector<uint32_t> TXiAnnulationCours::AnnulationsDuCoursDansDomaine(uint32_t
   return r;
 }
 
-bool TXiAnnulationCours::CoursAnnuleParAbsence(uint32_t ACours, const TypeDomaine& ASemaines,
-                                               uint32_t AAbsence) const
+bool TXiAnnulationCours::CoursAnnuleParAbsence(uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) const
 {
   for (const uint32_t n : AnnulationsDuCoursDansDomaine(ACours, ASemaines)) {
     const TypeAnnulationCours* a = EnregistrementType(n);
@@ -149,14 +148,14 @@ std::vector<uint32_t> TXiAnnulationCours::AbsencesAnnulantLeCoursPourRessource(u
   std::vector<uint32_t> absences;
   AbsencesAnnulantLeCours(ACours, ASemaines, TypeGenresRessource{AGenre}, absences);
   if (ARessource != 0)
-    std::erase_if(absences, [&](uint32_t n) { return FAbsences->EnregistrementType(n)->NumeroRessource != ARessource; });
+    std::erase_if(absences,
+                  [&](uint32_t n) { return FAbsences->EnregistrementType(n)->NumeroRessource != ARessource; });
   return absences;
 }
 
 std::vector<uint32_t> TXiAnnulationCours::AnnulationsParAbsencesDeRessources(const TypeDomaine& ASemaines,
-                                                                              TypeGenreRessource AGenre,
-                                                                              uint32_t ACours,
-                                                                              uint32_t ARessource) const
+                                                                             TypeGenreRessource AGenre, uint32_t ACours,
+                                                                             uint32_t ARessource) const
 {
   std::vector<uint32_t> r;
   for (const uint32_t n : TriCoursCause->ListeNumeros()) {

@@ -11,9 +11,9 @@ namespace kol {
 class TXiAbsenceRessource;
 class TXiCours;
 
-KOL_ENUMERATION(TypeCauseAnnulationCours, uint8_t,
-                (cacAbsence)(cacManuelle)(cacPourFairePlace)(cacTemporaire)(cacSubstitut)(cacSessionConseil)(
-                    cacConseilDeClasse)(cacJourFerie))
+KOL_ENUMERATION(
+    TypeCauseAnnulationCours, uint8_t,
+    (cacAbsence)(cacManuelle)(cacPourFairePlace)(cacTemporaire)(cacSubstitut)(cacSessionConseil)(cacConseilDeClasse)(cacJourFerie))
 
 using TypeGenresRessource = TEnsemble<TypeGenreRessource>;
 

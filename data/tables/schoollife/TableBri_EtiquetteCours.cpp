@@ -105,27 +105,18 @@ struct EtiquettePredefinie {
   const TChaineRessource& Code;
 };
 #define KOL_ETIQUETTE(Nom)                                                                                             \
-  {OCEC_Pre_##Nom, TableBri_EtiquetteCours_RS_Raison##Nom, TableBri_EtiquetteCours_RS_LibelleProf##Nom,                 \
-   TableBri_EtiquetteCours_RS_LibelleClasse##Nom, TableBri_EtiquetteCours_RS_LibelleSalle##Nom,                         \
-   TableBri_EtiquetteCours_RS_Code##Nom}
+  {                                                                                                                    \
+    OCEC_Pre_##Nom, TableBri_EtiquetteCours_RS_Raison##Nom, TableBri_EtiquetteCours_RS_LibelleProf##Nom,               \
+        TableBri_EtiquetteCours_RS_LibelleClasse##Nom, TableBri_EtiquetteCours_RS_LibelleSalle##Nom,                   \
+        TableBri_EtiquetteCours_RS_Code##Nom                                                                           \
+  }
 const EtiquettePredefinie cEtiquettesPredefinies[] = {
-    KOL_ETIQUETTE(AbsProfMotifAdmn),
-    KOL_ETIQUETTE(AbsProfMotifPerso),
-    KOL_ETIQUETTE(AbsProfMotifAcc),
-    KOL_ETIQUETTE(AbsenceClasse),
-    KOL_ETIQUETTE(AnnuleParConseil),
-    KOL_ETIQUETTE(Annule),
-    KOL_ETIQUETTE(Deplace),
-    KOL_ETIQUETTE(Exceptionnel),
-    KOL_ETIQUETTE(Maintenu),
-    KOL_ETIQUETTE(Modifie),
-    KOL_ETIQUETTE(Permanence),
-    KOL_ETIQUETTE(Remplacement),
-    KOL_ETIQUETTE(ATraiter),
-    KOL_ETIQUETTE(Reporte),
-    KOL_ETIQUETTE(Report),
-    KOL_ETIQUETTE(ReservationSalle),
-    KOL_ETIQUETTE(ChangementSalle),
+    KOL_ETIQUETTE(AbsProfMotifAdmn), KOL_ETIQUETTE(AbsProfMotifPerso), KOL_ETIQUETTE(AbsProfMotifAcc),
+    KOL_ETIQUETTE(AbsenceClasse),    KOL_ETIQUETTE(AnnuleParConseil),  KOL_ETIQUETTE(Annule),
+    KOL_ETIQUETTE(Deplace),          KOL_ETIQUETTE(Exceptionnel),      KOL_ETIQUETTE(Maintenu),
+    KOL_ETIQUETTE(Modifie),          KOL_ETIQUETTE(Permanence),        KOL_ETIQUETTE(Remplacement),
+    KOL_ETIQUETTE(ATraiter),         KOL_ETIQUETTE(Reporte),           KOL_ETIQUETTE(Report),
+    KOL_ETIQUETTE(ReservationSalle), KOL_ETIQUETTE(ChangementSalle),
 };
 #undef KOL_ETIQUETTE
 
@@ -206,16 +197,11 @@ bool TXiEtiquetteCours::EstArticleProtege(uint32_t ANumero) const
 TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineDuStatutMotif(TypeStatutMotif AStatut)
 {
   switch (AStatut) {
-  case TypeStatutMotif::Administratif:
-    return OCEC_Pre_AbsProfMotifAdmn;
-  case TypeStatutMotif::Personnel:
-    return OCEC_Pre_AbsProfMotifPerso;
-  case TypeStatutMotif::Accompagnateur:
-    return OCEC_Pre_AbsProfMotifAcc;
-  case TypeStatutMotif::AbsEleve:
-    return OCEC_Pre_AbsenceClasse;
-  default:
-    return OCEC_Pre_ATraiter;
+  case TypeStatutMotif::Administratif: return OCEC_Pre_AbsProfMotifAdmn;
+  case TypeStatutMotif::Personnel: return OCEC_Pre_AbsProfMotifPerso;
+  case TypeStatutMotif::Accompagnateur: return OCEC_Pre_AbsProfMotifAcc;
+  case TypeStatutMotif::AbsEleve: return OCEC_Pre_AbsenceClasse;
+  default: return OCEC_Pre_ATraiter;
   }
 }
 

@@ -11,8 +11,7 @@ TXiInfosDemandeRemplacement_Base::TXiInfosDemandeRemplacement_Base(TXiAnnulation
                                                                    TXiProfesseur* AProfesseurs)
     : FAnnulations(AAnnulations), FProfesseurs(AProfesseurs)
 {
-  TriAnnulationSemaineProfesseur =
-      DeclarerIndex(true, {"NumeroAnnulation", "SemaineRemplacement", "NumeroProfesseur"});
+  TriAnnulationSemaineProfesseur = DeclarerIndex(true, {"NumeroAnnulation", "SemaineRemplacement", "NumeroProfesseur"});
   TriLettreEnvoyee = DeclarerIndex(false, {"NumeroLettreEnvoyee"});
   TriProfesseur = DeclarerIndex(false, {"NumeroProfesseur"});
 }
@@ -45,7 +44,7 @@ std::vector<uint32_t> TXiInfosDemandeRemplacement::NumerosDemandesDuProfesseur(u
 }
 
 std::vector<uint32_t> TXiInfosDemandeRemplacement::DemandesDeLAnnulationDansDomaine(uint32_t AAnnulation,
-                                                                                     const TypeDomaine& ASemaines) const
+                                                                                    const TypeDomaine& ASemaines) const
 {
   std::vector<uint32_t> r;
   for (const uint32_t n : NumerosDemandesDeLAnnulation(AAnnulation)) {

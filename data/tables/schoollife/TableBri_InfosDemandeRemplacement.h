@@ -17,8 +17,9 @@ struct TypeInfosDemandeRemplacement {
   bool EstProfesseurExclu = false;
   uint32_t NumeroLettreEnvoyee = 0;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeInfosDemandeRemplacement, (Ident)(NumeroAnnulation)(SemaineRemplacement)(
-                                                             NumeroProfesseur)(EstProfesseurExclu)(NumeroLettreEnvoyee))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeInfosDemandeRemplacement,
+    (Ident)(NumeroAnnulation)(SemaineRemplacement)(NumeroProfesseur)(EstProfesseurExclu)(NumeroLettreEnvoyee))
 KOL_TABLE_BRI_EXTERNE(TypeInfosDemandeRemplacement)
 
 class TXiInfosDemandeRemplacement_Base : public TXiBri<TypeInfosDemandeRemplacement> {

@@ -65,12 +65,8 @@ TypeTableauStatutsMotifs StatutsPredefinis(TypeStatutsPredefinis AStatuts)
   using enum TypeGenreRessource;
   TypeTableauStatutsMotifs t;
   switch (AStatuts) {
-  case TypeStatutsPredefinis::Personnel:
-    t[Professeur] = TypeStatutMotif::Personnel;
-    break;
-  case TypeStatutsPredefinis::Administratif:
-    t[Professeur] = TypeStatutMotif::Administratif;
-    break;
+  case TypeStatutsPredefinis::Personnel: t[Professeur] = TypeStatutMotif::Personnel; break;
+  case TypeStatutsPredefinis::Administratif: t[Professeur] = TypeStatutMotif::Administratif; break;
   case TypeStatutsPredefinis::Accompagnateur:
   case TypeStatutsPredefinis::Stage:
     t[Professeur] =
@@ -97,7 +93,7 @@ uint32_t TXiMotifAbsenceRessource::NumeroMotifPredefini(TypeOrigineCreationMotif
 }
 
 void TXiMotifAbsenceRessource::DefinirNumeroMotifPredefini(TypeOrigineCreationMotifAbsenceRessource AOrigine,
-                                                          uint32_t ANumero)
+                                                           uint32_t ANumero)
 {
   if (OrigineValide(AOrigine)) RetenirArticle(uint8_t(AOrigine), ANumero);
 }
@@ -151,9 +147,9 @@ void TGestionnaireArticlesInitiauxMotifAbsenceRessource::GererArticlesFixes(bool
     if (origine == OCMAR_Utilisateur) continue;
     TypeMotifAbsenceRessource m;
     MotifAbsenceRessourcePredefini(*FTable, origine, m);
-    const uint32_t numero = articlespredefinis::AssurerArticlePredefini(
-        *FTable, origine, FTable->TriLibelle, m, ASansCreation,
-        articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
+    const uint32_t numero =
+        articlespredefinis::AssurerArticlePredefini(*FTable, origine, FTable->TriLibelle, m, ASansCreation,
+                                                    articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
     FTable->DefinirNumeroMotifPredefini(origine, numero);
   }
 }

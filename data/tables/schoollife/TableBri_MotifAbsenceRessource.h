@@ -10,13 +10,8 @@
 namespace kol {
 
 KOL_ENUMERATION(TypeOrigineCreationMotifAbsenceRessource, uint8_t,
-                (OCMAR_Utilisateur)(OCMAR_Pre_Maladie)(OCMAR_Pre_GardeEnfant)(OCMAR_Pre_EvenementFamilial)(
-                    OCMAR_Pre_ConvenancePersonnel)(OCMAR_Pre_Examens)(OCMAR_Pre_Autres)(
-                    OCMAR_Pre_FormationEtConcours)(OCMAR_Pre_Syndicat)(OCMAR_Pre_FunctionsElectives)(
-                    OCMAR_Pre_ReunionsInternes)(OCMAR_Pre_SortiePedagogique)(OCMAR_Pre_ActiviteSportive)(
-                    OCMAR_Pre_ActiviteCulturelle)(OCMAR_Pre_Metierama)(OCMAR_Pre_Stage))
-KOL_ENUMERATION(TypeStatutDEP, uint8_t,
-                (depAucun)(depFormationContinue)(depSystemeEducatif)(depRaisonIndividuelle))
+                (OCMAR_Utilisateur)(OCMAR_Pre_Maladie)(OCMAR_Pre_GardeEnfant)(OCMAR_Pre_EvenementFamilial)(OCMAR_Pre_ConvenancePersonnel)(OCMAR_Pre_Examens)(OCMAR_Pre_Autres)(OCMAR_Pre_FormationEtConcours)(OCMAR_Pre_Syndicat)(OCMAR_Pre_FunctionsElectives)(OCMAR_Pre_ReunionsInternes)(OCMAR_Pre_SortiePedagogique)(OCMAR_Pre_ActiviteSportive)(OCMAR_Pre_ActiviteCulturelle)(OCMAR_Pre_Metierama)(OCMAR_Pre_Stage))
+KOL_ENUMERATION(TypeStatutDEP, uint8_t, (depAucun)(depFormationContinue)(depSystemeEducatif)(depRaisonIndividuelle))
 
 using TypeTableauStatutsMotifs = TTableauEnum<TypeGenreRessource, TypeStatutMotif>;
 

@@ -13,12 +13,12 @@ KOL_RS_DECLARER(TableBri_NatureSanction_RS_ExclusionDefinitive);
 KOL_RS_DECLARER(TableBri_NatureSanction_RS_ExclusionInternat);
 KOL_RS_DECLARER(TableBri_NatureSanction_RS_ExclusionDP);
 
-KOL_ENUMERATION(TypeOrigineCreationNatureSanction, uint8_t,
-                (OCNS_Utilisateur)(OCNS_Pre_Avertissement)(OCNS_Pre_Blame)(OCNS_Pre_ExclusionTemporaire)(
-                    OCNS_Pre_ExclusionDefinitive)(OCNS_Pre_ExclusionInternat)(OCNS_Pre_ExclusionDP))
-KOL_ENUMERATION(TypeGenreSanction, uint8_t,
-                (GS_Avertissement)(GS_Blame)(GS_ExclusionTemporaire)(GS_ExclusionDefinitive)(GS_Autre_Exclusion)(
-                    GS_ExclusionInternat)(GS_ExclusionDP)(GS_Autre_Sanction))
+KOL_ENUMERATION(
+    TypeOrigineCreationNatureSanction, uint8_t,
+    (OCNS_Utilisateur)(OCNS_Pre_Avertissement)(OCNS_Pre_Blame)(OCNS_Pre_ExclusionTemporaire)(OCNS_Pre_ExclusionDefinitive)(OCNS_Pre_ExclusionInternat)(OCNS_Pre_ExclusionDP))
+KOL_ENUMERATION(
+    TypeGenreSanction, uint8_t,
+    (GS_Avertissement)(GS_Blame)(GS_ExclusionTemporaire)(GS_ExclusionDefinitive)(GS_Autre_Exclusion)(GS_ExclusionInternat)(GS_ExclusionDP)(GS_Autre_Sanction))
 
 struct TypeNatureSanction {
   uint32_t Ident = 0;

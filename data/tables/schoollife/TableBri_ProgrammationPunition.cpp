@@ -51,8 +51,7 @@ std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDuLieu(uint32
 
 std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDuPersonnelSurveillant(uint32_t APersonnel) const
 {
-  return ProgrammationsDe(TriPersonnelSurveillant, &TypeProgrammationPunition::NumeroPersonnelSurveillant,
-                          APersonnel);
+  return ProgrammationsDe(TriPersonnelSurveillant, &TypeProgrammationPunition::NumeroPersonnelSurveillant, APersonnel);
 }
 
 std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDuProfesseurSurveillant(uint32_t AProfesseur) const

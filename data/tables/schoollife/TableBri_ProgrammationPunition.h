@@ -26,10 +26,9 @@ struct TypeProgrammationPunition {
   QString Commentaire;
   uint32_t NumeroReportPunition = 0;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeProgrammationPunition,
-                           (Ident)(NumeroPunition)(DateExecution)(PlaceExecution)(DureeExecution)(NumeroLieuDossier)(
-                               NumeroPersonnelSurveillant)(NumeroProfesseurSurveillant)(DateRealisation)(Etat)(
-                               Commentaire)(NumeroReportPunition))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeProgrammationPunition,
+    (Ident)(NumeroPunition)(DateExecution)(PlaceExecution)(DureeExecution)(NumeroLieuDossier)(NumeroPersonnelSurveillant)(NumeroProfesseurSurveillant)(DateRealisation)(Etat)(Commentaire)(NumeroReportPunition))
 KOL_TABLE_BRI_EXTERNE(TypeProgrammationPunition)
 
 class TXiProgrammationPunition_Base : public TXiBri<TypeProgrammationPunition> {

@@ -28,14 +28,12 @@ struct TypePunition {
   bool SMSEnvoye = false;
   uint32_t PlaceExclusion = 0; // place of the excluded course
   uint32_t NumeroMatiere = 0;
-  uint32_t DureePunition = 0; // in the unit the punishment rules give it
+  uint32_t DureePunition = 0;   // in the unit the punishment rules give it
   bool RetenueMultiple = false; // served in several scheduled occurrences
 };
-KOL_DECRIRE_ENREGISTREMENT(TypePunition,
-                           (Ident)(NumeroEleve)(NumeroNaturePunition)(DateDemande)(NumeroPersonnelDemandeur)(
-                               NumeroProfesseurDemandeur)(NumeroObjetDossier)(Circonstance)(CommentaireDemande)(
-                               NumeroLettreType)(NumeroSMSType)(LettreEnvoyee)(SMSEnvoye)(PlaceExclusion)(
-                               NumeroMatiere)(DureePunition)(RetenueMultiple))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypePunition,
+    (Ident)(NumeroEleve)(NumeroNaturePunition)(DateDemande)(NumeroPersonnelDemandeur)(NumeroProfesseurDemandeur)(NumeroObjetDossier)(Circonstance)(CommentaireDemande)(NumeroLettreType)(NumeroSMSType)(LettreEnvoyee)(SMSEnvoye)(PlaceExclusion)(NumeroMatiere)(DureePunition)(RetenueMultiple))
 KOL_TABLE_BRI_EXTERNE(TypePunition)
 
 class TXiPunition_Base : public TXiBri<TypePunition> {
@@ -45,7 +43,7 @@ class TXiPunition_Base : public TXiBri<TypePunition> {
   void DeclarerReferencements() override;
 
   // Each list: the punishments whose field holds the value, in the order of the index that leads with that field.
-  std::vector<uint32_t> PunitionsDeLEleve(uint32_t AEleve) const; // by nature, then exclusion place
+  std::vector<uint32_t> PunitionsDeLEleve(uint32_t AEleve) const;    // by nature, then exclusion place
   std::vector<uint32_t> PunitionsDeLaNature(uint32_t ANature) const; // by request date, then pupil
   std::vector<uint32_t> PunitionsDeLaLettreType(uint32_t ALettreType) const;
   std::vector<uint32_t> PunitionsDeLaMatiere(uint32_t AMatiere) const;

@@ -49,8 +49,7 @@ void TXiRelationAbsenceRessourceProf::ProfesseursDeLAbsence(uint32_t AAbsence,
   AProfesseurs.clear();
   TypeAbsenceRessource absence;
   FAbsences->LireArticleExistant(AAbsence, absence);
-  if (absence.GenreRessource != Groupe && absence.GenreRessource != Classe &&
-      absence.GenreRessource != PartieDivision)
+  if (absence.GenreRessource != Groupe && absence.GenreRessource != Classe && absence.GenreRessource != PartieDivision)
     return;
   for (const uint32_t n : RelationsDeLAbsence(AAbsence)) AProfesseurs.push_back(EnregistrementType(n)->NumeroProf);
 }

@@ -37,7 +37,7 @@ class TXiRelationAbsenceRessourceProf : public TXiRelationAbsenceRessourceProf_B
   using TXiRelationAbsenceRessourceProf_Base::TXiRelationAbsenceRessourceProf_Base;
   // 0 when none.
   uint32_t NumeroRelation(uint32_t AAbsence, uint32_t AProfesseur) const;
-  std::vector<uint32_t> RelationsDeLAbsence(uint32_t AAbsence) const;     // by teacher
+  std::vector<uint32_t> RelationsDeLAbsence(uint32_t AAbsence) const;      // by teacher
   std::vector<uint32_t> RelationsDuProfesseur(uint32_t AProfesseur) const; // by absence
   // The teachers of the absence of a group, a class or a class part, by teacher number; none for other kinds.
   // Raises EExceptionArticleInexistant when the number is no absence.

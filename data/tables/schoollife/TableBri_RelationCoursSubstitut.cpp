@@ -67,8 +67,7 @@ uint32_t TXiRelationCoursSubstitut::RelationDuSubstitut(uint32_t ACoursSubstitut
 
 bool TXiRelationCoursSubstitut::EstRemplacementSansRelation(uint32_t ACours) const
 {
-  return FCours->StatutDuCours(ACours) == TypeStatutCours::EnseignementRemplacement &&
-         RelationDuSubstitut(ACours) == 0;
+  return FCours->StatutDuCours(ACours) == TypeStatutCours::EnseignementRemplacement && RelationDuSubstitut(ACours) == 0;
 }
 
 TypeDomaine TXiRelationCoursSubstitut::DomaineSubstitue(uint32_t ACoursNormal) const

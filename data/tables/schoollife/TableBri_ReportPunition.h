@@ -18,8 +18,9 @@ struct TypeReportPunition {
   uint32_t NumeroProfesseurSurveillant = 0;
   TypeEtatPunition Etat = TypeEtatPunition::EP_NonDetermine;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeReportPunition, (Ident)(DateReport)(PlaceReport)(NumeroLieuDossier)(
-                                                   NumeroPersonnelSurveillant)(NumeroProfesseurSurveillant)(Etat))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeReportPunition,
+    (Ident)(DateReport)(PlaceReport)(NumeroLieuDossier)(NumeroPersonnelSurveillant)(NumeroProfesseurSurveillant)(Etat))
 KOL_TABLE_BRI_EXTERNE(TypeReportPunition)
 
 class TXiReportPunition_Base : public TXiBri<TypeReportPunition> {

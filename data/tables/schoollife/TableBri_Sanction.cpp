@@ -78,12 +78,9 @@ bool TXiSanction::EstExclusionTemporaire(uint32_t ANumero) const
 float TXiSanction::DureeEnJours(TypeGenreDureeSanction AGenreDuree, float ADuree)
 {
   switch (AGenreDuree) {
-  case TypeGenreDureeSanction::DS_Jour:
-    return ADuree;
-  case TypeGenreDureeSanction::DS_Semaine:
-    return ADuree * 7;
-  case TypeGenreDureeSanction::DS_Mois:
-    return ADuree * 30;
+  case TypeGenreDureeSanction::DS_Jour: return ADuree;
+  case TypeGenreDureeSanction::DS_Semaine: return ADuree * 7;
+  case TypeGenreDureeSanction::DS_Mois: return ADuree * 30;
   }
   return 0;
 }

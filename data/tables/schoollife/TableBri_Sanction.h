@@ -30,10 +30,9 @@ struct TypeSanction {
   bool LettreEnvoyee = false;
   bool SMSEnvoye = false;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeSanction,
-                           (Ident)(DateDemande)(NumeroObjetDossier)(NumeroNatureSanction)(NumeroEleve)(
-                               NumeroPersonnel)(DateDebut)(DateFin)(Commentaire)(Duree)(GenreDuree)(DemiJourneeDebut)(
-                               NumeroLettreType)(NumeroSMSType)(LettreEnvoyee)(SMSEnvoye))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeSanction,
+    (Ident)(DateDemande)(NumeroObjetDossier)(NumeroNatureSanction)(NumeroEleve)(NumeroPersonnel)(DateDebut)(DateFin)(Commentaire)(Duree)(GenreDuree)(DemiJourneeDebut)(NumeroLettreType)(NumeroSMSType)(LettreEnvoyee)(SMSEnvoye))
 KOL_TABLE_BRI_EXTERNE(TypeSanction)
 
 class TXiSanction_Base : public TXiBri<TypeSanction> {
