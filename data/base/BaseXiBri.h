@@ -10,10 +10,12 @@
 
 namespace kol {
 
+class TXiAbsenceRessource;
 class TXiAlternance;
 class TXiAnneePrecedente;
 class TXiAppreciation;
 class TXiAppreciationAnnuelle;
+class TXiAnnulationCours;
 class TXiAppreciationGenerique;
 class TXiAuthentifiant;
 class TXiBasesProfesseurs;
@@ -40,6 +42,7 @@ class TXiCoordonneesMemoire;
 class TXiDepartement;
 class TXiDiscipline;
 class TXiDisciplineGEP;
+class TXiDispense;
 class TXiDivisionGEP;
 class TXiDossierMedical;
 class TXiEleve;
@@ -49,6 +52,7 @@ class TXiECTSEleve;
 class TXiEntete;
 class TXiEtablissement;
 class TXiEtablissementBase;
+class TXiEtiquetteCours;
 class TXiExamenScolaire;
 class TXiFichierExterne;
 class TXiDocumentJoint;
@@ -61,6 +65,7 @@ class TXiGrade;
 class TXiGroupe;
 class TXiGroupeGEP;
 class TXiHistorique;
+class TXiInfosDemandeRemplacement;
 class TXiInspecteurPedagogique;
 class TXiJeuCoefficient;
 class TXiJourFerie;
@@ -75,6 +80,15 @@ class TXiModalite;
 class TXiModaliteAffectation;
 class TXiModaliteGEP;
 class TXiModaliteService;
+class TXiMotifAbsenceRessource;
+class TXiNaturePunition;
+class TXiNatureSanction;
+class TXiProgrammationPunition;
+class TXiPunition;
+class TXiRelationAbsenceRessourceProf;
+class TXiRelationCoursEtiquette;
+class TXiRelationCoursSubstitut;
+class TXiReportPunition;
 class TXiReriRuz;
 class TXiMotifDeSortie;
 class TXiNatureSupport;
@@ -105,6 +119,7 @@ class TXiSimulation;
 class TXiRelationRessourceEleve;
 class TXiRelationCahierDeTexteElement;
 class TXiRelationDossierProgressionElement;
+class TXiSanction;
 class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiRelationMatiereEleve;
@@ -213,6 +228,7 @@ class TBaseXiBri : public TBaseXi {
   TXiEleveHistorique* XiEleveHistorique = nullptr;
   TXiEntete* XiEntete = nullptr;
   TXiBulletin* XiBulletin = nullptr;
+  TXiEtiquetteCours* XiEtiquetteCours = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFichierExterne* XiFichierExterne = nullptr;
   TXiFiliere* XiFiliere = nullptr;
@@ -232,6 +248,7 @@ class TBaseXiBri : public TBaseXi {
   TXiModaliteGEP* XiModaliteGEP = nullptr;
   TXiModalite* XiModalite = nullptr;
   TXiModaliteService* XiModaliteService = nullptr;
+  TXiMotifAbsenceRessource* XiMotifAbsenceRessource = nullptr;
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
   TXiNiveau* XiNiveau = nullptr;
@@ -280,11 +297,14 @@ class TBaseXiBri : public TBaseXi {
   TXiClasse* XiClasse = nullptr;
   TXiEleveGEP* XiEleveGEP = nullptr;
   TXiEleve* XiEleve = nullptr;
+  TXiDispense* XiDispense = nullptr;
   TXiHistorique* XiHistorique = nullptr;
   TXiJeuCoefficient* XiJeuCoefficient = nullptr;
   TXiNoteExamen* XiNoteExamen = nullptr;
   TXiPartition* XiPartition = nullptr;
   TXiPartieDeClasse* XiPartieDeClasse = nullptr;
+  TXiAbsenceRessource* XiAbsenceRessource = nullptr;
+  TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf = nullptr;
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
   TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement = nullptr;
@@ -300,6 +320,16 @@ class TBaseXiBri : public TBaseXi {
   TXiCoefficientGeneral* XiCoefficientGeneral = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiRelationCoursRessource* XiRelationCoursRessource = nullptr;
+  TXiAnnulationCours* XiAnnulationCours = nullptr;
+  TXiInfosDemandeRemplacement* XiInfosDemandeRemplacement = nullptr;
+  TXiRelationCoursEtiquette* XiRelationCoursEtiquette = nullptr;
+  TXiRelationCoursSubstitut* XiRelationCoursSubstitut = nullptr;
+  TXiReportPunition* XiReportPunition = nullptr;
+  TXiNaturePunition* XiNaturePunition = nullptr;
+  TXiNatureSanction* XiNatureSanction = nullptr;
+  TXiPunition* XiPunition = nullptr;
+  TXiProgrammationPunition* XiProgrammationPunition = nullptr;
+  TXiSanction* XiSanction = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

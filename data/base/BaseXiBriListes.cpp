@@ -120,6 +120,21 @@
 #include "data/tables/publishing/TableBri_LV1.h"
 #include "data/tables/publishing/TableBri_Mention.h"
 #include "data/tables/publishing/TableBri_NoteExamen.h"
+#include "data/tables/schoollife/TableBri_AbsenceRessource.h"
+#include "data/tables/schoollife/TableBri_AnnulationCours.h"
+#include "data/tables/schoollife/TableBri_Dispense.h"
+#include "data/tables/schoollife/TableBri_EtiquetteCours.h"
+#include "data/tables/schoollife/TableBri_InfosDemandeRemplacement.h"
+#include "data/tables/schoollife/TableBri_MotifAbsenceRessource.h"
+#include "data/tables/schoollife/TableBri_NaturePunition.h"
+#include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_ProgrammationPunition.h"
+#include "data/tables/schoollife/TableBri_Punition.h"
+#include "data/tables/schoollife/TableBri_RelationAbsenceRessourceProf.h"
+#include "data/tables/schoollife/TableBri_RelationCoursEtiquette.h"
+#include "data/tables/schoollife/TableBri_RelationCoursSubstitut.h"
+#include "data/tables/schoollife/TableBri_ReportPunition.h"
+#include "data/tables/schoollife/TableBri_Sanction.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -251,7 +266,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiEleveHistorique", Table<TXiEleveHistorique, &TBaseXiBri::XiEleveHistorique>},
     {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
     {"TXiBulletin", TableEtArticlesInitiaux<TXiBulletin, &TBaseXiBri::XiBulletin, TGestionnaireArticlesInitiauxBulletin, TXiEntete>},
-    {"TXiEtiquetteCours"},
+    {"TXiEtiquetteCours", TableEtArticlesInitiaux<TXiEtiquetteCours, &TBaseXiBri::XiEtiquetteCours, TGestionnaireArticlesInitiauxEtiquetteCours>},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
     {"TXiFichierExterne", Table<TXiFichierExterne, &TBaseXiBri::XiFichierExterne>},
@@ -288,7 +303,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiModalite", TableEtArticlesInitiaux<TXiModalite, &TBaseXiBri::XiModalite, TGestionnaireArticlesInitiauxModalite, TXiModaliteGEP>},
     {"TXiModaliteService", Table<TXiModaliteService, &TBaseXiBri::XiModaliteService>},
     {"TXiModeleOrientation"},
-    {"TXiMotifAbsenceRessource"},
+    {"TXiMotifAbsenceRessource", TableEtArticlesInitiaux<TXiMotifAbsenceRessource, &TBaseXiBri::XiMotifAbsenceRessource, TGestionnaireArticlesInitiauxMotifAbsenceRessource>},
     {"TXiMotifDeSortie", Table<TXiMotifDeSortie, &TBaseXiBri::XiMotifDeSortie>},
     {"TXiNature"},
     {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
@@ -429,7 +444,7 @@ const TypeLigneCreation cTables[] = {
                              TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEF, TXiReriRuz,
                              TXiExamenScolaire, TXiEtablissementBase, TXiEtablissement, TXiEleveGEP, TXiDossierMedical,
                              TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
-    {"TXiDispense"},
+    {"TXiDispense", Table<TXiDispense, &TBaseXiBri::XiDispense, TXiEleve, TXiMatiere>},
     {"TXiDossier"},
     {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
     {"TXiIndisponibiliteParticipantConseil"},
@@ -443,7 +458,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiOrientationEleve"},
     {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
-    {"TXiAbsenceRessource"},
+    {"TXiAbsenceRessource", Table<TXiAbsenceRessource, &TBaseXiBri::XiAbsenceRessource, TXiClasse, TXiProfesseur, TXiPartieDeClasse, TXiMotifAbsenceRessource>},
     {"TXiModificationRessource"},
     {"TXiPassageInfirmerie"},
     {"TXiPrefsOptim"},
@@ -451,23 +466,23 @@ const TypeLigneCreation cTables[] = {
     {"TXiProfesseurPrevisionnel"},
     {"TXiRelationProfesseurPrevisionnel"},
     {"TXiPublication"},
-    {"TXiRelationAbsenceRessourceProf"},
+    {"TXiRelationAbsenceRessourceProf", Table<TXiRelationAbsenceRessourceProf, &TBaseXiBri::XiRelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur>},
     {"TXiRelationAssouplissementMatiereRessource"},
     {"TXiRelationClasseMatiere"},
     {"TXiRelationClasseMEF"},
     {"TXiRelationClassePilierDeCompetence"},
     {"TXiRelationClasseSessionRencontre"},
     {"TXiRelationCoursRessource", Table<TXiRelationCoursRessource, &TBaseXiBri::XiRelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle>},
-    {"TXiAnnulationCours"},
+    {"TXiAnnulationCours", Table<TXiAnnulationCours, &TBaseXiBri::XiAnnulationCours, TXiAbsenceRessource, TXiCours>},
     {"TXiCahierDeTexte", Table<TXiCahierDeTexte, &TBaseXiBri::XiCahierDeTexte, TXiCours>},
     {"TXiConseilDeClasse"},
     {"TXiConvocationConseil"},
     {"TXiDisponibilite"},
     {"TXiIndisponibiliteConseil"},
-    {"TXiInfosDemandeRemplacement"},
+    {"TXiInfosDemandeRemplacement", Table<TXiInfosDemandeRemplacement, &TBaseXiBri::XiInfosDemandeRemplacement, TXiAnnulationCours, TXiProfesseur>},
     {"TXiRelationCahierDeTexteElement", Table<TXiRelationCahierDeTexteElement, &TBaseXiBri::XiRelationCahierDeTexteElement, TXiCahierDeTexte, TXiContenuDeCours, TXiRelationDossierProgressionElement, TXiTravailAFaire>},
-    {"TXiRelationCoursEtiquette"},
-    {"TXiRelationCoursSubstitut"},
+    {"TXiRelationCoursEtiquette", Table<TXiRelationCoursEtiquette, &TBaseXiBri::XiRelationCoursEtiquette, TXiCours, TXiEtiquetteCours>},
+    {"TXiRelationCoursSubstitut", Table<TXiRelationCoursSubstitut, &TBaseXiBri::XiRelationCoursSubstitut, TXiCours>},
     {"TXiRelationDivisionMEFGEP"},
     {"TXiRelationDocumentJointTAF"},
     {"TXiRelationEleveGEPResponsableGEP"},
@@ -507,7 +522,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDisponibiliteRencontre"},
     {"TXiRelationRencontreMatiere"},
     {"TXiRelationRencontreResponsable"},
-    {"TXiReportPunition"},
+    {"TXiReportPunition", Table<TXiReportPunition, &TBaseXiBri::XiReportPunition, TXiProfesseur, TXiPersonnel>},
     {"TXiSaisiePrecision"},
     {"TXiService", Table<TXiService, &TBaseXiBri::XiService, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere,
                              TXiProfesseur, TXiSousMatiere, TXiSurMatiere>},
@@ -540,12 +555,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiAbsenceInternat"},
     {"TXiMotifRetard"},
     {"TXiAbsenceFormatGEP"},
-    {"TXiNaturePunition"},
-    {"TXiNatureSanction"},
-    {"TXiPunition"},
-    {"TXiProgrammationPunition"},
+    {"TXiNaturePunition", TableEtArticlesInitiaux<TXiNaturePunition, &TBaseXiBri::XiNaturePunition, TGestionnaireArticlesInitiauxNaturePunition>},
+    {"TXiNatureSanction", TableEtArticlesInitiaux<TXiNatureSanction, &TBaseXiBri::XiNatureSanction, TGestionnaireArticlesInitiauxNatureSanction>},
+    {"TXiPunition", Table<TXiPunition, &TBaseXiBri::XiPunition, TXiEleve, TXiProfesseur, TXiPersonnel, TXiNaturePunition, TXiMatiere>},
+    {"TXiProgrammationPunition", Table<TXiProgrammationPunition, &TBaseXiBri::XiProgrammationPunition, TXiReportPunition, TXiPunition, TXiProfesseur, TXiPersonnel>},
     {"TXiRetard"},
-    {"TXiSanction"},
+    {"TXiSanction", Table<TXiSanction, &TBaseXiBri::XiSanction, TXiEleve, TXiPersonnel, TXiNatureSanction>},
     {"TXiElementDossier"},
     {"TXiSMSEnvoye"},
     {"TXiStage"},
@@ -726,7 +741,7 @@ const TypeLigneGenre cTypeGenreClasseurEdition[] = {
 };
 
 const TypeAssociationGenre cAssociationsGenre[] = {
-    {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours},
+    {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours, DeclarerGenres<TypeCauseAnnulationCours>},
     {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage},
     {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
     {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie, DeclarerGenres<TypeGenreGenerationAutomatiquePartie>},
