@@ -108,6 +108,12 @@
 #include "data/tables/assessment/TableBri_Service.h"
 #include "data/tables/assessment/TableBri_SousMatiere.h"
 #include "data/tables/assessment/TableBri_SurMatiere.h"
+#include "data/tables/assessment/TableBri_Devoir.h"
+#include "data/tables/assessment/TableBri_NoteDEleve.h"
+#include "data/tables/assessment/TableBri_RelationDevoirService.h"
+#include "data/tables/assessment/TableBri_RelationNiveauPeriodeNotation.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationClasse.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationService.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -319,7 +325,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationMatiereMEF"},
     {"TXiRelationRelationsMatiereMEF"},
     {"TXiRelationNiveauMetaMatiere"},
-    {"TXiRelationNiveauPeriodeNotation"},
+    {"TXiRelationNiveauPeriodeNotation", Table<TXiRelationNiveauPeriodeNotation, &TBaseXiBri::XiRelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation>},
     {"TXiRelationOrientationNiveau"},
     {"TXiRelationPalierPilierDeCompetence"},
     {"TXiSalleGEP", Table<TXiSalleGEP, &TBaseXiBri::XiSalleGEP>},
@@ -474,7 +480,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationOptionEtablissement"},
     {"TXiRelationOrientationEtablissement"},
     {"TXiRelationPartiesDeClasse"},
-    {"TXiRelationPeriodeNotationClasse"},
+    {"TXiRelationPeriodeNotationClasse", Table<TXiRelationPeriodeNotationClasse, &TBaseXiBri::XiRelationPeriodeNotationClasse, TXiBulletin, TXiClasse, TXiPeriodeNotation>},
     {"TXiRelationPeriodeNotationEleve"},
     {"TXiRelationPersonnelRessource", Table<TXiRelationPersonnelRessource, &TBaseXiBri::XiRelationPersonnelRessource, TXiClasse, TXiPersonnel>},
     {"TXiRelationProfAHE"},
@@ -501,10 +507,10 @@ const TypeLigneCreation cTables[] = {
                              TXiProfesseur, TXiSousMatiere, TXiSurMatiere>},
     {"TXiAppreciation"},
     {"TXiAppreciationAnnuelle"},
-    {"TXiDevoir"},
+    {"TXiDevoir", Table<TXiDevoir, &TBaseXiBri::XiDevoir, TXiService>},
     {"TXiEvaluation"},
-    {"TXiRelationDevoirService"},
-    {"TXiNoteDEleve"},
+    {"TXiRelationDevoirService", Table<TXiRelationDevoirService, &TBaseXiBri::XiRelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService>},
+    {"TXiNoteDEleve", Table<TXiNoteDEleve, &TBaseXiBri::XiNoteDEleve, TXiDevoir, TXiEleve>},
     {"TXiRelationElevePilierDeCompetence"},
     {"TXiInfosBrevetEleve"},
     {"TXiRelationEleveCompetence"},
@@ -512,7 +518,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEleveSousItem"},
     {"TXiRelationEvaluationSousItem"},
     {"TXiRelationEvaluationEleve"},
-    {"TXiRelationPeriodeNotationService"},
+    {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},
     {"TXiECTSEleve"},
     {"TXiRelationEleveService"},
     {"TXiServiceGEP"},
