@@ -60,8 +60,7 @@ TEST_F(DevoirsEtNotes, NouveauDevoir)
 
 TEST_F(DevoirsEtNotes, DevoirsDuService)
 {
-  const uint32_t algebre =
-      Service(GS_SousMatiere, SousMatiere(Maths, "Algèbre"), Prof, Classe2A, 0, ServiceMaths);
+  const uint32_t algebre = Service(GS_SousMatiere, SousMatiere(Maths, "Algèbre"), Prof, Classe2A, 0, ServiceMaths);
   const uint32_t physique = Service(GS_Matiere, Matiere("PHY"), Prof, Classe2A, 0);
   const uint32_t tard = Devoir(ServiceMaths, 45300), tot = Devoir(ServiceMaths, 45200);
   EXPECT_EQ(Devoirs.DevoirsDuService(ServiceMaths), (TNumeros{tot, tard}));
@@ -293,7 +292,8 @@ TEST_F(DevoirsEtNotes, RelationsNiveauPeriode)
   TXiRelationNiveauPeriodeNotation& relations = *Base->XiRelationNiveauPeriodeNotation;
   const uint32_t troisieme = Base->XiNiveau->Numero3eme(), terminale = Base->XiNiveau->NumeroTerminale();
   const uint32_t blanc = PeriodeUtilisateur("Examen blanc"), autre = PeriodeUtilisateur("Oral");
-  const auto Relier = [&](uint32_t ANiveau, uint32_t APeriode, TypeOrigineCreationRelationNiveauperiodeNotation AOrigine) {
+  const auto Relier = [&](uint32_t ANiveau, uint32_t APeriode,
+                          TypeOrigineCreationRelationNiveauperiodeNotation AOrigine) {
     TypeRelationNiveauPeriodeNotation x;
     relations.InitialiserEnregistrementType(x);
     EXPECT_EQ(x.OrigineCreation, OCRNPN_Utilisateur);
@@ -309,7 +309,8 @@ TEST_F(DevoirsEtNotes, RelationsNiveauPeriode)
   EXPECT_THROW(Relier(troisieme, autre, OCRNPN_Utilisateur), Exception);
   EXPECT_THROW(Relier(0, autre, OCRNPN_Utilisateur), EExceptionReferencementInvalide);
 
-  EXPECT_EQ(relations.NiveauxDeLaPeriode(blanc), (TNumeros{std::min(troisieme, terminale), std::max(troisieme, terminale)}));
+  EXPECT_EQ(relations.NiveauxDeLaPeriode(blanc),
+            (TNumeros{std::min(troisieme, terminale), std::max(troisieme, terminale)}));
   QString l3, lT;
   Base->XiNiveau->LibelleNiveau(troisieme, false, l3);
   Base->XiNiveau->LibelleNiveau(terminale, false, lT);

@@ -13,8 +13,7 @@ class TNotesEssai : public TEvaluationEssai {
 public:
   TNotesEssai()
       : Devoirs(*Base->XiDevoir), Notes(*Base->XiNoteDEleve), Classe2A(Classe("2A")), Maths(Matiere("MATH")),
-        Prof(Professeur("Curie")),
-        ServiceMaths(Service(TypeGenreService::GS_Matiere, Maths, Prof, Classe2A, 0))
+        Prof(Professeur("Curie")), ServiceMaths(Service(TypeGenreService::GS_Matiere, Maths, Prof, Classe2A, 0))
   {}
 
   uint32_t Eleve(const QString& ANom)

@@ -7,9 +7,9 @@ namespace kol {
 
 // Its own namespace: the core's real-to-integer helpers have a TypeArrondi of their own.
 namespace type_arrondi {
-KOL_ENUMERATION(TypeArrondi, uint8_t,
-                (PasDArrondi)(DemiPointSuperieur)(PointSuperieur)(DixiemePointSuperieur)(DemiPointLePlusProche)(
-                    PointLePlusProche)(DixiemePointLePlusProche))
+KOL_ENUMERATION(
+    TypeArrondi, uint8_t,
+    (PasDArrondi)(DemiPointSuperieur)(PointSuperieur)(DixiemePointSuperieur)(DemiPointLePlusProche)(PointLePlusProche)(DixiemePointLePlusProche))
 } // namespace type_arrondi
 
 } // namespace kol

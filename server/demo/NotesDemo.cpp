@@ -99,8 +99,9 @@ void CreerDevoirsDuService(TNotesDemo& N, uint32_t AService, const std::vector<u
 
 } // namespace
 
-void CreerServicesEtNotes(TBaseXiBri& ABase, TAleaDemo& AAlea, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AEleves,
-                          const std::vector<uint32_t>& AMatieres, const std::vector<uint32_t>& AProfesseurs)
+void CreerServicesEtNotes(TBaseXiBri& ABase, TAleaDemo& AAlea, const std::vector<uint32_t>& AClasses,
+                          const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& AMatieres,
+                          const std::vector<uint32_t>& AProfesseurs)
 {
   if (AClasses.empty() || AMatieres.empty() || AProfesseurs.empty()) return;
   TNotesDemo N{ABase, AAlea, std::vector<std::vector<uint32_t>>(AClasses.size()), {}};
@@ -123,8 +124,7 @@ void CreerServicesEtNotes(TBaseXiBri& ABase, TAleaDemo& AAlea, const std::vector
       const size_t m = (depart + k) % AMatieres.size();
       const uint32_t professeur = AProfesseurs[(m * 7 + c / 4) % AProfesseurs.size()];
       const uint32_t service = CreerService(ABase, AMatieres[m], professeur, AClasses[c]);
-      CreerDevoirsDuService(N, service, N.ElevesParClasse[c], devoirsParService + AAlea.Entre(-2, 2), debut,
-                            jours);
+      CreerDevoirsDuService(N, service, N.ElevesParClasse[c], devoirsParService + AAlea.Entre(-2, 2), debut, jours);
     }
   }
 }

@@ -14,7 +14,8 @@ namespace kol::demo {
 class TAleaDemo;
 
 // About 300 marks per pupil; AEleves[i] belongs to AClasses[i % size]. The marking periods must exist.
-void CreerServicesEtNotes(TBaseXiBri& ABase, TAleaDemo& AAlea, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AEleves,
-                          const std::vector<uint32_t>& AMatieres, const std::vector<uint32_t>& AProfesseurs);
+void CreerServicesEtNotes(TBaseXiBri& ABase, TAleaDemo& AAlea, const std::vector<uint32_t>& AClasses,
+                          const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& AMatieres,
+                          const std::vector<uint32_t>& AProfesseurs);
 
 } // namespace kol::demo

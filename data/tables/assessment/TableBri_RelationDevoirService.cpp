@@ -30,7 +30,8 @@ void TXiRelationDevoirService_Base::DeclarerReferencements()
 void TXiRelationDevoirService::InitialiserEnregistrementType(TypeRelationDevoirService& AEnregistrement)
 {
   TXiRelationDevoirService_Base::InitialiserEnregistrementType(AEnregistrement);
-  AEnregistrement.NumeroPeriodeNotationPrincipale = FPeriodes->NumeroPeriodeParGenre(TypeGenrePeriodeNotation::pnTrimestre1);
+  AEnregistrement.NumeroPeriodeNotationPrincipale =
+      FPeriodes->NumeroPeriodeParGenre(TypeGenrePeriodeNotation::pnTrimestre1);
 }
 
 uint32_t TXiRelationDevoirService::NumeroRelation(uint32_t ADevoir, uint32_t AService) const

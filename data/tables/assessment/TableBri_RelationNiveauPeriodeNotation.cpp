@@ -38,7 +38,8 @@ void TXiRelationNiveauPeriodeNotation_Base::DeclarerReferencements()
   DeclarerReference("NumeroPeriodeNotation", FPeriodes, false);
 }
 
-bool TXiRelationNiveauPeriodeNotation::FiltreOrigineExemple(const TypeRelationNiveauPeriodeNotation& AEnregistrement) const
+bool TXiRelationNiveauPeriodeNotation::FiltreOrigineExemple(
+    const TypeRelationNiveauPeriodeNotation& AEnregistrement) const
 {
   return AEnregistrement.OrigineCreation == OCRNPN_Expl_3iemeBrevetBlanc ||
          AEnregistrement.OrigineCreation == OCRNPN_Expl_TerminaleBacBlanc;

@@ -24,8 +24,7 @@ void TXiRelationPeriodeNotationClasse_Base::DeclarerReferencements()
   DeclarerReference("NumeroPeriodeNotation", FPeriodes, true);
 }
 
-void TXiRelationPeriodeNotationClasse::InitialiserEnregistrementType(
-    TypeRelationPeriodeNotationClasse& AEnregistrement)
+void TXiRelationPeriodeNotationClasse::InitialiserEnregistrementType(TypeRelationPeriodeNotationClasse& AEnregistrement)
 {
   TXiRelationPeriodeNotationClasse_Base::InitialiserEnregistrementType(AEnregistrement);
   AEnregistrement.NumeroBulletin = FBulletins->NumeroBulletinStandard();
