@@ -135,6 +135,12 @@
 #include "data/tables/schoollife/TableBri_RelationCoursSubstitut.h"
 #include "data/tables/schoollife/TableBri_ReportPunition.h"
 #include "data/tables/schoollife/TableBri_Sanction.h"
+#include "data/tables/assessment/TableBri_Devoir.h"
+#include "data/tables/assessment/TableBri_NoteDEleve.h"
+#include "data/tables/assessment/TableBri_RelationDevoirService.h"
+#include "data/tables/assessment/TableBri_RelationNiveauPeriodeNotation.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationClasse.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationService.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -347,6 +353,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationRelationsMatiereMEF"},
     {"TXiRelationNiveauMetaMatiere", Table<TXiRelationNiveauMetaMatiere, &TBaseXiBri::XiRelationNiveauMetaMatiere, TXiMetaMatiere, TXiNiveau>},
     {"TXiRelationNiveauPeriodeNotation"},
+    {"TXiRelationNiveauMetaMatiere"},
+    {"TXiRelationNiveauPeriodeNotation", Table<TXiRelationNiveauPeriodeNotation, &TBaseXiBri::XiRelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation>},
     {"TXiRelationOrientationNiveau"},
     {"TXiRelationPalierPilierDeCompetence"},
     {"TXiSalleGEP", Table<TXiSalleGEP, &TBaseXiBri::XiSalleGEP>},
@@ -501,7 +509,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationOptionEtablissement"},
     {"TXiRelationOrientationEtablissement"},
     {"TXiRelationPartiesDeClasse"},
-    {"TXiRelationPeriodeNotationClasse"},
+    {"TXiRelationPeriodeNotationClasse", Table<TXiRelationPeriodeNotationClasse, &TBaseXiBri::XiRelationPeriodeNotationClasse, TXiBulletin, TXiClasse, TXiPeriodeNotation>},
     {"TXiRelationPeriodeNotationEleve"},
     {"TXiRelationPersonnelRessource", Table<TXiRelationPersonnelRessource, &TBaseXiBri::XiRelationPersonnelRessource, TXiClasse, TXiPersonnel>},
     {"TXiRelationProfAHE"},
@@ -529,9 +537,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiAppreciation", Table<TXiAppreciation, &TBaseXiBri::XiAppreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService>},
     {"TXiAppreciationAnnuelle", Table<TXiAppreciationAnnuelle, &TBaseXiBri::XiAppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService>},
     {"TXiDevoir"},
+    {"TXiAppreciation"},
+    {"TXiAppreciationAnnuelle"},
+    {"TXiDevoir", Table<TXiDevoir, &TBaseXiBri::XiDevoir, TXiService>},
     {"TXiEvaluation"},
-    {"TXiRelationDevoirService"},
-    {"TXiNoteDEleve"},
+    {"TXiRelationDevoirService", Table<TXiRelationDevoirService, &TBaseXiBri::XiRelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService>},
+    {"TXiNoteDEleve", Table<TXiNoteDEleve, &TBaseXiBri::XiNoteDEleve, TXiDevoir, TXiEleve>},
     {"TXiRelationElevePilierDeCompetence"},
     {"TXiInfosBrevetEleve"},
     {"TXiRelationEleveCompetence"},
@@ -542,6 +553,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationPeriodeNotationService"},
     {"TXiECTSEleve", Table<TXiECTSEleve, &TBaseXiBri::XiECTSEleve, TXiEleve>},
     {"TXiRelationEleveService", Table<TXiRelationEleveService, &TBaseXiBri::XiRelationEleveService, TXiEleve>},
+    {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},
+    {"TXiECTSEleve"},
+    {"TXiRelationEleveService"},
     {"TXiServiceGEP"},
     {"TXiRelationCoursServiceGEP"},
     {"TXiSimulation", Table<TXiSimulation, &TBaseXiBri::XiSimulation, TXiProfesseur>},

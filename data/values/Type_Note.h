@@ -15,14 +15,14 @@ using TypeNote = uint16_t;
 using TypeNoteLongue = uint32_t;
 
 // The special codes, -1 to -7 as signed 16-bit values.
-inline constexpr TypeNote cNoteVide = 0xFFFF;          // no mark
-inline constexpr TypeNote cNoteIndeterminee = 0xFFFE;  // no mark: no value found, a quotient by zero
+inline constexpr TypeNote cNoteVide = 0xFFFF;         // no mark
+inline constexpr TypeNote cNoteIndeterminee = 0xFFFE; // no mark: no value found, a quotient by zero
 inline constexpr TypeNote cNoteAbsent = 0xFFFD;
 inline constexpr TypeNote cNoteDispense = 0xFFFC;
 inline constexpr TypeNote cNoteNonNote = 0xFFFB;
 inline constexpr TypeNote cNoteInapte = 0xFFFA;
 inline constexpr TypeNote cNoteNonRendu = 0xFFF9;
-inline constexpr TypeNote cNoteUn = 0x0100;   // 1.00, the neutral coefficient
+inline constexpr TypeNote cNoteUn = 0x0100;    // 1.00, the neutral coefficient
 inline constexpr TypeNote cNoteVingt = 0x1400; // 20.00, the default scale
 
 // ---- codes and bits ----

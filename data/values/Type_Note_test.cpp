@@ -18,9 +18,9 @@ TEST(TypeNote, ValeursConnues)
     double brute;
   };
   const Cas cas[] = {
-      {0x8100, -1.0, 129.0},     {25600, 100.0, 100.0},        {2610, 10.5, 10.5},  {256, 1.0, 1.0},
-      {5120, 20.0, 20.0},        {0x0C32, 12.5, 12.5},         {0x8C32, -12.5, 140.5}, {0x7F63, 127.99, 127.99},
-      {0, 0.0, 0.0},             {cNoteAbsent, 0.0, 255 + 2.53},
+      {0x8100, -1.0, 129.0}, {25600, 100.0, 100.0},          {2610, 10.5, 10.5},     {256, 1.0, 1.0},
+      {5120, 20.0, 20.0},    {0x0C32, 12.5, 12.5},           {0x8C32, -12.5, 140.5}, {0x7F63, 127.99, 127.99},
+      {0, 0.0, 0.0},         {cNoteAbsent, 0.0, 255 + 2.53},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.code);
@@ -49,9 +49,9 @@ TEST(TypeNote, ReelEnNote)
     TypeNote signee;
   };
   const Cas cas[] = {
-      {12.5L, 0x0C32},        {-12.5L, 0x8C32},      {12.999L, Note(12, 99)}, {12.345L, Note(12, 34)},
-      {0.07L, 7},             {100.0L, 25600},       {-1.0L, 0x8100},         {127.99L, Note(127, 99)},
-      {0.3L, 30},             {19.99L, Note(19, 99)}, {10.5L, 2610},
+      {12.5L, 0x0C32}, {-12.5L, 0x8C32},       {12.999L, Note(12, 99)}, {12.345L, Note(12, 34)},
+      {0.07L, 7},      {100.0L, 25600},        {-1.0L, 0x8100},         {127.99L, Note(127, 99)},
+      {0.3L, 30},      {19.99L, Note(19, 99)}, {10.5L, 2610},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(double(k.reel));
@@ -146,8 +146,8 @@ TEST(TypeNote, Arrondis)
 
 TEST(TypeNote, CleDeTri)
 {
-  const TypeNote ordre[] = {Note(15, 0), Note(12, 0), Note(0, 0), cNoteNonRendu, cNoteAbsent, cNoteInapte,
-                            cNoteDispense, cNoteNonNote, cNoteIndeterminee, cNoteVide};
+  const TypeNote ordre[] = {Note(15, 0), Note(12, 0),   Note(0, 0),   cNoteNonRendu,     cNoteAbsent,
+                            cNoteInapte, cNoteDispense, cNoteNonNote, cNoteIndeterminee, cNoteVide};
   for (size_t i = 1; i < std::size(ordre); ++i) EXPECT_LT(CleDeTriDeNote(ordre[i - 1]), CleDeTriDeNote(ordre[i])) << i;
 }
 

@@ -30,6 +30,7 @@
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CahierDemo.h"
 #include "server/demo/NomsDemo.h"
+#include "server/demo/NotesDemo.h"
 #include "server/demo/PersonnelDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
@@ -631,6 +632,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerRelationsEleves(g);
   CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
+  CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
 }
 
 } // namespace
