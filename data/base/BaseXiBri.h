@@ -59,11 +59,15 @@ class TXiGroupeGEP;
 class TXiHistorique;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
+class TXiLettreEnvoyee;
+class TXiLettreType;
 class TXiLibelleCours;
 class TXiMEF;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
+class TXiMailType;
 class TXiMaquetteReleve;
+class TXiMedia;
 class TXiModalite;
 class TXiModaliteAffectation;
 class TXiModaliteGEP;
@@ -97,6 +101,8 @@ class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiRelationMatiereEleve;
 class TXiRelationCoursRessource;
+class TXiCommunication;
+class TXiSMSType;
 class TXiSalle;
 class TXiSalleGEP;
 class TXiService;
@@ -211,7 +217,9 @@ class TBaseXiBri : public TBaseXi {
   TXiJourFerie* XiJourFerie = nullptr;
   TXiLibelleCours* XiLibelleCours = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
+  TXiMailType* XiMailType = nullptr;
   TXiMaquetteReleve* XiMaquetteReleve = nullptr;
+  TXiMedia* XiMedia = nullptr;
   TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
   TXiMEFGEP* XiMEFGEP = nullptr;
   TXiModaliteAffectation* XiModaliteAffectation = nullptr;
@@ -266,6 +274,8 @@ class TBaseXiBri : public TBaseXi {
   TXiEleveGEP* XiEleveGEP = nullptr;
   TXiEleve* XiEleve = nullptr;
   TXiHistorique* XiHistorique = nullptr;
+  TXiLettreType* XiLettreType = nullptr;
+  TXiLettreEnvoyee* XiLettreEnvoyee = nullptr;
   TXiPartition* XiPartition = nullptr;
   TXiPartieDeClasse* XiPartieDeClasse = nullptr;
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
@@ -276,6 +286,8 @@ class TBaseXiBri : public TBaseXi {
   TXiService* XiService = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiRelationCoursRessource* XiRelationCoursRessource = nullptr;
+  TXiSMSType* XiSMSType = nullptr;
+  TXiCommunication* XiCommunication = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

@@ -107,6 +107,13 @@
 #include "data/parameters/ParametresConfiguration.h"
 #include "data/tables/assessment/TableBri_Service.h"
 #include "data/tables/assessment/TableBri_SousMatiere.h"
+#include "data/tables/schoollife/TableBri_Communication.h"
+#include "data/tables/schoollife/TableBri_LettreEnvoyee.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_MailType.h"
+#include "data/tables/schoollife/TableBri_Media.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
+#include "data/values/Type_GenreIndividuMessage.h"
 #include "data/tables/assessment/TableBri_SurMatiere.h"
 #include <type_traits>
 
@@ -264,9 +271,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiLieuDossier"},
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1"},
-    {"TXiMailType"},
+    {"TXiMailType", Table<TXiMailType, &TBaseXiBri::XiMailType>},
     {"TXiMaquetteReleve", TableEtArticlesInitiaux<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TGestionnaireArticlesInitiauxMaquetteReleve, TXiEntete>},
-    {"TXiMedia"},
+    {"TXiMedia", TableEtArticlesInitiaux<TXiMedia, &TBaseXiBri::XiMedia, TGestionnaireArticlesInitiauxMedia>},
     {"TXiMEFStat4GEP", Table<TXiMEFStat4GEP, &TBaseXiBri::XiMEFStat4GEP>},
     {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
     {"TXiMention"},
@@ -425,8 +432,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRelationEvenementPublic"},
     {"TXiInternetReponseQuest"},
     {"TXiJeuCoefficient"},
-    {"TXiLettreType"},
-    {"TXiLettreEnvoyee"},
+    {"TXiLettreType", TableEtArticlesInitiaux<TXiLettreType, &TBaseXiBri::XiLettreType, TGestionnaireArticlesInitiauxLettreType, TXiEntete, TXiFichierExterne>},
+    {"TXiLettreEnvoyee", Table<TXiLettreEnvoyee, &TBaseXiBri::XiLettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType>},
     {"TXiNoteExamen"},
     {"TXiOrientationEleve"},
     {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
@@ -520,9 +527,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiSimulation"},
     {"TXiCoefficientGeneral"},
     {"TXiRelationClasseSimulation"},
-    {"TXiSMSType"},
+    {"TXiSMSType", Table<TXiSMSType, &TBaseXiBri::XiSMSType>},
     {"TXiAbsenceRepas"},
-    {"TXiCommunication"},
+    {"TXiCommunication", Table<TXiCommunication, &TBaseXiBri::XiCommunication, TXiEleve, TXiLettreEnvoyee, TXiMedia, TXiPersonnel, TXiSMSType>},
     {"TXiMotifAbsenceEleve"},
     {"TXiAbsenceEleve"},
     {"TXiAbsenceInternat"},
@@ -715,7 +722,7 @@ const TypeLigneGenre cTypeGenreClasseurEdition[] = {
 
 const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours},
-    {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage},
+    {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage, DeclarerGenres<TypeGenreIndividuMessage>},
     {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
     {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie, DeclarerGenres<TypeGenreGenerationAutomatiquePartie>},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
