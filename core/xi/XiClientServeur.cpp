@@ -252,7 +252,10 @@ void TXiClientServeur_::DeclarerReferenceParGenre(const TInfoType* AInfosGenre, 
                                                   const QString& ANomChampGenre, const QString& ANomChamp)
 {
   TInfoChamp* genre = GetInfosChamps().GetInfoChamp(ANomChampGenre);
-  if (!genre || genre->FTailleMemoire != 1)
+  // a one-byte kind, or an Integer holding it in its low byte (the records shared by the suite's products)
+  const bool entier = genre && genre->FTailleMemoire == 4 && genre->FTypeInfo &&
+                      genre->FTypeInfo->Genre == TGenreType::tkInteger;
+  if (!genre || (genre->FTailleMemoire != 1 && !entier))
     throw Exception(ChargerChaineRessource(XiCS_RS_ReferenceChampInvalide) + ANomChampGenre);
   for (TInfoChamp* c : ChampsDeclares(ANomChamp))
     AjouterDeclaration(new TReferencementParGenre(this, ANullAutorise, genre, c, AInfosGenre, AParIdent));

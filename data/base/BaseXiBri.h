@@ -69,13 +69,17 @@ class TXiInfosDemandeRemplacement;
 class TXiInspecteurPedagogique;
 class TXiJeuCoefficient;
 class TXiJourFerie;
+class TXiLettreEnvoyee;
+class TXiLettreType;
 class TXiLibelleCours;
 class TXiLV1;
 class TXiMEF;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
+class TXiMailType;
 class TXiMaquetteReleve;
 class TXiMention;
+class TXiMedia;
 class TXiModalite;
 class TXiModaliteAffectation;
 class TXiModaliteGEP;
@@ -124,6 +128,8 @@ class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiRelationMatiereEleve;
 class TXiRelationCoursRessource;
+class TXiCommunication;
+class TXiSMSType;
 class TXiSalle;
 class TXiSalleGEP;
 class TXiService;
@@ -246,7 +252,9 @@ class TBaseXiBri : public TBaseXi {
   TXiLibelleCours* XiLibelleCours = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
   TXiLV1* XiLV1 = nullptr;
+  TXiMailType* XiMailType = nullptr;
   TXiMaquetteReleve* XiMaquetteReleve = nullptr;
+  TXiMedia* XiMedia = nullptr;
   TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
   TXiMEFGEP* XiMEFGEP = nullptr;
   TXiMention* XiMention = nullptr;
@@ -309,6 +317,8 @@ class TBaseXiBri : public TBaseXi {
   TXiHistorique* XiHistorique = nullptr;
   TXiJeuCoefficient* XiJeuCoefficient = nullptr;
   TXiNoteExamen* XiNoteExamen = nullptr;
+  TXiLettreType* XiLettreType = nullptr;
+  TXiLettreEnvoyee* XiLettreEnvoyee = nullptr;
   TXiPartition* XiPartition = nullptr;
   TXiPartieDeClasse* XiPartieDeClasse = nullptr;
   TXiAbsenceRessource* XiAbsenceRessource = nullptr;
@@ -342,6 +352,8 @@ class TBaseXiBri : public TBaseXi {
   TXiPunition* XiPunition = nullptr;
   TXiProgrammationPunition* XiProgrammationPunition = nullptr;
   TXiSanction* XiSanction = nullptr;
+  TXiSMSType* XiSMSType = nullptr;
+  TXiCommunication* XiCommunication = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

@@ -107,6 +107,13 @@
 #include "data/parameters/ParametresConfiguration.h"
 #include "data/tables/assessment/TableBri_Service.h"
 #include "data/tables/assessment/TableBri_SousMatiere.h"
+#include "data/tables/schoollife/TableBri_Communication.h"
+#include "data/tables/schoollife/TableBri_LettreEnvoyee.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_MailType.h"
+#include "data/tables/schoollife/TableBri_Media.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
+#include "data/values/Type_GenreIndividuMessage.h"
 #include "data/tables/assessment/TableBri_SurMatiere.h"
 #include "data/tables/assessment/TableBri_CoefficientGeneral.h"
 #include "data/tables/assessment/TableBri_JeuCoefficient.h"
@@ -298,8 +305,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1", Table<TXiLV1, &TBaseXiBri::XiLV1>},
     {"TXiMailType"},
+    {"TXiLV1"},
+    {"TXiMailType", Table<TXiMailType, &TBaseXiBri::XiMailType>},
     {"TXiMaquetteReleve", TableEtArticlesInitiaux<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TGestionnaireArticlesInitiauxMaquetteReleve, TXiEntete>},
-    {"TXiMedia"},
+    {"TXiMedia", TableEtArticlesInitiaux<TXiMedia, &TBaseXiBri::XiMedia, TGestionnaireArticlesInitiauxMedia>},
     {"TXiMEFStat4GEP", Table<TXiMEFStat4GEP, &TBaseXiBri::XiMEFStat4GEP>},
     {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
     {"TXiMention", TableEtArticlesInitiaux<TXiMention, &TBaseXiBri::XiMention, TGestionnaireArticlesInitiauxMention>},
@@ -463,6 +472,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiLettreType"},
     {"TXiLettreEnvoyee"},
     {"TXiNoteExamen", Table<TXiNoteExamen, &TBaseXiBri::XiNoteExamen, TXiEleve, TXiMetaMatiere, TXiPeriodeNotation>},
+    {"TXiJeuCoefficient"},
+    {"TXiLettreType", TableEtArticlesInitiaux<TXiLettreType, &TBaseXiBri::XiLettreType, TGestionnaireArticlesInitiauxLettreType, TXiEntete, TXiFichierExterne>},
+    {"TXiLettreEnvoyee", Table<TXiLettreEnvoyee, &TBaseXiBri::XiLettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType>},
+    {"TXiNoteExamen"},
     {"TXiOrientationEleve"},
     {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
@@ -561,9 +574,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiSimulation", Table<TXiSimulation, &TBaseXiBri::XiSimulation, TXiProfesseur>},
     {"TXiCoefficientGeneral", Table<TXiCoefficientGeneral, &TBaseXiBri::XiCoefficientGeneral, TXiClasse, TXiJeuCoefficient, TXiMatiere, TXiPeriodeNotation, TXiSimulation>},
     {"TXiRelationClasseSimulation"},
-    {"TXiSMSType"},
+    {"TXiSMSType", Table<TXiSMSType, &TBaseXiBri::XiSMSType>},
     {"TXiAbsenceRepas"},
-    {"TXiCommunication"},
+    {"TXiCommunication", Table<TXiCommunication, &TBaseXiBri::XiCommunication, TXiEleve, TXiLettreEnvoyee, TXiMedia, TXiPersonnel, TXiSMSType>},
     {"TXiMotifAbsenceEleve"},
     {"TXiAbsenceEleve"},
     {"TXiAbsenceInternat"},
@@ -757,6 +770,8 @@ const TypeLigneGenre cTypeGenreClasseurEdition[] = {
 const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours, DeclarerGenres<TypeCauseAnnulationCours>},
     {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage},
+    {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours},
+    {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage, DeclarerGenres<TypeGenreIndividuMessage>},
     {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
     {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie, DeclarerGenres<TypeGenreGenerationAutomatiquePartie>},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},

@@ -134,10 +134,16 @@ QString TXiFichierExterne::CheminComplet(uint32_t ANumero)
 QString TXiFichierExterne::CheminDisqueConfine(uint32_t ANumero)
 {
   const TypeFichierExterne* f = EnregistrementType(ANumero);
-  if (!f || !CheminRelatifSur(f->CheminRelatif)) return QString();
-  const QString racine = platform::VersCheminDisque(RepertoireRacineDuGenre(f->Genre));
+  if (!f) return QString();
+  return CheminDisqueSousRacine(RepertoireRacineDuGenre(f->Genre), f->CheminRelatif);
+}
+
+QString TXiFichierExterne::CheminDisqueSousRacine(const QString& ARacine, const QString& ACheminRelatif)
+{
+  if (!CheminRelatifSur(ACheminRelatif)) return QString();
+  const QString racine = platform::VersCheminDisque(ARacine);
   if (racine.isEmpty()) return QString();
-  const QString chemin = platform::CheminSousRacine(racine, f->CheminRelatif);
+  const QString chemin = platform::CheminSousRacine(racine, ACheminRelatif);
   if (chemin.isEmpty()) return QString();
   // a link on the way may lead anywhere: the resolved file must still lie under the resolved root
   const QString racineReelle = QFileInfo(racine).canonicalFilePath();

@@ -74,6 +74,9 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
 
   // The relative path may be opened under a root: not empty, not absolute, no drive, no "..".
   static bool CheminRelatifSur(const QString& ACheminRelatif);
+  // The disk path of a relative path under a stored root folder, checked to lie under it once links are resolved;
+  // empty when it cannot.
+  static QString CheminDisqueSousRacine(const QString& ARacine, const QString& ACheminRelatif);
 
 private:
   // The disk path of the file, checked to lie under its kind's root once links are resolved; empty otherwise.

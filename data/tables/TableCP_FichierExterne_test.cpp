@@ -1,4 +1,5 @@
 #include "data/tables/TableCP_FichierExterne.h"
+#include "data/testing/FichiersExternesEssai.h"
 #include "data/values/AssociationCardinalObjet.h"
 #include "data/values/FluxSerialisable.h"
 #include "data/values/Type_GestionFichiersExternes.h"
@@ -13,47 +14,7 @@ namespace kol::data_test {
 
 namespace {
 
-// One kind (3) under the given root, in its "Courrier" sub-folder.
-class TConfigurationEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
-  KOL_CLASSE(TConfigurationEssai, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IConfigurationFichierExterne)
-  explicit TConfigurationEssai(const QString& ARacine) : TObjetInterfacable(true), FRacine(ARacine) {}
-  TInfosGenreFichierExterne* InfosGenre(uint32_t AGenre) override
-  {
-    return static_cast<TInfosGenreFichierExterne*>(FGenres.Objet(AGenre));
-  }
-  TAssociationCardinalObjet* Genres() override { return &FGenres; }
-  void Initialiser(IInterface*) override
-  {
-    auto* infos = new TInfosGenreFichierExterne;
-    infos->Genre = 3;
-    infos->RepertoireRacinePrincipal = FRacine;
-    infos->SousRepertoireGenre = "Courrier";
-    infos->SousRepertoireOriginaux = "Originaux";
-    FGenres.Associer(3, infos);
-  }
-  void RepertoireGeneral(QString& ARepertoire) override { ARepertoire = FRacine; }
-
-private:
-  QString FRacine;
-  TAssociationCardinalObjet FGenres{true, false};
-};
-
-class TInstanciateurEssai : public TInstanciateurConfigurationFichierExterne {
-  KOL_CLASSE(TInstanciateurEssai, TInstanciateurConfigurationFichierExterne)
-  explicit TInstanciateurEssai(const QString& ARacine)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FRacine(ARacine)
-  {}
-  void CreerConfiguration(IPtr<IConfigurationFichierExterne>& AConfiguration) override
-  {
-    ++Creations;
-    AConfiguration = NouvelleInterface<IConfigurationFichierExterne, TConfigurationEssai>(FRacine);
-  }
-  int Creations = 0;
-
-private:
-  QString FRacine;
-};
+using TInstanciateurEssai = TInstanciateurFichiersExternesEssai;
 
 class FichiersExternes : public ::testing::Test {
 protected:

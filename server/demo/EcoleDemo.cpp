@@ -28,6 +28,7 @@
 #include "data/tables/TableBri_Statut.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/CoursDemo.h"
+#include "server/demo/CourriersDemo.h"
 #include "server/demo/CahierDemo.h"
 #include "server/demo/NomsDemo.h"
 #include "server/demo/NotesDemo.h"
@@ -633,6 +634,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
   CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
+  CreerCourriers(ABase, alea, AEcole);
 }
 
 } // namespace
