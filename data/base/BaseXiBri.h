@@ -10,6 +10,9 @@
 
 namespace kol {
 
+class TXiAbsenceEleve;
+class TXiAbsenceInternat;
+class TXiAbsenceRepas;
 class TXiAlternance;
 class TXiAnneePrecedente;
 class TXiAppreciationGenerique;
@@ -30,6 +33,7 @@ class TXiContraintesClasse;
 class TXiContraintesProfesseur;
 class TXiCours;
 class TXiContrat;
+class TXiControleDemiPension;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
 class TXiCoordonnees;
@@ -69,7 +73,9 @@ class TXiModaliteAffectation;
 class TXiModaliteGEP;
 class TXiModaliteService;
 class TXiReriRuz;
+class TXiMotifAbsenceEleve;
 class TXiMotifDeSortie;
+class TXiMotifRetard;
 class TXiNatureSupport;
 class TXiNiveau;
 class TXiPartieDeClasse;
@@ -97,10 +103,12 @@ class TXiSite;
 class TXiRelationGroupeComposante;
 class TXiRelationMatiereEleve;
 class TXiRelationCoursRessource;
+class TXiRetard;
 class TXiSalle;
 class TXiSalleGEP;
 class TXiService;
 class TXiSousMatiere;
+class TXiSuiviAbsenceRetard;
 class TXiStatut;
 class TXiStatutEleve;
 class TXiSurMatiere;
@@ -276,6 +284,14 @@ class TBaseXiBri : public TBaseXi {
   TXiService* XiService = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
   TXiRelationCoursRessource* XiRelationCoursRessource = nullptr;
+  TXiControleDemiPension* XiControleDemiPension = nullptr;
+  TXiAbsenceRepas* XiAbsenceRepas = nullptr;
+  TXiMotifAbsenceEleve* XiMotifAbsenceEleve = nullptr;
+  TXiAbsenceEleve* XiAbsenceEleve = nullptr;
+  TXiAbsenceInternat* XiAbsenceInternat = nullptr;
+  TXiMotifRetard* XiMotifRetard = nullptr;
+  TXiRetard* XiRetard = nullptr;
+  TXiSuiviAbsenceRetard* XiSuiviAbsenceRetard = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

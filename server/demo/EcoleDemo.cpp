@@ -26,6 +26,7 @@
 #include "data/tables/TableBri_RelationGroupeComposante.h"
 #include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/tables/TableBri_Statut.h"
+#include "server/demo/AbsencesDemo.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CahierDemo.h"
@@ -631,6 +632,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerRelationsEleves(g);
   CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
+  CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
 }
 
 } // namespace
