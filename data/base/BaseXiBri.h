@@ -11,6 +11,9 @@
 namespace kol {
 
 class TXiAbsenceRessource;
+class TXiAbsenceEleve;
+class TXiAbsenceInternat;
+class TXiAbsenceRepas;
 class TXiAlternance;
 class TXiAnneePrecedente;
 class TXiAppreciation;
@@ -35,6 +38,7 @@ class TXiContraintesClasse;
 class TXiContraintesProfesseur;
 class TXiCours;
 class TXiContrat;
+class TXiControleDemiPension;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
 class TXiCoordonnees;
@@ -94,7 +98,9 @@ class TXiRelationCoursEtiquette;
 class TXiRelationCoursSubstitut;
 class TXiReportPunition;
 class TXiReriRuz;
+class TXiMotifAbsenceEleve;
 class TXiMotifDeSortie;
+class TXiMotifRetard;
 class TXiNatureSupport;
 class TXiNiveau;
 class TXiNoteExamen;
@@ -130,6 +136,7 @@ class TXiRelationMatiereEleve;
 class TXiRelationCoursRessource;
 class TXiCommunication;
 class TXiSMSType;
+class TXiRetard;
 class TXiSalle;
 class TXiSalleGEP;
 class TXiService;
@@ -140,6 +147,7 @@ class TXiRelationNiveauPeriodeNotation;
 class TXiRelationPeriodeNotationClasse;
 class TXiRelationPeriodeNotationService;
 class TXiSousMatiere;
+class TXiSuiviAbsenceRetard;
 class TXiStatut;
 class TXiStatutEleve;
 class TXiSurMatiere;
@@ -354,6 +362,14 @@ class TBaseXiBri : public TBaseXi {
   TXiSanction* XiSanction = nullptr;
   TXiSMSType* XiSMSType = nullptr;
   TXiCommunication* XiCommunication = nullptr;
+  TXiControleDemiPension* XiControleDemiPension = nullptr;
+  TXiAbsenceRepas* XiAbsenceRepas = nullptr;
+  TXiMotifAbsenceEleve* XiMotifAbsenceEleve = nullptr;
+  TXiAbsenceEleve* XiAbsenceEleve = nullptr;
+  TXiAbsenceInternat* XiAbsenceInternat = nullptr;
+  TXiMotifRetard* XiMotifRetard = nullptr;
+  TXiRetard* XiRetard = nullptr;
+  TXiSuiviAbsenceRetard* XiSuiviAbsenceRetard = nullptr;
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte = nullptr;
 
 protected:

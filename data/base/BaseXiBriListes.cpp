@@ -83,6 +83,14 @@
 #include "data/tables/TableBri_CahierDeTexte.h"
 #include "data/tables/TableBri_RelationCahierDeTexteElement.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
+#include "data/tables/schoollife/TableBri_AbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_AbsenceInternat.h"
+#include "data/tables/schoollife/TableBri_AbsenceRepas.h"
+#include "data/tables/schoollife/TableBri_ControleDemiPension.h"
+#include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_MotifRetard.h"
+#include "data/tables/schoollife/TableBri_Retard.h"
+#include "data/tables/schoollife/TableBri_SuiviAbsenceRetard.h"
 #include "data/tables/assessment/TableBri_Bulletin.h"
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
 #include "data/tables/publishing/TableBri_AnneePrecedente.h"
@@ -267,7 +275,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
     {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
     {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
-    {"TXiControleDemiPension"},
+    {"TXiControleDemiPension", Table<TXiControleDemiPension, &TBaseXiBri::XiControleDemiPension>},
     {"TXiCopieGroupeUtilisateur", Table<TXiCopieGroupeUtilisateur, &TBaseXiBri::XiCopieGroupeUtilisateur>},
     {"TXiCopieUtilisateur", Table<TXiCopieUtilisateur, &TBaseXiBri::XiCopieUtilisateur, TXiCopieGroupeUtilisateur>},
     {"TXiCorrespondanceENT"},
@@ -588,6 +596,20 @@ const TypeLigneCreation cTables[] = {
     {"TXiProgrammationPunition", Table<TXiProgrammationPunition, &TBaseXiBri::XiProgrammationPunition, TXiReportPunition, TXiPunition, TXiProfesseur, TXiPersonnel>},
     {"TXiRetard"},
     {"TXiSanction", Table<TXiSanction, &TBaseXiBri::XiSanction, TXiEleve, TXiPersonnel, TXiNatureSanction>},
+    {"TXiSMSType"},
+    {"TXiAbsenceRepas", Table<TXiAbsenceRepas, &TBaseXiBri::XiAbsenceRepas, TXiEleve>},
+    {"TXiCommunication"},
+    {"TXiMotifAbsenceEleve", TableEtArticlesInitiaux<TXiMotifAbsenceEleve, &TBaseXiBri::XiMotifAbsenceEleve, TGestionnaireArticlesInitiauxMotifAbsenceEleve>},
+    {"TXiAbsenceEleve", Table<TXiAbsenceEleve, &TBaseXiBri::XiAbsenceEleve, TXiEleve, TXiProfesseur, TXiMotifAbsenceEleve>},
+    {"TXiAbsenceInternat", Table<TXiAbsenceInternat, &TBaseXiBri::XiAbsenceInternat, TXiEleve, TXiMotifAbsenceEleve>},
+    {"TXiMotifRetard", TableEtArticlesInitiaux<TXiMotifRetard, &TBaseXiBri::XiMotifRetard, TGestionnaireArticlesInitiauxMotifRetard>},
+    {"TXiAbsenceFormatGEP"},
+    {"TXiNaturePunition"},
+    {"TXiNatureSanction"},
+    {"TXiPunition"},
+    {"TXiProgrammationPunition"},
+    {"TXiRetard", Table<TXiRetard, &TBaseXiBri::XiRetard, TXiEleve, TXiProfesseur, TXiMotifRetard>},
+    {"TXiSanction"},
     {"TXiElementDossier"},
     {"TXiSMSEnvoye"},
     {"TXiStage"},
@@ -595,7 +617,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationStageMaitreDeStage"},
     {"TXiRelationStageProfesseur"},
     {"TXiStatsUtilisateurInternet"},
-    {"TXiSuiviAbsenceRetard"},
+    {"TXiSuiviAbsenceRetard", Table<TXiSuiviAbsenceRetard, &TBaseXiBri::XiSuiviAbsenceRetard, TXiPersonnel>},
     {"TXiSuiviStage"},
     {"TXiViolation"},
     {"TXiRelationViolationCours"},
@@ -793,7 +815,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenrePrecisionDroitSur", cTypeGenrePrecisionDroitSur},
     {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil},
     {"TypeGenreElementDossier", cTypeGenreElementDossier},
-    {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard},
+    {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard, DeclarerGenres<TypeGenreAbsenceRetard>},
     {"TypeGenreRencontre", cTypeGenreRencontre},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
     {"TypeGenreEvaluation", cTypeGenreEvaluation},

@@ -26,6 +26,7 @@
 #include "data/tables/TableBri_RelationGroupeComposante.h"
 #include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/tables/TableBri_Statut.h"
+#include "server/demo/AbsencesDemo.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CourriersDemo.h"
@@ -635,6 +636,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
   CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
   CreerCourriers(ABase, alea, AEcole);
+  CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
 }
 
 } // namespace
