@@ -11,6 +11,20 @@
 namespace kol {
 
 class TXiAlternance;
+class TXiActeMedical;
+class TXiActeurDossier;
+class TXiInfoMedicale;
+class TXiLienParente;
+class TXiLieuDossier;
+class TXiObjetDossier;
+class TXiProfession;
+class TXiSituation;
+class TXiSymptomeMedical;
+class TXiResponsable;
+class TXiDossier;
+class TXiPassageInfirmerie;
+class TXiRelationEleveResponsable;
+class TXiElementDossier;
 class TXiAnneePrecedente;
 class TXiAppreciationGenerique;
 class TXiAuthentifiant;
@@ -180,6 +194,8 @@ class TBaseXiBri : public TBaseXi {
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
   TXiAlternance* XiAlternance = nullptr;
+  TXiActeMedical* XiActeMedical = nullptr;
+  TXiActeurDossier* XiActeurDossier = nullptr;
   TXiAnneePrecedente* XiAnneePrecedente = nullptr;
   TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiAutorisationPersonnel* XiAutorisationPersonnel = nullptr;
@@ -208,8 +224,11 @@ class TBaseXiBri : public TBaseXi {
   TXiFonctionProf* XiFonctionProf = nullptr;
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiGrade* XiGrade = nullptr;
+  TXiInfoMedicale* XiInfoMedicale = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiLibelleCours* XiLibelleCours = nullptr;
+  TXiLienParente* XiLienParente = nullptr;
+  TXiLieuDossier* XiLieuDossier = nullptr;
   TXiReriRuz* XiReriRuz = nullptr;
   TXiMaquetteReleve* XiMaquetteReleve = nullptr;
   TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
@@ -221,6 +240,7 @@ class TBaseXiBri : public TBaseXi {
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
   TXiNiveau* XiNiveau = nullptr;
+  TXiObjetDossier* XiObjetDossier = nullptr;
   TXiClasseHistorique* XiClasseHistorique = nullptr;
   TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
@@ -230,6 +250,7 @@ class TBaseXiBri : public TBaseXi {
   TXiMatiere* XiMatiere = nullptr;
   TXiPonderation* XiPonderation = nullptr;
   TXiProgression* XiProgression = nullptr;
+  TXiProfession* XiProfession = nullptr;
   TXiDossierProgression* XiDossierProgression = nullptr;
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
@@ -239,6 +260,8 @@ class TBaseXiBri : public TBaseXi {
   TXiCours* XiCours = nullptr;
   TXiSalle* XiSalle = nullptr;
   TXiStatut* XiStatut = nullptr;
+  TXiSituation* XiSituation = nullptr;
+  TXiSymptomeMedical* XiSymptomeMedical = nullptr;
   TXiSousMatiere* XiSousMatiere = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
   TXiSurMatiere* XiSurMatiere = nullptr;
@@ -255,6 +278,7 @@ class TBaseXiBri : public TBaseXi {
   TXiGroupeGEP* XiGroupeGEP = nullptr;
   TXiGroupe* XiGroupe = nullptr;
   TXiProfesseur* XiProfesseur = nullptr;
+  TXiResponsable* XiResponsable = nullptr;
   TXiBasesProfesseurs* XiBasesProfesseurs = nullptr;
   TXiDocumentJoint* XiDocumentJoint = nullptr;
   TXiFamilleGenerique* XiFamilleGenerique = nullptr;
@@ -265,6 +289,10 @@ class TBaseXiBri : public TBaseXi {
   TXiClasse* XiClasse = nullptr;
   TXiEleveGEP* XiEleveGEP = nullptr;
   TXiEleve* XiEleve = nullptr;
+  TXiDossier* XiDossier = nullptr;
+  TXiPassageInfirmerie* XiPassageInfirmerie = nullptr;
+  TXiRelationEleveResponsable* XiRelationEleveResponsable = nullptr;
+  TXiElementDossier* XiElementDossier = nullptr;
   TXiHistorique* XiHistorique = nullptr;
   TXiPartition* XiPartition = nullptr;
   TXiPartieDeClasse* XiPartieDeClasse = nullptr;

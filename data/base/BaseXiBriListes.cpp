@@ -96,6 +96,20 @@
 #include "data/tables/assessment/TableBri_SalleGEP.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
+#include "data/tables/schoollife/TableBri_ActeurDossier.h"
+#include "data/tables/schoollife/TableBri_Dossier.h"
+#include "data/tables/schoollife/TableBri_ElementDossier.h"
+#include "data/tables/schoollife/TableBri_LienParente.h"
+#include "data/tables/schoollife/TableBri_LieuDossier.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_Profession.h"
+#include "data/tables/schoollife/TableBri_RelationEleveResponsable.h"
+#include "data/tables/schoollife/TableBri_Responsable.h"
+#include "data/tables/schoollife/TableBri_Situation.h"
+#include "data/tables/care/TableBri_ActeMedical.h"
+#include "data/tables/care/TableBri_InfoMedicale.h"
+#include "data/tables/care/TableBri_PassageInfirmerie.h"
+#include "data/tables/care/TableBri_SymptomeMedical.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -206,8 +220,8 @@ const TypeLigneCreation cParametres[] = {
 };
 
 const TypeLigneCreation cTables[] = {
-    {"TXiActeMedical"},
-    {"TXiActeurDossier"},
+    {"TXiActeMedical", Table<TXiActeMedical, &TBaseXiBri::XiActeMedical>},
+    {"TXiActeurDossier", TableEtArticlesInitiaux<TXiActeurDossier, &TBaseXiBri::XiActeurDossier, TGestionnaireArticlesInitiauxActeurDossier>},
     {"TXiAHE"},
     {"TXiAlternance", TableEtArticlesInitiauxParametres<TXiAlternance, &TBaseXiBri::XiAlternance, TGestionnaireArticlesInitiauxAlternance, TParametresAnnee>},
     {"TXiAlternanceGEP"},
@@ -250,7 +264,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
-    {"TXiInfoMedicale"},
+    {"TXiInfoMedicale", TableEtArticlesInitiaux<TXiInfoMedicale, &TBaseXiBri::XiInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>},
     {"TXiInformationBase"},
     {"TXiInternetAliment"},
     {"TXiInternetCategorie"},
@@ -260,8 +274,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRelationRepasAliment"},
     {"TXiJourFerie", Table<TXiJourFerie, &TBaseXiBri::XiJourFerie>},
     {"TXiLibelleCours", TableEtArticlesInitiaux<TXiLibelleCours, &TBaseXiBri::XiLibelleCours, TGestionnaireArticlesInitiauxLibelleCours>},
-    {"TXiLienParente"},
-    {"TXiLieuDossier"},
+    {"TXiLienParente", Table<TXiLienParente, &TBaseXiBri::XiLienParente>},
+    {"TXiLieuDossier", TableEtArticlesInitiaux<TXiLieuDossier, &TBaseXiBri::XiLieuDossier, TGestionnaireArticlesInitiauxLieuDossier>},
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1"},
     {"TXiMailType"},
@@ -285,7 +299,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiClassePrev"},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition"},
-    {"TXiObjetDossier"},
+    {"TXiObjetDossier", TableEtArticlesInitiaux<TXiObjetDossier, &TBaseXiBri::XiObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>},
     {"TXiOption"},
     {"TXiOrientation"},
     {"TXiPalier"},
@@ -303,7 +317,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAlignementMatierePrevisionnel"},
     {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
     {"TXiProfesseurHistorique"},
-    {"TXiProfession"},
+    {"TXiProfession", Table<TXiProfession, &TBaseXiBri::XiProfession>},
     {"TXiProgression", Table<TXiProgression, &TBaseXiBri::XiProgression, TXiMatiere, TXiNiveau>},
     {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
     {"TXiRelationDossierProgression"},
@@ -340,7 +354,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCoursGenantSession"},
     {"TXiSalle", TableEtArticlesInitiaux<TXiSalle, &TBaseXiBri::XiSalle, TGestionnaireArticlesInitiauxSalle, TXiSalleGEP, TXiSite>},
     {"TXiRelationSalles"},
-    {"TXiSituation"},
+    {"TXiSituation", Table<TXiSituation, &TBaseXiBri::XiSituation>},
     {"TXiRelationProfessionSituation"},
     {"TXiResponsableGEP"},
     {"TXiSousFamille"},
@@ -358,7 +372,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationStructureMatiereMEF"},
     {"TXiSujetDeStage"},
     {"TXiSurMatiere", Table<TXiSurMatiere, &TBaseXiBri::XiSurMatiere>},
-    {"TXiSymptomeMedical"},
+    {"TXiSymptomeMedical", TableEtArticlesInitiaux<TXiSymptomeMedical, &TBaseXiBri::XiSymptomeMedical, TGestionnaireArticlesInitiauxSymptomeMedical>},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
     {"TXiRelationDossierProgressionElement", Table<TXiRelationDossierProgressionElement, &TBaseXiBri::XiRelationDossierProgressionElement, TXiContenuDeCours, TXiDossierProgression, TXiTravailAFaire>},
@@ -373,7 +387,7 @@ const TypeLigneCreation cTables[] = {
                                              TXiAuthentifiant, TXiReriRuz, TXiFonctionPersonnel, TXiCopieUtilisateur,
                                              TXiCoordonnees, TXiCivilite, TXiAutorisationPersonnel>},
     {"TXiRelationInspecteurDiscipline"},
-    {"TXiResponsable"},
+    {"TXiResponsable", Table<TXiResponsable, &TBaseXiBri::XiResponsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiReriRuz, TXiProfession, TXiSituation>},
     {"TXiSiegeSocial"},
     {"TXiEntreprise"},
     {"TXiMaitreDeStage"},
@@ -418,7 +432,7 @@ const TypeLigneCreation cTables[] = {
                              TXiExamenScolaire, TXiEtablissementBase, TXiEtablissement, TXiEleveGEP, TXiDossierMedical,
                              TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
     {"TXiDispense"},
-    {"TXiDossier"},
+    {"TXiDossier", Table<TXiDossier, &TBaseXiBri::XiDossier, TXiActeurDossier, TXiProfesseur, TXiPersonnel, TXiObjetDossier, TXiLieuDossier, TXiEleve>},
     {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
     {"TXiIndisponibiliteParticipantConseil"},
     {"TXiInternetRelationActualitePublic"},
@@ -433,7 +447,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
     {"TXiAbsenceRessource"},
     {"TXiModificationRessource"},
-    {"TXiPassageInfirmerie"},
+    {"TXiPassageInfirmerie", Table<TXiPassageInfirmerie, &TBaseXiBri::XiPassageInfirmerie, TXiActeMedical, TXiSymptomeMedical, TXiEleve>},
     {"TXiPrefsOptim"},
     {"TXiPrioriteRessourceGroupeDeSalles"},
     {"TXiProfesseurPrevisionnel"},
@@ -460,7 +474,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationDocumentJointTAF"},
     {"TXiRelationEleveGEPResponsableGEP"},
     {"TXiRelationEleveJeuCoefficient"},
-    {"TXiRelationEleveResponsable"},
+    {"TXiRelationEleveResponsable", Table<TXiRelationEleveResponsable, &TBaseXiBri::XiRelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable>},
     {"TXiRelationEtablissementLV1"},
     {"TXiRelationFamille"},
     {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
@@ -534,7 +548,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiProgrammationPunition"},
     {"TXiRetard"},
     {"TXiSanction"},
-    {"TXiElementDossier"},
+    {"TXiElementDossier", Table<TXiElementDossier, &TBaseXiBri::XiElementDossier, TXiDossier>},
     {"TXiSMSEnvoye"},
     {"TXiStage"},
     {"TXiDatesStage"},
@@ -736,7 +750,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenrePrecisionDroitPour", cTypeGenrePrecisionDroitPour},
     {"TypeGenrePrecisionDroitSur", cTypeGenrePrecisionDroitSur},
     {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil},
-    {"TypeGenreElementDossier", cTypeGenreElementDossier},
+    {"TypeGenreElementDossier", cTypeGenreElementDossier, DeclarerGenres<TypeGenreElementDossier>},
     {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard},
     {"TypeGenreRencontre", cTypeGenreRencontre},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
