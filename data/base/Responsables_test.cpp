@@ -189,6 +189,8 @@ TEST(Responsables, RecherchesParNomAvecEtSansAccents)
   const uint32_t h1 = avecCivilite("Lefèvre", "Hélène", ici);
   const uint32_t h2 = avecCivilite("Lefèvre", "Hélène", ailleurs);
   essai.Responsable("Lefort", "Hugo");
+  // placed before them in the index, where the folded key starts the walk: passed over, not an end
+  essai.Responsable("Lefèvre", "Anne");
 
   // the same name and civility twice is refused on the same contact details only
   TypeResponsable double_ = essai.Nouveau("Lefèvre", "Hélène", ici);

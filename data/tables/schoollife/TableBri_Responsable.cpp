@@ -279,10 +279,11 @@ std::vector<uint32_t> TXiResponsable::ParNom(const QString& ANom, const QString&
   InitialiserParcoursCle(parcours, TriNom, &clef, nbChamps);
   while (AvancerParcoursIndex(parcours)) {
     const TypeResponsable& e = Contenu(parcours.Article);
-    if (!MemesSansAccents(e.Nom, ANom, TypeRognage::Aucun) || !MemesSansAccents(e.Prenoms, APrenoms, TypeRognage::Aucun))
-      break;
-    if (ACivilite && e.NumeroCivilite != *ACivilite) break;
-    r.push_back(parcours.Numero);
+    // the guardians of that surname, accents aside, follow each other in the index: all of them are looked at,
+    // since the folded key starts the walk before those of the surname written with accents
+    if (!MemesSansAccents(e.Nom, ANom, TypeRognage::Aucun)) break;
+    if (MemesSansAccents(e.Prenoms, APrenoms, TypeRognage::Aucun) && (!ACivilite || e.NumeroCivilite == *ACivilite))
+      r.push_back(parcours.Numero);
   }
   return r;
 }
@@ -320,9 +321,10 @@ uint32_t TXiResponsable::ChercherResponsable(const QString& ANom, const QString&
   InitialiserParcoursCle(parcours, TriNom, &clef, 3);
   while (AvancerParcoursIndex(parcours)) {
     const TypeResponsable& e = Contenu(parcours.Article);
-    if (TextesDifferents(e.Nom, ANom) || TextesDifferents(e.Prenoms, APrenoms) || e.NumeroCivilite != ACivilite)
-      break;
-    if (!TextesDifferents(LireAdresse1(parcours.Numero), adresse)) return parcours.Numero;
+    if (TextesDifferents(e.Nom, ANom)) break;
+    if (!TextesDifferents(e.Prenoms, APrenoms) && e.NumeroCivilite == ACivilite &&
+        !TextesDifferents(LireAdresse1(parcours.Numero), adresse))
+      return parcours.Numero;
   }
   return 0;
 }

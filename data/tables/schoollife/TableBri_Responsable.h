@@ -132,7 +132,8 @@ class TXiResponsable : public TXiResponsable_Base {
   std::vector<uint32_t> ResponsablesSansEmail() const;
   int32_t NombreDeDelegues() const;
 
-  // ---- searches by name; AReplier: through the names' ASCII fold, accepted ignoring case and accents ----
+  // ---- searches by name; AReplier: from the place of the names' ASCII fold, every guardian of the surname (accents
+  // and case aside) whose first names (and civility) match ----
   std::vector<uint32_t> ResponsablesParNomPrenomsCivilite(const QString& ANom, const QString& APrenoms,
                                                           uint32_t ACivilite, bool AReplier);
   std::vector<uint32_t> ResponsablesParNomPrenoms(const QString& ANom, const QString& APrenoms, bool AReplier);
