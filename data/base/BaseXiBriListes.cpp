@@ -104,6 +104,20 @@
 #include "data/tables/assessment/TableBri_SalleGEP.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
+#include "data/tables/schoollife/TableBri_ActeurDossier.h"
+#include "data/tables/schoollife/TableBri_Dossier.h"
+#include "data/tables/schoollife/TableBri_ElementDossier.h"
+#include "data/tables/schoollife/TableBri_LienParente.h"
+#include "data/tables/schoollife/TableBri_LieuDossier.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_Profession.h"
+#include "data/tables/schoollife/TableBri_RelationEleveResponsable.h"
+#include "data/tables/schoollife/TableBri_Responsable.h"
+#include "data/tables/schoollife/TableBri_Situation.h"
+#include "data/tables/care/TableBri_ActeMedical.h"
+#include "data/tables/care/TableBri_InfoMedicale.h"
+#include "data/tables/care/TableBri_PassageInfirmerie.h"
+#include "data/tables/care/TableBri_SymptomeMedical.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -254,8 +268,8 @@ const TypeLigneCreation cParametres[] = {
 };
 
 const TypeLigneCreation cTables[] = {
-    {"TXiActeMedical"},
-    {"TXiActeurDossier"},
+    {"TXiActeMedical", Table<TXiActeMedical, &TBaseXiBri::XiActeMedical>},
+    {"TXiActeurDossier", TableEtArticlesInitiaux<TXiActeurDossier, &TBaseXiBri::XiActeurDossier, TGestionnaireArticlesInitiauxActeurDossier>},
     {"TXiAHE"},
     {"TXiAlternance", TableEtArticlesInitiauxParametres<TXiAlternance, &TBaseXiBri::XiAlternance, TGestionnaireArticlesInitiauxAlternance, TParametresAnnee>},
     {"TXiAlternanceGEP"},
@@ -298,7 +312,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
-    {"TXiInfoMedicale"},
+    {"TXiInfoMedicale", TableEtArticlesInitiaux<TXiInfoMedicale, &TBaseXiBri::XiInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>},
     {"TXiInformationBase"},
     {"TXiInternetAliment"},
     {"TXiInternetCategorie"},
@@ -308,8 +322,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRelationRepasAliment"},
     {"TXiJourFerie", Table<TXiJourFerie, &TBaseXiBri::XiJourFerie>},
     {"TXiLibelleCours", TableEtArticlesInitiaux<TXiLibelleCours, &TBaseXiBri::XiLibelleCours, TGestionnaireArticlesInitiauxLibelleCours>},
-    {"TXiLienParente"},
-    {"TXiLieuDossier"},
+    {"TXiLienParente", Table<TXiLienParente, &TBaseXiBri::XiLienParente>},
+    {"TXiLieuDossier", TableEtArticlesInitiaux<TXiLieuDossier, &TBaseXiBri::XiLieuDossier, TGestionnaireArticlesInitiauxLieuDossier>},
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
     {"TXiLV1", Table<TXiLV1, &TBaseXiBri::XiLV1>},
     {"TXiMailType"},
@@ -335,7 +349,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiClassePrev"},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition"},
-    {"TXiObjetDossier"},
+    {"TXiObjetDossier", TableEtArticlesInitiaux<TXiObjetDossier, &TBaseXiBri::XiObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>},
     {"TXiOption"},
     {"TXiOrientation"},
     {"TXiPalier"},
@@ -353,7 +367,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAlignementMatierePrevisionnel"},
     {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
     {"TXiProfesseurHistorique"},
-    {"TXiProfession"},
+    {"TXiProfession", Table<TXiProfession, &TBaseXiBri::XiProfession>},
     {"TXiProgression", Table<TXiProgression, &TBaseXiBri::XiProgression, TXiMatiere, TXiNiveau>},
     {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
     {"TXiRelationDossierProgression"},
@@ -392,7 +406,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCoursGenantSession"},
     {"TXiSalle", TableEtArticlesInitiaux<TXiSalle, &TBaseXiBri::XiSalle, TGestionnaireArticlesInitiauxSalle, TXiSalleGEP, TXiSite>},
     {"TXiRelationSalles"},
-    {"TXiSituation"},
+    {"TXiSituation", Table<TXiSituation, &TBaseXiBri::XiSituation>},
     {"TXiRelationProfessionSituation"},
     {"TXiResponsableGEP"},
     {"TXiSousFamille"},
@@ -410,7 +424,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationStructureMatiereMEF"},
     {"TXiSujetDeStage"},
     {"TXiSurMatiere", Table<TXiSurMatiere, &TBaseXiBri::XiSurMatiere>},
-    {"TXiSymptomeMedical"},
+    {"TXiSymptomeMedical", TableEtArticlesInitiaux<TXiSymptomeMedical, &TBaseXiBri::XiSymptomeMedical, TGestionnaireArticlesInitiauxSymptomeMedical>},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
     {"TXiRelationDossierProgressionElement", Table<TXiRelationDossierProgressionElement, &TBaseXiBri::XiRelationDossierProgressionElement, TXiContenuDeCours, TXiDossierProgression, TXiTravailAFaire>},
@@ -425,7 +439,7 @@ const TypeLigneCreation cTables[] = {
                                              TXiAuthentifiant, TXiReriRuz, TXiFonctionPersonnel, TXiCopieUtilisateur,
                                              TXiCoordonnees, TXiCivilite, TXiAutorisationPersonnel>},
     {"TXiRelationInspecteurDiscipline"},
-    {"TXiResponsable"},
+    {"TXiResponsable", Table<TXiResponsable, &TBaseXiBri::XiResponsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiReriRuz, TXiProfession, TXiSituation>},
     {"TXiSiegeSocial"},
     {"TXiEntreprise"},
     {"TXiMaitreDeStage"},
@@ -471,6 +485,8 @@ const TypeLigneCreation cTables[] = {
                              TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
     {"TXiDispense", Table<TXiDispense, &TBaseXiBri::XiDispense, TXiEleve, TXiMatiere>},
     {"TXiDossier"},
+    {"TXiDispense"},
+    {"TXiDossier", Table<TXiDossier, &TBaseXiBri::XiDossier, TXiActeurDossier, TXiProfesseur, TXiPersonnel, TXiObjetDossier, TXiLieuDossier, TXiEleve>},
     {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
     {"TXiIndisponibiliteParticipantConseil"},
     {"TXiInternetRelationActualitePublic"},
@@ -489,7 +505,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
     {"TXiAbsenceRessource", Table<TXiAbsenceRessource, &TBaseXiBri::XiAbsenceRessource, TXiClasse, TXiProfesseur, TXiPartieDeClasse, TXiMotifAbsenceRessource>},
     {"TXiModificationRessource"},
-    {"TXiPassageInfirmerie"},
+    {"TXiPassageInfirmerie", Table<TXiPassageInfirmerie, &TBaseXiBri::XiPassageInfirmerie, TXiActeMedical, TXiSymptomeMedical, TXiEleve>},
     {"TXiPrefsOptim"},
     {"TXiPrioriteRessourceGroupeDeSalles"},
     {"TXiProfesseurPrevisionnel"},
@@ -516,7 +532,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationDocumentJointTAF"},
     {"TXiRelationEleveGEPResponsableGEP"},
     {"TXiRelationEleveJeuCoefficient"},
-    {"TXiRelationEleveResponsable"},
+    {"TXiRelationEleveResponsable", Table<TXiRelationEleveResponsable, &TBaseXiBri::XiRelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable>},
     {"TXiRelationEtablissementLV1"},
     {"TXiRelationFamille"},
     {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
@@ -610,7 +626,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiProgrammationPunition"},
     {"TXiRetard", Table<TXiRetard, &TBaseXiBri::XiRetard, TXiEleve, TXiProfesseur, TXiMotifRetard>},
     {"TXiSanction"},
-    {"TXiElementDossier"},
+    {"TXiElementDossier", Table<TXiElementDossier, &TBaseXiBri::XiElementDossier, TXiDossier>},
     {"TXiSMSEnvoye"},
     {"TXiStage"},
     {"TXiDatesStage"},
@@ -816,6 +832,8 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil},
     {"TypeGenreElementDossier", cTypeGenreElementDossier},
     {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard, DeclarerGenres<TypeGenreAbsenceRetard>},
+    {"TypeGenreElementDossier", cTypeGenreElementDossier, DeclarerGenres<TypeGenreElementDossier>},
+    {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard},
     {"TypeGenreRencontre", cTypeGenreRencontre},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
     {"TypeGenreEvaluation", cTypeGenreEvaluation},

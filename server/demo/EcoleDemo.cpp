@@ -34,6 +34,7 @@
 #include "server/demo/NomsDemo.h"
 #include "server/demo/NotesDemo.h"
 #include "server/demo/PersonnelDemo.h"
+#include "server/demo/ResponsablesDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
 #include <QUuid>
@@ -637,6 +638,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
   CreerCourriers(ABase, alea, AEcole);
   CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
+  CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
 }
 
 } // namespace
