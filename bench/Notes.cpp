@@ -265,11 +265,8 @@ void CreerSqlite(benchmark::State& AEtat, bool AMelangees)
     InsererSqlite(db, Source(AMelangees));
   }
 }
-BENCHMARK_CAPTURE(CreerSqlite, ordre, false)->Name("CreerEnOrdre/sqlite")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(CreerSqlite, melange, true)
-    ->Name("CreerMelangees/sqlite")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK_CAPTURE(CreerSqlite, ordre, false)->Name("CreerEnOrdre/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CreerSqlite, melange, true)->Name("CreerMelangees/sqlite")->Unit(benchmark::kMillisecond);
 
 // ---- a pupil's marks, for every pupil; an assignment's marks, for every assignment ----
 
