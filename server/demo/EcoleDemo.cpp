@@ -31,6 +31,7 @@
 #include "server/demo/CahierDemo.h"
 #include "server/demo/NomsDemo.h"
 #include "server/demo/PersonnelDemo.h"
+#include "server/demo/PunitionsDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
 #include <QUuid>
@@ -631,6 +632,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerRelationsEleves(g);
   CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
+  CreerPunitionsEtSanctions(ABase, alea, g.Effectifs.Eleves * 5 / 4, g.Effectifs.Eleves / 8, g.Professeurs);
 }
 
 } // namespace
