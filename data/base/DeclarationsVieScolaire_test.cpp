@@ -124,10 +124,8 @@ TEST(DeclarationsVieScolaire, ArticlesIntegresSurUneBaseNeuveSeulement)
   const struct {
     const char* Table;
     uint32_t Nombre;
-  } cas[] = {{"TXiNaturePunition", 4},
-             {"TXiNatureSanction", 6},
-             {"TXiMotifAbsenceRessource", 15},
-             {"TXiEtiquetteCours", 17}};
+  } cas[] = {
+      {"TXiNaturePunition", 4}, {"TXiNatureSanction", 6}, {"TXiMotifAbsenceRessource", 15}, {"TXiEtiquetteCours", 17}};
   const auto neuve = NouvelleBaseEcole();
   const auto telechargee = NouvelleBaseEcole(true);
   for (const auto& k : cas) {
