@@ -1,5 +1,9 @@
 #include "app/client/InstanciateurBaseClient.h"
+#include "app/client/CompactageNetBase.h"
+#include "app/client/ConfigurationFichierExterneKol.h"
 #include "app/client/GestionCacheNetBaseClient.h"
+#include "app/client/ServiceFichierExterneKolPourNettoyage.h"
+#include "data/tables/TableCP_FichierExterne.h"
 #include "app/client/KolFormattersKolVane.h"
 #include "app/client/KolNetBaseClient.h"
 #include "app/client/NetFichierParametresKOL.h"
@@ -49,7 +53,11 @@ void TInstanciateurBaseClient::Instancier(int32_t ANumero, Possede<TObject>& ABa
   std::unique_ptr<TBaseXiKol> baseXi = TBaseXi::Creer<TBaseXiKol>(ANumero);
   Possede<TNetBase> netBase = NouvelleNetBase(ANumero, baseXi.get());
   if (netBase) {
-    if (auto* client = dynamic_cast<TKolNetBaseClient*>(netBase.get())) client->GenreBase = FGenreBase;
+    netBase->SetGestionnaireConversion(NouvelleInterface<IGestionnaireConversion, TCompactageNetBase>());
+    if (auto* client = dynamic_cast<TKolNetBaseClient*>(netBase.get())) {
+      client->AbonnerEvenementsNetBase();
+      client->GenreBase = FGenreBase;
+    }
     if (FGenreBase == TypeGenreBaseDemandee::GBD_BasePubliee && ANumero == 0) {
       IPtr<IGestionCacheNetBase> cache = GetExtensionDe<IGestionCacheNetBase>();
       if (auto* client = dynamic_cast<TGestionCacheNetBaseClient*>(cache.get()))
@@ -57,6 +65,10 @@ void TInstanciateurBaseClient::Instancier(int32_t ANumero, Possede<TObject>& ABa
     }
     Services(netBase.get());
   }
+  if (baseXi->XiFichierExterne)
+    baseXi->XiFichierExterne->SetInstanciateurConfiguration(
+        NouvelleInterface<IInstanciateurConfigurationFichierExterne, TInstanciateurConfigurationFichierExterneKol>(
+            baseXi.get()));
   ABaseXi.reset(baseXi.release());
   ANetBase.reset(netBase.release());
 }
@@ -114,6 +126,17 @@ void TInstanciateurBaseClient::BaseLiberee(TNetBase* ANetBase)
   if (ANetBase && ANetBase->NumeroBase() == 0) SignalerDechargementBase();
 }
 
+void TInstanciateurBaseClient::RecenserNettoyageFichiersExternes(TListeProxiesServicesInvocables& ALocaux,
+                                                                 TNetBase* ANetBase)
+{
+  auto* base = dynamic_cast<TBaseXiBri*>(ANetBase->BaseXi());
+  if (!base || !base->XiFichierExterne) return;
+  auto* service =
+      Nouveau<TServiceFichierExterneKolPourNettoyage>(base->XiFichierExterne, static_cast<IControleBase*>(ANetBase));
+  const IPtr<IInterface> garde(service->AsIInterface());
+  service->RecenserInterfaces(ALocaux);
+}
+
 void TInstanciateurBaseClient::Services(TNetBase* ANetBase)
 {
   std::unique_ptr<TListeProxiesServicesInvocables> locaux = NouveauxLocaux(ANetBase);
@@ -123,6 +146,7 @@ void TInstanciateurBaseClient::Services(TNetBase* ANetBase)
     return;
   }
   std::unique_ptr<TListeProxiesServicesInvocables> distants = NouveauxDistants(ANetBase);
+  if (ANetBase->NumeroBase() == 0) RecenserNettoyageFichiersExternes(*locaux, ANetBase);
   for (const TGUID& service : ServicesServeurKolvane()) {
     IPtr<IProxyServiceInvocable> proxy;
     if (distants->ProxyRecense(service)) distants->Proxy(service, proxy);

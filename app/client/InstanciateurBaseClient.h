@@ -58,6 +58,9 @@ public:
 
   TypeGenreBaseDemandee GenreBase() const { return FGenreBase; }
 
+  // The published base of number 0 cleans its external files through the client's own service.
+  static void RecenserNettoyageFichiersExternes(TListeProxiesServicesInvocables& ALocaux, TNetBase* ANetBase);
+
 private:
   Possede<TNetBase> NouvelleNetBase(int32_t ANumero, TBaseXiKol* ABaseXi);
   std::unique_ptr<TListeProxiesServicesInvocables> NouveauxLocaux(TNetBase* ANetBase);

@@ -3,7 +3,14 @@
 #include "app/client/InstanciateurBaseClient.h"
 #include "app/client/ProxiesServicesKol.h"
 #include "app/client/GestionCacheNetBaseClient.h"
+#include "app/client/CompactageNetBase.h"
+#include "app/client/ConfigurationFichierExterneKol.h"
 #include "app/client/KolNetBaseClient.h"
+#include "app/client/ServiceFichierExterneKolPourNettoyage.h"
+#include "app/client/ServicesLocauxKol.h"
+#include "app/client/VerificateurBaseKol.h"
+#include "core/serial/ExceptionsReseau.h"
+#include "data/tables/TableCP_FichierExterne.h"
 #include "app/testing/EssaisApplication.h"
 #include "app/client/NetBaseClientEssai.h"
 #include "platform/paths/Chemins.h"
@@ -194,7 +201,57 @@ TEST(InstanciateurBaseClientBases, BaseScolaireDuNumero)
   ASSERT_TRUE(net);
   EXPECT_EQ(net->GenreBase, TypeGenreBaseDemandee::GBD_BaseArchive);
   EXPECT_TRUE(dynamic_cast<TProxiesServicesLocauxKol*>(net->ProxiesLocaux()));
+  EXPECT_TRUE(net->ProxiesLocaux()->ProxyRecense(IServiceVille::IID));
   EXPECT_FALSE(net->ProxiesClients());
+  IPtr<IConfigurationFichierExterne> configuration;
+  base->XiFichierExterne->Configuration(configuration);
+  EXPECT_TRUE(dynamic_cast<TConfigurationFichierExterneKol*>(configuration.get()));
+
+  // Appended commands of an older version are never converted here: the base is refused as not compacted.
+  ASSERT_TRUE(dynamic_cast<TCompactageNetBase*>(net->Compactage().get()));
+  try {
+    net->Compactage()->ReessayerApresConversion(QStringLiteral("ecole.kol"), TypeProduitVarnholt::PVH_KOLVANE, nullptr,
+                                                TypeVersion::Creer({20, 0, 0, 3}));
+    ADD_FAILURE() << "converted";
+  } catch (const EExceptionAbandonLecture& e) {
+    EXPECT_EQ(e.Cause(), TypeCauseAbandonLecture::CommandeSurConversion);
+    EXPECT_EQ(e.Titre(), QStringLiteral("Ouverture impossible"));
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("La base n'est pas correctement compactée")))
+        << e.Message().toStdString();
+  }
+
+  // Read data get a fresh checker of the school base, reporting with a message.
+  net->SurEvenementNetBase(net, TypeEvenementNetBase::evt_FinLectureDonnees);
+  const IPtr<IVerifiable> premier = net->GetVerificateur();
+  auto* verificateur = dynamic_cast<TVerificateurBaseKol*>(premier.get());
+  ASSERT_TRUE(verificateur);
+  EXPECT_EQ(verificateur->Options(), TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
+  EXPECT_EQ(verificateur->BaseXi(), base);
+  net->SurEvenementNetBase(net, TypeEvenementNetBase::evt_FinLectureDonnees);
+  EXPECT_NE(net->GetVerificateur().get(), premier.get());
+}
+
+// Only the published base of number 0 cleans its external files on the client.
+TEST(InstanciateurBaseClientBases, NettoyageDesFichiersExternes)
+{
+  struct TCas {
+    TypeGenreBaseDemandee Genre;
+    int32_t Numero;
+    bool Nettoyage;
+  };
+  const TCas cas[] = {{TypeGenreBaseDemandee::GBD_BasePubliee, 0, true},
+                      {TypeGenreBaseDemandee::GBD_BasePubliee, 2, false},
+                      {TypeGenreBaseDemandee::GBD_BaseAnneePrecedente, 0, false}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Numero);
+    IPtr<IInstanciateurBase> instanciateur(Nouveau<TInstanciateurBaseClient>(
+        c.Genre, nullptr, nullptr, [](TNetBase*) { return std::make_unique<TListeProxiesServicesInvocables>(); }));
+    Possede<TObject> baseXi, netBase;
+    instanciateur->Instancier(c.Numero, baseXi, netBase);
+    auto* net = dynamic_cast<TKolNetBaseClient*>(netBase.get());
+    ASSERT_TRUE(net);
+    EXPECT_EQ(net->ProxiesLocaux()->ProxyRecense(IServiceFichierExterne::IID), c.Nettoyage);
+  }
 }
 
 TEST(InstanciateurBaseClientBases, TablesAPartParMode)

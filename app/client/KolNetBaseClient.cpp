@@ -1,4 +1,7 @@
 #include "app/client/KolNetBaseClient.h"
+#include "app/client/NotifiablesClient.h"
+#include "app/client/VerificateurBaseKol.h"
+#include "data/base/BaseXiKol.h"
 #include "app/client/ProfesseurCourant.h"
 #include "app/client/UtilitairesTransfertBase.h"
 #include "core/object/ListeNetBases.h"
@@ -20,6 +23,43 @@ bool TKolSessionDeTravailClient::PeutDemarrer()
   if (!TKolSessionDeTravail::PeutDemarrer()) return false;
   auto* client = dynamic_cast<TVhClient*>(ClientBaseUtilisateur::GetClient());
   return client && !client->EstDisponible();
+}
+
+TKolNetBaseClient::~TKolNetBaseClient()
+{
+  // The net base tells its last events after this part of it is gone: nothing of it may be reached then.
+  if (FAbonneEvenements) EvenementNetBase().Remove(TEvenementNetBase(this, &TKolNetBaseClient::SurEvenementNetBase));
+  Notifiable.reset();
+}
+
+void TKolNetBaseClient::AbonnerEvenementsNetBase()
+{
+  if (std::exchange(FAbonneEvenements, true)) return;
+  EvenementNetBase().Add(TEvenementNetBase(this, &TKolNetBaseClient::SurEvenementNetBase));
+}
+
+void TKolNetBaseClient::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement)
+{
+  if (ANetBase != this) return;
+  switch (AEvenement) {
+  case TypeEvenementNetBase::evt_ChargementBaseChange:
+    if (NumeroBase() != 0) return;
+    if (EstChargee()) {
+      if (!Notifiable) Notifiable = std::make_unique<TNotifiableKOL_ClientLourd>(this);
+      Notifiable->AAbonner(true);
+    } else if (Notifiable) {
+      Notifiable->AAbonner(false);
+    }
+    return;
+  case TypeEvenementNetBase::evt_FinLectureDonnees:
+    if (auto* base = dynamic_cast<TBaseXiKol*>(BaseXi()))
+      SetVerificateur(TVerificateurBase::Creer<TVerificateurBaseKol>(base, OptionsVerificateurBaseClient()).release());
+    return;
+  case TypeEvenementNetBase::evt_FinLectureBase:
+    if (NumeroBase() == 0 && Notifiable) Notifiable->InitialiserCriteresExtraction();
+    return;
+  default: return;
+  }
 }
 
 QStringList TKolNetBaseClient::NomsTablesAPart(uint8_t AModeDeLogin)

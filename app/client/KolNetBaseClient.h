@@ -5,8 +5,11 @@
 #include "net/remote/NetSessionDeTravail.h"
 #include "net/transfert/GenreBaseDemandee.h"
 #include <QStringList>
+#include <memory>
 
 namespace kol {
+
+class TNotifiableKOL_ClientLourd;
 
 // Starts only while the client link has a base or an exchange under way.
 class TKolSessionDeTravailClient : public TKolSessionDeTravail {
@@ -18,6 +21,7 @@ class TKolSessionDeTravailClient : public TKolSessionDeTravail {
 class TKolNetBaseClient : public TKolNetBasesUtilisateur {
   KOL_CLASSE(TKolNetBaseClient, TKolNetBasesUtilisateur)
   using TKolNetBasesUtilisateur::TKolNetBasesUtilisateur;
+  ~TKolNetBaseClient() override;
 
   // The tables the server keeps apart from a base sent to a person of that login mode (ML_*).
   static QStringList NomsTablesAPart(uint8_t AModeDeLogin);
@@ -37,12 +41,24 @@ class TKolNetBaseClient : public TKolNetBasesUtilisateur {
   // without one, there is no article.
   static void LierProfesseurCourantBase0();
 
+  // Follows the base's own events (the instanciator does it when it makes the base); once only.
+  void AbonnerEvenementsNetBase();
+  // The base of number 0, live, has its listener subscribed, and unsubscribed otherwise; read data get a fresh
+  // checker of the school base; a base of number 0 read through sets its listener's criteria anew.
+  void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+  // What converts a base file whose appended commands this version does not replay.
+  const IPtr<IGestionnaireConversion>& Compactage() const { return FGestionnaireConversion; }
+
+  // Made when the base first becomes live.
+  std::unique_ptr<TNotifiableKOL_ClientLourd> Notifiable;
   TypeGenreBaseDemandee GenreBase = TypeGenreBaseDemandee::GBD_Nul;
   // Whether the base goes without a name; its title is the net base's display name.
   bool SansNom = false;
 
 private:
   void EnvoyerParametresUtilisateur();
+
+  bool FAbonneEvenements = false;
 };
 
 } // namespace kol

@@ -1,5 +1,7 @@
 #include "app/client/NotifiablesClient.h"
 #include "app/client/ControleurActiviteUtilisateur.h"
+#include "app/client/FicheNetClient.h"
+#include "core/object/Extensions.h"
 #include "core/xi/BaseXi.h"
 #include "data/base/BaseXiBri.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -263,6 +265,75 @@ void TNotifiableKOL_ClientsGraphiques::OnChangeMatiere(TPublisher*, const TypeCh
 {
   const TChangementTable c = Changement(AChemin);
   if (c.Numero != 0) SelectionsStatistiquesAbsences().AjouterMatiere(c.Numero);
+}
+
+// ---- the heavy client's listener ----
+
+TNotifiableKOL_ClientLourd::TNotifiableKOL_ClientLourd(TNetBase* ANetBase) : FNetBase(ANetBase) {}
+
+TNotifiableKOL_ClientLourd::~TNotifiableKOL_ClientLourd()
+{
+  AAbonner(false);
+}
+
+const QStringList& TNotifiableKOL_ClientLourd::TablesSuivies()
+{
+  static const QStringList noms{QStringLiteral("SERVICE"), QStringLiteral("CLASSE"), QStringLiteral("GROUPE")};
+  return noms;
+}
+
+void TNotifiableKOL_ClientLourd::AAbonner(bool AAbonner)
+{
+  if (AAbonner == Abonne() || !FNetBase) return;
+  TBaseXi* base = AAbonner ? FNetBase->BaseXi() : std::exchange(FBaseXi, nullptr);
+  if (!base) return;
+  if (AAbonner) FBaseXi = base;
+  TPublisherBaseXi* publisher = base->Publisher();
+  if (auto* bri = dynamic_cast<TBaseXiBri*>(base); bri && bri->ParametresConfiguration)
+    publisher->AbonnerOuDesabonner(
+        AAbonner,
+        TPublisherParametresBase::CheminParametreBase(bri->ParametresConfiguration, Modification,
+                                                      QStringLiteral("DECONNEXION")),
+        TypeCallbackNotification(this, &TNotifiableKOL_ClientLourd::OnChangeParametresDeconnexionAutomatique));
+  const TypeCallbackNotification rappel(this,
+                                        &TNotifiableKOL_ClientLourd::MAJVisibiliteClasseGroupeServiceSelonOptions);
+  for (const QString& nom : TablesSuivies()) {
+    TNetXi* table = FNetBase->TableParNom(nom);
+    if (!table || !table->Table()) continue;
+    if (AAbonner)
+      publisher->AbonnerTable(table->Table(), TypeOperation::cNotifGenerique, 0, rappel);
+    else
+      publisher->DesabonnerTable(table->Table(), TypeOperation::cNotifGenerique, 0, rappel);
+  }
+}
+
+void TNotifiableKOL_ClientLourd::RecalculerVisibilite()
+{
+  IPtr<IGestionClient> gestion = GetExtensionDe<IGestionClient>();
+  if (auto* fiche = dynamic_cast<TFicheNetClient*>(gestion.get())) fiche->MettreAJourVisibiliteSelonUtilisateur(false);
+}
+
+void TNotifiableKOL_ClientLourd::MAJVisibiliteClasseGroupeServiceSelonOptions(TPublisher*,
+                                                                              const TypeCheminEvenement& AChemin, void*)
+{
+  if (Est(LireChangement(AChemin), {Creation, Modification, Suppression})) RecalculerVisibilite();
+}
+
+void TNotifiableKOL_ClientLourd::OnChangeParametresDeconnexionAutomatique(TPublisher*, const TypeCheminEvenement&,
+                                                                          void*)
+{
+  if (TControleurActiviteUtilisateur* controleur = TControleurActiviteUtilisateur::Courant()) controleur->Demarrer();
+}
+
+void TNotifiableKOL_ClientLourd::InitialiserCriteresExtraction()
+{
+  RecalculerVisibilite();
+  const TCriteresClient& c = CriteresClient();
+  Appeler(c.ReinitialiserCriteresClasses);
+  Appeler(c.ReinitialiserCriteresCourriersEleves);
+  Appeler(c.ReinitialiserCriteresPunitions);
+  Appeler(c.RecalculerCriteresSanctions);
+  Appeler(c.ReinitialiserJoursAppelsNonFaits);
 }
 
 // ---- the loaded-base watch ----

@@ -6,6 +6,7 @@
 #include "core/object/Objet.h"
 #include "core/values/EnsembleCardinal.h"
 #include "core/xi/Publication.h"
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace kol {
 
 class TNetBase;
+class TBaseXi;
 class TBaseXiBri;
 class TXi;
 enum class TypeEvenementNetBase : uint8_t;
@@ -100,6 +102,38 @@ private:
   TBaseXiBri* FBaseXiKOL;
   bool FAbonne = false;
   uint32_t FSupprime = 0;
+};
+
+// The heavy client's listener of a published base: the automatic-disconnection settings restart the inactivity
+// watch, and a change of the teaching services, classes or groups recomputes what the connected person sees of them.
+class TNotifiableKOL_ClientLourd : public INotifiableBase {
+public:
+  explicit TNotifiableKOL_ClientLourd(TNetBase* ANetBase);
+  ~TNotifiableKOL_ClientLourd() override;
+  TNotifiableKOL_ClientLourd(const TNotifiableKOL_ClientLourd&) = delete;
+  TNotifiableKOL_ClientLourd& operator=(const TNotifiableKOL_ClientLourd&) = delete;
+
+  // The net tables "SERVICE", "CLASSE" and "GROUPE" are looked up by name in the net base; one it has not is
+  // skipped, either way. Twice the same way does it once.
+  void AAbonner(bool AAbonner) override;
+  bool Abonne() const { return FBaseXi != nullptr; }
+
+  // Creations, modifications and deletions only.
+  void MAJVisibiliteClasseGroupeServiceSelonOptions(TPublisher*, const TypeCheminEvenement& AChemin, void*);
+  void OnChangeParametresDeconnexionAutomatique(TPublisher*, const TypeCheminEvenement&, void*);
+  // A base has been read: a teacher or a staff member sees what their options give, then every criterion of the
+  // lists starts again.
+  void InitialiserCriteresExtraction();
+
+  // The names of the net tables followed.
+  static const QStringList& TablesSuivies();
+
+private:
+  void RecalculerVisibilite();
+
+  TNetBase* FNetBase;
+  // The school base subscribed to, so that unsubscribing leaves the same publisher.
+  TBaseXi* FBaseXi = nullptr;
 };
 
 // Subscribes a listener to a net base's publisher while the base is loaded: at once when it is, then at each change

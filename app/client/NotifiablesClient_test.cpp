@@ -12,6 +12,12 @@
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/testing/NouvelleBaseEssai.h"
+#include "app/client/FicheNetClientEssai.h"
+#include "app/testing/EssaisApplication.h"
+#include "app/client/NetBaseClientEssai.h"
+#include "net/testing/UtilisateurConnecteEssai.h"
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kol;
@@ -177,4 +183,78 @@ TEST_F(EcouteDeconnexion, LaDerniereBaseSuivieResteLue)
   EXPECT_EQ(Controleur->GetDelai(), 1200);
   autre.AAbonner(false);
   EXPECT_EQ(Controleur->GetDelai(), 0);
+}
+
+// ---- the heavy client's listener, through its net base ----
+
+namespace {
+
+class TUtilisateurVisibiliteEssai : public TObjetInterfacable, public essai::TUtilisateurConnecteValeurs {
+  KOL_CLASSE(TUtilisateurVisibiliteEssai, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IGestionUtilisateurConnecte)
+public:
+  TUtilisateurVisibiliteEssai() : TObjetInterfacable(true) {}
+};
+
+// A client net base whose one net table is named "CLASSE": "SERVICE" and "GROUPE" are missing.
+class TNetBaseClassesEssai : public essai::TNetBaseClientEssai {
+  KOL_CLASSE(TNetBaseClassesEssai, essai::TNetBaseClientEssai)
+  using essai::TNetBaseClientEssai::TNetBaseClientEssai;
+  void InstancierDonnees() override
+  {
+    TKolNetBaseClient::InstancierDonnees();
+    EnregistrerTable(ClasseNetXi<monofichier_test::TNetXiFicheMono>(), netxi_test::TXiFicheEssai::Classe(), 3,
+                     {10, 0, 0}, QStringLiteral("CLASSE"));
+  }
+};
+
+} // namespace
+
+// Live, the base of number 0 has its listener follow its classes: a change recomputes what the connected staff
+// member sees; closed, nothing is left subscribed, the missing tables skipped.
+TEST(EcouteClientLourd, VisibiliteSuitLesClassesDeLaBaseChargee)
+{
+  // a base of this version holds its net tables
+  essai::TInformationApplicationEnregistree info;
+  essai::TFicheNetClientEssai fiche;
+  auto* utilisateur = Nouveau<TUtilisateurVisibiliteEssai>();
+  const IPtr<IGestionUtilisateurConnecte> garde(utilisateur);
+  utilisateur->ModeDeLogin = 2;
+  utilisateur->IdentEtendu = 77;
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, utilisateur);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionClient::IID, fiche.Fiche->AsIInterface());
+  const auto retirer = qScopeGuard([] {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionClient::IID);
+  });
+
+  auto baseXi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
+  Possede<TNetBaseClassesEssai> base(
+      Nouveau<TNetBaseClassesEssai>(0, nullptr, ClasseNetFichier<netbase_test::TFichierParametresEssai>(), nullptr,
+                                    IPtr<IPersonnalisationNetBase>(static_cast<IPersonnalisationNetBase*>(
+                                        Nouveau<monofichier_test::TPersonnalisationMonoEssai>())),
+                                    nullptr, 0u, baseXi.get()));
+  base->AbonnerEvenementsNetBase();
+  QTemporaryDir dossier;
+  IPtr<IResultat> erreur;
+  base->CreerNouvelleBase(dossier.filePath(QStringLiteral("ecole.kol")), {}, erreur, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(erreur) << erreur->Message().toStdString();
+  ASSERT_TRUE(base->EstChargee());
+  ASSERT_TRUE(base->Notifiable);
+  EXPECT_TRUE(base->Notifiable->Abonne());
+  ASSERT_TRUE(base->TableParNom(QStringLiteral("CLASSE")));
+  TXiClientServeur_* classes = base->TableParNom(QStringLiteral("CLASSE"))->Table();
+  EXPECT_EQ(baseXi->Publisher()->NombreAbonnements(classes), 1);
+
+  fiche.Journal.Vider();
+  baseXi->Publisher()->NotifierTable(classes, TypeOperation::cNotifAvantSuppression, nullptr, 4);
+  EXPECT_TRUE(fiche.Journal.Appels.isEmpty());
+  for (TypeOperation o : {TypeOperation::cNotifApresCreation, TypeOperation::cNotifApresModification,
+                          TypeOperation::cNotifApresSuppression})
+    baseXi->Publisher()->NotifierTable(classes, o, nullptr, 4);
+  EXPECT_EQ(fiche.Journal.Appels, QStringList(3, QStringLiteral("Personnel 77")));
+
+  base->FermerBase();
+  EXPECT_FALSE(base->Notifiable->Abonne());
+  EXPECT_EQ(baseXi->Publisher()->NombreAbonnements(classes), 0);
 }

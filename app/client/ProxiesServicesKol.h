@@ -8,14 +8,16 @@ namespace kol {
 class TBaseXi;
 class TNetBase;
 
-// The product's local services of a base. The services of the school base are not built yet: the list holds none.
+// The product's local services of a base: those of establishments, disciplines, pedagogical inspectors, towns and
+// course cancellations, and the course API.
 class TProxiesServicesLocauxKol : public TListeProxiesServicesInvocables {
   KOL_CLASSE(TProxiesServicesLocauxKol, TListeProxiesServicesInvocables)
   TProxiesServicesLocauxKol(TBaseXi* ABaseXi, TNetBase* ANetBase);
 };
 
-// The services the server offers for the published base (base kind 1) to a heavy client (client kind 8). Raises as
-// TProxiesBaseCliente when the server cannot be asked.
+// The services the server offers for the published base (base kind 1) to a heavy client (client kind 8), and the
+// product's local services, which run on the client all the same. Raises as TProxiesBaseCliente when the server
+// cannot be asked.
 class TProxiesServicesDistantsClientKOL : public TProxiesBaseCliente {
   KOL_CLASSE(TProxiesServicesDistantsClientKOL, TProxiesBaseCliente)
   TProxiesServicesDistantsClientKOL(IInterlocuteur* AInterlocuteur, TNetBase* ANetBase, TBaseXi* ABaseXi);

@@ -3,12 +3,29 @@
 #include "core/object/Extensions.h"
 #include "net/client/VhClient.h"
 #include "net/transfert/GenreBaseDemandee.h"
+#include <QTimer>
 
 namespace kol {
 
 TEcransProgramme::TEcransProgramme(const QString& ALogin, QString AMotDePasse)
-    : FLogin(ALogin), FMotDePasse(std::move(AMotDePasse))
-{}
+    : FLogin(ALogin), FMotDePasse(std::move(AMotDePasse)), FValidation(std::make_unique<QTimer>())
+{
+  FValidation->setSingleShot(true);
+  FValidation->setInterval(0);
+  QObject::connect(FValidation.get(), &QTimer::timeout, [this] {
+    if (EnvoyerIdentification() && SurIdentificationEnvoyee) SurIdentificationEnvoyee();
+  });
+}
+
+void TEcransProgramme::AfficherIdentification(bool aVisible)
+{
+  TEcransConnexionSansFenetre::AfficherIdentification(aVisible);
+  // Once sent, the password is gone: a dialog shown again after a refusal sends nothing.
+  if (aVisible && !FMotDePasse.isEmpty())
+    FValidation->start();
+  else if (!aVisible)
+    FValidation->stop();
+}
 
 TEcransProgramme::~TEcransProgramme()
 {

@@ -195,8 +195,9 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
 
   TParametresInstallationClient p;
   p.Connexion.Emplacements = TEmplacementsParametresClient::ParDefaut();
-  // The login dialog sends the login itself; from the environment, it is sent once connected.
-  std::function<bool()> envoyerIdentification = [] { return true; };
+  // The login dialog sends the login itself, and so do the program's screens once they show it.
+  TEcransProgramme* ecransProgramme = nullptr;
+  IPtr<IEcransConnexion> gardeEcrans;
   if (dialogue) {
     TOptionsVueConsole options;
     options.Identifiant = login;
@@ -204,10 +205,15 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
     p.Connexion.Ecrans = IPtr<IEcransConnexion>(static_cast<IEcransConnexion*>(ecrans));
     p.Connexion.EcransFiche = IPtr<IEcransFicheNetClient>(static_cast<IEcransFicheNetClient*>(ecrans));
   } else {
-    TEcransProgramme* ecrans = CreerEcransProgramme(login, std::move(motDePasse));
+    ecransProgramme = CreerEcransProgramme(login, std::move(motDePasse));
+    TEcransProgramme* ecrans = ecransProgramme;
     p.Connexion.Ecrans = IPtr<IEcransConnexion>(static_cast<IEcransConnexion*>(ecrans));
     p.Connexion.EcransFiche = IPtr<IEcransFicheNetClient>(static_cast<IEcransFicheNetClient*>(ecrans));
-    envoyerIdentification = [ecrans] { return ecrans->EnvoyerIdentification(); };
+    gardeEcrans = p.Connexion.Ecrans;
+    ecrans->SurIdentificationEnvoyee = [&suivi] {
+      suivi.IdentificationEnvoyee = true;
+      suivi.MessagesAvantLogin = suivi.Messages.size();
+    };
   }
   p.Arguments = AArguments;
   TInstallationClient* installation = nullptr;
@@ -225,8 +231,11 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
     const bool connecte = dynamic_cast<TEtatKolvaneClientConnecte*>(etat) != nullptr;
     if (dynamic_cast<TEtatKolvaneClientLogue*>(etat)) suivi.Logue = true;
     if (connecte && !suivi.IdentificationEnvoyee) {
-      suivi.IdentificationEnvoyee = envoyerIdentification();
-      suivi.MessagesAvantLogin = suivi.Messages.size();
+      // On a terminal the person validates at their pace; from the environment, the screens say when it has gone.
+      if (dialogue) {
+        suivi.IdentificationEnvoyee = true;
+        suivi.MessagesAvantLogin = suivi.Messages.size();
+      }
     } else if (dynamic_cast<TEtatKolvaneClientBaseChargee*>(etat) && !suivi.Deconnexion) {
       // The messages left for this person, as the main screen fetches them when the base becomes live.
       if (IPtr<IGestionMessageALireClient> messages = GetGestionMessageALireClient())
@@ -257,6 +266,9 @@ int ExecuterRoute(QTextStream& AOut, const QStringList& AArguments)
       std::move(installationPossedee), [&suivi](const QString& m, const QString& t) { suivi.Noter(m, t); }));
   TApplicationVarnholt* application = GetInstanceApplication();
   application->Executer();
+  // The screens, held until here, tell nothing more to what this run leaves behind.
+  if (ecransProgramme) ecransProgramme->SurIdentificationEnvoyee = nullptr;
+  gardeEcrans.reset();
   AOut.flush();
   GestionnaireMessageAvecDelai = nullptr;
   GestionnaireMessageTemporise = nullptr;

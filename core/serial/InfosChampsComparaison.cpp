@@ -153,7 +153,9 @@ TComparateur_ infos_champs::CalculerComparateur(const TInfoType* type, int32_t t
     switch (taille) {
     case 1: return &TBaseComparer::ComparerByte;
     case 2: return &TBaseComparer::ComparerWord;
-    case 4: return &TBaseComparer::ComparerInteger;
+    // a Cardinal compares by value: above 2^31 after the small ones
+    case 4:
+      return type->Ordinal == TTypeOrdinal::otULong ? &TBaseComparer::ComparerCardinal : &TBaseComparer::ComparerInteger;
     default: return nullptr;
     }
   case TGenreType::tkWChar: return &TBaseComparer::ComparerChar;

@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace kol::xi_test {
 namespace {
@@ -854,6 +855,86 @@ TEST(Index, TextesContreModeleTrie)
     pile.pop_back();
   }
   ASSERT_NO_FATAL_FAILURE(verifier());
+}
+
+// ---- Cardinal keys ----
+
+// A year (Cardinal: "none" is all bits set), a one-byte kind and a rank.
+struct TypeAnneeCle {
+  uint32_t Ident = 0;
+  uint32_t Annee = 0;
+  uint8_t Genre = 0;
+  int32_t Rang = 0;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeAnneeCle, (Ident)(Annee)(Genre)(Rang))
+
+struct TXiAnneesCle : TXiC<TypeAnneeCle> {
+  TXiAnneesCle()
+  {
+    FAnnee = DeclarerIndex(true, {"Annee"});
+    FInverse = DeclarerIndex(false, {"!Annee"});
+    FGenreAnnee = DeclarerIndex(false, {"Genre", "Annee"});
+    FRangAnnee = DeclarerIndex(false, {"Rang", "!Annee"});
+  }
+  TIndexComparaison<TypeAnneeCle>* FAnnee;
+  TIndexComparaison<TypeAnneeCle>* FInverse;
+  TIndexComparaison<TypeAnneeCle>* FGenreAnnee;
+  TIndexComparaison<TypeAnneeCle>* FRangAnnee;
+};
+
+// Cardinals compare by value: those above 2^31 come after the small ones, in the sorted lists, the key beside the
+// numbers, the hash of a unique key, walks and range look-ups, leading column or not.
+TEST(IndexCardinal, LesGrandesValeursSuiventLesPetites)
+{
+  const uint32_t annees[] = {0xFFFFFFFFu, 7u, 0x80000000u, 0u, 0x7FFFFFFFu, 2026u, 0xFFFFFFFEu, 1u, 0x80000001u};
+  TXiAnneesCle t;
+  for (size_t i = 0; i < std::size(annees); ++i)
+    ASSERT_NE(t.Creer(TypeAnneeCle{0, annees[i], uint8_t(i % 2), int32_t(i % 3)}), 0u);
+  using Cle = std::tuple<int64_t, int64_t>;
+  struct Cas {
+    const char* nom;
+    TIndexComparaison<TypeAnneeCle>* index;
+    std::function<Cle(const TypeAnneeCle&)> cle;
+  };
+  const Cas cas[] = {
+      {"Annee", t.FAnnee, [](const TypeAnneeCle& e) { return Cle{e.Annee, 0}; }},
+      {"!Annee", t.FInverse, [](const TypeAnneeCle& e) { return Cle{-int64_t(e.Annee), 0}; }},
+      {"Genre, Annee", t.FGenreAnnee, [](const TypeAnneeCle& e) { return Cle{e.Genre, e.Annee}; }},
+      {"Rang, !Annee", t.FRangAnnee, [](const TypeAnneeCle& e) { return Cle{e.Rang, -int64_t(e.Annee)}; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<uint32_t> ordre = t.ListeNumeros();
+    std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
+      return c.cle(*t.EnregistrementType(a)) < c.cle(*t.EnregistrementType(b));
+    });
+    EXPECT_EQ(c.index->ListeNumeros(), ordre);
+    std::vector<uint32_t> parcours;
+    TypeParcoursIndex p;
+    InitialiserParcoursIndex(p, c.index);
+    while (AvancerParcoursIndex(p)) parcours.push_back(p.Numero);
+    EXPECT_EQ(parcours, ordre);
+    EXPECT_NO_THROW(c.index->VerifierTri());
+    // every stored key, and one between, looked up on every field: the rank of the first not below it
+    for (size_t i = 0; i < ordre.size(); ++i) {
+      TypeAnneeCle clef = *t.EnregistrementType(ordre[i]);
+      bool trouve;
+      EXPECT_EQ(c.index->RangCle(&clef, 0, trouve), uint32_t(i) + 1) << clef.Annee;
+      EXPECT_TRUE(trouve);
+      EXPECT_EQ(c.index->ListeNumerosCle(&clef), std::vector<uint32_t>{ordre[i]}) << clef.Annee;
+    }
+  }
+  // a walk from a key goes on from there: 2^31 and above
+  TypeParcoursIndex p;
+  const TypeAnneeCle moitie{0, 0x80000000u, 0, 0};
+  ASSERT_TRUE(InitialiserParcoursCle(p, t.FAnnee, &moitie, 1));
+  std::vector<uint32_t> suite;
+  while (AvancerParcoursIndex(p)) suite.push_back(t.EnregistrementType(p.Numero)->Annee);
+  EXPECT_EQ(suite, (std::vector<uint32_t>{0x80000000u, 0x80000001u, 0xFFFFFFFEu, 0xFFFFFFFFu}));
+  // the unique key's hash answers the same values
+  ASSERT_TRUE(t.FAnnee->AvecHachage());
+  for (uint32_t a : annees) EXPECT_EQ(t.EnregistrementType(t.FAnnee->Chercher(TypeAnneeCle{0, a, 0, 0}))->Annee, a);
+  EXPECT_EQ(t.Creer(TypeAnneeCle{0, 0xFFFFFFFFu, 0, 0}), 0u);
 }
 
 } // namespace

@@ -83,6 +83,14 @@
 #include "data/tables/TableBri_CahierDeTexte.h"
 #include "data/tables/TableBri_RelationCahierDeTexteElement.h"
 #include "data/tables/TableBri_VisaCahierDeTexte.h"
+#include "data/tables/schoollife/TableBri_AbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_AbsenceInternat.h"
+#include "data/tables/schoollife/TableBri_AbsenceRepas.h"
+#include "data/tables/schoollife/TableBri_ControleDemiPension.h"
+#include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_MotifRetard.h"
+#include "data/tables/schoollife/TableBri_Retard.h"
+#include "data/tables/schoollife/TableBri_SuiviAbsenceRetard.h"
 #include "data/tables/assessment/TableBri_Bulletin.h"
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
 #include "data/tables/publishing/TableBri_AnneePrecedente.h"
@@ -96,6 +104,20 @@
 #include "data/tables/assessment/TableBri_SalleGEP.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
+#include "data/tables/schoollife/TableBri_ActeurDossier.h"
+#include "data/tables/schoollife/TableBri_Dossier.h"
+#include "data/tables/schoollife/TableBri_ElementDossier.h"
+#include "data/tables/schoollife/TableBri_LienParente.h"
+#include "data/tables/schoollife/TableBri_LieuDossier.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_Profession.h"
+#include "data/tables/schoollife/TableBri_RelationEleveResponsable.h"
+#include "data/tables/schoollife/TableBri_Responsable.h"
+#include "data/tables/schoollife/TableBri_Situation.h"
+#include "data/tables/care/TableBri_ActeMedical.h"
+#include "data/tables/care/TableBri_InfoMedicale.h"
+#include "data/tables/care/TableBri_PassageInfirmerie.h"
+#include "data/tables/care/TableBri_SymptomeMedical.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -115,6 +137,39 @@
 #include "data/tables/schoollife/TableBri_SMSType.h"
 #include "data/values/Type_GenreIndividuMessage.h"
 #include "data/tables/assessment/TableBri_SurMatiere.h"
+#include "data/tables/assessment/TableBri_CoefficientGeneral.h"
+#include "data/tables/assessment/TableBri_JeuCoefficient.h"
+#include "data/tables/assessment/TableBri_RelationEleveService.h"
+#include "data/tables/assessment/TableBri_RelationNiveauMetaMatiere.h"
+#include "data/tables/assessment/TableBri_RelationProfMetaMatiere.h"
+#include "data/tables/assessment/TableBri_Simulation.h"
+#include "data/tables/publishing/TableBri_Appreciation.h"
+#include "data/tables/publishing/TableBri_AppreciationAnnuelle.h"
+#include "data/tables/publishing/TableBri_ECTSEleve.h"
+#include "data/tables/publishing/TableBri_LV1.h"
+#include "data/tables/publishing/TableBri_Mention.h"
+#include "data/tables/publishing/TableBri_NoteExamen.h"
+#include "data/tables/schoollife/TableBri_AbsenceRessource.h"
+#include "data/tables/schoollife/TableBri_AnnulationCours.h"
+#include "data/tables/schoollife/TableBri_Dispense.h"
+#include "data/tables/schoollife/TableBri_EtiquetteCours.h"
+#include "data/tables/schoollife/TableBri_InfosDemandeRemplacement.h"
+#include "data/tables/schoollife/TableBri_MotifAbsenceRessource.h"
+#include "data/tables/schoollife/TableBri_NaturePunition.h"
+#include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_ProgrammationPunition.h"
+#include "data/tables/schoollife/TableBri_Punition.h"
+#include "data/tables/schoollife/TableBri_RelationAbsenceRessourceProf.h"
+#include "data/tables/schoollife/TableBri_RelationCoursEtiquette.h"
+#include "data/tables/schoollife/TableBri_RelationCoursSubstitut.h"
+#include "data/tables/schoollife/TableBri_ReportPunition.h"
+#include "data/tables/schoollife/TableBri_Sanction.h"
+#include "data/tables/assessment/TableBri_Devoir.h"
+#include "data/tables/assessment/TableBri_NoteDEleve.h"
+#include "data/tables/assessment/TableBri_RelationDevoirService.h"
+#include "data/tables/assessment/TableBri_RelationNiveauPeriodeNotation.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationClasse.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationService.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -213,8 +268,8 @@ const TypeLigneCreation cParametres[] = {
 };
 
 const TypeLigneCreation cTables[] = {
-    {"TXiActeMedical"},
-    {"TXiActeurDossier"},
+    {"TXiActeMedical", Table<TXiActeMedical, &TBaseXiBri::XiActeMedical>},
+    {"TXiActeurDossier", TableEtArticlesInitiaux<TXiActeurDossier, &TBaseXiBri::XiActeurDossier, TGestionnaireArticlesInitiauxActeurDossier>},
     {"TXiAHE"},
     {"TXiAlternance", TableEtArticlesInitiauxParametres<TXiAlternance, &TBaseXiBri::XiAlternance, TGestionnaireArticlesInitiauxAlternance, TParametresAnnee>},
     {"TXiAlternanceGEP"},
@@ -234,7 +289,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
     {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
     {"TXiContrat", TableEtArticlesInitiaux<TXiContrat, &TBaseXiBri::XiContrat, TGestionnaireArticlesInitiauxContrat>},
-    {"TXiControleDemiPension"},
+    {"TXiControleDemiPension", Table<TXiControleDemiPension, &TBaseXiBri::XiControleDemiPension>},
     {"TXiCopieGroupeUtilisateur", Table<TXiCopieGroupeUtilisateur, &TBaseXiBri::XiCopieGroupeUtilisateur>},
     {"TXiCopieUtilisateur", Table<TXiCopieUtilisateur, &TBaseXiBri::XiCopieUtilisateur, TXiCopieGroupeUtilisateur>},
     {"TXiCorrespondanceENT"},
@@ -246,7 +301,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiEleveHistorique", Table<TXiEleveHistorique, &TBaseXiBri::XiEleveHistorique>},
     {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
     {"TXiBulletin", TableEtArticlesInitiaux<TXiBulletin, &TBaseXiBri::XiBulletin, TGestionnaireArticlesInitiauxBulletin, TXiEntete>},
-    {"TXiEtiquetteCours"},
+    {"TXiEtiquetteCours", TableEtArticlesInitiaux<TXiEtiquetteCours, &TBaseXiBri::XiEtiquetteCours, TGestionnaireArticlesInitiauxEtiquetteCours>},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
     {"TXiFichierExterne", Table<TXiFichierExterne, &TBaseXiBri::XiFichierExterne>},
@@ -257,7 +312,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
-    {"TXiInfoMedicale"},
+    {"TXiInfoMedicale", TableEtArticlesInitiaux<TXiInfoMedicale, &TBaseXiBri::XiInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>},
     {"TXiInformationBase"},
     {"TXiInternetAliment"},
     {"TXiInternetCategorie"},
@@ -267,23 +322,25 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRelationRepasAliment"},
     {"TXiJourFerie", Table<TXiJourFerie, &TBaseXiBri::XiJourFerie>},
     {"TXiLibelleCours", TableEtArticlesInitiaux<TXiLibelleCours, &TBaseXiBri::XiLibelleCours, TGestionnaireArticlesInitiauxLibelleCours>},
-    {"TXiLienParente"},
-    {"TXiLieuDossier"},
+    {"TXiLienParente", Table<TXiLienParente, &TBaseXiBri::XiLienParente>},
+    {"TXiLieuDossier", TableEtArticlesInitiaux<TXiLieuDossier, &TBaseXiBri::XiLieuDossier, TGestionnaireArticlesInitiauxLieuDossier>},
     {"TXiReriRuz", Table<TXiReriRuz, &TBaseXiBri::XiReriRuz>},
+    {"TXiLV1", Table<TXiLV1, &TBaseXiBri::XiLV1>},
+    {"TXiMailType"},
     {"TXiLV1"},
     {"TXiMailType", Table<TXiMailType, &TBaseXiBri::XiMailType>},
     {"TXiMaquetteReleve", TableEtArticlesInitiaux<TXiMaquetteReleve, &TBaseXiBri::XiMaquetteReleve, TGestionnaireArticlesInitiauxMaquetteReleve, TXiEntete>},
     {"TXiMedia", TableEtArticlesInitiaux<TXiMedia, &TBaseXiBri::XiMedia, TGestionnaireArticlesInitiauxMedia>},
     {"TXiMEFStat4GEP", Table<TXiMEFStat4GEP, &TBaseXiBri::XiMEFStat4GEP>},
     {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
-    {"TXiMention"},
+    {"TXiMention", TableEtArticlesInitiaux<TXiMention, &TBaseXiBri::XiMention, TGestionnaireArticlesInitiauxMention>},
     {"TXiMetier"},
     {"TXiModaliteAffectation", Table<TXiModaliteAffectation, &TBaseXiBri::XiModaliteAffectation>},
     {"TXiModaliteGEP", Table<TXiModaliteGEP, &TBaseXiBri::XiModaliteGEP>},
     {"TXiModalite", TableEtArticlesInitiaux<TXiModalite, &TBaseXiBri::XiModalite, TGestionnaireArticlesInitiauxModalite, TXiModaliteGEP>},
     {"TXiModaliteService", Table<TXiModaliteService, &TBaseXiBri::XiModaliteService>},
     {"TXiModeleOrientation"},
-    {"TXiMotifAbsenceRessource"},
+    {"TXiMotifAbsenceRessource", TableEtArticlesInitiaux<TXiMotifAbsenceRessource, &TBaseXiBri::XiMotifAbsenceRessource, TGestionnaireArticlesInitiauxMotifAbsenceRessource>},
     {"TXiMotifDeSortie", Table<TXiMotifDeSortie, &TBaseXiBri::XiMotifDeSortie>},
     {"TXiNature"},
     {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
@@ -292,7 +349,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiClassePrev"},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition"},
-    {"TXiObjetDossier"},
+    {"TXiObjetDossier", TableEtArticlesInitiaux<TXiObjetDossier, &TBaseXiBri::XiObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>},
     {"TXiOption"},
     {"TXiOrientation"},
     {"TXiPalier"},
@@ -310,7 +367,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAlignementMatierePrevisionnel"},
     {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
     {"TXiProfesseurHistorique"},
-    {"TXiProfession"},
+    {"TXiProfession", Table<TXiProfession, &TBaseXiBri::XiProfession>},
     {"TXiProgression", Table<TXiProgression, &TBaseXiBri::XiProgression, TXiMatiere, TXiNiveau>},
     {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
     {"TXiRelationDossierProgression"},
@@ -325,8 +382,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationExamenScolaireMetaMatiere"},
     {"TXiRelationMatiereMEF"},
     {"TXiRelationRelationsMatiereMEF"},
-    {"TXiRelationNiveauMetaMatiere"},
+    {"TXiRelationNiveauMetaMatiere", Table<TXiRelationNiveauMetaMatiere, &TBaseXiBri::XiRelationNiveauMetaMatiere, TXiMetaMatiere, TXiNiveau>},
     {"TXiRelationNiveauPeriodeNotation"},
+    {"TXiRelationNiveauMetaMatiere"},
+    {"TXiRelationNiveauPeriodeNotation", Table<TXiRelationNiveauPeriodeNotation, &TBaseXiBri::XiRelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation>},
     {"TXiRelationOrientationNiveau"},
     {"TXiRelationPalierPilierDeCompetence"},
     {"TXiSalleGEP", Table<TXiSalleGEP, &TBaseXiBri::XiSalleGEP>},
@@ -347,7 +406,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCoursGenantSession"},
     {"TXiSalle", TableEtArticlesInitiaux<TXiSalle, &TBaseXiBri::XiSalle, TGestionnaireArticlesInitiauxSalle, TXiSalleGEP, TXiSite>},
     {"TXiRelationSalles"},
-    {"TXiSituation"},
+    {"TXiSituation", Table<TXiSituation, &TBaseXiBri::XiSituation>},
     {"TXiRelationProfessionSituation"},
     {"TXiResponsableGEP"},
     {"TXiSousFamille"},
@@ -365,7 +424,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationStructureMatiereMEF"},
     {"TXiSujetDeStage"},
     {"TXiSurMatiere", Table<TXiSurMatiere, &TBaseXiBri::XiSurMatiere>},
-    {"TXiSymptomeMedical"},
+    {"TXiSymptomeMedical", TableEtArticlesInitiaux<TXiSymptomeMedical, &TBaseXiBri::XiSymptomeMedical, TGestionnaireArticlesInitiauxSymptomeMedical>},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
     {"TXiRelationDossierProgressionElement", Table<TXiRelationDossierProgressionElement, &TBaseXiBri::XiRelationDossierProgressionElement, TXiContenuDeCours, TXiDossierProgression, TXiTravailAFaire>},
@@ -380,7 +439,7 @@ const TypeLigneCreation cTables[] = {
                                              TXiAuthentifiant, TXiReriRuz, TXiFonctionPersonnel, TXiCopieUtilisateur,
                                              TXiCoordonnees, TXiCivilite, TXiAutorisationPersonnel>},
     {"TXiRelationInspecteurDiscipline"},
-    {"TXiResponsable"},
+    {"TXiResponsable", Table<TXiResponsable, &TBaseXiBri::XiResponsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiReriRuz, TXiProfession, TXiSituation>},
     {"TXiSiegeSocial"},
     {"TXiEntreprise"},
     {"TXiMaitreDeStage"},
@@ -424,13 +483,19 @@ const TypeLigneCreation cTables[] = {
                              TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEF, TXiReriRuz,
                              TXiExamenScolaire, TXiEtablissementBase, TXiEtablissement, TXiEleveGEP, TXiDossierMedical,
                              TXiDivisionGEP, TXiCoordonnees, TXiCompagnieAssurance, TXiCivilite>},
-    {"TXiDispense"},
+    {"TXiDispense", Table<TXiDispense, &TBaseXiBri::XiDispense, TXiEleve, TXiMatiere>},
     {"TXiDossier"},
+    {"TXiDispense"},
+    {"TXiDossier", Table<TXiDossier, &TBaseXiBri::XiDossier, TXiActeurDossier, TXiProfesseur, TXiPersonnel, TXiObjetDossier, TXiLieuDossier, TXiEleve>},
     {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
     {"TXiIndisponibiliteParticipantConseil"},
     {"TXiInternetRelationActualitePublic"},
     {"TXiInternetRelationEvenementPublic"},
     {"TXiInternetReponseQuest"},
+    {"TXiJeuCoefficient", Table<TXiJeuCoefficient, &TBaseXiBri::XiJeuCoefficient, TXiClasse, TXiPeriodeNotation>},
+    {"TXiLettreType"},
+    {"TXiLettreEnvoyee"},
+    {"TXiNoteExamen", Table<TXiNoteExamen, &TBaseXiBri::XiNoteExamen, TXiEleve, TXiMetaMatiere, TXiPeriodeNotation>},
     {"TXiJeuCoefficient"},
     {"TXiLettreType", TableEtArticlesInitiaux<TXiLettreType, &TBaseXiBri::XiLettreType, TGestionnaireArticlesInitiauxLettreType, TXiEntete, TXiFichierExterne>},
     {"TXiLettreEnvoyee", Table<TXiLettreEnvoyee, &TBaseXiBri::XiLettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType>},
@@ -438,36 +503,36 @@ const TypeLigneCreation cTables[] = {
     {"TXiOrientationEleve"},
     {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
-    {"TXiAbsenceRessource"},
+    {"TXiAbsenceRessource", Table<TXiAbsenceRessource, &TBaseXiBri::XiAbsenceRessource, TXiClasse, TXiProfesseur, TXiPartieDeClasse, TXiMotifAbsenceRessource>},
     {"TXiModificationRessource"},
-    {"TXiPassageInfirmerie"},
+    {"TXiPassageInfirmerie", Table<TXiPassageInfirmerie, &TBaseXiBri::XiPassageInfirmerie, TXiActeMedical, TXiSymptomeMedical, TXiEleve>},
     {"TXiPrefsOptim"},
     {"TXiPrioriteRessourceGroupeDeSalles"},
     {"TXiProfesseurPrevisionnel"},
     {"TXiRelationProfesseurPrevisionnel"},
     {"TXiPublication"},
-    {"TXiRelationAbsenceRessourceProf"},
+    {"TXiRelationAbsenceRessourceProf", Table<TXiRelationAbsenceRessourceProf, &TBaseXiBri::XiRelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur>},
     {"TXiRelationAssouplissementMatiereRessource"},
     {"TXiRelationClasseMatiere"},
     {"TXiRelationClasseMEF"},
     {"TXiRelationClassePilierDeCompetence"},
     {"TXiRelationClasseSessionRencontre"},
     {"TXiRelationCoursRessource", Table<TXiRelationCoursRessource, &TBaseXiBri::XiRelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle>},
-    {"TXiAnnulationCours"},
+    {"TXiAnnulationCours", Table<TXiAnnulationCours, &TBaseXiBri::XiAnnulationCours, TXiAbsenceRessource, TXiCours>},
     {"TXiCahierDeTexte", Table<TXiCahierDeTexte, &TBaseXiBri::XiCahierDeTexte, TXiCours>},
     {"TXiConseilDeClasse"},
     {"TXiConvocationConseil"},
     {"TXiDisponibilite"},
     {"TXiIndisponibiliteConseil"},
-    {"TXiInfosDemandeRemplacement"},
+    {"TXiInfosDemandeRemplacement", Table<TXiInfosDemandeRemplacement, &TBaseXiBri::XiInfosDemandeRemplacement, TXiAnnulationCours, TXiProfesseur>},
     {"TXiRelationCahierDeTexteElement", Table<TXiRelationCahierDeTexteElement, &TBaseXiBri::XiRelationCahierDeTexteElement, TXiCahierDeTexte, TXiContenuDeCours, TXiRelationDossierProgressionElement, TXiTravailAFaire>},
-    {"TXiRelationCoursEtiquette"},
-    {"TXiRelationCoursSubstitut"},
+    {"TXiRelationCoursEtiquette", Table<TXiRelationCoursEtiquette, &TBaseXiBri::XiRelationCoursEtiquette, TXiCours, TXiEtiquetteCours>},
+    {"TXiRelationCoursSubstitut", Table<TXiRelationCoursSubstitut, &TBaseXiBri::XiRelationCoursSubstitut, TXiCours>},
     {"TXiRelationDivisionMEFGEP"},
     {"TXiRelationDocumentJointTAF"},
     {"TXiRelationEleveGEPResponsableGEP"},
     {"TXiRelationEleveJeuCoefficient"},
-    {"TXiRelationEleveResponsable"},
+    {"TXiRelationEleveResponsable", Table<TXiRelationEleveResponsable, &TBaseXiBri::XiRelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable>},
     {"TXiRelationEtablissementLV1"},
     {"TXiRelationFamille"},
     {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
@@ -481,13 +546,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationOptionEtablissement"},
     {"TXiRelationOrientationEtablissement"},
     {"TXiRelationPartiesDeClasse"},
-    {"TXiRelationPeriodeNotationClasse"},
+    {"TXiRelationPeriodeNotationClasse", Table<TXiRelationPeriodeNotationClasse, &TBaseXiBri::XiRelationPeriodeNotationClasse, TXiBulletin, TXiClasse, TXiPeriodeNotation>},
     {"TXiRelationPeriodeNotationEleve"},
     {"TXiRelationPersonnelRessource", Table<TXiRelationPersonnelRessource, &TBaseXiBri::XiRelationPersonnelRessource, TXiClasse, TXiPersonnel>},
     {"TXiRelationProfAHE"},
     {"TXiRelationProfesseurProfesseurGEP"},
     {"TXiRelationProfMatiere"},
-    {"TXiRelationProfMetaMatiere"},
+    {"TXiRelationProfMetaMatiere", Table<TXiRelationProfMetaMatiere, &TBaseXiBri::XiRelationProfMetaMatiere, TXiMetaMatiere, TXiNiveau, TXiProfesseur>},
     {"TXiRelationProfNiveau"},
     {"TXiRelationProfPoleDisciplinaire"},
     {"TXiRelationProfsIncompatibles"},
@@ -502,16 +567,19 @@ const TypeLigneCreation cTables[] = {
     {"TXiDisponibiliteRencontre"},
     {"TXiRelationRencontreMatiere"},
     {"TXiRelationRencontreResponsable"},
-    {"TXiReportPunition"},
+    {"TXiReportPunition", Table<TXiReportPunition, &TBaseXiBri::XiReportPunition, TXiProfesseur, TXiPersonnel>},
     {"TXiSaisiePrecision"},
     {"TXiService", Table<TXiService, &TBaseXiBri::XiService, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere,
                              TXiProfesseur, TXiSousMatiere, TXiSurMatiere>},
+    {"TXiAppreciation", Table<TXiAppreciation, &TBaseXiBri::XiAppreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService>},
+    {"TXiAppreciationAnnuelle", Table<TXiAppreciationAnnuelle, &TBaseXiBri::XiAppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService>},
+    {"TXiDevoir"},
     {"TXiAppreciation"},
     {"TXiAppreciationAnnuelle"},
-    {"TXiDevoir"},
+    {"TXiDevoir", Table<TXiDevoir, &TBaseXiBri::XiDevoir, TXiService>},
     {"TXiEvaluation"},
-    {"TXiRelationDevoirService"},
-    {"TXiNoteDEleve"},
+    {"TXiRelationDevoirService", Table<TXiRelationDevoirService, &TBaseXiBri::XiRelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService>},
+    {"TXiNoteDEleve", Table<TXiNoteDEleve, &TBaseXiBri::XiNoteDEleve, TXiDevoir, TXiEleve>},
     {"TXiRelationElevePilierDeCompetence"},
     {"TXiInfosBrevetEleve"},
     {"TXiRelationEleveCompetence"},
@@ -520,12 +588,15 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEvaluationSousItem"},
     {"TXiRelationEvaluationEleve"},
     {"TXiRelationPeriodeNotationService"},
+    {"TXiECTSEleve", Table<TXiECTSEleve, &TBaseXiBri::XiECTSEleve, TXiEleve>},
+    {"TXiRelationEleveService", Table<TXiRelationEleveService, &TBaseXiBri::XiRelationEleveService, TXiEleve>},
+    {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},
     {"TXiECTSEleve"},
     {"TXiRelationEleveService"},
     {"TXiServiceGEP"},
     {"TXiRelationCoursServiceGEP"},
-    {"TXiSimulation"},
-    {"TXiCoefficientGeneral"},
+    {"TXiSimulation", Table<TXiSimulation, &TBaseXiBri::XiSimulation, TXiProfesseur>},
+    {"TXiCoefficientGeneral", Table<TXiCoefficientGeneral, &TBaseXiBri::XiCoefficientGeneral, TXiClasse, TXiJeuCoefficient, TXiMatiere, TXiPeriodeNotation, TXiSimulation>},
     {"TXiRelationClasseSimulation"},
     {"TXiSMSType", Table<TXiSMSType, &TBaseXiBri::XiSMSType>},
     {"TXiAbsenceRepas"},
@@ -535,20 +606,34 @@ const TypeLigneCreation cTables[] = {
     {"TXiAbsenceInternat"},
     {"TXiMotifRetard"},
     {"TXiAbsenceFormatGEP"},
+    {"TXiNaturePunition", TableEtArticlesInitiaux<TXiNaturePunition, &TBaseXiBri::XiNaturePunition, TGestionnaireArticlesInitiauxNaturePunition>},
+    {"TXiNatureSanction", TableEtArticlesInitiaux<TXiNatureSanction, &TBaseXiBri::XiNatureSanction, TGestionnaireArticlesInitiauxNatureSanction>},
+    {"TXiPunition", Table<TXiPunition, &TBaseXiBri::XiPunition, TXiEleve, TXiProfesseur, TXiPersonnel, TXiNaturePunition, TXiMatiere>},
+    {"TXiProgrammationPunition", Table<TXiProgrammationPunition, &TBaseXiBri::XiProgrammationPunition, TXiReportPunition, TXiPunition, TXiProfesseur, TXiPersonnel>},
+    {"TXiRetard"},
+    {"TXiSanction", Table<TXiSanction, &TBaseXiBri::XiSanction, TXiEleve, TXiPersonnel, TXiNatureSanction>},
+    {"TXiSMSType"},
+    {"TXiAbsenceRepas", Table<TXiAbsenceRepas, &TBaseXiBri::XiAbsenceRepas, TXiEleve>},
+    {"TXiCommunication"},
+    {"TXiMotifAbsenceEleve", TableEtArticlesInitiaux<TXiMotifAbsenceEleve, &TBaseXiBri::XiMotifAbsenceEleve, TGestionnaireArticlesInitiauxMotifAbsenceEleve>},
+    {"TXiAbsenceEleve", Table<TXiAbsenceEleve, &TBaseXiBri::XiAbsenceEleve, TXiEleve, TXiProfesseur, TXiMotifAbsenceEleve>},
+    {"TXiAbsenceInternat", Table<TXiAbsenceInternat, &TBaseXiBri::XiAbsenceInternat, TXiEleve, TXiMotifAbsenceEleve>},
+    {"TXiMotifRetard", TableEtArticlesInitiaux<TXiMotifRetard, &TBaseXiBri::XiMotifRetard, TGestionnaireArticlesInitiauxMotifRetard>},
+    {"TXiAbsenceFormatGEP"},
     {"TXiNaturePunition"},
     {"TXiNatureSanction"},
     {"TXiPunition"},
     {"TXiProgrammationPunition"},
-    {"TXiRetard"},
+    {"TXiRetard", Table<TXiRetard, &TBaseXiBri::XiRetard, TXiEleve, TXiProfesseur, TXiMotifRetard>},
     {"TXiSanction"},
-    {"TXiElementDossier"},
+    {"TXiElementDossier", Table<TXiElementDossier, &TBaseXiBri::XiElementDossier, TXiDossier>},
     {"TXiSMSEnvoye"},
     {"TXiStage"},
     {"TXiDatesStage"},
     {"TXiRelationStageMaitreDeStage"},
     {"TXiRelationStageProfesseur"},
     {"TXiStatsUtilisateurInternet"},
-    {"TXiSuiviAbsenceRetard"},
+    {"TXiSuiviAbsenceRetard", Table<TXiSuiviAbsenceRetard, &TBaseXiBri::XiSuiviAbsenceRetard, TXiPersonnel>},
     {"TXiSuiviStage"},
     {"TXiViolation"},
     {"TXiRelationViolationCours"},
@@ -721,6 +806,8 @@ const TypeLigneGenre cTypeGenreClasseurEdition[] = {
 };
 
 const TypeAssociationGenre cAssociationsGenre[] = {
+    {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours, DeclarerGenres<TypeCauseAnnulationCours>},
+    {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage},
     {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours},
     {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage, DeclarerGenres<TypeGenreIndividuMessage>},
     {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
@@ -744,6 +831,8 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenrePrecisionDroitSur", cTypeGenrePrecisionDroitSur},
     {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil},
     {"TypeGenreElementDossier", cTypeGenreElementDossier},
+    {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard, DeclarerGenres<TypeGenreAbsenceRetard>},
+    {"TypeGenreElementDossier", cTypeGenreElementDossier, DeclarerGenres<TypeGenreElementDossier>},
     {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard},
     {"TypeGenreRencontre", cTypeGenreRencontre},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},

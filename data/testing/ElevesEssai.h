@@ -11,6 +11,16 @@
 
 namespace kol::data_test {
 
+// A pupil's login holder under a login of its own.
+inline uint32_t CreerLoginEleve(TBaseXiKol& ABase, const QString& ALogin)
+{
+  TypeAuthentifiant a;
+  ABase.XiAuthentifiant->InitialiserAuthentifiant(TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_Brivel,
+                                                  a);
+  a.Login = EcrireLoginCrypte(ALogin);
+  return ABase.XiAuthentifiant->CreerArticle(a);
+}
+
 class TElevesEssai {
 public:
   TElevesEssai() : Base(TBaseXi::Creer<TBaseXiKol>(0)), Eleves(*Base->XiEleve)
@@ -45,14 +55,7 @@ public:
     if (AChanger) AChanger(e);
     return Eleves.CreerArticle(e);
   }
-  uint32_t Login()
-  {
-    TypeAuthentifiant a;
-    Base->XiAuthentifiant->InitialiserAuthentifiant(TypeGenreConnexion::GConnex_Eleves,
-                                                    TypeGenreAuthentifiant::GAut_Brivel, a);
-    a.Login = EcrireLoginCrypte(QStringLiteral("eleve%1").arg(++FLogins));
-    return Base->XiAuthentifiant->CreerArticle(a);
-  }
+  uint32_t Login() { return CreerLoginEleve(*Base, QStringLiteral("eleve%1").arg(++FLogins)); }
 
   static TDateTime Date(int AAnnee, int AMois, int AJour)
   {

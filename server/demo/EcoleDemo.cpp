@@ -26,12 +26,15 @@
 #include "data/tables/TableBri_RelationGroupeComposante.h"
 #include "data/tables/TableBri_RelationRessourceEleve.h"
 #include "data/tables/TableBri_Statut.h"
+#include "server/demo/AbsencesDemo.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CourriersDemo.h"
 #include "server/demo/CahierDemo.h"
 #include "server/demo/NomsDemo.h"
+#include "server/demo/NotesDemo.h"
 #include "server/demo/PersonnelDemo.h"
+#include "server/demo/ResponsablesDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
 #include <QUuid>
@@ -632,7 +635,10 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerRelationsEleves(g);
   CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
+  CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
   CreerCourriers(ABase, alea, AEcole);
+  CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
+  CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "data/tables/TableBri_Matiere.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/EmpreinteBase.h"
+#include "server/demo/AbsencesDemo.h"
+#include "data/tables/schoollife/TableBri_AbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_Retard.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "server/demo/NomsDemo.h"
 #include "core/object/Sources.h"
@@ -31,6 +34,7 @@
 #include <QScopeGuard>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace kol::demo {
@@ -364,6 +368,50 @@ TEST(EcoleDemo, CoursDansLaGrille)
   }
   EXPECT_TRUE(alterne);
   EXPECT_TRUE(fils);
+}
+
+
+// The year's absences and lateness: as many as the school's kind has, at the places of its courses in the year's
+// weeks, most pupils with a few and a small share with many, most with a motive.
+TEST_F(LyceeDemo, AbsencesEtRetards)
+{
+  const TXiAbsenceEleve& absences = *FBase->XiAbsenceEleve;
+  const TXiRetard& retards = *FBase->XiRetard;
+  EXPECT_EQ(int32_t(absences.NombreArticles()), AbsencesDemo(TypeEcoleDemo::Lycee).Absences);
+  EXPECT_EQ(int32_t(retards.NombreArticles()), AbsencesDemo(TypeEcoleDemo::Lycee).Retards);
+  const uint32_t parSemaine = 7 * FBase->ParametresGrille->PlacesParJour();
+  const TypeDomaine& annee = FBase->ParametresAnnee->DomaineAnnee();
+  std::set<uint32_t> placesCours;
+  for (uint32_t n : FBase->XiCours->ListeNumeros())
+    if (FBase->XiCours->EnregistrementType(n)->Parente != TypeParenteCours::CoursFils)
+      placesCours.insert(FBase->XiCours->EnregistrementType(n)->Place);
+  std::map<uint32_t, int32_t> parEleve;
+  int32_t avecMotif = 0, ouvertes = 0;
+  auto verifierPlace = [&](uint32_t APlace) {
+    EXPECT_TRUE(annee.Contient(int32_t(APlace / parSemaine) + 1)) << APlace;
+    EXPECT_TRUE(placesCours.count(APlace % parSemaine)) << APlace;
+  };
+  for (uint32_t n : absences.ListeNumeros()) {
+    const TypeAbsenceEleve& a = *absences.EnregistrementType(n);
+    verifierPlace(a.PlaceDebut);
+    EXPECT_GE(a.PlaceFin, a.PlaceDebut);
+    ouvertes += a.PlaceFin == cPlaceFinAbsenceOuverte;
+    avecMotif += a.NumeroMotif != 0;
+    ++parEleve[a.NumeroEleve];
+  }
+  for (uint32_t n : retards.ListeNumeros()) {
+    verifierPlace(retards.EnregistrementType(n)->Place);
+    ++parEleve[retards.EnregistrementType(n)->NumeroEleve];
+  }
+  EXPECT_GT(ouvertes, 0);
+  EXPECT_LT(ouvertes, 1000);
+  EXPECT_GT(avecMotif, 55000);
+  std::vector<int32_t> nombres;
+  for (const auto& [eleve, nombre] : parEleve) nombres.push_back(nombre);
+  std::sort(nombres.begin(), nombres.end());
+  const int32_t mediane = nombres[nombres.size() / 2];
+  EXPECT_LT(mediane, 40);
+  EXPECT_GT(nombres[nombres.size() * 95 / 100], 3 * mediane);
 }
 
 } // namespace

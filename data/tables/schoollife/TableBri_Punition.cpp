@@ -1,0 +1,106 @@
+#include "data/tables/schoollife/TableBri_Punition.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_Matiere.h"
+#include "data/tables/TableBri_Personnel.h"
+#include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_NaturePunition.h"
+
+namespace kol {
+
+KOL_TABLE_BRI_INSTANCIEE(TypePunition)
+
+TXiPunition_Base::TXiPunition_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels,
+                                   TXiNaturePunition* ANatures, TXiMatiere* AMatieres)
+    : FEleves(AEleves), FProfesseurs(AProfesseurs), FPersonnels(APersonnels), FNatures(ANatures), FMatieres(AMatieres)
+{
+  TriEleveDateDemande = DeclarerIndex(false, {"NumeroEleve", "DateDemande"});
+  TriEleveNatureDateDemande = DeclarerIndex(false, {"NumeroEleve", "NumeroNaturePunition", "DateDemande"});
+  TriEleveNaturePlaceExclusion = DeclarerIndex(false, {"NumeroEleve", "NumeroNaturePunition", "PlaceExclusion"});
+  TriNatureDateDemandeEleve = DeclarerIndex(false, {"NumeroNaturePunition", "DateDemande", "NumeroEleve"});
+  TriLettreType = DeclarerIndex(false, {"NumeroLettreType"});
+  TriMatiere = DeclarerIndex(false, {"NumeroMatiere"});
+  TriObjetDossier = DeclarerIndex(false, {"NumeroObjetDossier"});
+  TriPersonnelDemandeur = DeclarerIndex(false, {"NumeroPersonnelDemandeur"});
+  TriProfesseurDemandeur = DeclarerIndex(false, {"NumeroProfesseurDemandeur"});
+  TriSMSType = DeclarerIndex(false, {"NumeroSMSType"});
+}
+
+void TXiPunition_Base::DeclarerReferencements()
+{
+  DeclarerReference("NumeroNaturePunition", FNatures, false);
+  DeclarerReference("NumeroEleve", FEleves, true);
+  DeclarerReference("NumeroMatiere", FMatieres, true);
+  DeclarerReference("NumeroPersonnelDemandeur", FPersonnels, true);
+  DeclarerReference("NumeroProfesseurDemandeur", FProfesseurs, true);
+}
+
+namespace {
+
+std::vector<uint32_t> PunitionsDe(TIndexComparaison<TypePunition>* AIndex, uint32_t TypePunition::*AChamp,
+                                  uint32_t AValeur)
+{
+  TypePunition clef;
+  clef.*AChamp = AValeur;
+  return AIndex->ListeNumerosCle(clef, 1);
+}
+
+} // namespace
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDeLEleve(uint32_t AEleve) const
+{
+  return PunitionsDe(TriEleveNaturePlaceExclusion, &TypePunition::NumeroEleve, AEleve);
+}
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDeLaNature(uint32_t ANature) const
+{
+  return PunitionsDe(TriNatureDateDemandeEleve, &TypePunition::NumeroNaturePunition, ANature);
+}
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDeLaLettreType(uint32_t ALettreType) const
+{
+  return PunitionsDe(TriLettreType, &TypePunition::NumeroLettreType, ALettreType);
+}
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDeLaMatiere(uint32_t AMatiere) const
+{
+  return PunitionsDe(TriMatiere, &TypePunition::NumeroMatiere, AMatiere);
+}
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDeLObjetDossier(uint32_t AObjetDossier) const
+{
+  return PunitionsDe(TriObjetDossier, &TypePunition::NumeroObjetDossier, AObjetDossier);
+}
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDuPersonnelDemandeur(uint32_t APersonnel) const
+{
+  return PunitionsDe(TriPersonnelDemandeur, &TypePunition::NumeroPersonnelDemandeur, APersonnel);
+}
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDuProfesseurDemandeur(uint32_t AProfesseur) const
+{
+  return PunitionsDe(TriProfesseurDemandeur, &TypePunition::NumeroProfesseurDemandeur, AProfesseur);
+}
+
+std::vector<uint32_t> TXiPunition_Base::PunitionsDuSMSType(uint32_t ASMSType) const
+{
+  return PunitionsDe(TriSMSType, &TypePunition::NumeroSMSType, ASMSType);
+}
+
+TypeGenrePunition TXiPunition::GenreDeLEnregistrement(const TypePunition& APunition) const
+{
+  return FNatures->GenreDeLaNature(APunition.NumeroNaturePunition);
+}
+
+TypeGenrePunition TXiPunition::GenreDeLaPunition(uint32_t ANumero) const
+{
+  VerifierNumero(ANumero, false);
+  return GenreDeLEnregistrement(*EnregistrementType(ANumero));
+}
+
+uint32_t TXiPunition::EleveDeLaPunition(uint32_t ANumero) const
+{
+  const TypePunition* p = EnregistrementType(ANumero);
+  return p ? p->NumeroEleve : 0;
+}
+
+} // namespace kol

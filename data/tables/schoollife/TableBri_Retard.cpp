@@ -1,0 +1,76 @@
+#include "data/tables/schoollife/TableBri_Retard.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_MotifRetard.h"
+
+namespace kol {
+
+KOL_TABLE_BRI_INSTANCIEE(TypeRetard)
+
+TXiRetard_Base::TXiRetard_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiMotifRetard* AMotifs)
+    : FEleves(AEleves), FProfesseurs(AProfesseurs), FMotifs(AMotifs)
+{
+  TriEleve = DeclarerIndex(true, {"NumeroEleve", "Place"});
+  TriPlace = DeclarerIndex(false, {"Place"});
+  TriLettreType = DeclarerIndex(false, {"NumeroLettreType"});
+  TriLettreTypeEntreprise = DeclarerIndex(false, {"NumeroLettreTypeEntreprise"});
+  TriMotif = DeclarerIndex(false, {"NumeroMotif"});
+  TriProfesseur = DeclarerIndex(false, {"NumeroProfesseur"});
+  TriSMSType = DeclarerIndex(false, {"NumeroSMSType"});
+}
+
+void TXiRetard_Base::DeclarerReferencements()
+{
+  DeclarerReference("NumeroEleve", FEleves, false);
+  DeclarerReference("NumeroMotif", FMotifs, true);
+  DeclarerReference("NumeroProfesseur", FProfesseurs, true);
+}
+
+namespace {
+
+std::vector<uint32_t> ParChamp(TIndexComparaison<TypeRetard>* AIndex, uint32_t TypeRetard::*AChamp, uint32_t AValeur)
+{
+  TypeRetard clef;
+  clef.*AChamp = AValeur;
+  return AIndex->ListeNumerosCle(clef, 1);
+}
+
+} // namespace
+
+std::vector<uint32_t> TXiRetard_Base::RetardsDeLEleve(uint32_t AEleve)
+{
+  return ParChamp(TriEleve, &TypeRetard::NumeroEleve, AEleve);
+}
+
+std::vector<uint32_t> TXiRetard_Base::RetardsDeLaLettreType(uint32_t ALettreType)
+{
+  return ParChamp(TriLettreType, &TypeRetard::NumeroLettreType, ALettreType);
+}
+
+std::vector<uint32_t> TXiRetard_Base::RetardsDeLaLettreTypeEntreprise(uint32_t ALettreType)
+{
+  return ParChamp(TriLettreTypeEntreprise, &TypeRetard::NumeroLettreTypeEntreprise, ALettreType);
+}
+
+std::vector<uint32_t> TXiRetard_Base::RetardsDuMotif(uint32_t AMotif)
+{
+  return ParChamp(TriMotif, &TypeRetard::NumeroMotif, AMotif);
+}
+
+std::vector<uint32_t> TXiRetard_Base::RetardsDuProfesseur(uint32_t AProfesseur)
+{
+  return ParChamp(TriProfesseur, &TypeRetard::NumeroProfesseur, AProfesseur);
+}
+
+std::vector<uint32_t> TXiRetard_Base::RetardsDuSMSType(uint32_t ASMSType)
+{
+  return ParChamp(TriSMSType, &TypeRetard::NumeroSMSType, ASMSType);
+}
+
+bool TXiRetard::MotifEstDispense(uint32_t ANumero) const
+{
+  const TypeRetard* r = EnregistrementType(ANumero);
+  return r && FMotifs->EstDispense(r->NumeroMotif);
+}
+
+} // namespace kol
