@@ -575,8 +575,6 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEvaluationSousItem"},
     {"TXiRelationEvaluationEleve"},
     {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},
-    {"TXiECTSEleve", Table<TXiECTSEleve, &TBaseXiBri::XiECTSEleve, TXiEleve>},
-    {"TXiRelationEleveService", Table<TXiRelationEleveService, &TBaseXiBri::XiRelationEleveService, TXiEleve>},
     {"TXiECTSEleve", Table<TXiECTSEleve, &TBaseXiBri::XiECTSEleve, TXiEleve, TXiRelationPeriodeNotationService>},
     {"TXiRelationEleveService", Table<TXiRelationEleveService, &TBaseXiBri::XiRelationEleveService, TXiEleve, TXiRelationPeriodeNotationService>},
     {"TXiServiceGEP"},
