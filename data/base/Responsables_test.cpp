@@ -155,10 +155,10 @@ TEST(Responsables, VilleEmailEtAdressesDifferentes)
     bool Attendu;
   };
   const Cas cas[] = {
-      {a, b, false},        // the same line but for case and accents
-      {a, c, true},         // another town
-      {a, vide, false},     // nothing filled in on the second's side
-      {a, sansCoord, false},
+      {a, b, false},         // the same line but for case and accents
+      {a, c, true},          // another town
+      {a, vide, false},      // nothing filled in on the second's side
+      {a, sansCoord, false}, // nor without contact details
       {vide, a, true},
   };
   for (const Cas& x : cas) {
