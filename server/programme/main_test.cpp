@@ -2,7 +2,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -10,6 +12,10 @@ const QString Programme = QStringLiteral(KOL_PROGRAMME_SERVEUR);
 
 TEST(ProgrammeServeur, UnSignalDArretLeTermineEnMoinsDe200Ms)
 {
+  // A time limit means nothing on a machine running more than one job a core: the process may not even be scheduled.
+  double charge = 0;
+  if (getloadavg(&charge, 1) == 1 && charge > double(std::thread::hardware_concurrency()))
+    GTEST_SKIP() << "machine trop chargée pour mesurer un délai : " << charge;
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
     // The best of three tries: a loaded machine (and the sanitizers' exit checks) may stall one, while a server that
