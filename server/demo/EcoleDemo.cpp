@@ -28,6 +28,7 @@
 #include "data/tables/TableBri_Statut.h"
 #include "server/demo/AbsencesDemo.h"
 #include "server/demo/AleaDemo.h"
+#include "server/demo/AppreciationsDemo.h"
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CourriersDemo.h"
 #include "server/demo/CahierDemo.h"
@@ -639,6 +640,8 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerCourriers(ABase, alea, AEcole);
   CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
   CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
+  // last, so that what comes before keeps its draws
+  CreerAppreciations(ABase, alea, classes, g.Eleves);
 }
 
 } // namespace
