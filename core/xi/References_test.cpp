@@ -169,3 +169,45 @@ TEST(ReferencesTextes, DrapeauxEtCible)
 }
 
 } // namespace kol::references_test
+
+namespace kol::references_test {
+
+// The records shared by the suite's products keep the genre in an Integer: its low byte is the genre.
+struct TypeLienEntier {
+  uint32_t Ident = 0;
+  int32_t Genre = 0;
+  uint32_t Cible = 0;
+  double Poids = 0;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeLienEntier, (Ident)(Genre)(Cible)(Poids))
+
+class TXiLienEntier : public TXiClientServeur<TypeLienEntier> {
+  KOL_CLASSE(TXiLienEntier, TXiClientServeur_)
+};
+
+TEST(ReferencesGenreEntier, LeGenreDansUnEntier)
+{
+  TAssocParGenreValeurEtTable assoc;
+  TXiPersonne personnes;
+  TXiLienEntier liens;
+  assoc.Declarer(TypeGenreLien::glSuppleant, &personnes);
+  liens.FixerAssocGenre(&assoc);
+  liens.DeclarerReferenceParGenre<TypeGenreLien>(false, true, "Genre", "Cible");
+  for (int32_t c : {10, 20}) personnes.CreerArticle(TypePersonne{0, c});
+  const uint32_t l = liens.CreerArticle(TypeLienEntier{0, 1, 2, 0});
+  EXPECT_THROW(liens.CreerArticle(TypeLienEntier{0, 1, 9, 0}), EExceptionReferencementInvalide);
+  EXPECT_EQ(personnes.ListeNumerosReferencantDepuisTable(2, &liens), TypeListeCardinal{l});
+  EXPECT_THROW(personnes.SupprimerArticle(2), EExceptionReferencementArticleSurSuppression);
+  // a genre of no table refers to nothing
+  liens.CreerArticle(TypeLienEntier{0, 0, 9, 0});
+  // a real is no genre
+  TXiLienEntier autres;
+  try {
+    autres.DeclarerReferenceParGenre<TypeGenreLien>(false, true, "Poids", "Cible");
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Reference champ invalide : Poids");
+  }
+}
+
+} // namespace kol::references_test

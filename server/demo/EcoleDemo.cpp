@@ -36,6 +36,7 @@
 #include "server/demo/NotesDemo.h"
 #include "server/demo/PersonnelDemo.h"
 #include "server/demo/ResponsablesDemo.h"
+#include "server/demo/PunitionsDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
 #include <QUuid>
@@ -640,6 +641,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerCourriers(ABase, alea, AEcole);
   CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
   CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
+  CreerPunitionsEtSanctions(ABase, alea, g.Effectifs.Eleves * 5 / 4, g.Effectifs.Eleves / 8, g.Professeurs);
   // last, so that what comes before keeps its draws
   CreerAppreciations(ABase, alea, classes, g.Eleves);
 }
