@@ -28,6 +28,7 @@
 #include "data/tables/TableBri_Statut.h"
 #include "server/demo/AbsencesDemo.h"
 #include "server/demo/AleaDemo.h"
+#include "server/demo/AppreciationsDemo.h"
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CourriersDemo.h"
 #include "server/demo/CahierDemo.h"
@@ -641,6 +642,8 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
   CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
   CreerPunitionsEtSanctions(ABase, alea, g.Effectifs.Eleves * 5 / 4, g.Effectifs.Eleves / 8, g.Professeurs);
+  // last, so that what comes before keeps its draws
+  CreerAppreciations(ABase, alea, classes, g.Eleves);
 }
 
 } // namespace
