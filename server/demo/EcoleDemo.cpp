@@ -636,9 +636,9 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
   CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
-  CreerCourriers(ABase, alea, AEcole);
   CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
   CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
+  CreerCourriers(ABase, alea, AEcole);
 }
 
 } // namespace
