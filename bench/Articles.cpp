@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
 #include <malloc.h>
 #include <unordered_map>
 
@@ -341,6 +342,61 @@ void BM_Ref_Set_ParcoursOrdreCle(benchmark::State& s)
     benchmark::DoNotOptimize(somme);
   }
   s.SetItemsProcessed(s.iterations() * N);
+}
+
+// ---- a key of two one-byte columns then an integer: the leading ones tie on nearly every comparison ----
+
+struct TFixtureColonnes {
+  class TXiColonnes : public TXiC<TypeLigne> {
+  public:
+    TXiColonnes() { FIndex = DeclarerIndex(true, {"B1", "B2", "Cle"}); }
+    TIndexComparaison<TypeLigne>* FIndex;
+  };
+  using TypeCle = std::tuple<uint8_t, uint8_t, int32_t, uint32_t>;
+  TFixtureColonnes()
+  {
+    for (int i = 0; i < N; ++i) {
+      TypeLigne& l = lignes[size_t(i)];
+      l.B1 = uint8_t(i % 3);
+      l.B2 = uint8_t(i % 7);
+      t.Creer(l);
+      trie.push_back({l.B1, l.B2, l.Cle, uint32_t(i + 1)});
+    }
+    t.FIndex->NombreArticles();
+    std::sort(trie.begin(), trie.end());
+  }
+  std::vector<TypeLigne> lignes = Lignes(N);
+  TXiColonnes t;
+  std::vector<TypeCle> trie;
+};
+TFixtureColonnes& FixtureColonnes()
+{
+  static TFixtureColonnes f;
+  return f;
+}
+
+void BM_Xi_RangColonnes(benchmark::State& s)
+{
+  auto& f = FixtureColonnes();
+  uint32_t i = 0;
+  bool trouve;
+  for (auto _ : s) {
+    i = (i + 7919) % N;
+    benchmark::DoNotOptimize(f.t.FIndex->RangCle(&f.lignes[i], 0, trouve));
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+void BM_Ref_VecteurTrie_RangColonnes(benchmark::State& s)
+{
+  auto& f = FixtureColonnes();
+  uint32_t i = 0;
+  for (auto _ : s) {
+    i = (i + 7919) % N;
+    const TypeLigne& l = f.lignes[i];
+    benchmark::DoNotOptimize(
+        std::lower_bound(f.trie.begin(), f.trie.end(), TFixtureColonnes::TypeCle{l.B1, l.B2, l.Cle, 0}));
+  }
+  s.SetItemsProcessed(s.iterations());
 }
 
 // ---- current article ----
@@ -716,6 +772,8 @@ KOL_BANC(BM_Ref_VecteurTrie_Chercher, "ChercherCle/vecteurtrie");
 KOL_BANC(BM_Sqlite_Chercher, "ChercherCle/sqlite");
 KOL_BANC(BM_Xi_RangCle, "RangCle/projet");
 KOL_BANC(BM_Ref_VecteurTrie_Chercher, "RangCle/reference");
+KOL_BANC(BM_Xi_RangColonnes, "RangColonnes/projet");
+KOL_BANC(BM_Ref_VecteurTrie_RangColonnes, "RangColonnes/reference");
 KOL_BANC(BM_Xi_ChercherTexte, "ChercherTexte/projet");
 KOL_BANC(BM_Ref_HashMapCleTri_Chercher, "ChercherTexte/reference");
 KOL_BANC(BM_Ref_VecteurCleTri_Chercher, "ChercherTexte/vecteurcletri");

@@ -25,15 +25,19 @@ struct TLycee {
   std::vector<TypeNoteDEleve> Melangees;
   std::vector<uint32_t> Eleves, Devoirs;
   std::vector<std::pair<uint32_t, uint32_t>> Couples; // (assignment, pupil), drawn, a tenth of them without mark
+  std::vector<uint32_t> Numeros;                      // the articles of EnOrdre
+  std::vector<uint32_t> Places;                       // drawn places in EnOrdre
   TLycee()
   {
     for (TXi* t : Base->Tables()) t->PlacerIndexes();
     const TXiNoteDEleve& notes = *Base->XiNoteDEleve;
     EnOrdre.reserve(notes.NombreArticles());
-    for (uint32_t n : notes.ListeNumeros()) EnOrdre.push_back(*notes.EnregistrementType(n));
+    Numeros = notes.ListeNumeros();
+    for (uint32_t n : Numeros) EnOrdre.push_back(*notes.EnregistrementType(n));
     Melangees = EnOrdre;
     demo::TAleaDemo alea(7);
     for (size_t i = Melangees.size(); i > 1; --i) std::swap(Melangees[i - 1], Melangees[alea.Entier(uint32_t(i))]);
+    for (int i = 0; i < 100000; ++i) Places.push_back(alea.Entier(uint32_t(EnOrdre.size())));
     Eleves = Base->XiEleve->ListeNumeros();
     Devoirs = Base->XiDevoir->ListeNumeros();
     for (int i = 0; i < 100000; ++i) {
@@ -163,18 +167,21 @@ struct TSqliteNotes {
   sqlite3_stmt* DeLEleve = nullptr;
   sqlite3_stmt* DuDevoir = nullptr;
   sqlite3_stmt* ParCouple = nullptr;
+  sqlite3_stmt* ParNumero = nullptr;
   TSqliteNotes()
   {
     InsererSqlite(Db, Lycee().EnOrdre);
     DeLEleve = Db.Preparer("SELECT id FROM notes WHERE eleve = ?1 ORDER BY devoir");
     DuDevoir = Db.Preparer("SELECT id FROM notes WHERE devoir = ?1 ORDER BY eleve");
     ParCouple = Db.Preparer("SELECT id FROM notes WHERE devoir = ?1 AND eleve = ?2");
+    ParNumero = Db.Preparer("SELECT note FROM notes WHERE id = ?1");
   }
   ~TSqliteNotes()
   {
     sqlite3_finalize(DeLEleve);
     sqlite3_finalize(DuDevoir);
     sqlite3_finalize(ParCouple);
+    sqlite3_finalize(ParNumero);
   }
   static int64_t Lignes(sqlite3_stmt* AStatement)
   {
@@ -265,11 +272,8 @@ void CreerSqlite(benchmark::State& AEtat, bool AMelangees)
     InsererSqlite(db, Source(AMelangees));
   }
 }
-BENCHMARK_CAPTURE(CreerSqlite, ordre, false)->Name("CreerEnOrdre/sqlite")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(CreerSqlite, melange, true)
-    ->Name("CreerMelangees/sqlite")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK_CAPTURE(CreerSqlite, ordre, false)->Name("CreerEnOrdre/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CreerSqlite, melange, true)->Name("CreerMelangees/sqlite")->Unit(benchmark::kMillisecond);
 
 // ---- a pupil's marks, for every pupil; an assignment's marks, for every assignment ----
 
@@ -449,6 +453,73 @@ void NoteParCoupleSqlite(benchmark::State& AEtat)
   AEtat.counters["trouvees"] = double(trouvees);
 }
 BENCHMARK(NoteParCoupleSqlite)->Name("NoteParCouple/sqlite")->Unit(benchmark::kMicrosecond);
+
+// ---- a mark by its article number, 100,000 drawn ones: its value read ----
+
+void NoteParNumeroProjet(benchmark::State& AEtat)
+{
+  const TXiNoteDEleve& notes = *Lycee().Base->XiNoteDEleve;
+  const std::vector<uint32_t>& numeros = Lycee().Numeros;
+  uint64_t somme = 0;
+  for (auto _ : AEtat) {
+    somme = 0;
+    for (uint32_t p : Lycee().Places) somme += notes.EnregistrementType(numeros[p])->Note;
+    benchmark::DoNotOptimize(somme);
+  }
+  AEtat.counters["somme"] = double(somme);
+}
+BENCHMARK(NoteParNumeroProjet)->Name("NoteParNumero/projet")->Unit(benchmark::kMicrosecond);
+
+// The records in article order: a number is a place.
+void NoteParNumeroVecteur(benchmark::State& AEtat)
+{
+  const std::vector<TypeNoteDEleve>& notes = Lycee().EnOrdre;
+  uint64_t somme = 0;
+  for (auto _ : AEtat) {
+    somme = 0;
+    for (uint32_t p : Lycee().Places) somme += notes[p].Note;
+    benchmark::DoNotOptimize(somme);
+  }
+  AEtat.counters["somme"] = double(somme);
+}
+BENCHMARK(NoteParNumeroVecteur)->Name("NoteParNumero/vecteur_trie")->Unit(benchmark::kMicrosecond);
+
+void NoteParNumeroHachage(benchmark::State& AEtat)
+{
+  static const boost::unordered_flat_map<uint32_t, TypeNoteDEleve> parNumero = [] {
+    boost::unordered_flat_map<uint32_t, TypeNoteDEleve> m;
+    m.reserve(Lycee().EnOrdre.size());
+    for (size_t i = 0; i < Lycee().EnOrdre.size(); ++i) m.emplace(Lycee().Numeros[i], Lycee().EnOrdre[i]);
+    return m;
+  }();
+  const std::vector<uint32_t>& numeros = Lycee().Numeros;
+  uint64_t somme = 0;
+  for (auto _ : AEtat) {
+    somme = 0;
+    for (uint32_t p : Lycee().Places) somme += parNumero.find(numeros[p])->second.Note;
+    benchmark::DoNotOptimize(somme);
+  }
+  AEtat.counters["somme"] = double(somme);
+}
+BENCHMARK(NoteParNumeroHachage)->Name("NoteParNumero/hachage")->Unit(benchmark::kMicrosecond);
+
+// The rows were inserted in article order from 1.
+void NoteParNumeroSqlite(benchmark::State& AEtat)
+{
+  TSqliteNotes& s = Sqlite();
+  int64_t somme = 0;
+  for (auto _ : AEtat) {
+    somme = 0;
+    for (uint32_t p : Lycee().Places) {
+      sqlite3_bind_int64(s.ParNumero, 1, int64_t(p) + 1);
+      if (sqlite3_step(s.ParNumero) == SQLITE_ROW) somme += sqlite3_column_int(s.ParNumero, 0);
+      sqlite3_reset(s.ParNumero);
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  AEtat.counters["somme"] = double(somme);
+}
+BENCHMARK(NoteParNumeroSqlite)->Name("NoteParNumero/sqlite")->Unit(benchmark::kMicrosecond);
 
 // ---- memory: what emptying the marks table (indexes placed) gives back, per article, beside the record ----
 

@@ -235,6 +235,14 @@ TEST(EcouteClientLourd, VisibiliteSuitLesClassesDeLaBaseChargee)
                                         Nouveau<monofichier_test::TPersonnalisationMonoEssai>())),
                                     nullptr, 0u, baseXi.get()));
   base->AbonnerEvenementsNetBase();
+  QStringList criteres;
+  TCriteresClient& c = CriteresClient();
+  c.ReinitialiserCriteresClasses = [&] { criteres << QStringLiteral("classes"); };
+  c.ReinitialiserCriteresCourriersEleves = [&] { criteres << QStringLiteral("courriers"); };
+  c.ReinitialiserCriteresPunitions = [&] { criteres << QStringLiteral("punitions"); };
+  c.RecalculerCriteresSanctions = [&] { criteres << QStringLiteral("sanctions"); };
+  c.ReinitialiserJoursAppelsNonFaits = [&] { criteres << QStringLiteral("appels"); };
+  const auto oublier = qScopeGuard([] { CriteresClient() = {}; });
   QTemporaryDir dossier;
   IPtr<IResultat> erreur;
   base->CreerNouvelleBase(dossier.filePath(QStringLiteral("ecole.kol")), {}, erreur, nullptr, 0, 0, nullptr);
@@ -245,6 +253,9 @@ TEST(EcouteClientLourd, VisibiliteSuitLesClassesDeLaBaseChargee)
   ASSERT_TRUE(base->TableParNom(QStringLiteral("CLASSE")));
   TXiClientServeur_* classes = base->TableParNom(QStringLiteral("CLASSE"))->Table();
   EXPECT_EQ(baseXi->Publisher()->NombreAbonnements(classes), 1);
+  // read through, the base has what the person sees computed, then every criterion started again
+  EXPECT_EQ(fiche.Journal.Appels.count(QStringLiteral("Personnel 77")), 1);
+  EXPECT_EQ(criteres, (QStringList{"classes", "courriers", "punitions", "sanctions", "appels"}));
 
   fiche.Journal.Vider();
   baseXi->Publisher()->NotifierTable(classes, TypeOperation::cNotifAvantSuppression, nullptr, 4);

@@ -152,7 +152,10 @@ void TServiceFichierExterneKolPourNettoyage::ModifierFichier(uint32_t ANumeroFic
   const QString transaction = RepertoireTransaction();
   if (transaction.isEmpty() || !QDir().mkpath(transaction)) return;
   const QString copie = QDir(transaction).filePath(QString::number(fichier.Ident));
-  if (!QFileInfo::exists(copie) && !QFileInfo(copie).isSymLink()) EcrireFichierDisque(copie, sauvegarde->Contenu());
+  if (QFileInfo::exists(copie) || QFileInfo(copie).isSymLink()) return;
+  // school data: for this user only
+  if (EcrireFichierDisque(copie, sauvegarde->Contenu()))
+    QFile::setPermissions(copie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TServiceFichierExterneKolPourNettoyage::SupprimerArticle(uint32_t ANumeroFichierExterne)

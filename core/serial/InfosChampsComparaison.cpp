@@ -155,7 +155,8 @@ TComparateur_ infos_champs::CalculerComparateur(const TInfoType* type, int32_t t
     case 2: return &TBaseComparer::ComparerWord;
     // a Cardinal compares by value: above 2^31 after the small ones
     case 4:
-      return type->Ordinal == TTypeOrdinal::otULong ? &TBaseComparer::ComparerCardinal : &TBaseComparer::ComparerInteger;
+      return type->Ordinal == TTypeOrdinal::otULong ? &TBaseComparer::ComparerCardinal
+                                                    : &TBaseComparer::ComparerInteger;
     default: return nullptr;
     }
   case TGenreType::tkWChar: return &TBaseComparer::ComparerChar;

@@ -224,16 +224,60 @@ void TIndexComparaison_::PreparerCache()
   FComparateurPremier = champ->FComparateur;
   FLecteur = lecteur;
   FModeIndexe = modeIndexe;
+  FNbColonnes = 1;
+  int32_t bits = 8 * FTailleChamp;
+  if (genre == TypeCleCache::Entier) bits = PreparerColonnes();
+  if (FNbColonnes == 0) {
+    FGenreCle = TypeCleCache::Aucune;
+    return;
+  }
+  FToutDansCle = size_t(FNbColonnes) == FChamps.size();
   if (!CleDansListe())
     FArticlesDansListe = TypeArticlesDansListe::Adresse;
-  else if (FTailleChamp <= 4)
+  else if (bits <= 32)
     FArticlesDansListe = TypeArticlesDansListe::Poignee;
   else
     FArticlesDansListe = TypeArticlesDansListe::Aucun;
-  FCleSignee = lecteur == &LireValeur<int32_t>;
   if (genre == TypeCleCache::Entier && FUnSeulChamp && EstIndexUnique() && FTailleChamp <= 4 &&
       ComparateurHachable(FComparateurPremier))
     FHachage = std::make_unique<TypeHachage>();
+}
+
+int32_t TIndexComparaison_::PreparerColonnes()
+{
+  // The leading integer columns whose comparers are known, while they fit in the key; each one's sense is probed as
+  // the first column's was (two records differing by it alone).
+  int32_t bits = 0;
+  FNbColonnes = 0;
+  for (size_t j = 0; j < FChamps.size() && FNbColonnes < cMaxColonnesCle; ++j) {
+    const TInfoChamp* c = FChamps[j];
+    if (!c || !c->FComparateur) break;
+    const TypeComparateurConnu* connu = nullptr;
+    for (const TypeComparateurConnu& k : cComparateursConnus)
+      if (k.Comparateur == c->FComparateur && k.Taille == c->FTailleMemoire && k.Lecteur) connu = &k;
+    if (!connu || bits + 8 * connu->Taille > 64) break;
+    void* a = FTable->AllouerEnregistrement(true);
+    void* b = FTable->AllouerEnregistrement(true);
+    *static_cast<uint8_t*>(c->Adresse(b)) = 1;
+    const int32_t parChamp = c->FComparateur(c->Adresse(a), c->Adresse(b));
+    const int32_t parCle = Comparer(a, b, int32_t(j) + 1);
+    FTable->LibererEnregistrement(a, true);
+    FTable->LibererEnregistrement(b, true);
+    if (parChamp == 0 || (parCle != parChamp && parCle != -parChamp)) break;
+    const bool signe = connu->Lecteur == &LireValeur<int32_t> || connu->Lecteur == &LireValeur<int64_t>;
+    const uint64_t masque = connu->Taille == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * connu->Taille)) - 1;
+    const uint64_t inversion = (signe ? uint64_t(1) << (8 * connu->Taille - 1) : 0) ^ (parCle != parChamp ? masque : 0);
+    FColonnes[size_t(FNbColonnes)] = {c->FOffsetMemoire, uint8_t(connu->Taille), masque, inversion};
+    ++FNbColonnes;
+    bits += 8 * connu->Taille;
+  }
+  int32_t apres = bits;
+  FBitsApres[0] = uint8_t(bits);
+  for (int32_t j = 0; j < FNbColonnes; ++j) {
+    apres -= 8 * FColonnes[size_t(j)].Octets;
+    FBitsApres[size_t(j) + 1] = uint8_t(apres);
+  }
+  return bits;
 }
 
 // Values of at most 4 bytes, so their low 32 bits tell them apart. The journal logs each change while a level is
@@ -272,7 +316,7 @@ void TIndexComparaison_::PrevoirCles(uint32_t ANombre)
 
 uint32_t TIndexComparaison_::ChercherValeur(int64_t AValeur)
 {
-  const auto it = FHachage->Table.find(uint32_t(AValeur));
+  const auto it = FHachage->Table.find(uint32_t(CodeColonne(FColonnes[0], uint64_t(AValeur))));
   return it == FHachage->Table.end() ? 0 : it->second;
 }
 
@@ -319,8 +363,24 @@ TypeEntreeTriee TIndexComparaison_::EntreeDe(uint32_t ANumero, const void* AEnre
 
 int64_t TIndexComparaison_::CleDe(const void* AEnregistrement) const
 {
+  if (FGenreCle == TypeCleCache::Entier) {
+    if (FNbColonnes == 1)
+      return int64_t(
+          CodeColonne(FColonnes[0], uint64_t(FLecteur(static_cast<const char*>(AEnregistrement) + FDecalage))));
+    uint64_t k = 0;
+    for (int32_t j = 0; j < FNbColonnes; ++j) {
+      const TypeColonneCle& c = FColonnes[size_t(j)];
+      const char* p = static_cast<const char*>(AEnregistrement) + c.Decalage;
+      switch (c.Octets) {
+      case 1: k = k << 8 | CodeColonne(c, uint64_t(LireValeur<uint8_t>(p))); break;
+      case 2: k = k << 16 | CodeColonne(c, uint64_t(LireValeur<uint16_t>(p))); break;
+      case 4: k = k << 32 | CodeColonne(c, uint64_t(LireValeur<uint32_t>(p))); break;
+      default: k = CodeColonne(c, uint64_t(LireValeur<int64_t>(p))); break;
+      }
+    }
+    return int64_t(k);
+  }
   const void* p = static_cast<const char*>(AEnregistrement) + FDecalage;
-  if (FLecteur) return FLecteur(p);
   int64_t v = 0;
   std::memcpy(&v, p, size_t(FTailleChamp));
   return v;
@@ -350,7 +410,7 @@ const QCollatorSortKey& TIndexComparaison_::CleTexte(const QString& ATexte)
 TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void* AClef)
 {
   const void* p = static_cast<const char*>(AClef) + FDecalage;
-  TypeCleRecherche r{AClef, p, FGenreCle == TypeCleCache::Entier ? FLecteur(p) : 0, std::nullopt, false};
+  TypeCleRecherche r{AClef, p, FGenreCle == TypeCleCache::Entier ? CleDe(AClef) : 0, std::nullopt, false};
   if (FGenreCle == TypeCleCache::Texte) {
     const QString& texte = *static_cast<const QString*>(p);
     r.Texte = CleTexte(texte);
@@ -364,10 +424,14 @@ int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const
 {
   int32_t c;
   switch (FGenreCle) {
-  case TypeCleCache::Entier:
+  case TypeCleCache::Entier: {
     AMode = FModeIndexe;
-    c = Signe64(CleEntree(AEntree), AClef.Valeur);
-    break;
+    // a tie of the key over the columns asked ends the comparison there
+    const int32_t n = ANbChamps >= 1 && ANbChamps < FNbColonnes ? ANbChamps : FNbColonnes;
+    c = ComparerCodes(CleEntree(AEntree), AClef.Valeur, n);
+    if (c != 0 || CleDecide(ANbChamps)) return c;
+    return Comparer(Rec(AEntree.Numero), AClef.Clef, ANbChamps);
+  }
   case TypeCleCache::Octets: {
     AMode = FModeIndexe;
     const int64_t v = CleEntree(AEntree);
@@ -388,7 +452,7 @@ int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const
   }
   }
   if (c != 0) return c * FSens;
-  if (FUnSeulChamp || ANbChamps == 1) return 0;
+  if (CleDecide(ANbChamps)) return 0;
   return Comparer(Rec(AEntree.Numero), AClef.Clef, ANbChamps);
 }
 
@@ -398,9 +462,14 @@ int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEnt
   TypeModeIndexation ma, mb;
   switch (FGenreCle) {
   case TypeCleCache::Entier:
+    c = ComparerCodes(CleEntree(A), CleEntree(B), FNbColonnes);
+    if (c == 0 && !FToutDansCle) c = Comparer(Rec(A.Numero), Rec(B.Numero), 0);
+    if (c != 0) return c;
+    ma = mb = FModeIndexe;
+    break;
   case TypeCleCache::Octets: {
     const int64_t va = CleEntree(A), vb = CleEntree(B);
-    c = FGenreCle == TypeCleCache::Entier ? Signe64(va, vb) : FComparateurPremier(&va, &vb);
+    c = FComparateurPremier(&va, &vb);
     ma = mb = FModeIndexe;
     break;
   }
@@ -422,9 +491,9 @@ int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEnt
     break;
   }
   }
-  if (FGenreCle != TypeCleCache::Aucune) {
+  if (FGenreCle == TypeCleCache::Octets || FGenreCle == TypeCleCache::Texte) {
     c *= FSens;
-    if (c == 0 && !FUnSeulChamp) c = Comparer(Rec(A.Numero), Rec(B.Numero), 0);
+    if (c == 0 && !FToutDansCle) c = Comparer(Rec(A.Numero), Rec(B.Numero), 0);
     if (c != 0) return c;
   }
   if (ma != mb) return ma < mb ? -1 : 1;
@@ -544,13 +613,12 @@ void TIndexComparaison_::FusionnerAttente()
     if (mode != TypeModeIndexation::modeNonIndexe) attente.push_back(EntreeDe(n, r));
   }
   FEnAttente.Clear();
-  // One integer column: the order is the key's, then the number's (every listed entry has the one mode), a total
+  // Integer columns only: the order is the key's, then the number's (every listed entry has the one mode), a total
   // order that an unstable sort gives as the stable one does.
-  const bool cleSeule = FGenreCle == TypeCleCache::Entier && FUnSeulChamp;
-  const int32_t sens = FSens;
-  auto avant = [this, sens](const TypeEntreeTriee& a, const TypeEntreeTriee& b) {
-    const int64_t ka = CleEntree(a), kb = CleEntree(b);
-    if (ka != kb) return sens > 0 ? ka < kb : ka > kb;
+  const bool cleSeule = FGenreCle == TypeCleCache::Entier && FToutDansCle;
+  auto avant = [this](const TypeEntreeTriee& a, const TypeEntreeTriee& b) {
+    const uint64_t ka = uint64_t(CleEntree(a)), kb = uint64_t(CleEntree(b));
+    if (ka != kb) return ka < kb;
     return a.Numero < b.Numero;
   };
   if (cleSeule) {
@@ -918,7 +986,9 @@ uint32_t TIndexComparaison_::RangCle(const void* AClef, int32_t ANbChamps, bool&
 uint32_t TIndexComparaison_::Chercher(const void* AClef, int32_t ANbChamps)
 {
   if (FHachage) {
-    const auto it = FHachage->Table.find(uint32_t(CleDe(AClef)));
+    // one column: its code straight from the key record
+    const uint64_t brut = uint64_t(FLecteur(static_cast<const char*>(AClef) + FDecalage));
+    const auto it = FHachage->Table.find(uint32_t(CodeColonne(FColonnes[0], brut)));
     return it == FHachage->Table.end() ? 0 : it->second;
   }
   bool trouve;

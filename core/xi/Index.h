@@ -6,6 +6,7 @@
 #include "core/xi/Xi.h"
 #include <QCollator>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -158,9 +159,12 @@ protected:
   // the sorted list (the entries there all have the index's one mode), so that a bisection step reads one place; a
   // text's collation key is kept per article number with a generation (any change of the article marks it stale, a
   // rollback or an emptying makes them all stale at once), so that a step compares bytes, not texts by the collator.
+  // Integer columns are packed there, as many leading ones as fit in 8 bytes, each made unsigned and turned for "!",
+  // so that one unsigned comparison of two keys orders them as their columns do (a one-byte leading column ties on
+  // nearly every comparison).
   enum class TypeCleCache : uint8_t {
     Aucune, // the comparison reads the records
-    Entier, // an integer, compared here
+    Entier, // leading integer columns, packed and compared here
     Octets, // a plain value of at most 8 bytes, compared by the field's comparer on a copy
     Texte   // a string, compared by its collation key
   };
@@ -179,8 +183,25 @@ protected:
   };
   using TypeComparateurChamp = int32_t (*)(const void*, const void*);
   using TypeLecteurEntier = int64_t (*)(const void*);
+  // An integer column packed in the key.
+  struct TypeColonneCle {
+    std::ptrdiff_t Decalage = 0;
+    uint8_t Octets = 0;
+    uint64_t Masque = 0;    // of its width
+    uint64_t Inversion = 0; // the sign bit of a signed column, every bit of a reversed one
+  };
+  static constexpr int32_t cMaxColonnesCle = 8;
+  // One packed column's value as it stands in the key.
+  static uint64_t CodeColonne(const TypeColonneCle& AColonne, uint64_t ABrut)
+  {
+    return (ABrut & AColonne.Masque) ^ AColonne.Inversion;
+  }
+  // Whether the key alone decides a comparison over ANbChamps fields (0: all) when it ties.
+  bool CleDecide(int32_t ANbChamps) const { return FToutDansCle || (ANbChamps >= 1 && ANbChamps <= FNbColonnes); }
 
   void PreparerCache();
+  // The integer columns packed in the key; their bits.
+  int32_t PreparerColonnes();
   TypeCleRecherche CleRecherche(const void* AClef);
   // The collation key of a text (the last one asked is kept: a creation searches its place, then keeps its key).
   const QCollatorSortKey& CleTexte(const QString& ATexte);
@@ -192,7 +213,14 @@ protected:
   int64_t CleEntree(const TypeEntreeTriee& AEntree) const
   {
     if (FArticlesDansListe != TypeArticlesDansListe::Poignee) return AEntree.Cle();
-    return FCleSignee ? int64_t(int32_t(AEntree.CleBasse)) : int64_t(AEntree.CleBasse);
+    return int64_t(AEntree.CleBasse);
+  }
+  // The packed keys of two entries, or of an entry and a searched key, over their first ANbColonnes columns.
+  int32_t ComparerCodes(int64_t A, int64_t B, int32_t ANbColonnes) const
+  {
+    const uint32_t decalage = FBitsApres[size_t(ANbColonnes)];
+    const uint64_t a = uint64_t(A) >> decalage, b = uint64_t(B) >> decalage;
+    return int32_t(a > b) - int32_t(a < b);
   }
   void AssurerCache()
   {
@@ -256,15 +284,18 @@ protected:
   TEnsemble_Transactionnel FEnAttente;
 
   TypeCleCache FGenreCle = TypeCleCache::Aucune;
-  bool FUnSeulChamp = false;    // the key is the first column alone
-  int32_t FSens = 1;            // -1 when the first column is reversed
-  std::ptrdiff_t FDecalage = 0; // of the first column in the record
+  bool FUnSeulChamp = false; // the key is the first column alone
+  bool FToutDansCle = false; // every field is in the key: a tie of keys is a tie of records
+  int32_t FNbColonnes = 0;   // columns in the key (integers packed; 1 otherwise)
+  int32_t FSens = 1;         // -1 when the first column is reversed
+  std::array<TypeColonneCle, cMaxColonnesCle> FColonnes{};
+  std::array<uint8_t, cMaxColonnesCle + 1> FBitsApres{}; // bits of the key after the first n columns
+  std::ptrdiff_t FDecalage = 0;                          // of the first column in the record
   int32_t FTailleChamp = 0;
   TypeComparateurChamp FComparateurPremier = nullptr;
   TypeLecteurEntier FLecteur = nullptr;
   TypeModeIndexation FModeIndexe = TypeModeIndexation::modeNonIndexe; // of every listed entry, keys beside them
   TypeArticlesDansListe FArticlesDansListe = TypeArticlesDansListe::Aucun;
-  bool FCleSignee = false; // a key of at most 4 bytes read as a signed integer
   uint64_t FGeneration = 1;
   // The numbers whose records a rollback of each open level brings back without the hooks being told (modified or
   // deleted under it): only their cached keys are dropped then.

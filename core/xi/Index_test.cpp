@@ -301,8 +301,9 @@ TEST(IndexCache, LaComparaisonEnCacheEstCelleDesEnregistrements)
   for (int i = 0; i < nombre; ++i) ASSERT_NE(t.Creer(Cles(i)), 0u);
   for (const Cas& c : cas) {
     const QString champ = QString::fromLatin1(c.champ);
-    for (const QStringList& champs : {QStringList{champ}, QStringList{u'!' + champ}, QStringList{champ, "Rang"},
-                                      QStringList{u'!' + champ, "!Rang"}}) {
+    for (const QStringList& champs :
+         {QStringList{champ}, QStringList{u'!' + champ}, QStringList{champ, "Rang"}, QStringList{u'!' + champ, "!Rang"},
+          QStringList{"Drapeau", u'!' + champ, "Mot"}, QStringList{"!Petit", champ, "Cardinal", "Nom"}}) {
       SCOPED_TRACE(champs.join(u',').toStdString());
       auto* index = new TIndexSonde(&t, champs); // owned by the table
       if (c.enCache) {
@@ -311,7 +312,7 @@ TEST(IndexCache, LaComparaisonEnCacheEstCelleDesEnregistrements)
       for (uint32_t a = 1; a <= uint32_t(nombre); ++a)
         for (int j = 0; j < nombre; ++j) {
           const TypeCles clef = Cles(j);
-          for (int32_t nb : {0, 1}) {
+          for (int32_t nb : {0, 1, 2, 3}) {
             ASSERT_EQ(index->ParCache(a, &clef, nb), index->Comparer(t.EnregistrementType(a), &clef, nb))
                 << a << " / " << j << " sur " << nb;
           }
@@ -897,10 +898,22 @@ TEST(IndexCardinal, LesGrandesValeursSuiventLesPetites)
     std::function<Cle(const TypeAnneeCle&)> cle;
   };
   const Cas cas[] = {
-      {"Annee", t.FAnnee, [](const TypeAnneeCle& e) { return Cle{e.Annee, 0}; }},
-      {"!Annee", t.FInverse, [](const TypeAnneeCle& e) { return Cle{-int64_t(e.Annee), 0}; }},
-      {"Genre, Annee", t.FGenreAnnee, [](const TypeAnneeCle& e) { return Cle{e.Genre, e.Annee}; }},
-      {"Rang, !Annee", t.FRangAnnee, [](const TypeAnneeCle& e) { return Cle{e.Rang, -int64_t(e.Annee)}; }},
+      {"Annee", t.FAnnee,
+       [](const TypeAnneeCle& e) {
+         return Cle{e.Annee, 0};
+       }},
+      {"!Annee", t.FInverse,
+       [](const TypeAnneeCle& e) {
+         return Cle{-int64_t(e.Annee), 0};
+       }},
+      {"Genre, Annee", t.FGenreAnnee,
+       [](const TypeAnneeCle& e) {
+         return Cle{e.Genre, e.Annee};
+       }},
+      {"Rang, !Annee", t.FRangAnnee,
+       [](const TypeAnneeCle& e) {
+         return Cle{e.Rang, -int64_t(e.Annee)};
+       }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -935,6 +948,201 @@ TEST(IndexCardinal, LesGrandesValeursSuiventLesPetites)
   ASSERT_TRUE(t.FAnnee->AvecHachage());
   for (uint32_t a : annees) EXPECT_EQ(t.EnregistrementType(t.FAnnee->Chercher(TypeAnneeCle{0, a, 0, 0}))->Annee, a);
   EXPECT_EQ(t.Creer(TypeAnneeCle{0, 0xFFFFFFFFu, 0, 0}), 0u);
+}
+
+// ---- keys of several integer columns ----
+
+// One-byte leading columns that tie on nearly every comparison, then wider integers and a text.
+struct TypeColonnesCle {
+  uint32_t Ident = 0;
+  uint8_t Genre = 0;
+  bool Drapeau = false;
+  uint16_t Mot = 0;
+  int32_t Entier = 0;
+  uint32_t Cardinal = 0;
+  QString Nom;
+  friend bool operator==(const TypeColonnesCle&, const TypeColonnesCle&) = default;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeColonnesCle, (Ident)(Genre)(Drapeau)(Mot)(Entier)(Cardinal)(Nom))
+
+// Keys of at most 4 bytes (the article's name beside them), of 8 bytes, wider than the key (the records decide the
+// ties), a text after integers, and a filtered index.
+struct TXiColonnesCle : TXiC<TypeColonnesCle> {
+  TXiColonnesCle()
+  {
+    FCourt = DeclarerIndex(false, {"Genre", "Drapeau", "!Mot"});
+    FUnique = DeclarerIndex(true, {"Genre", "!Cardinal", "Entier"});
+    FTexte = DeclarerIndex(false, {"Genre", "Entier", "Nom"});
+    FFiltre = DeclarerIndexFiltre({"Mot", "!Genre"}, "Drapeau", false);
+    FLong = DeclarerIndex(false, {"!Entier", "Cardinal"});
+  }
+  TIndexComparaison<TypeColonnesCle>* FCourt;
+  TIndexComparaison<TypeColonnesCle>* FUnique;
+  TIndexComparaison<TypeColonnesCle>* FTexte;
+  TIndexComparaison<TypeColonnesCle>* FFiltre;
+  TIndexComparaison<TypeColonnesCle>* FLong;
+};
+
+template <class T>
+int32_t SigneColonne(T a, T b)
+{
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// After random creations, modifications, deletions, emptyings and nested commits and rollbacks, each index holds the
+// order a stable sort of a model gives (columns by value, "!" reversed, then number), walked, and answers range
+// look-ups over each count of leading fields as a scan of the model does.
+TEST(IndexColonnesEntieres, ContreModeleTrie)
+{
+  using Comparaison = std::function<int32_t(const TypeColonnesCle&, const TypeColonnesCle&, int32_t)>;
+  // the first ANb columns (0: all) of a list of column comparisons
+  auto colonnes = [](std::vector<std::function<int32_t(const TypeColonnesCle&, const TypeColonnesCle&)>> c) {
+    return Comparaison([c](const TypeColonnesCle& a, const TypeColonnesCle& b, int32_t nb) {
+      for (size_t i = 0; i < c.size() && (nb == 0 || int32_t(i) < nb); ++i)
+        if (const int32_t r = c[i](a, b)) return r;
+      return 0;
+    });
+  };
+  const auto genre = [](const TypeColonnesCle& a, const TypeColonnesCle& b) { return SigneColonne(a.Genre, b.Genre); };
+  const auto entier = [](const TypeColonnesCle& a, const TypeColonnesCle& b) {
+    return SigneColonne(a.Entier, b.Entier);
+  };
+  const auto cardinal = [](const TypeColonnesCle& a, const TypeColonnesCle& b) {
+    return SigneColonne(a.Cardinal, b.Cardinal);
+  };
+  const auto mot = [](const TypeColonnesCle& a, const TypeColonnesCle& b) { return SigneColonne(a.Mot, b.Mot); };
+  const auto inverse = [](auto f) {
+    return [f](const TypeColonnesCle& a, const TypeColonnesCle& b) { return f(b, a); };
+  };
+  const auto nom = [](const TypeColonnesCle& a, const TypeColonnesCle& b) {
+    int32_t r = 0;
+    ComparerTextes(a.Nom, b.Nom, r);
+    return r;
+  };
+  const auto drapeau = [](const TypeColonnesCle& a, const TypeColonnesCle& b) {
+    return SigneColonne(a.Drapeau, b.Drapeau);
+  };
+  TXiColonnesCle t;
+  ASSERT_EQ(t.FCourt->ArticlesDansListe(), TIndexComparaison_::TypeArticlesDansListe::Poignee);
+  struct Modele {
+    const char* nom;
+    TIndexComparaison<TypeColonnesCle>* index;
+    int32_t nbChamps;
+    std::function<bool(const TypeColonnesCle&)> indexe;
+    Comparaison cle;
+  };
+  const auto tous = [](const TypeColonnesCle&) { return true; };
+  const Modele modeles[] = {
+      {"Genre, Drapeau, !Mot", t.FCourt, 3, tous, colonnes({genre, drapeau, inverse(mot)})},
+      {"Genre, !Cardinal, Entier", t.FUnique, 3, tous, colonnes({genre, inverse(cardinal), entier})},
+      {"Genre, Entier, Nom", t.FTexte, 3, tous, colonnes({genre, entier, nom})},
+      {"Mot, !Genre des marqués", t.FFiltre, 2, [](const TypeColonnesCle& f) { return f.Drapeau; },
+       colonnes({mot, inverse(genre)})},
+      {"!Entier, Cardinal", t.FLong, 2, tous, colonnes({inverse(entier), cardinal})},
+  };
+  const int32_t entiers[] = {std::numeric_limits<int32_t>::min(), -2, -1, 0, 1, 2, std::numeric_limits<int32_t>::max()};
+  const uint32_t cardinaux[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+  const uint16_t mots[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF};
+  const QString noms[] = {"", "a", "À", "b", "é", "E"};
+  std::mt19937 alea(41);
+  auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  auto fiche = [&] {
+    TypeColonnesCle f;
+    f.Genre = uint8_t(tirage(0, 2) == 2 ? 255 : tirage(0, 1));
+    f.Drapeau = tirage(0, 1) == 1;
+    f.Mot = mots[tirage(0, int(std::size(mots)) - 1)];
+    f.Entier = entiers[tirage(0, int(std::size(entiers)) - 1)];
+    f.Cardinal = cardinaux[tirage(0, int(std::size(cardinaux)) - 1)];
+    f.Nom = noms[tirage(0, int(std::size(noms)) - 1)];
+    return f;
+  };
+  std::map<uint32_t, TypeColonnesCle> articles;
+  std::vector<std::map<uint32_t, TypeColonnesCle>> pile;
+  auto pris = [&](const TypeColonnesCle& f, uint32_t sauf) {
+    return std::any_of(articles.begin(), articles.end(),
+                       [&](const auto& e) { return e.first != sauf && modeles[1].cle(e.second, f, 0) == 0; });
+  };
+  auto verifier = [&] {
+    ASSERT_EQ(t.ListeNumeros().size(), articles.size());
+    for (const Modele& m : modeles) {
+      SCOPED_TRACE(m.nom);
+      std::vector<uint32_t> ordre;
+      for (const auto& [n, f] : articles)
+        if (m.indexe(f)) ordre.push_back(n);
+      std::stable_sort(ordre.begin(), ordre.end(),
+                       [&](uint32_t a, uint32_t b) { return m.cle(articles[a], articles[b], 0) < 0; });
+      ASSERT_EQ(m.index->ListeNumeros(), ordre);
+      ASSERT_NO_THROW(m.index->VerifierTri());
+      std::vector<uint32_t> parcours;
+      TypeParcoursIndex p;
+      InitialiserParcoursIndex(p, m.index);
+      while (AvancerParcoursIndex(p)) {
+        ASSERT_EQ(p.Article, t.ArticleValide(p.Numero));
+        parcours.push_back(p.Numero);
+      }
+      ASSERT_EQ(parcours, ordre);
+      for (int k = 0; k < 4; ++k) {
+        const TypeColonnesCle clef = fiche();
+        for (int32_t nb = 0; nb <= m.nbChamps; ++nb) {
+          SCOPED_TRACE(nb);
+          std::vector<uint32_t> egaux;
+          uint32_t avant = 0;
+          for (uint32_t n : ordre) {
+            const int32_t c = m.cle(articles[n], clef, nb);
+            avant += c < 0;
+            if (c == 0) egaux.push_back(n);
+          }
+          bool trouve;
+          ASSERT_EQ(m.index->RangCle(&clef, nb, trouve), avant + 1);
+          ASSERT_EQ(trouve, !egaux.empty());
+          ASSERT_EQ(m.index->ListeNumerosCle(&clef, nb), egaux);
+        }
+      }
+    }
+  };
+  for (int pas = 0; pas < 1500; ++pas) {
+    SCOPED_TRACE(pas);
+    const TypeColonnesCle f = fiche();
+    const int op = tirage(0, 99);
+    auto auHasard = [&] { return std::next(articles.begin(), tirage(0, int(articles.size()) - 1)); };
+    if (op < 35) {
+      const bool occupe = pris(f, 0);
+      const uint32_t n = t.Creer(f);
+      ASSERT_EQ(n == 0, occupe);
+      if (n) articles[n] = f;
+    } else if (op < 60 && !articles.empty()) {
+      const auto it = auHasard();
+      const bool occupe = pris(f, it->first);
+      ASSERT_EQ(t.Modifier(it->first, f), !occupe);
+      if (!occupe) it->second = f;
+    } else if (op < 78 && !articles.empty()) {
+      const auto it = auHasard();
+      ASSERT_TRUE(t.Supprimer(it->first));
+      articles.erase(it);
+    } else if (op < 87 && pile.size() < 4) {
+      t.InitTransaction();
+      pile.push_back(articles);
+    } else if (op < 92 && !pile.empty()) {
+      t.Commit();
+      pile.pop_back();
+    } else if (op < 99 && !pile.empty()) {
+      t.Rollback();
+      articles = pile.back();
+      pile.pop_back();
+    } else if (op == 99) {
+      t.Vider();
+      articles.clear();
+    }
+    if (pas % 5 == 0) {
+      ASSERT_NO_FATAL_FAILURE(verifier());
+    }
+  }
+  while (!pile.empty()) {
+    t.Rollback();
+    articles = pile.back();
+    pile.pop_back();
+  }
+  ASSERT_NO_FATAL_FAILURE(verifier());
 }
 
 } // namespace

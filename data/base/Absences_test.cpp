@@ -80,9 +80,9 @@ protected:
   uint32_t alice = 0, bruno = 0;
 };
 
-const std::string cCreationRefusee = "EExceptionCreationImpossible";
+const std::string cCreationRefuseeAbsences = "EExceptionCreationImpossible";
 
-std::string Classe(const std::function<void()>& AAction)
+std::string ClasseDeLException(const std::function<void()>& AAction)
 {
   const std::string s = essai::ClasseEtMessage(AAction);
   return s.substr(0, s.find('|'));
@@ -91,10 +91,10 @@ std::string Classe(const std::function<void()>& AAction)
 TEST_F(AbsencesRetards, UneAbsenceParEleveEtPlaceDeDebut)
 {
   const uint32_t a = Absence(alice, 10, 12);
-  EXPECT_EQ(Classe([&] { Absence(alice, 10, 14); }), cCreationRefusee);
+  EXPECT_EQ(ClasseDeLException([&] { Absence(alice, 10, 14); }), cCreationRefuseeAbsences);
   const uint32_t b = Absence(bruno, 10, 12);
   EXPECT_NE(b, 0u);
-  EXPECT_EQ(Classe([&] { Absence(0, 20, 21); }), "EExceptionReferencementInvalide");
+  EXPECT_EQ(ClasseDeLException([&] { Absence(0, 20, 21); }), "EExceptionReferencementInvalide");
   TypeAbsenceEleve neuve;
   absences.InitialiserEnregistrementType(neuve);
   EXPECT_TRUE(neuve.HorsEtablissement);
@@ -150,7 +150,7 @@ TEST_F(AbsencesRetards, MotifsDAbsence)
   motifs.InitialiserEnregistrementType(m);
   m.Libelle = "Autre divers";
   m.OrigineCreation = OCMAE_Expl_Divers;
-  EXPECT_EQ(Classe([&] { motifs.CreerArticle(m); }), cCreationRefusee);
+  EXPECT_EQ(ClasseDeLException([&] { motifs.CreerArticle(m); }), cCreationRefuseeAbsences);
   for (const char* libelle : {"Perso 1", "Perso 2"}) {
     m.OrigineCreation = OCMAE_Utilisateur;
     m.Libelle = libelle;
@@ -158,7 +158,7 @@ TEST_F(AbsencesRetards, MotifsDAbsence)
   }
   // a motive in use cannot go
   Absence(alice, 3, 4, divers);
-  EXPECT_EQ(Classe([&] { motifs.SupprimerArticle(divers); }), "EExceptionReferencementArticleSurSuppression");
+  EXPECT_EQ(ClasseDeLException([&] { motifs.SupprimerArticle(divers); }), "EExceptionReferencementArticleSurSuppression");
 }
 
 TEST_F(AbsencesRetards, AbsencesRecevables)
@@ -191,9 +191,9 @@ TEST_F(AbsencesRetards, AbsencesRecevables)
 TEST_F(AbsencesRetards, UnRetardParEleveEtPlace)
 {
   const uint32_t a = Retard(alice, 30);
-  EXPECT_EQ(Classe([&] { Retard(alice, 30); }), cCreationRefusee);
+  EXPECT_EQ(ClasseDeLException([&] { Retard(alice, 30); }), cCreationRefuseeAbsences);
   const uint32_t b = Retard(bruno, 30);
-  EXPECT_EQ(Classe([&] { Retard(0, 31); }), "EExceptionReferencementInvalide");
+  EXPECT_EQ(ClasseDeLException([&] { Retard(0, 31); }), "EExceptionReferencementInvalide");
   const uint32_t c = Retard(alice, 2);
   EXPECT_EQ(retards.RetardsDeLEleve(alice), (std::vector<uint32_t>{c, a}));
   EXPECT_EQ(retards.RetardsDeLEleve(bruno), (std::vector<uint32_t>{b}));
@@ -244,7 +244,7 @@ TEST_F(AbsencesRetards, SuivisParLaCleDeTreizeChamps)
   s.Ident = 0;
   s.Deploye = true;
   s.PublicationWeb = true;
-  EXPECT_EQ(Classe([&] { suivis.CreerArticle(s); }), cCreationRefusee);
+  EXPECT_EQ(ClasseDeLException([&] { suivis.CreerArticle(s); }), cCreationRefuseeAbsences);
   // one field of the key differs: accepted
   s.Reponse.Interlocuteur = "La mère";
   const uint32_t second = suivis.CreerArticle(s);
@@ -260,13 +260,13 @@ TEST_F(AbsencesRetards, SuivisParLaCleDeTreizeChamps)
   EXPECT_FALSE(suivis.PossedeSuiviInitial(retard, GAR_Retard));
   EXPECT_EQ(suivis.SuivisDuMediaEnvoi(3), (std::vector<uint32_t>{premier, second, duRetard}));
   // the followed record is in the table of its kind
-  EXPECT_EQ(Classe([&] { suivis.CreerArticle(Suivi(GAR_Retard, retard + 5, 0)); }), "EExceptionReferencementInvalide");
-  EXPECT_EQ(Classe([&] { suivis.CreerArticle(Suivi(GAR_AbsenceInternat, 0, 0)); }), "EExceptionReferencementInvalide");
-  EXPECT_EQ(Classe([&] { retards.SupprimerArticle(retard); }), "EExceptionReferencementArticleSurSuppression");
+  EXPECT_EQ(ClasseDeLException([&] { suivis.CreerArticle(Suivi(GAR_Retard, retard + 5, 0)); }), "EExceptionReferencementInvalide");
+  EXPECT_EQ(ClasseDeLException([&] { suivis.CreerArticle(Suivi(GAR_AbsenceInternat, 0, 0)); }), "EExceptionReferencementInvalide");
+  EXPECT_EQ(ClasseDeLException([&] { retards.SupprimerArticle(retard); }), "EExceptionReferencementArticleSurSuppression");
   // the staff who sent it
   TypeSuiviAbsenceRetard parPersonnel = Suivi(GAR_Retard, retard, 0);
   parPersonnel.Envoi.NumeroPersonnel = 77;
-  EXPECT_EQ(Classe([&] { suivis.CreerArticle(parPersonnel); }), "EExceptionReferencementInvalide");
+  EXPECT_EQ(ClasseDeLException([&] { suivis.CreerArticle(parPersonnel); }), "EExceptionReferencementInvalide");
 }
 
 TEST_F(AbsencesRetards, AbsencesALInternatPendantUnePeriode)
@@ -284,7 +284,7 @@ TEST_F(AbsencesRetards, AbsencesALInternatPendantUnePeriode)
   creer(alice, Jour(9, 0.01), Jour(10));
   const uint32_t dedans = creer(alice, Jour(6), Jour(7));
   creer(alice, Jour(1), Jour(4, 0.99));
-  EXPECT_EQ(Classe([&] { creer(alice, Jour(6), Jour(8)); }), cCreationRefusee);
+  EXPECT_EQ(ClasseDeLException([&] { creer(alice, Jour(6), Jour(8)); }), cCreationRefuseeAbsences);
   creer(bruno, Jour(6), Jour(8));
   std::vector<uint32_t> r;
   internat.AbsencesDeLElevePendant(alice, r, Jour(5), Jour(9));
@@ -309,7 +309,7 @@ TEST_F(AbsencesRetards, AbsencesAuRepasEtControles)
   const uint32_t soir = creer(alice, Jour(4), {}, {EAR_Prevue, EAR_Validee});
   const uint32_t effective = creer(alice, Jour(5), {EAR_Effective}, {EAR_Effective});
   const uint32_t midi = creer(alice, Jour(6), {EAR_Prevue}, {});
-  EXPECT_EQ(Classe([&] { creer(alice, Jour(4), {}, {}); }), cCreationRefusee);
+  EXPECT_EQ(ClasseDeLException([&] { creer(alice, Jour(4), {}, {}); }), cCreationRefuseeAbsences);
   creer(bruno, Jour(4), {EAR_Prevue}, {});
   EXPECT_EQ(repas.AbsencesPrevuesDepuis(alice, Jour(4)), (std::vector<uint32_t>{soir, midi}));
   EXPECT_EQ(repas.AbsencesPrevuesDepuisPourRepas(alice, RepasSoir, Jour(4)), (std::vector<uint32_t>{soir}));
@@ -329,7 +329,7 @@ TEST_F(AbsencesRetards, AbsencesAuRepasEtControles)
   c.Date = Jour(4);
   c.Verrouille[RepasSoir] = true;
   const uint32_t controle = controles.CreerArticle(c);
-  EXPECT_EQ(Classe([&] { controles.CreerArticle(c); }), cCreationRefusee);
+  EXPECT_EQ(ClasseDeLException([&] { controles.CreerArticle(c); }), cCreationRefuseeAbsences);
   uint32_t n = 9;
   EXPECT_FALSE(controles.RepasRenseigne(RepasMidi, n, Jour(5)));
   EXPECT_EQ(n, 0u);

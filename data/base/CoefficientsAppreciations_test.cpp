@@ -10,6 +10,7 @@
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
 #include "data/tables/assessment/TableBri_RelationEleveService.h"
 #include "data/tables/assessment/TableBri_RelationNiveauMetaMatiere.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationService.h"
 #include "data/tables/assessment/TableBri_RelationProfMetaMatiere.h"
 #include "data/tables/assessment/TableBri_Simulation.h"
 #include "data/tables/publishing/TableBri_Appreciation.h"
@@ -161,6 +162,18 @@ TEST_F(CoefficientsAppreciations, CoefficientsGeneraux)
 TEST_F(CoefficientsAppreciations, ElevesDesServicesEtECTS)
 {
   const uint32_t martin = Eleve("Martin"), petit = Eleve("Petit");
+  const uint32_t service =
+      Service(TypeGenreService::GS_Matiere, Matiere("MATH"), Professeur("Durand"), Classe("2A"), 0);
+  auto relationService = [&](TypeGenrePeriodeNotation AGenre) {
+    TypeRelationPeriodeNotationService r;
+    Base->XiRelationPeriodeNotationService->InitialiserEnregistrementType(r);
+    r.NumeroService = service;
+    r.NumeroPeriodeNotation = Periode(AGenre);
+    return Base->XiRelationPeriodeNotationService->CreerArticle(r);
+  };
+  const uint32_t t1 = relationService(pnTrimestre1), t2 = relationService(pnTrimestre2);
+  const uint32_t sansEleve = relationService(pnTrimestre3);
+
   auto& relations = *Base->XiRelationEleveService;
   auto relation = [&](uint32_t AEleve, uint32_t ARelationService) {
     TypeRelationEleveService r;
@@ -168,12 +181,16 @@ TEST_F(CoefficientsAppreciations, ElevesDesServicesEtECTS)
     r.NumeroRelationPeriodeNotationService = ARelationService;
     return relations.CreerArticle(r);
   };
-  const uint32_t m7 = relation(martin, 7), p7 = relation(petit, 7), m3 = relation(martin, 3);
-  EXPECT_THROW(relation(martin, 7), EExceptionCreationImpossible);
-  EXPECT_THROW(relation(0, 7), EExceptionReferencementInvalide);
-  EXPECT_EQ(relations.RelationsDeLEleve(martin), (TNumeros{m3, m7}));
-  EXPECT_EQ(relations.RelationsDeLaRelationService(7), (TNumeros{m7, p7}));
+  const uint32_t m2 = relation(martin, t2), p2 = relation(petit, t2), m1 = relation(martin, t1);
+  EXPECT_THROW(relation(martin, t2), EExceptionCreationImpossible);
+  EXPECT_THROW(relation(0, t2), EExceptionReferencementInvalide);
+  EXPECT_THROW(relation(martin, 0), EExceptionReferencementInvalide);
+  EXPECT_EQ(relations.RelationsDeLEleve(martin), (TNumeros{m1, m2}));
+  EXPECT_EQ(relations.RelationsDeLaRelationService(t2), (TNumeros{m2, p2}));
+  EXPECT_EQ(relations.RelationsDeLaRelationService(sansEleve), TNumeros{});
   EXPECT_THROW(Base->XiEleve->SupprimerArticle(petit), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(Base->XiRelationPeriodeNotationService->SupprimerArticle(t1),
+               EExceptionReferencementArticleSurSuppression);
 
   auto& ects = *Base->XiECTSEleve;
   auto credits = [&](uint32_t AEleve, uint32_t ARelationService, int32_t ANombre) {
@@ -183,13 +200,16 @@ TEST_F(CoefficientsAppreciations, ElevesDesServicesEtECTS)
     e.NbECTS = ANombre;
     return ects.CreerArticle(e);
   };
-  const uint32_t e1 = credits(petit, 7, 2500), e2 = credits(martin, 7, 0);
-  EXPECT_THROW(credits(petit, 7, 1000), EExceptionCreationImpossible);
-  EXPECT_EQ(ects.NumeroECTS(petit, 7), e1);
-  EXPECT_EQ(ects.NumeroECTS(petit, 3), 0u);
-  EXPECT_EQ(ects.NumeroECTS(Eleve("Sans"), 7), 0u);
-  EXPECT_EQ(ects.ECTSDeLaRelationService(7), (TNumeros{e1, e2}));
-  EXPECT_EQ(ects.ECTSDeLaRelationService(3), TNumeros{});
+  const uint32_t e1 = credits(petit, sansEleve, 2500), e2 = credits(martin, sansEleve, 0);
+  EXPECT_THROW(credits(petit, sansEleve, 1000), EExceptionCreationImpossible);
+  EXPECT_EQ(ects.NumeroECTS(petit, sansEleve), e1);
+  EXPECT_EQ(ects.NumeroECTS(petit, t1), 0u);
+  EXPECT_EQ(ects.NumeroECTS(Eleve("Sans"), sansEleve), 0u);
+  EXPECT_EQ(ects.ECTSDeLaRelationService(sansEleve), (TNumeros{e1, e2}));
+  EXPECT_EQ(ects.ECTSDeLaRelationService(t1), TNumeros{});
+  // a relation that still has credits stays
+  EXPECT_THROW(Base->XiRelationPeriodeNotationService->SupprimerArticle(sansEleve),
+               EExceptionReferencementArticleSurSuppression);
 }
 
 TEST_F(CoefficientsAppreciations, MetaMatieresDesNiveaux)

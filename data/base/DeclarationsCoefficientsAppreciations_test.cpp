@@ -34,7 +34,7 @@ const TypeDeclarationsTable cAttenduesCoefficientsAppreciations[] = {
      {"Ident:Cardinal", "NumeroEleve:Cardinal", "NumeroRelationPeriodeNotationService:Cardinal", "Bonus:Word"},
      {"unique [Ident]", "unique [NumeroEleve, NumeroRelationPeriodeNotationService]",
       "[NumeroRelationPeriodeNotationService, NumeroEleve]"},
-     {"NumeroEleve -> TXiEleve"}},
+     {"NumeroEleve -> TXiEleve", "NumeroRelationPeriodeNotationService -> TXiRelationPeriodeNotationService"}},
     {"TXiRelationNiveauMetaMatiere",
      {"Ident:Cardinal", "NumeroNiveau:Cardinal", "NumeroMetaMatiere:Cardinal", "Ordre:Cardinal", "EstAffiche:Boolean"},
      {"unique [Ident]", "unique [NumeroMetaMatiere, NumeroNiveau]", "[NumeroNiveau, !EstAffiche, Ordre]",
@@ -81,7 +81,7 @@ const TypeDeclarationsTable cAttenduesCoefficientsAppreciations[] = {
      {"Ident:Cardinal", "NumeroEleve:Cardinal", "NumeroRelationPeriodeNotationService:Cardinal", "NbECTS:Integer"},
      {"unique [Ident]", "unique [NumeroEleve, NumeroRelationPeriodeNotationService]",
       "[NumeroRelationPeriodeNotationService]"},
-     {"NumeroEleve -> TXiEleve"}},
+     {"NumeroEleve -> TXiEleve", "NumeroRelationPeriodeNotationService -> TXiRelationPeriodeNotationService"}},
 };
 // clang-format on
 

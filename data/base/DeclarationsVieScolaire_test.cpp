@@ -2,6 +2,7 @@
 // against their descriptions.
 #include "data/base/BaseXiKol.h"
 #include "data/testing/DeclarationsTable.h"
+#include "data/testing/NouvelleBaseEssai.h"
 #include <gtest/gtest.h>
 
 namespace kol::data_test {
@@ -115,6 +116,23 @@ const TypeDeclarationsTable cAttenduesVieScolaire[] = {
 TEST(DeclarationsVieScolaire, CommeDecrites)
 {
   VerifierDeclarations(cAttenduesVieScolaire);
+}
+
+// Each row: a table with built-in articles, and how many a new base has; a downloaded base gets none made.
+TEST(DeclarationsVieScolaire, ArticlesIntegresSurUneBaseNeuveSeulement)
+{
+  const struct {
+    const char* Table;
+    uint32_t Nombre;
+  } cas[] = {
+      {"TXiNaturePunition", 4}, {"TXiNatureSanction", 6}, {"TXiMotifAbsenceRessource", 15}, {"TXiEtiquetteCours", 17}};
+  const auto neuve = NouvelleBaseEcole();
+  const auto telechargee = NouvelleBaseEcole(true);
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Table);
+    EXPECT_EQ(neuve->TableParNom(k.Table)->NombreArticles(), k.Nombre);
+    EXPECT_EQ(telechargee->TableParNom(k.Table)->NombreArticles(), 0u);
+  }
 }
 
 } // namespace

@@ -109,10 +109,8 @@ TEST(DossiersEleves, ObjetParCategorieEtLibelleApproche)
     bool Trouve;
   };
   const Cas cas[] = {
-      {CD_Comportement, u"Dégradation", false, true},
-      {CD_Comportement, u"degradation", false, false},
-      {CD_Comportement, u"  DEGRADATION ", true, true},
-      {CD_Divers, u"Dégradation", true, false},
+      {CD_Comportement, u"Dégradation", false, true},   {CD_Comportement, u"degradation", false, false},
+      {CD_Comportement, u"  DEGRADATION ", true, true}, {CD_Divers, u"Dégradation", true, false},
       {CD_Comportement, u"Dégradations", true, false},
   };
   for (const Cas& x : cas) {

@@ -39,8 +39,7 @@ TEST(Infirmerie, SymptomesIntegres)
                      {u"Membre cassé", OCSM_Pre_MembreCasse},
                      {u"Fievre", OCSM_Utilisateur},
                      {u"Toux", OCSM_Utilisateur}};
-  for (const Cas& x : cas)
-    EXPECT_EQ(TXiSymptomeMedical::OrigineParLibelle(QString::fromUtf16(x.Libelle)), x.Attendue);
+  for (const Cas& x : cas) EXPECT_EQ(TXiSymptomeMedical::OrigineParLibelle(QString::fromUtf16(x.Libelle)), x.Attendue);
 }
 
 TEST(Infirmerie, InformationsMedicalesProtegees)
@@ -105,7 +104,7 @@ TEST(Infirmerie, PassagesDesEleves)
     std::vector<uint32_t> Attendus;
   };
   const Cas cas[] = {
-      {10, 12, {}},                // ends exactly at the start, starts exactly at the end
+      {10, 12, {}}, // ends exactly at the start, starts exactly at the end
       {9, 13, {matin, midi}},
       {15, 18, {apresMidi}},
       {0, 24, {matin, midi, apresMidi}},

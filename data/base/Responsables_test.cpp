@@ -155,10 +155,10 @@ TEST(Responsables, VilleEmailEtAdressesDifferentes)
     bool Attendu;
   };
   const Cas cas[] = {
-      {a, b, false},        // the same line but for case and accents
-      {a, c, true},         // another town
-      {a, vide, false},     // nothing filled in on the second's side
-      {a, sansCoord, false},
+      {a, b, false},         // the same line but for case and accents
+      {a, c, true},          // another town
+      {a, vide, false},      // nothing filled in on the second's side
+      {a, sansCoord, false}, // nor without contact details
       {vide, a, true},
   };
   for (const Cas& x : cas) {
@@ -204,6 +204,13 @@ TEST(Responsables, RecherchesParNomAvecEtSansAccents)
   EXPECT_EQ(essai.Responsables.ResponsablesParNomPrenoms("Lefevre", "Helene", true), homonymes);
   EXPECT_TRUE(essai.Responsables.ResponsablesParNomPrenomsCivilite("Lefevre", "Helene", civ + 1, true).empty());
   EXPECT_TRUE(essai.Responsables.ResponsablesParNomPrenoms("Lefevre", "Hugo", true).empty());
+  // the surname written without accents comes first in the index, then the folded search goes on to the other
+  // spelling
+  const uint32_t sansAccents = avecCivilite("LEFEVRE", "HELENE", ailleurs);
+  EXPECT_EQ(essai.Responsables.ResponsablesParNomPrenoms("Lefèvre", "hélène", true),
+            (std::vector<uint32_t>{sansAccents, h1, h2}));
+  EXPECT_EQ(essai.Responsables.ResponsablesParNomPrenoms("Lefèvre", "Hélène", false), homonymes);
+  essai.Responsables.SupprimerArticle(sansAccents);
 
   struct Cas {
     const char16_t *Nom, *Prenoms, *Adresse;

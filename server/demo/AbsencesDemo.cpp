@@ -17,9 +17,9 @@ namespace kol::demo {
 namespace {
 
 // absences, lateness
-const TypeAbsencesDemo cAbsences[] = {{300, 120}, {70000, 30000}, {100000, 45000}};
+const TypeAbsencesDemo cAbsencesEtRetardsDemo[] = {{300, 120}, {70000, 30000}, {100000, 45000}};
 
-struct TPlaceCours {
+struct TPlaceCoursAbsence {
   uint32_t Place; // in the week
   uint32_t Duree;
 };
@@ -51,9 +51,9 @@ public:
   bool SansEleve() const { return FEleves.empty(); }
   uint32_t Eleve() { return FAlea.Chance(480) ? Choisir(FFrequents) : Choisir(FEleves); }
   // A course's place in a week of the year; places count days from the first week's first day.
-  TPlaceCours PlaceDansLAnnee()
+  TPlaceCoursAbsence PlaceDansLAnnee()
   {
-    const TPlaceCours c = FCours[FAlea.Entier(uint32_t(FCours.size()))];
+    const TPlaceCoursAbsence c = FCours[FAlea.Entier(uint32_t(FCours.size()))];
     const uint32_t semaine = FSemaines[FAlea.Entier(uint32_t(FSemaines.size()))];
     return {(semaine - 1) * 7 * FParJour + c.Place, c.Duree};
   }
@@ -70,11 +70,11 @@ private:
   std::vector<uint32_t> FEleves;
   std::vector<uint32_t> FFrequents;
   std::vector<uint32_t> FSemaines;
-  std::vector<TPlaceCours> FCours;
+  std::vector<TPlaceCoursAbsence> FCours;
   uint32_t FParJour = 1;
 };
 
-void CreerAbsences(TBaseXiBri& ABase, TAleaDemo& AAlea, TTirageAbsences& ATirage, int32_t ANombre)
+void CreerAbsencesDesEleves(TBaseXiBri& ABase, TAleaDemo& AAlea, TTirageAbsences& ATirage, int32_t ANombre)
 {
   TXiAbsenceEleve& absences = *ABase.XiAbsenceEleve;
   TXiMotifAbsenceEleve& motifs = *ABase.XiMotifAbsenceEleve;
@@ -84,7 +84,7 @@ void CreerAbsences(TBaseXiBri& ABase, TAleaDemo& AAlea, TTirageAbsences& ATirage
     TypeAbsenceEleve a;
     absences.InitialiserEnregistrementType(a);
     a.NumeroEleve = ATirage.Eleve();
-    const TPlaceCours p = ATirage.PlaceDansLAnnee();
+    const TPlaceCoursAbsence p = ATirage.PlaceDansLAnnee();
     a.PlaceDebut = p.Place;
     if (absences.TriEleve->Chercher(a, 2) != 0) continue; // that pupil is already away from there
     const uint32_t debutJour = p.Place - p.Place % ATirage.ParJour();
@@ -119,7 +119,7 @@ void CreerAbsences(TBaseXiBri& ABase, TAleaDemo& AAlea, TTirageAbsences& ATirage
   }
 }
 
-void CreerRetards(TBaseXiBri& ABase, TAleaDemo& AAlea, TTirageAbsences& ATirage, int32_t ANombre)
+void CreerRetardsDesEleves(TBaseXiBri& ABase, TAleaDemo& AAlea, TTirageAbsences& ATirage, int32_t ANombre)
 {
   TXiRetard& retards = *ABase.XiRetard;
   const std::vector<uint32_t> listeMotifs = ABase.XiMotifRetard->ListeNumeros();
@@ -144,7 +144,7 @@ void CreerRetards(TBaseXiBri& ABase, TAleaDemo& AAlea, TTirageAbsences& ATirage,
 
 const TypeAbsencesDemo& AbsencesDemo(TypeEcoleDemo AEcole)
 {
-  return cAbsences[size_t(AEcole)];
+  return cAbsencesEtRetardsDemo[size_t(AEcole)];
 }
 
 void CreerAbsencesEtRetards(TBaseXiBri& ABase, TAleaDemo& AAlea, TypeEcoleDemo AEcole,
@@ -152,8 +152,8 @@ void CreerAbsencesEtRetards(TBaseXiBri& ABase, TAleaDemo& AAlea, TypeEcoleDemo A
 {
   TTirageAbsences tirage(ABase, AAlea, AProfesseurs);
   if (tirage.SansEleve()) return;
-  CreerAbsences(ABase, AAlea, tirage, AbsencesDemo(AEcole).Absences);
-  CreerRetards(ABase, AAlea, tirage, AbsencesDemo(AEcole).Retards);
+  CreerAbsencesDesEleves(ABase, AAlea, tirage, AbsencesDemo(AEcole).Absences);
+  CreerRetardsDesEleves(ABase, AAlea, tirage, AbsencesDemo(AEcole).Retards);
 }
 
 } // namespace kol::demo

@@ -35,6 +35,7 @@
 #include "server/demo/NotesDemo.h"
 #include "server/demo/PersonnelDemo.h"
 #include "server/demo/ResponsablesDemo.h"
+#include "server/demo/PunitionsDemo.h"
 #include "server/demo/StructureDemo.h"
 #include <QDate>
 #include <QUuid>
@@ -638,6 +639,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
   CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
   CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
+  CreerPunitionsEtSanctions(ABase, alea, g.Effectifs.Eleves * 5 / 4, g.Effectifs.Eleves / 8, g.Professeurs);
   CreerCourriers(ABase, alea, AEcole);
 }
 

@@ -69,8 +69,7 @@ public:
         std::array<uint32_t, 2> parents{};
         const bool pereDAbord = FAlea.Chance(500);
         parents[0] = Responsable(e.Nom, pereDAbord);
-        if (deux)
-          parents[1] = Responsable(FAlea.Chance(800) ? e.Nom : NomDeFamille(FAlea), !pereDAbord);
+        if (deux) parents[1] = Responsable(FAlea.Chance(800) ? e.Nom : NomDeFamille(FAlea), !pereDAbord);
         famille = familles.insert(e.Nom, parents);
       }
       for (size_t rang = 0; rang < 2; ++rang)

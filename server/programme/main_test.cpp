@@ -17,6 +17,11 @@ TEST(ProgrammeServeur, UnSignalDArretLeTermineEnMoinsDe200Ms)
     qint64 meilleur = -1;
     for (int essai = 0; essai < 3 && (meilleur < 0 || meilleur >= 200); ++essai) {
       QProcess serveur;
+      // The leak check at exit, not the server, takes most of the time on a loaded machine: other runs keep it.
+      QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+      environnement.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environnement.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+      serveur.setProcessEnvironment(environnement);
       serveur.start(Programme, {QStringLiteral("--port"), QStringLiteral("0")});
       ASSERT_TRUE(serveur.waitForStarted(10000));
       // Listening once the port is printed, after the generated users.

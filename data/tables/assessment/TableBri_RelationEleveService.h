@@ -6,6 +6,7 @@
 namespace kol {
 
 class TXiEleve;
+class TXiRelationPeriodeNotationService;
 
 struct TypeRelationEleveService {
   uint32_t Ident = 0;
@@ -18,13 +19,14 @@ KOL_TABLE_BRI_EXTERNE(TypeRelationEleveService)
 
 class TXiRelationEleveService_Base : public TXiBri<TypeRelationEleveService> {
   KOL_CLASSE(TXiRelationEleveService_Base, TXiClientServeur_)
-  explicit TXiRelationEleveService_Base(TXiEleve* AEleves);
+  TXiRelationEleveService_Base(TXiEleve* AEleves, TXiRelationPeriodeNotationService* ARelationsService);
   void DeclarerReferencements() override;
   TIndexComparaison<TypeRelationEleveService>* TriEleveRelationService;
   TIndexComparaison<TypeRelationEleveService>* TriRelationServiceEleve;
 
 private:
   TXiEleve* FEleves;
+  TXiRelationPeriodeNotationService* FRelationsService;
 };
 
 class TXiRelationEleveService : public TXiRelationEleveService_Base {

@@ -49,30 +49,29 @@ void TGestionnaireArticlesInitiauxInfoMedicale::GererArticlesStandards(bool ARec
     bool Alimentaire;
   };
   // In the order of the origins, from the first built-in one.
-  const Integree integrees[] = {
-      {TableBri_InfoMedicale_RS_Tetanos, IFM_Vaccination, false},
-      {TableBri_InfoMedicale_RS_BCG, IFM_Vaccination, false},
-      {TableBri_InfoMedicale_RS_HepatiteB, IFM_Vaccination, false},
-      {TableBri_InfoMedicale_RS_ROR, IFM_Vaccination, false},
-      {TableBri_InfoMedicale_RS_DTPolio, IFM_Vaccination, false},
-      {TableBri_InfoMedicale_RS_Arachide, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_Oeuf, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_Lait, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_Soja, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_Poisson, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_Gluten, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_FruitsCoques, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_Crustaces, IFM_Allergie, true},
-      {TableBri_InfoMedicale_RS_Acariens, IFM_Allergie, false},
-      {TableBri_InfoMedicale_RS_Graminees, IFM_Allergie, false},
-      {TableBri_InfoMedicale_RS_Pollens, IFM_Allergie, false},
-      {TableBri_InfoMedicale_RS_Aspirine, IFM_Allergie, false},
-      {TableBri_InfoMedicale_RS_Chlore, IFM_Allergie, false},
-      {TableBri_InfoMedicale_RS_Peniciline, IFM_Allergie, false},
-      {TableBri_InfoMedicale_RS_Cortisone, IFM_Allergie, false},
-      {TableBri_InfoMedicale_RS_Casher, IFM_Restriction, false},
-      {TableBri_InfoMedicale_RS_Halal, IFM_Restriction, false},
-      {TableBri_InfoMedicale_RS_Vegetarien, IFM_Restriction, false}};
+  const Integree integrees[] = {{TableBri_InfoMedicale_RS_Tetanos, IFM_Vaccination, false},
+                                {TableBri_InfoMedicale_RS_BCG, IFM_Vaccination, false},
+                                {TableBri_InfoMedicale_RS_HepatiteB, IFM_Vaccination, false},
+                                {TableBri_InfoMedicale_RS_ROR, IFM_Vaccination, false},
+                                {TableBri_InfoMedicale_RS_DTPolio, IFM_Vaccination, false},
+                                {TableBri_InfoMedicale_RS_Arachide, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_Oeuf, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_Lait, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_Soja, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_Poisson, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_Gluten, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_FruitsCoques, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_Crustaces, IFM_Allergie, true},
+                                {TableBri_InfoMedicale_RS_Acariens, IFM_Allergie, false},
+                                {TableBri_InfoMedicale_RS_Graminees, IFM_Allergie, false},
+                                {TableBri_InfoMedicale_RS_Pollens, IFM_Allergie, false},
+                                {TableBri_InfoMedicale_RS_Aspirine, IFM_Allergie, false},
+                                {TableBri_InfoMedicale_RS_Chlore, IFM_Allergie, false},
+                                {TableBri_InfoMedicale_RS_Peniciline, IFM_Allergie, false},
+                                {TableBri_InfoMedicale_RS_Cortisone, IFM_Allergie, false},
+                                {TableBri_InfoMedicale_RS_Casher, IFM_Restriction, false},
+                                {TableBri_InfoMedicale_RS_Halal, IFM_Restriction, false},
+                                {TableBri_InfoMedicale_RS_Vegetarien, IFM_Restriction, false}};
   for (size_t i = 0; i < std::size(integrees); ++i) {
     const auto origine = TypeOrigineCreationInfoMedicale(i + 1);
     uint32_t numero = FTable->ArticleDOrigine(origine);

@@ -58,8 +58,7 @@ std::vector<uint32_t> TXiPassageInfirmerie_Base::PassagesDuSymptome(uint32_t ASy
   return PassagesDeCle(TriSymptome, [&](TypePassageInfirmerie& c) { c.NumeroSymptomeMedical = ASymptome; });
 }
 
-std::vector<uint32_t> TXiPassageInfirmerie::PassagesDeLElevePendant(uint32_t AEleve, TDateTime ADebut,
-                                                                    TDateTime AFin)
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDeLElevePendant(uint32_t AEleve, TDateTime ADebut, TDateTime AFin)
 {
   std::vector<uint32_t> r;
   for (uint32_t n : PassagesDeLEleve(AEleve)) {

@@ -52,8 +52,7 @@ TypeOrigineCreationSymptomeMedical TXiSymptomeMedical::OrigineParLibelle(const Q
 QString TXiSymptomeMedical::LibelleDOrigine(TypeOrigineCreationSymptomeMedical AOrigine)
 {
   const size_t i = size_t(AOrigine);
-  return i >= 1 && i <= std::size(cLibellesSymptomes) ? ChargerChaineRessource(*cLibellesSymptomes[i - 1])
-                                                       : QString();
+  return i >= 1 && i <= std::size(cLibellesSymptomes) ? ChargerChaineRessource(*cLibellesSymptomes[i - 1]) : QString();
 }
 
 void TGestionnaireArticlesInitiauxSymptomeMedical::GererArticlesStandards(bool ARechercheSeule)

@@ -1,11 +1,13 @@
 #include "data/tables/publishing/TableBri_ECTSEleve.h"
 #include "data/tables/TableBri_Eleve.h"
+#include "data/tables/assessment/TableBri_RelationPeriodeNotationService.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeECTSEleve)
 
-TXiECTSEleve_Base::TXiECTSEleve_Base(TXiEleve* AEleves) : FEleves(AEleves)
+TXiECTSEleve_Base::TXiECTSEleve_Base(TXiEleve* AEleves, TXiRelationPeriodeNotationService* ARelationsService)
+    : FEleves(AEleves), FRelationsService(ARelationsService)
 {
   TriEleveRelationService = DeclarerIndex(true, {"NumeroEleve", "NumeroRelationPeriodeNotationService"});
   TriRelationService = DeclarerIndex(false, {"NumeroRelationPeriodeNotationService"});
@@ -14,6 +16,7 @@ TXiECTSEleve_Base::TXiECTSEleve_Base(TXiEleve* AEleves) : FEleves(AEleves)
 void TXiECTSEleve_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroEleve", FEleves, false);
+  DeclarerReference("NumeroRelationPeriodeNotationService", FRelationsService, false);
 }
 
 uint32_t TXiECTSEleve::NumeroECTS(uint32_t AEleve, uint32_t ARelationService) const

@@ -7,6 +7,7 @@
 namespace kol {
 
 class TXiEleve;
+class TXiRelationPeriodeNotationService;
 
 struct TypeECTSEleve {
   uint32_t Ident = 0;
@@ -19,13 +20,14 @@ KOL_TABLE_BRI_EXTERNE(TypeECTSEleve)
 
 class TXiECTSEleve_Base : public TXiBri<TypeECTSEleve> {
   KOL_CLASSE(TXiECTSEleve_Base, TXiClientServeur_)
-  explicit TXiECTSEleve_Base(TXiEleve* AEleves);
+  TXiECTSEleve_Base(TXiEleve* AEleves, TXiRelationPeriodeNotationService* ARelationsService);
   void DeclarerReferencements() override;
   TIndexComparaison<TypeECTSEleve>* TriEleveRelationService;
   TIndexComparaison<TypeECTSEleve>* TriRelationService;
 
 private:
   TXiEleve* FEleves;
+  TXiRelationPeriodeNotationService* FRelationsService;
 };
 
 class TXiECTSEleve : public TXiECTSEleve_Base {

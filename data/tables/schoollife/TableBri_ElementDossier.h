@@ -36,8 +36,7 @@ class TXiElementDossier : public TXiElementDossier_Base {
   std::vector<uint32_t> ElementsParGenreEtNumero(uint32_t AElement, TypeGenreElementDossier AGenre);
   bool DossierContientSanction(uint32_t ADossier);
   // The files holding an element that attaches the record, whose object is AObjet; a file once per such element.
-  std::vector<uint32_t> DossiersDeLElementParObjet(uint32_t AElement, TypeGenreElementDossier AGenre,
-                                                   uint32_t AObjet);
+  std::vector<uint32_t> DossiersDeLElementParObjet(uint32_t AElement, TypeGenreElementDossier AGenre, uint32_t AObjet);
 };
 
 } // namespace kol

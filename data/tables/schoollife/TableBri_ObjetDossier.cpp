@@ -58,8 +58,7 @@ uint32_t TXiObjetDossier::NumeroParCategorieEtLibelle(TypeGenreCategorieDossier 
   return o && MemesSansAccents(o->Libelle, ALibelle, TypeRognage::Rogner) ? numero : 0;
 }
 
-uint32_t TGestionnaireArticlesInitiauxObjetDossier::AssurerObjet(const TypeObjetDossier& AModele,
-                                                                 bool ARechercheSeule)
+uint32_t TGestionnaireArticlesInitiauxObjetDossier::AssurerObjet(const TypeObjetDossier& AModele, bool ARechercheSeule)
 {
   uint32_t numero = FTable->ArticleDOrigine(AModele.OrigineCreation);
   if (numero == 0) numero = FTable->TriCategorieLibelle->Chercher(AModele, 2);

@@ -69,8 +69,8 @@ std::vector<uint32_t> TXiRelationEleveResponsable_Base::ResponsablesDeLEleve(uin
   return r;
 }
 
-TypeModeIndexation TXiRelationEleveResponsable::DeclarationIndexLegal(
-    const TypeRelationEleveResponsable& AEnregistrement) const
+TypeModeIndexation
+TXiRelationEleveResponsable::DeclarationIndexLegal(const TypeRelationEleveResponsable& AEnregistrement) const
 {
   return AEnregistrement.ResponsableLegal != 0 ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
 }

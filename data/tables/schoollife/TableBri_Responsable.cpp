@@ -8,6 +8,7 @@
 #include "data/tables/UtilitaireFormatage.h"
 #include "data/tables/schoollife/TableBri_Profession.h"
 #include "data/tables/schoollife/TableBri_Situation.h"
+#include <algorithm>
 
 namespace kol {
 
@@ -184,14 +185,12 @@ std::vector<uint32_t> TXiResponsable::ResponsablesDeLAuthentifiant(uint32_t AAut
 
 std::vector<uint32_t> TXiResponsable::ResponsablesDeLAuthentifiantCAS(uint32_t AAuthentifiant)
 {
-  return ResponsablesDeCle(TriAuthentifiantCAS,
-                           [&](TypeResponsable& c) { c.NumeroAuthentifiantCAS = AAuthentifiant; });
+  return ResponsablesDeCle(TriAuthentifiantCAS, [&](TypeResponsable& c) { c.NumeroAuthentifiantCAS = AAuthentifiant; });
 }
 
 std::vector<uint32_t> TXiResponsable::ResponsablesDeLAuthentifiantENT(uint32_t AAuthentifiant)
 {
-  return ResponsablesDeCle(TriAuthentifiantENT,
-                           [&](TypeResponsable& c) { c.NumeroAuthentifiantENT = AAuthentifiant; });
+  return ResponsablesDeCle(TriAuthentifiantENT, [&](TypeResponsable& c) { c.NumeroAuthentifiantENT = AAuthentifiant; });
 }
 
 std::vector<uint32_t> TXiResponsable::ResponsablesDeLaCivilite(uint32_t ACivilite)
@@ -260,32 +259,59 @@ int32_t TXiResponsable::NombreDeDelegues() const
 
 // ---- searches by name ----
 
+uint32_t TXiResponsable::ParcourirHomonymesReplies(const QString& ANom, const QString& APrenoms,
+                                                   const uint32_t* ACivilite, TypeRognage ARognage,
+                                                   const std::function<bool(uint32_t)>& AChoisir)
+{
+  const int32_t nbChamps = ACivilite ? 3 : 2;
+  TypeResponsable clef;
+  InitialiserEnregistrementType(clef);
+  clef.Nom = ReplierAscii(ANom);
+  clef.Prenoms = ReplierAscii(APrenoms);
+  if (ACivilite) clef.NumeroCivilite = *ACivilite;
+  const uint32_t nombre = uint32_t(TriNom->NombreArticles());
+  bool trouve;
+  uint32_t rang = TriNom->RangCle(&clef, nbChamps, trouve);
+  // The guardians whose surname is the given one, accents aside, follow each other in the index, one spelling after
+  // the other (the folded one first); within a spelling, those whose first names match follow each other from the
+  // place of the folded first names. Each spelling is entered there, and left for the next one.
+  while (rang >= 1 && rang <= nombre) {
+    const TypeResponsable* e = EnregistrementType(TriNom->NumeroDeRang(rang));
+    if (!e || !MemesSansAccents(e->Nom, ANom, ARognage)) break;
+    TypeResponsable graphie = clef;
+    graphie.Nom = e->Nom;
+    uint32_t debutGraphie = 0;
+    const uint32_t tailleGraphie = TriNom->PremierRangEtNombreCle(&graphie, 1, debutGraphie);
+    const uint32_t finGraphie = debutGraphie + tailleGraphie;
+    if (finGraphie <= rang) break;
+    for (uint32_t r = std::max(rang, TriNom->RangCle(&graphie, nbChamps, trouve)); r < finGraphie; ++r) {
+      const uint32_t n = TriNom->NumeroDeRang(r);
+      const TypeResponsable* h = EnregistrementType(n);
+      if (!h || !MemesSansAccents(h->Prenoms, APrenoms, ARognage)) break;
+      if ((!ACivilite || h->NumeroCivilite == *ACivilite) && AChoisir(n)) return n;
+    }
+    rang = finGraphie;
+  }
+  return 0;
+}
+
 std::vector<uint32_t> TXiResponsable::ParNom(const QString& ANom, const QString& APrenoms, const uint32_t* ACivilite,
                                              bool AReplier)
 {
+  std::vector<uint32_t> r;
+  if (AReplier) {
+    ParcourirHomonymesReplies(ANom, APrenoms, ACivilite, TypeRognage::Aucun, [&](uint32_t n) {
+      r.push_back(n);
+      return false;
+    });
+    return r;
+  }
   TypeResponsable clef;
   InitialiserEnregistrementType(clef);
-  const int32_t nbChamps = ACivilite ? 3 : 2;
+  clef.Nom = ANom;
+  clef.Prenoms = APrenoms;
   if (ACivilite) clef.NumeroCivilite = *ACivilite;
-  if (!AReplier) {
-    clef.Nom = ANom;
-    clef.Prenoms = APrenoms;
-    return TriNom->ListeNumerosCle(clef, nbChamps);
-  }
-  clef.Nom = ReplierAscii(ANom);
-  clef.Prenoms = ReplierAscii(APrenoms);
-  std::vector<uint32_t> r;
-  TypeParcoursIndex parcours;
-  InitialiserParcoursCle(parcours, TriNom, &clef, nbChamps);
-  while (AvancerParcoursIndex(parcours)) {
-    const TypeResponsable& e = Contenu(parcours.Article);
-    // the guardians of that surname, accents aside, follow each other in the index: all of them are looked at,
-    // since the folded key starts the walk before those of the surname written with accents
-    if (!MemesSansAccents(e.Nom, ANom, TypeRognage::Aucun)) break;
-    if (MemesSansAccents(e.Prenoms, APrenoms, TypeRognage::Aucun) && (!ACivilite || e.NumeroCivilite == *ACivilite))
-      r.push_back(parcours.Numero);
-  }
-  return r;
+  return TriNom->ListeNumerosCle(clef, ACivilite ? 3 : 2);
 }
 
 std::vector<uint32_t> TXiResponsable::ResponsablesParNomPrenomsCivilite(const QString& ANom, const QString& APrenoms,
@@ -303,29 +329,19 @@ std::vector<uint32_t> TXiResponsable::ResponsablesParNomPrenoms(const QString& A
 uint32_t TXiResponsable::ChercherResponsable(const QString& ANom, const QString& APrenoms, uint32_t ACivilite,
                                              const QString& AAdresse1, bool AReplier)
 {
-  using utilitaireformatage::TextesDifferents;
+  if (AReplier) {
+    const QString adresse = ReplierAscii(AAdresse1);
+    return ParcourirHomonymesReplies(ANom, APrenoms, &ACivilite, TypeRognage::Rogner, [&](uint32_t n) {
+      return !utilitaireformatage::TextesDifferents(LireAdresse1(n), adresse);
+    });
+  }
   TypeResponsable clef;
   InitialiserEnregistrementType(clef);
+  clef.Nom = ANom;
+  clef.Prenoms = APrenoms;
   clef.NumeroCivilite = ACivilite;
-  if (!AReplier) {
-    clef.Nom = ANom;
-    clef.Prenoms = APrenoms;
-    for (uint32_t n : TriNom->ListeNumerosCle(clef, 3))
-      if (NumeroValide(n) && LireAdresse1(n) == AAdresse1) return n;
-    return 0;
-  }
-  clef.Nom = ReplierAscii(ANom);
-  clef.Prenoms = ReplierAscii(APrenoms);
-  const QString adresse = ReplierAscii(AAdresse1);
-  TypeParcoursIndex parcours;
-  InitialiserParcoursCle(parcours, TriNom, &clef, 3);
-  while (AvancerParcoursIndex(parcours)) {
-    const TypeResponsable& e = Contenu(parcours.Article);
-    if (TextesDifferents(e.Nom, ANom)) break;
-    if (!TextesDifferents(e.Prenoms, APrenoms) && e.NumeroCivilite == ACivilite &&
-        !TextesDifferents(LireAdresse1(parcours.Numero), adresse))
-      return parcours.Numero;
-  }
+  for (uint32_t n : TriNom->ListeNumerosCle(clef, 3))
+    if (NumeroValide(n) && LireAdresse1(n) == AAdresse1) return n;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/TableBri.h"
 #include "data/values/Type_EtatReriRuz.h"
 #include "net/platform/Type_MotDePasseCrypte.h"
+#include <functional>
 
 namespace kol {
 
@@ -14,6 +15,7 @@ class TXiProfession;
 class TXiReriRuz;
 class TXiSituation;
 class TypeListeCardinal;
+enum class TypeRognage : uint8_t;
 struct TypeCoordonnees;
 
 struct TypeResponsable {
@@ -148,8 +150,11 @@ class TXiResponsable : public TXiResponsable_Base {
   void AffecterEstExtraitATous(bool AValeur);
 
 private:
-  std::vector<uint32_t> ParNom(const QString& ANom, const QString& APrenoms, const uint32_t* ACivilite,
-                               bool AReplier);
+  // The first guardian, among those whose names match the given ones ignoring case and accents (and the civility),
+  // that AChoisir takes; 0 when none.
+  uint32_t ParcourirHomonymesReplies(const QString& ANom, const QString& APrenoms, const uint32_t* ACivilite,
+                                     TypeRognage ARognage, const std::function<bool(uint32_t)>& AChoisir);
+  std::vector<uint32_t> ParNom(const QString& ANom, const QString& APrenoms, const uint32_t* ACivilite, bool AReplier);
   std::vector<uint32_t> ResponsablesAvecOuSansEmail(bool AAvec) const;
 };
 
