@@ -8,6 +8,8 @@
 #include "data/tables/schoollife/TableBri_LettreEnvoyee.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_Media.h"
+#include "data/tables/schoollife/TableBri_RelationEleveResponsable.h"
+#include "data/tables/schoollife/TableBri_Responsable.h"
 #include "data/tables/schoollife/TableBri_SMSType.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/EcoleDemo.h"
@@ -80,7 +82,7 @@ std::vector<uint32_t> CreerModeles(TBaseXiBri& ABase)
     ABase.XiLettreType->InitialiserEnregistrementType(l);
     l.Libelle = QString::fromUtf16(m.Libelle);
     l._Categorie = CategorieMessageVersOrdinal(m.Categorie);
-    l._GenreDestinataire = GenreIndividuMessageVersOrdinal(GIM_Eleve);
+    l._GenreDestinataire = GenreIndividuMessageVersOrdinal(GIM_Responsable);
     l._GenreCible = GenreIndividuMessageVersOrdinal(GIM_Eleve);
     l.NumeroFichierExterne = ABase.XiFichierExterne->CreerArticle(f);
     l.DateCreation = ABase.ParametresAnnee->PremiereDate();
@@ -145,9 +147,19 @@ void CreerCourriers(TBaseXiBri& ABase, TAleaDemo& AAlea, TypeEcoleDemo AEcole)
     const bool parCourriel = AAlea.Chance(300);
     TypeLettreEnvoyeeCP l;
     lettres.InitialiserEnregistrementType(l);
-    l._GenreDestinataire = l._GenreCible = GenreIndividuMessageVersOrdinal(GIM_Eleve);
-    l.NomDestinataire = l.NomCible = e.Nom + u' ' + e.Prenom;
-    l.NumeroDestinataire = l.NumeroCible = eleve;
+    l._GenreCible = GenreIndividuMessageVersOrdinal(GIM_Eleve);
+    l.NomCible = e.Nom + u' ' + e.Prenom;
+    l.NumeroCible = eleve;
+    if (const uint32_t responsable = ABase.XiRelationEleveResponsable->PremierResponsableLegal(eleve)) {
+      const TypeResponsable& r = *ABase.XiResponsable->EnregistrementType(responsable);
+      l._GenreDestinataire = GenreIndividuMessageVersOrdinal(GIM_Responsable);
+      l.NomDestinataire = r.Nom + u' ' + r.Prenoms;
+      l.NumeroDestinataire = responsable;
+    } else {
+      l._GenreDestinataire = GenreIndividuMessageVersOrdinal(GIM_Eleve);
+      l.NomDestinataire = l.NomCible;
+      l.NumeroDestinataire = eleve;
+    }
     l._Categorie = ABase.XiLettreType->CategorieParNumero(modele);
     l.DateEnvoi = date();
     l.LibelleLettreType = ABase.XiLettreType->LibelleDeLaLettre(modele);

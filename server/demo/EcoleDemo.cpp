@@ -638,12 +638,12 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerPersonnels(ABase, alea, g.Effectifs.Personnels, classes);
   CreerCahierDeTexte(ABase, alea, g.Effectifs.EntreesCahier, g.Professeurs);
   CreerServicesEtNotes(ABase, alea, classes, g.Eleves, g.Matieres, g.Professeurs);
-  CreerCourriers(ABase, alea, AEcole);
   CreerAbsencesEtRetards(ABase, alea, AEcole, g.Professeurs);
   CreerResponsablesEtDossiers(ABase, alea, g.Effectifs.Eleves / 8);
   CreerPunitionsEtSanctions(ABase, alea, g.Effectifs.Eleves * 5 / 4, g.Effectifs.Eleves / 8, g.Professeurs);
   // last, so that what comes before keeps its draws
   CreerAppreciations(ABase, alea, classes, g.Eleves);
+  CreerCourriers(ABase, alea, AEcole);
 }
 
 } // namespace
