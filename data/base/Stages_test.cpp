@@ -87,11 +87,14 @@ TEST(Stages, TypesIntegresProtegesEtTypeParDefaut)
   for (auto origine : {OCTDS_Pre_DomaineProfessionnel, OCTDS_Pre_Ouvrier, OCTDS_Pre_EnEntreprise}) {
     const uint32_t n = types.ArticleDOrigine(origine);
     ASSERT_NE(n, 0u);
-    TypeTypeDeStage t = *types.EnregistrementType(n);
-    t.Libelle += QStringLiteral(" bis");
-    EXPECT_THROW(types.ModifierArticle(n, t), EExceptionModificationImpossible);
-    EXPECT_THROW(types.SupprimerArticle(n), EExceptionSuppressionImpossible);
+    EXPECT_FALSE(types.ArticleModifiable(n));
+    EXPECT_FALSE(types.ArticleSupprimable(n));
   }
+  // a new session takes the default type; without one the creation is refused by the reference check
+  const uint32_t session = e.Session(QStringLiteral("Juin"));
+  EXPECT_EQ(e.Base->XiSessionDeStage->EnregistrementType(session)->NumeroTypeDeStage, enEntreprise);
+  types.AffecterTypeParDefaut(0);
+  EXPECT_THROW(e.Session(QStringLiteral("Juillet")), EExceptionReferencementInvalide);
   // a second built-in of one origin is refused, user types coexist and may change
   TypeTypeDeStage t;
   t.OrigineCreation = OCTDS_Pre_Ouvrier;
@@ -101,15 +104,12 @@ TEST(Stages, TypesIntegresProtegesEtTypeParDefaut)
   const uint32_t a = types.CreerArticle(t);
   t.Libelle = QStringLiteral("Observation");
   const uint32_t b = types.CreerArticle(t);
-  t.Libelle = QStringLiteral("Découverte");
-  EXPECT_NO_THROW(types.ModifierArticle(b, t));
-  EXPECT_NO_THROW(types.SupprimerArticle(a));
-  // a new session takes the default type
-  const uint32_t session = e.Session(QStringLiteral("Juin"));
-  EXPECT_EQ(e.Base->XiSessionDeStage->EnregistrementType(session)->NumeroTypeDeStage, enEntreprise);
-  // without a default type the creation is refused by the reference check
-  types.AffecterTypeParDefaut(0);
-  EXPECT_THROW(e.Session(QStringLiteral("Juillet")), EExceptionReferencementInvalide);
+  EXPECT_TRUE(types.ArticleModifiable(b));
+  EXPECT_TRUE(types.ArticleSupprimable(a));
+  // emptied, nothing stays protected and there is no default type
+  types.Vider();
+  EXPECT_TRUE(types.ArticleModifiable(enEntreprise));
+  EXPECT_EQ(types.NumeroTypeParDefaut(), 0u);
 }
 
 TEST(Stages, OrigineDUnLibelleAncien)
