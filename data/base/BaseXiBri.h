@@ -11,6 +11,23 @@
 namespace kol {
 
 class TXiAbsenceRessource;
+class TXiDomaineProfessionnel;
+class TXiFonctionEntreprise;
+class TXiMetier;
+class TXiSujetDeStage;
+class TXiTypeDeStage;
+class TXiSessionDeStage;
+class TXiDatesSession;
+class TXiSiegeSocial;
+class TXiEntreprise;
+class TXiMaitreDeStage;
+class TXiOffreDeStage;
+class TXiRelationEntrepriseMetier;
+class TXiRelationSessionDeStageRessource;
+class TXiStage;
+class TXiDatesStage;
+class TXiRelationStageMaitreDeStage;
+class TXiRelationStageProfesseur;
 class TXiAbsenceEleve;
 class TXiAbsenceInternat;
 class TXiAbsenceRepas;
@@ -260,6 +277,7 @@ class TBaseXiBri : public TBaseXi {
   TXiDepartement* XiDepartement = nullptr;
   TXiDisciplineGEP* XiDisciplineGEP = nullptr;
   TXiDiscipline* XiDiscipline = nullptr;
+  TXiDomaineProfessionnel* XiDomaineProfessionnel = nullptr;
   TXiDossierMedical* XiDossierMedical = nullptr;
   TXiEleveHistorique* XiEleveHistorique = nullptr;
   TXiEntete* XiEntete = nullptr;
@@ -268,6 +286,7 @@ class TBaseXiBri : public TBaseXi {
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFichierExterne* XiFichierExterne = nullptr;
   TXiFiliere* XiFiliere = nullptr;
+  TXiFonctionEntreprise* XiFonctionEntreprise = nullptr;
   TXiFonctionPersonnel* XiFonctionPersonnel = nullptr;
   TXiFonctionProf* XiFonctionProf = nullptr;
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
@@ -285,6 +304,7 @@ class TBaseXiBri : public TBaseXi {
   TXiMEFStat4GEP* XiMEFStat4GEP = nullptr;
   TXiMEFGEP* XiMEFGEP = nullptr;
   TXiMention* XiMention = nullptr;
+  TXiMetier* XiMetier = nullptr;
   TXiModaliteAffectation* XiModaliteAffectation = nullptr;
   TXiModaliteGEP* XiModaliteGEP = nullptr;
   TXiModalite* XiModalite = nullptr;
@@ -319,9 +339,13 @@ class TBaseXiBri : public TBaseXi {
   TXiSymptomeMedical* XiSymptomeMedical = nullptr;
   TXiSousMatiere* XiSousMatiere = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
+  TXiSujetDeStage* XiSujetDeStage = nullptr;
   TXiSurMatiere* XiSurMatiere = nullptr;
   TXiTravailAFaire* XiTravailAFaire = nullptr;
   TXiRelationDossierProgressionElement* XiRelationDossierProgressionElement = nullptr;
+  TXiTypeDeStage* XiTypeDeStage = nullptr;
+  TXiSessionDeStage* XiSessionDeStage = nullptr;
+  TXiDatesSession* XiDatesSession = nullptr;
   TXiVille* XiVille = nullptr;
   TXiCoordonnees* XiCoordonnees = nullptr;
   TXiCoordonneesMemoire* XiCoordonneesMemoire = nullptr;
@@ -334,6 +358,11 @@ class TBaseXiBri : public TBaseXi {
   TXiGroupe* XiGroupe = nullptr;
   TXiProfesseur* XiProfesseur = nullptr;
   TXiResponsable* XiResponsable = nullptr;
+  TXiSiegeSocial* XiSiegeSocial = nullptr;
+  TXiEntreprise* XiEntreprise = nullptr;
+  TXiMaitreDeStage* XiMaitreDeStage = nullptr;
+  TXiOffreDeStage* XiOffreDeStage = nullptr;
+  TXiRelationEntrepriseMetier* XiRelationEntrepriseMetier = nullptr;
   TXiBasesProfesseurs* XiBasesProfesseurs = nullptr;
   TXiDocumentJoint* XiDocumentJoint = nullptr;
   TXiFamilleGenerique* XiFamilleGenerique = nullptr;
@@ -350,6 +379,10 @@ class TBaseXiBri : public TBaseXi {
   TXiPassageInfirmerie* XiPassageInfirmerie = nullptr;
   TXiRelationEleveResponsable* XiRelationEleveResponsable = nullptr;
   TXiElementDossier* XiElementDossier = nullptr;
+  TXiStage* XiStage = nullptr;
+  TXiDatesStage* XiDatesStage = nullptr;
+  TXiRelationStageMaitreDeStage* XiRelationStageMaitreDeStage = nullptr;
+  TXiRelationStageProfesseur* XiRelationStageProfesseur = nullptr;
   TXiHistorique* XiHistorique = nullptr;
   TXiJeuCoefficient* XiJeuCoefficient = nullptr;
   TXiNoteExamen* XiNoteExamen = nullptr;
@@ -377,6 +410,7 @@ class TBaseXiBri : public TBaseXi {
   TXiNoteDEleve* XiNoteDEleve = nullptr;
   TXiRelationPeriodeNotationService* XiRelationPeriodeNotationService = nullptr;
   TXiRelationRessourceEleve* XiRelationRessourceEleve = nullptr;
+  TXiRelationSessionDeStageRessource* XiRelationSessionDeStageRessource = nullptr;
   TXiRelationCoursRessource* XiRelationCoursRessource = nullptr;
   TXiAnnulationCours* XiAnnulationCours = nullptr;
   TXiInfosDemandeRemplacement* XiInfosDemandeRemplacement = nullptr;

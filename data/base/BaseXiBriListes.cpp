@@ -170,6 +170,23 @@
 #include "data/tables/assessment/TableBri_RelationNiveauPeriodeNotation.h"
 #include "data/tables/assessment/TableBri_RelationPeriodeNotationClasse.h"
 #include "data/tables/assessment/TableBri_RelationPeriodeNotationService.h"
+#include "data/tables/internships/TableBri_DomaineProfessionnel.h"
+#include "data/tables/internships/TableBri_FonctionEntreprise.h"
+#include "data/tables/internships/TableBri_SiegeSocial.h"
+#include "data/tables/internships/TableBri_Entreprise.h"
+#include "data/tables/internships/TableBri_SujetDeStage.h"
+#include "data/tables/internships/TableBri_TypeDeStage.h"
+#include "data/tables/internships/TableBri_SessionDeStage.h"
+#include "data/tables/internships/TableBri_DatesSession.h"
+#include "data/tables/internships/TableBri_Metier.h"
+#include "data/tables/internships/TableBri_MaitreDeStage.h"
+#include "data/tables/internships/TableBri_OffreDeStage.h"
+#include "data/tables/internships/TableBri_RelationEntrepriseMetier.h"
+#include "data/tables/internships/TableBri_RelationSessionDeStageRessource.h"
+#include "data/tables/internships/TableBri_Stage.h"
+#include "data/tables/internships/TableBri_DatesStage.h"
+#include "data/tables/internships/TableBri_RelationStageMaitreDeStage.h"
+#include "data/tables/internships/TableBri_RelationStageProfesseur.h"
 #include <type_traits>
 
 namespace kol::basexibri {
@@ -296,7 +313,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
     {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
     {"TXiDiscipline", Table<TXiDiscipline, &TBaseXiBri::XiDiscipline, TXiDisciplineGEP>},
-    {"TXiDomaineProfessionnel"},
+    {"TXiDomaineProfessionnel", Table<TXiDomaineProfessionnel, &TBaseXiBri::XiDomaineProfessionnel>},
     {"TXiDossierMedical", Table<TXiDossierMedical, &TBaseXiBri::XiDossierMedical>},
     {"TXiEleveHistorique", Table<TXiEleveHistorique, &TBaseXiBri::XiEleveHistorique>},
     {"TXiEntete", TableEtArticlesInitiaux<TXiEntete, &TBaseXiBri::XiEntete, TGestionnaireArticlesInitiauxEntete>},
@@ -307,7 +324,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiFichierExterne", Table<TXiFichierExterne, &TBaseXiBri::XiFichierExterne>},
     {"TXiDocJointEtablissement"},
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
-    {"TXiFonctionEntreprise"},
+    {"TXiFonctionEntreprise", Table<TXiFonctionEntreprise, &TBaseXiBri::XiFonctionEntreprise>},
     {"TXiFonctionPersonnel", TableEtArticlesInitiaux<TXiFonctionPersonnel, &TBaseXiBri::XiFonctionPersonnel, TGestionnaireArticlesInitiauxFonctionPersonnel>},
     {"TXiFonctionProf", TableEtArticlesInitiaux<TXiFonctionProf, &TBaseXiBri::XiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>},
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
@@ -332,7 +349,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiMEFStat4GEP", Table<TXiMEFStat4GEP, &TBaseXiBri::XiMEFStat4GEP>},
     {"TXiMEFGEP", Table<TXiMEFGEP, &TBaseXiBri::XiMEFGEP, TXiMEFStat4GEP>},
     {"TXiMention", TableEtArticlesInitiaux<TXiMention, &TBaseXiBri::XiMention, TGestionnaireArticlesInitiauxMention>},
-    {"TXiMetier"},
+    {"TXiMetier", Table<TXiMetier, &TBaseXiBri::XiMetier>},
     {"TXiModaliteAffectation", Table<TXiModaliteAffectation, &TBaseXiBri::XiModaliteAffectation>},
     {"TXiModaliteGEP", Table<TXiModaliteGEP, &TBaseXiBri::XiModaliteGEP>},
     {"TXiModalite", TableEtArticlesInitiaux<TXiModalite, &TBaseXiBri::XiModalite, TGestionnaireArticlesInitiauxModalite, TXiModaliteGEP>},
@@ -418,15 +435,15 @@ const TypeLigneCreation cTables[] = {
     {"TXiStructurePRV"},
     {"TXiRelationDisciplineStructurePRV"},
     {"TXiRelationStructureMatiereMEF"},
-    {"TXiSujetDeStage"},
+    {"TXiSujetDeStage", Table<TXiSujetDeStage, &TBaseXiBri::XiSujetDeStage>},
     {"TXiSurMatiere", Table<TXiSurMatiere, &TBaseXiBri::XiSurMatiere>},
     {"TXiSymptomeMedical", TableEtArticlesInitiaux<TXiSymptomeMedical, &TBaseXiBri::XiSymptomeMedical, TGestionnaireArticlesInitiauxSymptomeMedical>},
     {"TXiTrajetSite"},
     {"TXiTravailAFaire", Table<TXiTravailAFaire, &TBaseXiBri::XiTravailAFaire>},
     {"TXiRelationDossierProgressionElement", Table<TXiRelationDossierProgressionElement, &TBaseXiBri::XiRelationDossierProgressionElement, TXiContenuDeCours, TXiDossierProgression, TXiTravailAFaire>},
-    {"TXiTypeDeStage"},
-    {"TXiSessionDeStage"},
-    {"TXiDatesSession"},
+    {"TXiTypeDeStage", TableEtArticlesInitiaux<TXiTypeDeStage, &TBaseXiBri::XiTypeDeStage, TGestionnaireArticlesInitiauxTypeDeStage>},
+    {"TXiSessionDeStage", Table<TXiSessionDeStage, &TBaseXiBri::XiSessionDeStage, TXiTypeDeStage>},
+    {"TXiDatesSession", Table<TXiDatesSession, &TBaseXiBri::XiDatesSession, TXiSessionDeStage>},
     {"TXiVille", Table<TXiVille, &TBaseXiBri::XiVille, TXiDepartement>},
     {"TXiCoordonnees", Table<TXiCoordonnees, &TBaseXiBri::XiCoordonnees, TParametresContact, TXiVille, TXiPays, TXiDepartement>},
     {"TXiCoordonneesMemoire", Table<TXiCoordonneesMemoire, &TBaseXiBri::XiCoordonneesMemoire, TXiDepartement, TXiVille, TXiPays>},
@@ -436,11 +453,11 @@ const TypeLigneCreation cTables[] = {
                                              TXiCoordonnees, TXiCivilite, TXiAutorisationPersonnel>},
     {"TXiRelationInspecteurDiscipline"},
     {"TXiResponsable", Table<TXiResponsable, &TBaseXiBri::XiResponsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiReriRuz, TXiProfession, TXiSituation>},
-    {"TXiSiegeSocial"},
-    {"TXiEntreprise"},
-    {"TXiMaitreDeStage"},
-    {"TXiOffreDeStage"},
-    {"TXiRelationEntrepriseMetier"},
+    {"TXiSiegeSocial", Table<TXiSiegeSocial, &TBaseXiBri::XiSiegeSocial, TXiCompagnieAssurance, TXiCoordonnees>},
+    {"TXiEntreprise", Table<TXiEntreprise, &TBaseXiBri::XiEntreprise, TXiCivilite, TXiSiegeSocial, TXiFonctionEntreprise, TXiDomaineProfessionnel, TXiCoordonnees, TXiCompagnieAssurance>},
+    {"TXiMaitreDeStage", Table<TXiMaitreDeStage, &TBaseXiBri::XiMaitreDeStage, TXiAuthentifiant, TXiFonctionEntreprise, TXiEntreprise, TXiCoordonnees, TXiCivilite>},
+    {"TXiOffreDeStage", Table<TXiOffreDeStage, &TBaseXiBri::XiOffreDeStage, TXiEntreprise, TXiTypeDeStage, TXiSujetDeStage>},
+    {"TXiRelationEntrepriseMetier", Table<TXiRelationEntrepriseMetier, &TBaseXiBri::XiRelationEntrepriseMetier, TXiEntreprise, TXiMetier>},
     {"TXiZone", TableEtArticlesInitiaux<TXiZone, &TBaseXiBri::XiZone, TGestionnaireArticlesInitiauxZone>},
     {"TXiEtablissement", Table<TXiEtablissement, &TBaseXiBri::XiEtablissement, TXiCoordonnees, TXiZone, TXiGenreEtablissement>},
     {"TXiEtablissementBase", Table<TXiEtablissementBase, &TBaseXiBri::XiEtablissementBase, TXiEntete, TXiEtablissement>},
@@ -549,7 +566,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationProgressionProfesseur"},
     {"TXiRelationRemplacantMatiere"},
     {"TXiRelationRessourceEleve", Table<TXiRelationRessourceEleve, &TBaseXiBri::XiRelationRessourceEleve, TXiClasse, TXiPartieDeClasse, TXiGroupe, TXiEleve>},
-    {"TXiRelationSessionDeStageRessource"},
+    {"TXiRelationSessionDeStageRessource", Table<TXiRelationSessionDeStageRessource, &TBaseXiBri::XiRelationSessionDeStageRessource, TXiClasse, TXiSessionDeStage, TXiGroupe>},
     {"TXiRelationSessionRencontreProfSalle"},
     {"TXiRelationSpecialiteEtablissement"},
     {"TXiRelationTravailAFaireEleve"},
@@ -598,10 +615,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiSanction", Table<TXiSanction, &TBaseXiBri::XiSanction, TXiEleve, TXiPersonnel, TXiNatureSanction>},
     {"TXiElementDossier", Table<TXiElementDossier, &TBaseXiBri::XiElementDossier, TXiDossier>},
     {"TXiSMSEnvoye"},
-    {"TXiStage"},
-    {"TXiDatesStage"},
-    {"TXiRelationStageMaitreDeStage"},
-    {"TXiRelationStageProfesseur"},
+    {"TXiStage", Table<TXiStage, &TBaseXiBri::XiStage, TXiEleve, TXiSujetDeStage, TXiSessionDeStage, TXiOffreDeStage, TXiEntreprise>},
+    {"TXiDatesStage", Table<TXiDatesStage, &TBaseXiBri::XiDatesStage, TXiStage>},
+    {"TXiRelationStageMaitreDeStage", Table<TXiRelationStageMaitreDeStage, &TBaseXiBri::XiRelationStageMaitreDeStage, TXiMaitreDeStage, TXiStage>},
+    {"TXiRelationStageProfesseur", Table<TXiRelationStageProfesseur, &TBaseXiBri::XiRelationStageProfesseur, TXiProfesseur, TXiStage>},
     {"TXiStatsUtilisateurInternet"},
     {"TXiSuiviAbsenceRetard", Table<TXiSuiviAbsenceRetard, &TBaseXiBri::XiSuiviAbsenceRetard, TXiPersonnel>},
     {"TXiSuiviStage"},
