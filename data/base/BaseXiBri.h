@@ -147,6 +147,7 @@ class TXiRelationElevePilierDeCompetence;
 class TXiInfosBrevetEleve;
 class TXiRelationEleveCompetence;
 class TXiRelationEleveElementPilier;
+class TXiRelationEleveSousItem;
 class TXiRelationNiveauMetaMatiere;
 class TXiRelationProfMetaMatiere;
 class TXiSimulation;
@@ -391,6 +392,7 @@ class TBaseXiBri : public TBaseXi {
   TXiInfosBrevetEleve* XiInfosBrevetEleve = nullptr;
   TXiRelationEleveCompetence* XiRelationEleveCompetence = nullptr;
   TXiRelationEleveElementPilier* XiRelationEleveElementPilier = nullptr;
+  TXiRelationEleveSousItem* XiRelationEleveSousItem = nullptr;
   TXiRelationEleveService* XiRelationEleveService = nullptr;
   TXiSimulation* XiSimulation = nullptr;
   TXiCoefficientGeneral* XiCoefficientGeneral = nullptr;

@@ -115,6 +115,7 @@
 #include "data/tables/assessment/TableBri_RelationEleveElementPilier.h"
 #include "data/tables/assessment/TableBri_InfosBrevetEleve.h"
 #include "data/tables/assessment/TableBri_SousItem.h"
+#include "data/tables/assessment/TableBri_RelationEleveSousItem.h"
 #include "data/tables/schoollife/TableBri_ActeurDossier.h"
 #include "data/tables/schoollife/TableBri_Dossier.h"
 #include "data/tables/schoollife/TableBri_ElementDossier.h"
@@ -593,7 +594,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEleveElementPilier",
      Table<TXiRelationEleveElementPilier, &TBaseXiBri::XiRelationEleveElementPilier, TXiElementPilierDeCompetence,
            TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence>},
-    {"TXiRelationEleveSousItem"},
+    {"TXiRelationEleveSousItem",
+     Table<TXiRelationEleveSousItem, &TBaseXiBri::XiRelationEleveSousItem, TXiEleve, TXiNiveauDAcquisition,
+           TXiRelationElevePilierDeCompetence, TXiSousItem>},
     {"TXiRelationEvaluationSousItem"},
     {"TXiRelationEvaluationEleve"},
     {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},

@@ -10,6 +10,7 @@
 #include "data/tables/assessment/TableBri_RelationEleveCompetence.h"
 #include "data/tables/assessment/TableBri_RelationEleveElementPilier.h"
 #include "data/tables/assessment/TableBri_RelationElevePilierDeCompetence.h"
+#include "data/tables/assessment/TableBri_RelationEleveSousItem.h"
 #include "data/tables/assessment/TableBri_SousItem.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/testing/NouvelleBaseEssai.h"
@@ -458,6 +459,40 @@ TEST_F(ResultatsCompetences, SousItemsDesCompetences)
   libre.Libelle = QStringLiteral("libre 2");
   libre.Ordre = 1;
   EXPECT_THROW(sousItems.CreerArticle(libre), EExceptionCreationImpossible) << "the empty identifier is taken";
+}
+
+TEST_F(ResultatsCompetences, SousItemsEvaluesDUnEleve)
+{
+  TXiSousItem& sousItems = *base->XiSousItem;
+  TXiRelationEleveSousItem& evaluations = *base->XiRelationEleveSousItem;
+  auto sousItem = [&](uint32_t ACompetence, int32_t AOrdre) {
+    TypeSousItem s;
+    s.NumeroCompetence = ACompetence;
+    s.Ordre = AOrdre;
+    s.Libelle = s.IdSousItem = QStringLiteral("si%1-%2").arg(ACompetence).arg(AOrdre);
+    return sousItems.CreerArticle(s);
+  };
+  const uint32_t s1 = sousItem(c1, 1), s2 = sousItem(c1, 2), s3 = sousItem(c3, 1);
+  const uint32_t relation = RelationPilier(eleve, pilier);
+  auto evaluer = [&](uint32_t ASousItem, uint32_t ARelation, uint32_t ANiveau) {
+    TypeRelationEleveSousItem r;
+    evaluations.InitialiserEnregistrementType(r);
+    r.NumeroEleve = eleve;
+    r.NumeroSousItem = ASousItem;
+    r.NumeroRelationElevePilier = ARelation;
+    r.NumeroNiveauDAcquisition = ANiveau;
+    return evaluations.CreerArticle(r);
+  };
+  const uint32_t r3 = evaluer(s3, relation, acquis);
+  const uint32_t r1 = evaluer(s1, relation, acquis);
+  const uint32_t r2 = evaluer(s2, relation, 0);
+  EXPECT_THROW(evaluer(s1, relation, enRoute), EExceptionCreationImpossible);
+  EXPECT_EQ(evaluations.RelationsAuNiveauPourPilier(eleve, pilier, palier, 0, acquis), (std::vector<uint32_t>{r1, r3}));
+  EXPECT_EQ(evaluations.NombreAuNiveauPourPilier(eleve, autrePilier, palier, 0, acquis), 0);
+  EXPECT_EQ(evaluations.RelationsDeLEleveAuNiveau(eleve, 0), std::vector<uint32_t>{r2});
+  EXPECT_EQ(evaluations.NiveauDAcquisition(0), 0u);
+  EXPECT_TRUE(evaluations.SousItemUtilise(s2));
+  EXPECT_FALSE(evaluations.SousItemUtilise(sousItem(c2, 1)));
 }
 
 } // namespace

@@ -85,6 +85,16 @@ const TypeDeclarationsTable cAttenduesCompetences[] = {
      {"unique [Ident]", "[NumeroCompetence]", "unique [Libelle, NumeroCompetence]", "filtre [Code]",
       "unique [NumeroCompetence, Ordre]", "unique [IdSousItem]", "[Ordre]"},
      {"(null_ok) NumeroCompetence -> TXiCompetence"}},
+    {"TXiRelationEleveSousItem",
+     {"Ident:Cardinal", "NumeroEleve:Cardinal", "NumeroSousItem:Cardinal", "NumeroRelationElevePilier:Cardinal",
+      "NumeroNiveauDAcquisition:Cardinal", "Date:TDateTime", "GenreIndividu:TypeGenreIndividu",
+      "NumeroIndividu:Cardinal"},
+     {"unique [Ident]", "unique [NumeroEleve, NumeroSousItem, NumeroRelationElevePilier]",
+      "[NumeroRelationElevePilier, NumeroSousItem, NumeroEleve]", "[NumeroNiveauDAcquisition]",
+      "[GenreIndividu, NumeroIndividu]", "[NumeroSousItem]"},
+     {"NumeroEleve -> TXiEleve", "(null_ok) NumeroNiveauDAcquisition -> TXiNiveauDAcquisition",
+      "NumeroRelationElevePilier -> TXiRelationElevePilierDeCompetence", "NumeroSousItem -> TXiSousItem",
+      "(null_ok) NumeroIndividu -> Table du genre GenreIndividu"}},
 };
 // clang-format on
 
