@@ -104,6 +104,18 @@
 #include "data/tables/assessment/TableBri_SalleGEP.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
+#include "data/tables/assessment/TableBri_Palier.h"
+#include "data/tables/assessment/TableBri_ElementPilierDeCompetence.h"
+#include "data/tables/assessment/TableBri_Competence.h"
+#include "data/tables/assessment/TableBri_AvisChefDEtablissement.h"
+#include "data/tables/assessment/TableBri_NiveauDAcquisition.h"
+#include "data/tables/assessment/TableBri_ProfesseurHistorique.h"
+#include "data/tables/assessment/TableBri_RelationElevePilierDeCompetence.h"
+#include "data/tables/assessment/TableBri_RelationEleveCompetence.h"
+#include "data/tables/assessment/TableBri_RelationEleveElementPilier.h"
+#include "data/tables/assessment/TableBri_InfosBrevetEleve.h"
+#include "data/tables/assessment/TableBri_SousItem.h"
+#include "data/tables/assessment/TableBri_RelationEleveSousItem.h"
 #include "data/tables/schoollife/TableBri_ActeurDossier.h"
 #include "data/tables/schoollife/TableBri_Dossier.h"
 #include "data/tables/schoollife/TableBri_ElementDossier.h"
@@ -294,7 +306,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel", TableEtArticlesInitiaux<TXiAutorisationPersonnel, &TBaseXiBri::XiAutorisationPersonnel, TGestionnaireArticlesInitiauxAutorisationPersonnel>},
     {"TXiAutorisationProfesseur", TableEtArticlesInitiaux<TXiAutorisationProfesseur, &TBaseXiBri::XiAutorisationProfesseur, TGestionnaireArticlesInitiauxAutorisationProfesseur>},
-    {"TXiAvisChefDEtablissement"},
+    {"TXiAvisChefDEtablissement",
+     TableEtArticlesInitiaux<TXiAvisChefDEtablissement, &TBaseXiBri::XiAvisChefDEtablissement,
+                             TGestionnaireArticlesInitiauxAvisChefDEtablissement>},
     {"TXiAvisOrientation"},
     {"TXiCalendrier", Table<TXiCalendrier, &TBaseXiBri::XiCalendrier>},
     {"TXiCategorieCahierDeTexte", Table<TXiCategorieCahierDeTexte, &TBaseXiBri::XiCategorieCahierDeTexte>},
@@ -363,17 +377,18 @@ const TypeLigneCreation cTables[] = {
     {"TXiClasseHistorique", Table<TXiClasseHistorique, &TBaseXiBri::XiClasseHistorique, TXiNiveau>},
     {"TXiClassePrev"},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
-    {"TXiNiveauDAcquisition"},
+    {"TXiNiveauDAcquisition", Table<TXiNiveauDAcquisition, &TBaseXiBri::XiNiveauDAcquisition>},
     {"TXiObjetDossier", TableEtArticlesInitiaux<TXiObjetDossier, &TBaseXiBri::XiObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>},
     {"TXiOption"},
     {"TXiOrientation"},
-    {"TXiPalier"},
+    {"TXiPalier", Table<TXiPalier, &TBaseXiBri::XiPalier>},
     {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
     {"TXiPeriodeCalendrier"},
     {"TXiPeriodeNotation", TableEtArticlesInitiaux<TXiPeriodeNotation, &TBaseXiBri::XiPeriodeNotation, TGestionnaireArticlesInitiauxPeriodeNotation, TParametresAnnee>},
     {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
-    {"TXiElementPilierDeCompetence"},
-    {"TXiCompetence"},
+    {"TXiElementPilierDeCompetence",
+     Table<TXiElementPilierDeCompetence, &TBaseXiBri::XiElementPilierDeCompetence, TXiPalier, TXiPilierDeCompetence>},
+    {"TXiCompetence", Table<TXiCompetence, &TBaseXiBri::XiCompetence, TXiElementPilierDeCompetence>},
     {"TXiMetaMatiere", TableEtArticlesInitiaux<TXiMetaMatiere, &TBaseXiBri::XiMetaMatiere,
                                                TGestionnaireArticlesInitiauxMetaMatiere, TXiPilierDeCompetence>},
     {"TXiMatiere", TableEtArticlesInitiaux<TXiMatiere, &TBaseXiBri::XiMatiere, TGestionnaireArticlesInitiauxMatiere,
@@ -381,7 +396,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAlignementPrevisionnel"},
     {"TXiAlignementMatierePrevisionnel"},
     {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
-    {"TXiProfesseurHistorique"},
+    {"TXiProfesseurHistorique", Table<TXiProfesseurHistorique, &TBaseXiBri::XiProfesseurHistorique, TXiCivilite>},
     {"TXiProfession", Table<TXiProfession, &TBaseXiBri::XiProfession>},
     {"TXiProgression", Table<TXiProgression, &TBaseXiBri::XiProgression, TXiMatiere, TXiNiveau>},
     {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
@@ -423,7 +438,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationProfessionSituation"},
     {"TXiResponsableGEP"},
     {"TXiSousFamille"},
-    {"TXiSousItem"},
+    {"TXiSousItem", Table<TXiSousItem, &TBaseXiBri::XiSousItem, TXiCompetence>},
     {"TXiSousMatiere", Table<TXiSousMatiere, &TBaseXiBri::XiSousMatiere, TXiMatiere>},
     {"TXiSpecialite"},
     {"TXiRelationSpecialiteOption"},
@@ -584,11 +599,21 @@ const TypeLigneCreation cTables[] = {
     {"TXiEvaluation"},
     {"TXiRelationDevoirService", Table<TXiRelationDevoirService, &TBaseXiBri::XiRelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService>},
     {"TXiNoteDEleve", Table<TXiNoteDEleve, &TBaseXiBri::XiNoteDEleve, TXiDevoir, TXiEleve>},
-    {"TXiRelationElevePilierDeCompetence"},
-    {"TXiInfosBrevetEleve"},
-    {"TXiRelationEleveCompetence"},
-    {"TXiRelationEleveElementPilier"},
-    {"TXiRelationEleveSousItem"},
+    {"TXiRelationElevePilierDeCompetence",
+     Table<TXiRelationElevePilierDeCompetence, &TBaseXiBri::XiRelationElevePilierDeCompetence, TXiEleve,
+           TXiNiveauDAcquisition, TXiPalier, TXiPilierDeCompetence, TXiService>},
+    {"TXiInfosBrevetEleve",
+     Table<TXiInfosBrevetEleve, &TBaseXiBri::XiInfosBrevetEleve, TXiAvisChefDEtablissement, TXiEleve,
+           TXiNiveauDAcquisition, TXiPalier, TXiRelationElevePilierDeCompetence>},
+    {"TXiRelationEleveCompetence",
+     Table<TXiRelationEleveCompetence, &TBaseXiBri::XiRelationEleveCompetence, TXiCompetence, TXiEleve,
+           TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence>},
+    {"TXiRelationEleveElementPilier",
+     Table<TXiRelationEleveElementPilier, &TBaseXiBri::XiRelationEleveElementPilier, TXiElementPilierDeCompetence,
+           TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence>},
+    {"TXiRelationEleveSousItem",
+     Table<TXiRelationEleveSousItem, &TBaseXiBri::XiRelationEleveSousItem, TXiEleve, TXiNiveauDAcquisition,
+           TXiRelationElevePilierDeCompetence, TXiSousItem>},
     {"TXiRelationEvaluationSousItem"},
     {"TXiRelationEvaluationEleve"},
     {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},

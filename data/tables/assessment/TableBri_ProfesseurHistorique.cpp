@@ -1,0 +1,43 @@
+#include "data/tables/assessment/TableBri_ProfesseurHistorique.h"
+#include "core/text/Utilitaires.h"
+#include "data/tables/TableBri_Civilite.h"
+
+namespace kol {
+
+KOL_TABLE_BRI_INSTANCIEE(TypeProfesseurHistorique)
+
+TXiProfesseurHistorique_Base::TXiProfesseurHistorique_Base(TXiCivilite* ACivilites) : FCivilites(ACivilites)
+{
+  TriNomPrenom = DeclarerIndex(true, {"Nom", "Prenom"});
+  TriCivilite = DeclarerIndex(false, {"NumeroCivilite"});
+}
+
+void TXiProfesseurHistorique_Base::DeclarerReferencements()
+{
+  DeclarerReference("NumeroCivilite", FCivilites, true);
+}
+
+uint32_t TXiProfesseurHistorique::NumeroParNomEtPrenom(const QString& ANom, const QString& APrenom) const
+{
+  TypeProfesseurHistorique clef;
+  clef.Nom = ANom;
+  clef.Prenom = APrenom;
+  return TriNomPrenom->Chercher(clef);
+}
+
+uint32_t TXiProfesseurHistorique::NumeroParNomEtPrenomApproche(const QString& ANom, const QString& APrenom,
+                                                               bool AApproche) const
+{
+  if (!AApproche) return NumeroParNomEtPrenom(ANom, APrenom);
+  TypeProfesseurHistorique clef;
+  clef.Nom = ReplierAscii(ANom);
+  clef.Prenom = ReplierAscii(APrenom);
+  const uint32_t numero = TriNomPrenom->NumeroALaPlace(clef);
+  const TypeProfesseurHistorique* p = EnregistrementType(numero);
+  return p && MemesSansAccents(p->Nom, ANom, TypeRognage::Aucun) &&
+                 MemesSansAccents(p->Prenom, APrenom, TypeRognage::Aucun)
+             ? numero
+             : 0;
+}
+
+} // namespace kol
