@@ -1,13 +1,17 @@
 // The pupil files in a school base: the vocabularies a new base receives and what they refuse, the approximate
 // search of a file object, the files with their extraction and age, and the elements attached to them.
 #include "core/object/Sources.h"
+#include "data/tables/TableBri_Personnel.h"
+#include "data/tables/schoollife/TableBri_AbsenceEleve.h"
 #include "data/tables/schoollife/TableBri_ActeurDossier.h"
+#include "data/tables/schoollife/TableBri_Communication.h"
 #include "data/tables/schoollife/TableBri_Dossier.h"
 #include "data/tables/schoollife/TableBri_ElementDossier.h"
 #include "data/tables/schoollife/TableBri_LieuDossier.h"
-#include "data/tables/schoollife/TableBri_ObjetDossier.h"
-#include "data/tables/schoollife/TableBri_AbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_NaturePunition.h"
 #include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_Punition.h"
 #include "data/tables/schoollife/TableBri_Retard.h"
 #include "data/tables/schoollife/TableBri_Sanction.h"
 #include "data/testing/ElevesEssai.h"
@@ -182,23 +186,22 @@ TEST(DossiersEleves, ElementsDesDossiers)
     e.NumeroElement = ANumero;
     return elements.CreerArticle(e);
   };
-  // the elements are real articles of their kind's table: the reference is checked through the kind
-  TypeSanction s;
-  s.NumeroEleve = zoe;
-  s.NumeroObjetDossier = violence;
-  s.NumeroNatureSanction =
-      essai.Base->XiNatureSanction->NumeroParOrigine(TypeOrigineCreationNatureSanction::OCNS_Pre_Avertissement);
-  const uint32_t sanction = essai.Base->XiSanction->CreerArticle(s);
-  TypeAbsenceEleve a;
-  a.NumeroEleve = zoe;
-  a.PlaceDebut = 10;
-  a.PlaceFin = 11;
-  const uint32_t absence = essai.Base->XiAbsenceEleve->CreerArticle(a);
-  TypeRetard r;
-  r.NumeroEleve = zoe;
-  r.Place = 12;
-  const uint32_t retard = essai.Base->XiRetard->CreerArticle(r);
   using enum TypeGenreElementDossier;
+  TBaseXiKol& base = *essai.Base;
+  TypeSanction sa;
+  base.XiSanction->InitialiserEnregistrementType(sa);
+  sa.NumeroEleve = zoe;
+  sa.NumeroNatureSanction = base.XiNatureSanction->NumeroParOrigine(TypeOrigineCreationNatureSanction::OCNS_Pre_Blame);
+  sa.NumeroObjetDossier = violence;
+  const uint32_t sanction = base.XiSanction->CreerArticle(sa);
+  TypeAbsenceEleve ab;
+  base.XiAbsenceEleve->InitialiserEnregistrementType(ab);
+  ab.NumeroEleve = zoe;
+  const uint32_t absence = base.XiAbsenceEleve->CreerArticle(ab);
+  TypeRetard re;
+  base.XiRetard->InitialiserEnregistrementType(re);
+  re.NumeroEleve = zoe;
+  const uint32_t retard = base.XiRetard->CreerArticle(re);
   const uint32_t e1 = element(d1, GE_Sanction, sanction);
   const uint32_t e2 = element(d1, GE_Absence, absence);
   const uint32_t e3 = element(d2, GE_Sanction, sanction);
@@ -208,11 +211,103 @@ TEST(DossiersEleves, ElementsDesDossiers)
   EXPECT_TRUE(elements.DossierContientSanction(d2));
   element(d2, GE_Retard, retard);
   EXPECT_EQ(elements.DossiersDeLElementParObjet(sanction, GE_Sanction, autre), std::vector<uint32_t>{d2});
-  EXPECT_THROW(element(d2, GE_Sanction, sanction + 100), EExceptionReferencementInvalide);
   EXPECT_FALSE(elements.DossierContientSanction(essai.Dossier(zoe, autre, TElevesEssai::Date(2026, 2, 1))));
 
-  EXPECT_THROW(element(0, GE_Absence, 1), EExceptionReferencementInvalide);
+  EXPECT_THROW(element(0, GE_Absence, absence), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.Dossiers.SupprimerArticle(d1), EExceptionReferencementArticleSurSuppression);
+}
+
+// A pupil's punishment, sanction and communication, all from one staff member, attached to files.
+TEST(DossiersEleves, ElementsFondateursEtPersonnel)
+{
+  using enum TypeGenreElementDossier;
+  TDossiersEssai essai;
+  TBaseXiKol& base = *essai.Base;
+  TXiElementDossier& elements = *base.XiElementDossier;
+  const uint32_t zoe = essai.Creer("Martin", "Zoé");
+  TypePersonnel m;
+  base.XiPersonnel->InitialiserEnregistrementType(m);
+  m.Nom = QStringLiteral("Durand");
+  m.NumeroAuthentifiant = essai.Login();
+  m.NumeroAuthentifiantENT = essai.Login();
+  const uint32_t cpe = base.XiPersonnel->CreerArticle(m);
+
+  const uint32_t bagarre = essai.Objet(CD_Comportement, QStringLiteral("Bagarre"));
+  const uint32_t vol = essai.Objet(CD_Comportement, QStringLiteral("Vol"));
+  TypeObjetDossier o = *essai.Objets.EnregistrementType(bagarre);
+  o.DossierObligatoire = true;
+  essai.Objets.ModifierArticle(bagarre, o);
+  auto punition = [&](uint32_t AObjet) {
+    TypePunition p;
+    base.XiPunition->InitialiserEnregistrementType(p);
+    p.NumeroEleve = zoe;
+    p.NumeroNaturePunition =
+        base.XiNaturePunition->NumeroParOrigine(TypeOrigineCreationNaturePunition::OCNP_Pre_Retenue);
+    p.NumeroObjetDossier = AObjet;
+    p.NumeroPersonnelDemandeur = cpe;
+    return base.XiPunition->CreerArticle(p);
+  };
+  TypeSanction sa;
+  base.XiSanction->InitialiserEnregistrementType(sa);
+  sa.NumeroEleve = zoe;
+  sa.NumeroNatureSanction = base.XiNatureSanction->NumeroParOrigine(TypeOrigineCreationNatureSanction::OCNS_Pre_Blame);
+  sa.NumeroObjetDossier = bagarre;
+  sa.NumeroPersonnel = cpe;
+  const uint32_t sanction = base.XiSanction->CreerArticle(sa);
+  TypeCommunication co;
+  base.XiCommunication->InitialiserEnregistrementType(co);
+  co.NumeroEleve = zoe;
+  co.NumeroPersonnel = cpe;
+  const uint32_t communication = base.XiCommunication->CreerArticle(co);
+  auto element = [&](uint32_t ADossier, TypeGenreElementDossier AGenre, uint32_t ANumero) {
+    TypeElementDossier e;
+    e.NumeroDossier = ADossier;
+    e.GenreElement = AGenre;
+    e.NumeroElement = ANumero;
+    return elements.CreerArticle(e);
+  };
+  auto dossier = [&](uint32_t AObjet) { return essai.Dossier(zoe, AObjet, TElevesEssai::Date(2026, 3, 2)); };
+
+  // the kind chooses the table of the check
+  EXPECT_THROW(element(dossier(bagarre), GE_Punition, sanction + 10), EExceptionReferencementInvalide);
+
+  const uint32_t seule = punition(bagarre);
+  const uint32_t partagee = punition(bagarre);
+  const uint32_t sansDossier = punition(vol);
+  const uint32_t dSeule = dossier(bagarre);
+  const uint32_t eSeule = element(dSeule, GE_Punition, seule);
+  const uint32_t dSanction = dossier(bagarre);
+  const uint32_t eSanction = element(dSanction, GE_Sanction, sanction);
+  const uint32_t dAutreObjet = dossier(vol);
+  const uint32_t eAutreObjet = element(dAutreObjet, GE_Punition, seule);
+  const uint32_t dDeux = dossier(bagarre);
+  const uint32_t ePartagee = element(dDeux, GE_Punition, partagee);
+  const uint32_t eCommunication = element(dDeux, GE_Communication, communication);
+  element(dossier(vol), GE_Punition, partagee);
+  element(dDeux, GE_Punition, sansDossier);
+
+  const struct {
+    const char* Cas;
+    uint32_t Element;
+    bool Fondateur;
+    uint32_t Personnel;
+  } cas[] = {{"seul élément, punition du même objet", eSeule, true, cpe},
+             {"seul élément, sanction du même objet", eSanction, true, cpe},
+             {"punition d'un autre objet que le dossier", eAutreObjet, false, cpe},
+             {"dossier à plusieurs éléments", ePartagee, false, cpe},
+             {"communication", eCommunication, false, cpe},
+             {"aucun élément", 0, false, 0}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Cas);
+    EXPECT_EQ(elements.EstElementFondateur(k.Element), k.Fondateur);
+    EXPECT_EQ(elements.PersonnelDeLElement(k.Element), k.Personnel);
+  }
+
+  // a punishment held by a second file, or whose object needs no file, is not the file's own
+  EXPECT_EQ(elements.NombrePunitionsPropres(dDeux), 0u);
+  EXPECT_EQ(elements.NombrePunitionsPropres(dSeule), 0u); // also attached to the file of another object
+  elements.SupprimerArticle(eAutreObjet);
+  EXPECT_EQ(elements.NombrePunitionsPropres(dSeule), 1u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/schoollife/TableBri_NaturePunition.h"
 #include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
 #include "data/tables/schoollife/TableBri_ProgrammationPunition.h"
 #include "data/tables/schoollife/TableBri_Punition.h"
 #include "data/tables/schoollife/TableBri_ReportPunition.h"
@@ -49,6 +50,14 @@ protected:
     p.DateDemande = Date(2026, 10, AJour);
     p.PlaceExclusion = APlace;
     return punitions.CreerArticle(p);
+  }
+  uint32_t Objet(const QString& ALibelle, bool ADossierObligatoire)
+  {
+    TypeObjetDossier o;
+    Base->XiObjetDossier->InitialiserEnregistrementType(o);
+    o.Libelle = ALibelle;
+    o.DossierObligatoire = ADossierObligatoire;
+    return Base->XiObjetDossier->CreerArticle(o);
   }
   uint32_t Programmation(uint32_t APunition, int AJour, uint32_t APlace, uint32_t AReport = 0)
   {
@@ -177,6 +186,36 @@ TEST_F(PunitionsEtSanctions, PunitionsParChamp)
   EXPECT_THROW(punitions.GenreDeLaPunition(0), EExceptionArticleInexistant);
 }
 
+// Each row: the punishment's reason, and whether the punishment then needs a pupil file.
+TEST_F(PunitionsEtSanctions, DossierObligatoireSelonLObjet)
+{
+  const uint32_t retenue = natures.NumeroParOrigine(OCNP_Pre_Retenue);
+  const struct {
+    const char* Cas;
+    uint32_t Objet;
+    bool Obligatoire;
+  } cas[] = {{"sans objet", 0, false},
+             {"objet sans dossier", Objet("Bavardage", false), false},
+             {"objet avec dossier", Objet("Violence", true), true}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Cas);
+    const uint32_t p = Punition(paul, retenue, 2);
+    TypePunition r;
+    punitions.LireArticle(p, r);
+    r.NumeroObjetDossier = k.Objet;
+    punitions.ModifierArticle(p, r);
+    EXPECT_EQ(punitions.DossierObligatoire(p), k.Obligatoire);
+    punitions.SupprimerArticle(p);
+    EXPECT_FALSE(punitions.DossierObligatoire(p));
+  }
+  // a reason that is no file object is refused
+  TypePunition r;
+  punitions.InitialiserEnregistrementType(r);
+  r.NumeroNaturePunition = retenue;
+  r.NumeroObjetDossier = 99;
+  EXPECT_THROW(punitions.CreerArticle(r), EExceptionReferencementInvalide);
+}
+
 TEST_F(PunitionsEtSanctions, ProgrammationsEtReports)
 {
   const uint32_t retenue = natures.NumeroParOrigine(OCNP_Pre_Retenue);
@@ -273,6 +312,11 @@ TEST_F(PunitionsEtSanctions, Sanctions)
   s.NumeroEleve = paul;
   EXPECT_THROW(sanctions.CreerArticle(s), EExceptionReferencementInvalide);
   s.NumeroNatureSanction = naturesSanction.NumeroParOrigine(OCNS_Pre_ExclusionTemporaire);
+  // the reason is required as well
+  EXPECT_EQ(essai::ClasseEtMessage([&] { sanctions.CreerArticle(s); }),
+            "EExceptionReferencementInvalide|Erreur de référencement : TXiSanction : "
+            "NumeroObjetDossier -> TXiObjetDossier");
+  s.NumeroObjetDossier = Objet("Insolence", false);
   const uint32_t temporaire = sanctions.CreerArticle(s);
   s.NumeroNatureSanction = autre;
   const uint32_t autreExclusion = sanctions.CreerArticle(s);

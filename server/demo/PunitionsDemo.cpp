@@ -9,6 +9,7 @@
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/schoollife/TableBri_NaturePunition.h"
 #include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
 #include "data/tables/schoollife/TableBri_ProgrammationPunition.h"
 #include "data/tables/schoollife/TableBri_Punition.h"
 #include "data/tables/schoollife/TableBri_ReportPunition.h"
@@ -59,6 +60,23 @@ uint32_t NatureUtilisateur(TXiNaturePunition& ANatures, const QString& ALibelle,
   return ANatures.CreerArticle(n);
 }
 
+// A sanction must give its reason: the behaviour objects of the base, or one made when it has none.
+std::vector<uint32_t> ObjetsComportement(TXiObjetDossier& AObjets)
+{
+  std::vector<uint32_t> objets;
+  for (const uint32_t n : AObjets.ListeNumeros())
+    if (AObjets.EnregistrementType(n)->GenreCategorieDossier == TypeGenreCategorieDossier::CD_Comportement)
+      objets.push_back(n);
+  if (objets.empty()) {
+    TypeObjetDossier o;
+    AObjets.InitialiserEnregistrementType(o);
+    o.GenreCategorieDossier = TypeGenreCategorieDossier::CD_Comportement;
+    o.Libelle = QStringLiteral("Indiscipline");
+    objets.push_back(AObjets.CreerArticle(o));
+  }
+  return objets;
+}
+
 // The school days of the year up to now: each week's first day plus a working day.
 struct TCalendrierDemo {
   std::vector<double> Jours;
@@ -88,6 +106,7 @@ struct TPunitionsDemo {
   TAleaDemo& Alea;
   TCalendrierDemo Calendrier;
   std::vector<uint32_t> Eleves, Professeurs, Personnels, Matieres;
+  std::vector<uint32_t> ObjetsComportement; // the reasons given to sanctions
   double Maintenant;
 
   uint32_t Choisir(const std::vector<uint32_t>& ANumeros) { return ANumeros[Alea.Entier(uint32_t(ANumeros.size()))]; }
@@ -181,6 +200,7 @@ void CreerSanctions(TPunitionsDemo& D, int32_t ANombre)
     sanctions.InitialiserEnregistrementType(s);
     s.NumeroEleve = D.Choisir(D.Eleves);
     s.NumeroNatureSanction = Tirer(D.Alea, tirage);
+    s.NumeroObjetDossier = D.Choisir(D.ObjetsComportement);
     if (!D.Personnels.empty()) s.NumeroPersonnel = D.Choisir(D.Personnels);
     s.DateDemande = D.Calendrier.Jour(D.Alea);
     s.DateDebut = TDateTime(s.DateDemande.Valeur + D.Alea.Entre(1, 10));
@@ -203,13 +223,14 @@ void CreerSanctions(TPunitionsDemo& D, int32_t ANombre)
 void CreerPunitionsEtSanctions(TBaseXiBri& ABase, TAleaDemo& AAlea, int32_t APunitions, int32_t ASanctions,
                                const std::vector<uint32_t>& AProfesseurs)
 {
-  TPunitionsDemo d{ABase, AAlea, Calendrier(ABase),  ABase.XiEleve->ListeNumeros(), AProfesseurs,
+  TPunitionsDemo d{ABase, AAlea, Calendrier(ABase),  ABase.XiEleve->ListeNumeros(), AProfesseurs, {},
                    {},    {},    Maintenant().Valeur};
   for (const uint32_t n : ABase.XiPersonnel->ListeNumeros())
     if (ABase.XiPersonnel->EnregistrementType(n)->OrigineCreation == TypeOrigineCreationPersonnel::OCPe_Utilisateur)
       d.Personnels.push_back(n);
   for (const uint32_t n : ABase.XiMatiere->ListeNumeros())
     if (n != ABase.XiMatiere->MatiereVide()) d.Matieres.push_back(n);
+  d.ObjetsComportement = ObjetsComportement(*ABase.XiObjetDossier);
   if (d.Eleves.empty() || d.Professeurs.empty() || d.Matieres.empty() || d.Calendrier.Jours.empty()) return;
   CreerPunitions(d, APunitions);
   CreerSanctions(d, ASanctions);

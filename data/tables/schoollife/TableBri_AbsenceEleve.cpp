@@ -1,7 +1,9 @@
 #include "data/tables/schoollife/TableBri_AbsenceEleve.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 #include <algorithm>
 
 namespace kol {
@@ -9,8 +11,9 @@ namespace kol {
 KOL_TABLE_BRI_INSTANCIEE(TypeAbsenceEleve)
 
 TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs,
-                                           TXiMotifAbsenceEleve* AMotifs)
-    : FEleves(AEleves), FProfesseurs(AProfesseurs), FMotifs(AMotifs)
+                                           TXiMotifAbsenceEleve* AMotifs, TXiLettreType* ALettresTypes,
+                                           TXiSMSType* ASMSTypes)
+    : FEleves(AEleves), FProfesseurs(AProfesseurs), FMotifs(AMotifs), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriEleve = DeclarerIndex(true, {"NumeroEleve", "PlaceDebut"});
   TriPlaceFin = DeclarerIndex(false, {"PlaceFin"});
@@ -24,8 +27,11 @@ TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiProfesseur* APr
 void TXiAbsenceEleve_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroEleve", FEleves, false);
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("NumeroLettreTypeEntreprise", FLettresTypes, true);
   DeclarerReference("NumeroMotif", FMotifs, true);
   DeclarerReference("NumeroProfesseur", FProfesseurs, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 void TXiAbsenceEleve_Base::InitialiserEnregistrementType(TypeAbsenceEleve& AEnregistrement)

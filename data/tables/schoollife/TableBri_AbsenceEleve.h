@@ -9,8 +9,10 @@
 namespace kol {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMotifAbsenceEleve;
 class TXiProfesseur;
+class TXiSMSType;
 
 // The last place of an absence that has no end yet.
 inline constexpr uint32_t cPlaceFinAbsenceOuverte = 0xFFFFFFFFu;
@@ -42,7 +44,8 @@ KOL_TABLE_BRI_EXTERNE(TypeAbsenceEleve)
 
 class TXiAbsenceEleve_Base : public TXiBri<TypeAbsenceEleve> {
   KOL_CLASSE(TXiAbsenceEleve_Base, TXiClientServeur_)
-  TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiMotifAbsenceEleve* AMotifs);
+  TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiMotifAbsenceEleve* AMotifs,
+                       TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferencements() override;
   void InitialiserEnregistrementType(TypeAbsenceEleve& AEnregistrement) override;
 
@@ -58,6 +61,8 @@ protected:
   TXiEleve* FEleves;
   TXiProfesseur* FProfesseurs;
   TXiMotifAbsenceEleve* FMotifs;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiAbsenceEleve : public TXiAbsenceEleve_Base {

@@ -1,13 +1,16 @@
 #include "data/tables/schoollife/TableBri_AbsenceInternat.h"
 #include "data/tables/TableBri_Eleve.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeAbsenceInternat)
 
-TXiAbsenceInternat_Base::TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiMotifAbsenceEleve* AMotifs)
-    : FEleves(AEleves), FMotifs(AMotifs)
+TXiAbsenceInternat_Base::TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiMotifAbsenceEleve* AMotifs,
+                                                 TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves), FMotifs(AMotifs), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriEleveDebut = DeclarerIndex(true, {"NumeroEleve", "DateDebut"});
   TriEleveFin = DeclarerIndex(false, {"NumeroEleve", "DateFin"});
@@ -19,7 +22,9 @@ TXiAbsenceInternat_Base::TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiMotifAbse
 void TXiAbsenceInternat_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroEleve", FEleves, false);
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
   DeclarerReference("NumeroMotif", FMotifs, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 namespace {

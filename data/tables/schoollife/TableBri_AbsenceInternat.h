@@ -9,7 +9,9 @@
 namespace kol {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMotifAbsenceEleve;
+class TXiSMSType;
 
 struct TypeAbsenceInternat {
   uint32_t Ident = 0;
@@ -31,7 +33,8 @@ KOL_TABLE_BRI_EXTERNE(TypeAbsenceInternat)
 
 class TXiAbsenceInternat_Base : public TXiBri<TypeAbsenceInternat> {
   KOL_CLASSE(TXiAbsenceInternat_Base, TXiClientServeur_)
-  TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiMotifAbsenceEleve* AMotifs);
+  TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiMotifAbsenceEleve* AMotifs, TXiLettreType* ALettresTypes,
+                          TXiSMSType* ASMSTypes);
   void DeclarerReferencements() override;
 
   // By end date.
@@ -49,6 +52,8 @@ class TXiAbsenceInternat_Base : public TXiBri<TypeAbsenceInternat> {
 protected:
   TXiEleve* FEleves;
   TXiMotifAbsenceEleve* FMotifs;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiAbsenceInternat : public TXiAbsenceInternat_Base {

@@ -1,11 +1,14 @@
 #include "data/tables/schoollife/TableBri_AbsenceRepas.h"
 #include "data/tables/TableBri_Eleve.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeAbsenceRepas)
 
-TXiAbsenceRepas_Base::TXiAbsenceRepas_Base(TXiEleve* AEleves) : FEleves(AEleves)
+TXiAbsenceRepas_Base::TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriEleveDate = DeclarerIndex(true, {"NumeroEleve", "DateRepas"});
   TriDate = DeclarerIndex(false, {"DateRepas"});
@@ -16,6 +19,8 @@ TXiAbsenceRepas_Base::TXiAbsenceRepas_Base(TXiEleve* AEleves) : FEleves(AEleves)
 void TXiAbsenceRepas_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroEleve", FEleves, false);
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 uint32_t TXiAbsenceRepas_Base::NumeroAbsence(uint32_t AEleve, TDateTime AJour)

@@ -10,6 +10,8 @@
 namespace kol {
 
 class TXiEleve;
+class TXiLettreType;
+class TXiSMSType;
 
 KOL_ENUMERATION(TypeEtatAbsenceRepas, uint8_t, (EAR_Prevue)(EAR_Effective)(EAR_Validee))
 using TypeSetEtatAbsenceRepas = TEnsemble<TypeEtatAbsenceRepas>;
@@ -35,7 +37,7 @@ KOL_TABLE_BRI_EXTERNE(TypeAbsenceRepas)
 
 class TXiAbsenceRepas_Base : public TXiBri<TypeAbsenceRepas> {
   KOL_CLASSE(TXiAbsenceRepas_Base, TXiClientServeur_)
-  explicit TXiAbsenceRepas_Base(TXiEleve* AEleves);
+  TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferencements() override;
 
   // 0 when none.
@@ -52,6 +54,8 @@ class TXiAbsenceRepas_Base : public TXiBri<TypeAbsenceRepas> {
 
 protected:
   TXiEleve* FEleves;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiAbsenceRepas : public TXiAbsenceRepas_Base {

@@ -5,7 +5,10 @@
 
 namespace kol {
 
+class TXiCommunication;
 class TXiDossier;
+class TXiPunition;
+class TXiSanction;
 
 struct TypeElementDossier {
   uint32_t Ident = 0;
@@ -19,13 +22,17 @@ KOL_TABLE_BRI_EXTERNE(TypeElementDossier)
 
 class TXiElementDossier_Base : public TXiBri<TypeElementDossier> {
   KOL_CLASSE(TXiElementDossier_Base, TXiClientServeur_)
-  explicit TXiElementDossier_Base(TXiDossier* ADossiers);
+  TXiElementDossier_Base(TXiDossier* ADossiers, TXiPunition* APunitions, TXiSanction* ASanctions,
+                         TXiCommunication* ACommunications);
   void DeclarerReferencements() override;
   TIndexComparaison<TypeElementDossier>* TriDossier;
   TIndexComparaison<TypeElementDossier>* TriGenreElement;
 
 protected:
   TXiDossier* FDossiers;
+  TXiPunition* FPunitions;
+  TXiSanction* FSanctions;
+  TXiCommunication* FCommunications;
 };
 
 class TXiElementDossier : public TXiElementDossier_Base {
@@ -37,6 +44,12 @@ class TXiElementDossier : public TXiElementDossier_Base {
   bool DossierContientSanction(uint32_t ADossier);
   // The files holding an element that attaches the record, whose object is AObjet; a file once per such element.
   std::vector<uint32_t> DossiersDeLElementParObjet(uint32_t AElement, TypeGenreElementDossier AGenre, uint32_t AObjet);
+  // The file's punishments that require a file and that no other element attaches.
+  uint32_t NombrePunitionsPropres(uint32_t ADossier);
+  // The staff member behind an attached punishment, sanction or communication; 0 otherwise.
+  uint32_t PersonnelDeLElement(uint32_t AElement) const;
+  // The file's only element, a punishment or sanction given for the file's own object: the file was opened for it.
+  bool EstElementFondateur(uint32_t AElement);
 };
 
 } // namespace kol

@@ -2,14 +2,16 @@
 #include "core/serial/Domaine.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/schoollife/TableBri_AnnulationCours.h"
+#include "data/tables/schoollife/TableBri_LettreEnvoyee.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeInfosDemandeRemplacement)
 
 TXiInfosDemandeRemplacement_Base::TXiInfosDemandeRemplacement_Base(TXiAnnulationCours* AAnnulations,
-                                                                   TXiProfesseur* AProfesseurs)
-    : FAnnulations(AAnnulations), FProfesseurs(AProfesseurs)
+                                                                   TXiProfesseur* AProfesseurs,
+                                                                   TXiLettreEnvoyee* ALettresEnvoyees)
+    : FAnnulations(AAnnulations), FProfesseurs(AProfesseurs), FLettresEnvoyees(ALettresEnvoyees)
 {
   TriAnnulationSemaineProfesseur = DeclarerIndex(true, {"NumeroAnnulation", "SemaineRemplacement", "NumeroProfesseur"});
   TriLettreEnvoyee = DeclarerIndex(false, {"NumeroLettreEnvoyee"});
@@ -20,6 +22,7 @@ void TXiInfosDemandeRemplacement_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroAnnulation", FAnnulations, false);
   DeclarerReference("NumeroProfesseur", FProfesseurs, false);
+  DeclarerReference("NumeroLettreEnvoyee", FLettresEnvoyees, true);
 }
 
 std::vector<uint32_t> TXiInfosDemandeRemplacement::NumerosDemandesDeLAnnulation(uint32_t AAnnulation) const

@@ -6,6 +6,7 @@
 namespace kol {
 
 class TXiAnnulationCours;
+class TXiLettreEnvoyee;
 class TXiProfesseur;
 struct TypeDomaine;
 
@@ -24,7 +25,8 @@ KOL_TABLE_BRI_EXTERNE(TypeInfosDemandeRemplacement)
 
 class TXiInfosDemandeRemplacement_Base : public TXiBri<TypeInfosDemandeRemplacement> {
   KOL_CLASSE(TXiInfosDemandeRemplacement_Base, TXiClientServeur_)
-  TXiInfosDemandeRemplacement_Base(TXiAnnulationCours* AAnnulations, TXiProfesseur* AProfesseurs);
+  TXiInfosDemandeRemplacement_Base(TXiAnnulationCours* AAnnulations, TXiProfesseur* AProfesseurs,
+                                   TXiLettreEnvoyee* ALettresEnvoyees);
   void DeclarerReferencements() override;
 
   TIndexComparaison<TypeInfosDemandeRemplacement>* TriAnnulationSemaineProfesseur;
@@ -34,6 +36,7 @@ class TXiInfosDemandeRemplacement_Base : public TXiBri<TypeInfosDemandeRemplacem
 protected:
   TXiAnnulationCours* FAnnulations;
   TXiProfesseur* FProfesseurs;
+  TXiLettreEnvoyee* FLettresEnvoyees;
 };
 
 class TXiInfosDemandeRemplacement : public TXiInfosDemandeRemplacement_Base {

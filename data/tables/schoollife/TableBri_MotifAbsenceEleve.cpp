@@ -1,5 +1,7 @@
 #include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
 #include "core/values/Comparateurs.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
@@ -47,12 +49,19 @@ bool EstMotifSante(TypeOrigineCreationMotifAbsenceEleve AOrigine)
 
 } // namespace
 
-TXiMotifAbsenceEleve_Base::TXiMotifAbsenceEleve_Base()
+TXiMotifAbsenceEleve_Base::TXiMotifAbsenceEleve_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriLibelle = DeclarerIndex(true, {"Libelle"});
   DeclarerOrigineCreation(TFiltreIndex{&FiltreOrigineMotif, nullptr});
   TriLettreType = DeclarerIndex(false, {"NumeroLettreType"});
   TriSMSType = DeclarerIndex(false, {"NumeroSMSType"});
+}
+
+void TXiMotifAbsenceEleve_Base::DeclarerReferencements()
+{
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 std::vector<uint32_t> TXiMotifAbsenceEleve::NumerosMotifsParLettreType(uint32_t ALettreType)

@@ -8,6 +8,9 @@
 
 namespace kol {
 
+class TXiLettreType;
+class TXiSMSType;
+
 // clang-format off
 KOL_ENUMERATION(TypeOrigineCreationMotifAbsenceEleve, uint8_t,
                 (OCMAE_Utilisateur)(OCMAE_Expl_Infirmerie)(OCMAE_Expl_MaladieAvecCertificat)(
@@ -38,7 +41,8 @@ KOL_TABLE_BRI_EXTERNE(TypeMotifAbsenceEleve)
 
 class TXiMotifAbsenceEleve_Base : public TXiBri<TypeMotifAbsenceEleve> {
   KOL_CLASSE(TXiMotifAbsenceEleve_Base, TXiClientServeur_)
-  TXiMotifAbsenceEleve_Base();
+  TXiMotifAbsenceEleve_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
+  void DeclarerReferencements() override;
   // The examples are a new base's starting set, not articles the program relies on.
   bool ArticleModifiable(uint32_t) override { return true; }
   bool ArticleSupprimable(uint32_t) override { return true; }
@@ -46,10 +50,15 @@ class TXiMotifAbsenceEleve_Base : public TXiBri<TypeMotifAbsenceEleve> {
   TIndexComparaison<TypeMotifAbsenceEleve>* TriLibelle;
   TIndexComparaison<TypeMotifAbsenceEleve>* TriLettreType;
   TIndexComparaison<TypeMotifAbsenceEleve>* TriSMSType;
+
+protected:
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {
   KOL_CLASSE(TXiMotifAbsenceEleve, TXiMotifAbsenceEleve_Base)
+  using TXiMotifAbsenceEleve_Base::TXiMotifAbsenceEleve_Base;
   std::vector<uint32_t> NumerosMotifsParLettreType(uint32_t ALettreType);
   std::vector<uint32_t> NumerosMotifsParSMSType(uint32_t ASMSType);
   // The example origin whose standard label (older files' form, cut at 25 characters) is ALibelle, ignoring case;

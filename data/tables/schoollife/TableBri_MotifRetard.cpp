@@ -1,5 +1,7 @@
 #include "data/tables/schoollife/TableBri_MotifRetard.h"
 #include "core/values/Comparateurs.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
@@ -33,12 +35,19 @@ TypeModeIndexation FiltreAucunMotif(const void*, const void*)
 
 } // namespace
 
-TXiMotifRetard_Base::TXiMotifRetard_Base()
+TXiMotifRetard_Base::TXiMotifRetard_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriLibelle = DeclarerIndex(true, {"Libelle"});
   DeclarerOrigineCreation(TFiltreIndex{&FiltreAucunMotif, nullptr});
   TriLettreType = DeclarerIndex(false, {"NumeroLettreType"});
   TriSMSType = DeclarerIndex(false, {"NumeroSMSType"});
+}
+
+void TXiMotifRetard_Base::DeclarerReferencements()
+{
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 std::vector<uint32_t> TXiMotifRetard_Base::MotifsDeLaLettreType(uint32_t ALettreType)

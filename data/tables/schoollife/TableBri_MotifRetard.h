@@ -7,6 +7,9 @@
 
 namespace kol {
 
+class TXiLettreType;
+class TXiSMSType;
+
 // clang-format off
 KOL_ENUMERATION(TypeOrigineCreationMotifRetard, uint8_t,
                 (OCMR_Utilisateur)(OCMR_Expl_ConvocationAdministrative)(OCMR_Expl_Divers)(OCMR_Expl_ProblemeDeReveil)(
@@ -31,17 +34,23 @@ KOL_TABLE_BRI_EXTERNE(TypeMotifRetard)
 
 class TXiMotifRetard_Base : public TXiBri<TypeMotifRetard> {
   KOL_CLASSE(TXiMotifRetard_Base, TXiClientServeur_)
-  TXiMotifRetard_Base();
+  TXiMotifRetard_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
+  void DeclarerReferencements() override;
   std::vector<uint32_t> MotifsDeLaLettreType(uint32_t ALettreType);
   std::vector<uint32_t> MotifsDuSMSType(uint32_t ASMSType);
 
   TIndexComparaison<TypeMotifRetard>* TriLibelle;
   TIndexComparaison<TypeMotifRetard>* TriLettreType;
   TIndexComparaison<TypeMotifRetard>* TriSMSType;
+
+protected:
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiMotifRetard : public TXiMotifRetard_Base {
   KOL_CLASSE(TXiMotifRetard, TXiMotifRetard_Base)
+  using TXiMotifRetard_Base::TXiMotifRetard_Base;
   // Whatever its origin, a live motive may change or go.
   bool ArticleModifiable(uint32_t ANumero) override { return NumeroValide(ANumero); }
   bool ArticleSupprimable(uint32_t ANumero) override { return NumeroValide(ANumero); }

@@ -1,6 +1,8 @@
 #include "data/tables/schoollife/TableBri_NaturePunition.h"
 #include "core/values/Comparateurs.h"
 #include "data/tables/schoollife/ArticlesPredefinis.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
@@ -11,13 +13,20 @@ KOL_RS(TableBri_NaturePunition_RS_DevoirsSupplementaires, u"Devoirs supplémenta
 
 KOL_TABLE_BRI_INSTANCIEE(TypeNaturePunition)
 
-TXiNaturePunition_Base::TXiNaturePunition_Base()
+TXiNaturePunition_Base::TXiNaturePunition_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriLibelle = DeclarerIndex(true, {"Libelle"});
   TriGenrePunitionLibelle = DeclarerIndex(true, {"GenrePunition", "Libelle"});
   DeclarerOrigineCreation();
   TriLettreType = DeclarerIndex(false, {"NumeroLettreType"});
   TriSMSType = DeclarerIndex(false, {"NumeroSMSType"});
+}
+
+void TXiNaturePunition_Base::DeclarerReferencements()
+{
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 std::vector<uint32_t> TXiNaturePunition_Base::NaturesDeLaLettreType(uint32_t ALettreType) const

@@ -7,6 +7,9 @@
 
 namespace kol {
 
+class TXiLettreType;
+class TXiSMSType;
+
 KOL_RS_DECLARER(TableBri_NaturePunition_RS_ExclusionCours);
 KOL_RS_DECLARER(TableBri_NaturePunition_RS_Retenue);
 KOL_RS_DECLARER(TableBri_NaturePunition_RS_TIG);
@@ -29,7 +32,8 @@ KOL_TABLE_BRI_EXTERNE(TypeNaturePunition)
 
 class TXiNaturePunition_Base : public TXiBri<TypeNaturePunition> {
   KOL_CLASSE(TXiNaturePunition_Base, TXiClientServeur_)
-  TXiNaturePunition_Base();
+  TXiNaturePunition_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
+  void DeclarerReferencements() override;
   std::vector<uint32_t> NaturesDeLaLettreType(uint32_t ALettreType) const;
   std::vector<uint32_t> NaturesDuSMSType(uint32_t ASMSType) const;
 
@@ -37,10 +41,15 @@ class TXiNaturePunition_Base : public TXiBri<TypeNaturePunition> {
   TIndexComparaison<TypeNaturePunition>* TriGenrePunitionLibelle;
   TIndexComparaison<TypeNaturePunition>* TriLettreType;
   TIndexComparaison<TypeNaturePunition>* TriSMSType;
+
+protected:
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiNaturePunition : public TXiNaturePunition_Base {
   KOL_CLASSE(TXiNaturePunition, TXiNaturePunition_Base)
+  using TXiNaturePunition_Base::TXiNaturePunition_Base;
   void InitialiserEnregistrementType(TypeNaturePunition& AEnregistrement) override;
   // Only a live nature made by a user.
   bool ArticleModifiable(uint32_t ANumero) override;

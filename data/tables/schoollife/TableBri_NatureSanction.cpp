@@ -1,6 +1,8 @@
 #include "data/tables/schoollife/TableBri_NatureSanction.h"
 #include "core/values/Comparateurs.h"
 #include "data/tables/schoollife/ArticlesPredefinis.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
@@ -33,13 +35,20 @@ const Predefinie cNaturesSanctionPredefinies[] = {
 
 } // namespace
 
-TXiNatureSanction_Base::TXiNatureSanction_Base()
+TXiNatureSanction_Base::TXiNatureSanction_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriLibelle = DeclarerIndex(true, {"Libelle"});
   TriGenreSanctionLibelle = DeclarerIndex(true, {"GenreSanction", "Libelle"});
   DeclarerOrigineCreation();
   TriLettreType = DeclarerIndex(false, {"NumeroLettreType"});
   TriSMSType = DeclarerIndex(false, {"NumeroSMSType"});
+}
+
+void TXiNatureSanction_Base::DeclarerReferencements()
+{
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 std::vector<uint32_t> TXiNatureSanction_Base::NaturesDeLaLettreType(uint32_t ALettreType) const

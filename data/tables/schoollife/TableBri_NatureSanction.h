@@ -6,6 +6,9 @@
 
 namespace kol {
 
+class TXiLettreType;
+class TXiSMSType;
+
 KOL_RS_DECLARER(TableBri_NatureSanction_RS_Avertissement);
 KOL_RS_DECLARER(TableBri_NatureSanction_RS_Blame);
 KOL_RS_DECLARER(TableBri_NatureSanction_RS_ExclusionTemporaire);
@@ -34,7 +37,8 @@ KOL_TABLE_BRI_EXTERNE(TypeNatureSanction)
 
 class TXiNatureSanction_Base : public TXiBri<TypeNatureSanction> {
   KOL_CLASSE(TXiNatureSanction_Base, TXiClientServeur_)
-  TXiNatureSanction_Base();
+  TXiNatureSanction_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
+  void DeclarerReferencements() override;
   std::vector<uint32_t> NaturesDeLaLettreType(uint32_t ALettreType) const;
   std::vector<uint32_t> NaturesDuSMSType(uint32_t ASMSType) const;
 
@@ -42,10 +46,15 @@ class TXiNatureSanction_Base : public TXiBri<TypeNatureSanction> {
   TIndexComparaison<TypeNatureSanction>* TriGenreSanctionLibelle;
   TIndexComparaison<TypeNatureSanction>* TriLettreType;
   TIndexComparaison<TypeNatureSanction>* TriSMSType;
+
+protected:
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiNatureSanction : public TXiNatureSanction_Base {
   KOL_CLASSE(TXiNatureSanction, TXiNatureSanction_Base)
+  using TXiNatureSanction_Base::TXiNatureSanction_Base;
   // Only a live nature made by a user.
   bool ArticleModifiable(uint32_t ANumero) override;
   bool ArticleSupprimable(uint32_t ANumero) override;

@@ -1,6 +1,7 @@
 #include "data/tables/schoollife/TableBri_ProgrammationPunition.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_LieuDossier.h"
 #include "data/tables/schoollife/TableBri_Punition.h"
 #include "data/tables/schoollife/TableBri_ReportPunition.h"
 
@@ -9,8 +10,9 @@ namespace kol {
 KOL_TABLE_BRI_INSTANCIEE(TypeProgrammationPunition)
 
 TXiProgrammationPunition_Base::TXiProgrammationPunition_Base(TXiReportPunition* AReports, TXiPunition* APunitions,
-                                                             TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels)
-    : FReports(AReports), FPunitions(APunitions), FProfesseurs(AProfesseurs), FPersonnels(APersonnels)
+                                                             TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels,
+                                                             TXiLieuDossier* ALieux)
+    : FReports(AReports), FPunitions(APunitions), FProfesseurs(AProfesseurs), FPersonnels(APersonnels), FLieux(ALieux)
 {
   TriPunitionDatePlace = DeclarerIndex(false, {"NumeroPunition", "DateExecution", "PlaceExecution"});
   TriLieuDossier = DeclarerIndex(false, {"NumeroLieuDossier"});
@@ -22,6 +24,7 @@ TXiProgrammationPunition_Base::TXiProgrammationPunition_Base(TXiReportPunition* 
 void TXiProgrammationPunition_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroPunition", FPunitions, false);
+  DeclarerReference("NumeroLieuDossier", FLieux, true);
   DeclarerReference("NumeroPersonnelSurveillant", FPersonnels, true);
   DeclarerReference("NumeroProfesseurSurveillant", FProfesseurs, true);
   DeclarerReference("NumeroReportPunition", FReports, true);

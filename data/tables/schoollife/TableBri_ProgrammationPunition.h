@@ -7,6 +7,7 @@
 
 namespace kol {
 
+class TXiLieuDossier;
 class TXiPersonnel;
 class TXiProfesseur;
 class TXiPunition;
@@ -34,7 +35,7 @@ KOL_TABLE_BRI_EXTERNE(TypeProgrammationPunition)
 class TXiProgrammationPunition_Base : public TXiBri<TypeProgrammationPunition> {
   KOL_CLASSE(TXiProgrammationPunition_Base, TXiClientServeur_)
   TXiProgrammationPunition_Base(TXiReportPunition* AReports, TXiPunition* APunitions, TXiProfesseur* AProfesseurs,
-                                TXiPersonnel* APersonnels);
+                                TXiPersonnel* APersonnels, TXiLieuDossier* ALieux);
   void DeclarerReferencements() override;
 
   std::vector<uint32_t> ProgrammationsDeLaPunition(uint32_t APunition) const; // by execution date, then place
@@ -54,6 +55,7 @@ protected:
   TXiPunition* FPunitions;
   TXiProfesseur* FProfesseurs;
   TXiPersonnel* FPersonnels;
+  TXiLieuDossier* FLieux;
 };
 
 class TXiProgrammationPunition : public TXiProgrammationPunition_Base {

@@ -3,15 +3,20 @@
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_NaturePunition.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypePunition)
 
 TXiPunition_Base::TXiPunition_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels,
-                                   TXiNaturePunition* ANatures, TXiMatiere* AMatieres)
-    : FEleves(AEleves), FProfesseurs(AProfesseurs), FPersonnels(APersonnels), FNatures(ANatures), FMatieres(AMatieres)
+                                   TXiNaturePunition* ANatures, TXiMatiere* AMatieres, TXiObjetDossier* AObjetsDossier,
+                                   TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves), FProfesseurs(AProfesseurs), FPersonnels(APersonnels), FNatures(ANatures), FMatieres(AMatieres),
+      FObjetsDossier(AObjetsDossier), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriEleveDateDemande = DeclarerIndex(false, {"NumeroEleve", "DateDemande"});
   TriEleveNatureDateDemande = DeclarerIndex(false, {"NumeroEleve", "NumeroNaturePunition", "DateDemande"});
@@ -29,9 +34,12 @@ void TXiPunition_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroNaturePunition", FNatures, false);
   DeclarerReference("NumeroEleve", FEleves, true);
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
   DeclarerReference("NumeroMatiere", FMatieres, true);
+  DeclarerReference("NumeroObjetDossier", FObjetsDossier, true);
   DeclarerReference("NumeroPersonnelDemandeur", FPersonnels, true);
   DeclarerReference("NumeroProfesseurDemandeur", FProfesseurs, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 namespace {
@@ -101,6 +109,12 @@ uint32_t TXiPunition::EleveDeLaPunition(uint32_t ANumero) const
 {
   const TypePunition* p = EnregistrementType(ANumero);
   return p ? p->NumeroEleve : 0;
+}
+
+bool TXiPunition::DossierObligatoire(uint32_t ANumero) const
+{
+  const TypePunition* p = EnregistrementType(ANumero);
+  return p && p->NumeroObjetDossier != 0 && FObjetsDossier->DossierObligatoire(p->NumeroObjetDossier);
 }
 
 } // namespace kol

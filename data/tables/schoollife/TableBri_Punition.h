@@ -7,10 +7,13 @@
 namespace kol {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMatiere;
 class TXiNaturePunition;
+class TXiObjetDossier;
 class TXiPersonnel;
 class TXiProfesseur;
+class TXiSMSType;
 
 struct TypePunition {
   uint32_t Ident = 0;
@@ -39,7 +42,8 @@ KOL_TABLE_BRI_EXTERNE(TypePunition)
 class TXiPunition_Base : public TXiBri<TypePunition> {
   KOL_CLASSE(TXiPunition_Base, TXiClientServeur_)
   TXiPunition_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels,
-                   TXiNaturePunition* ANatures, TXiMatiere* AMatieres);
+                   TXiNaturePunition* ANatures, TXiMatiere* AMatieres, TXiObjetDossier* AObjetsDossier,
+                   TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferencements() override;
 
   // Each list: the punishments whose field holds the value, in the order of the index that leads with that field.
@@ -69,6 +73,9 @@ protected:
   TXiPersonnel* FPersonnels;
   TXiNaturePunition* FNatures;
   TXiMatiere* FMatieres;
+  TXiObjetDossier* FObjetsDossier;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiPunition : public TXiPunition_Base {
@@ -80,6 +87,8 @@ class TXiPunition : public TXiPunition_Base {
   TypeGenrePunition GenreDeLaPunition(uint32_t ANumero) const;
   // 0 when the number is no punishment.
   uint32_t EleveDeLaPunition(uint32_t ANumero) const;
+  // The punishment is live and its reason is a live file object that requires a pupil file.
+  bool DossierObligatoire(uint32_t ANumero) const;
 };
 
 } // namespace kol

@@ -1,13 +1,15 @@
 #include "data/tables/schoollife/TableBri_ReportPunition.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_LieuDossier.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeReportPunition)
 
-TXiReportPunition_Base::TXiReportPunition_Base(TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels)
-    : FProfesseurs(AProfesseurs), FPersonnels(APersonnels)
+TXiReportPunition_Base::TXiReportPunition_Base(TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels,
+                                               TXiLieuDossier* ALieux)
+    : FProfesseurs(AProfesseurs), FPersonnels(APersonnels), FLieux(ALieux)
 {
   TriDatePlace = DeclarerIndex(false, {"DateReport", "PlaceReport"});
   TriLieuDossier = DeclarerIndex(false, {"NumeroLieuDossier"});
@@ -17,6 +19,7 @@ TXiReportPunition_Base::TXiReportPunition_Base(TXiProfesseur* AProfesseurs, TXiP
 
 void TXiReportPunition_Base::DeclarerReferencements()
 {
+  DeclarerReference("NumeroLieuDossier", FLieux, true);
   DeclarerReference("NumeroPersonnelSurveillant", FPersonnels, true);
   DeclarerReference("NumeroProfesseurSurveillant", FProfesseurs, true);
 }

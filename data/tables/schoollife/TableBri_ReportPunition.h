@@ -6,6 +6,7 @@
 
 namespace kol {
 
+class TXiLieuDossier;
 class TXiPersonnel;
 class TXiProfesseur;
 
@@ -25,7 +26,7 @@ KOL_TABLE_BRI_EXTERNE(TypeReportPunition)
 
 class TXiReportPunition_Base : public TXiBri<TypeReportPunition> {
   KOL_CLASSE(TXiReportPunition_Base, TXiClientServeur_)
-  TXiReportPunition_Base(TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels);
+  TXiReportPunition_Base(TXiProfesseur* AProfesseurs, TXiPersonnel* APersonnels, TXiLieuDossier* ALieux);
   void DeclarerReferencements() override;
 
   std::vector<uint32_t> ReportsDuLieu(uint32_t ALieu) const;
@@ -40,6 +41,7 @@ class TXiReportPunition_Base : public TXiBri<TypeReportPunition> {
 protected:
   TXiProfesseur* FProfesseurs;
   TXiPersonnel* FPersonnels;
+  TXiLieuDossier* FLieux;
 };
 
 class TXiReportPunition : public TXiReportPunition_Base {

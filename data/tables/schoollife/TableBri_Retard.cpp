@@ -1,14 +1,17 @@
 #include "data/tables/schoollife/TableBri_Retard.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_MotifRetard.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeRetard)
 
-TXiRetard_Base::TXiRetard_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiMotifRetard* AMotifs)
-    : FEleves(AEleves), FProfesseurs(AProfesseurs), FMotifs(AMotifs)
+TXiRetard_Base::TXiRetard_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiMotifRetard* AMotifs,
+                               TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves), FProfesseurs(AProfesseurs), FMotifs(AMotifs), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriEleve = DeclarerIndex(true, {"NumeroEleve", "Place"});
   TriPlace = DeclarerIndex(false, {"Place"});
@@ -22,8 +25,11 @@ TXiRetard_Base::TXiRetard_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, T
 void TXiRetard_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroEleve", FEleves, false);
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("NumeroLettreTypeEntreprise", FLettresTypes, true);
   DeclarerReference("NumeroMotif", FMotifs, true);
   DeclarerReference("NumeroProfesseur", FProfesseurs, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 namespace {

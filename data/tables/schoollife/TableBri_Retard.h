@@ -8,8 +8,10 @@
 namespace kol {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMotifRetard;
 class TXiProfesseur;
+class TXiSMSType;
 
 struct TypeRetard {
   uint32_t Ident = 0;
@@ -34,7 +36,8 @@ KOL_TABLE_BRI_EXTERNE(TypeRetard)
 
 class TXiRetard_Base : public TXiBri<TypeRetard> {
   KOL_CLASSE(TXiRetard_Base, TXiClientServeur_)
-  TXiRetard_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiMotifRetard* AMotifs);
+  TXiRetard_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiMotifRetard* AMotifs, TXiLettreType* ALettresTypes,
+                 TXiSMSType* ASMSTypes);
   void DeclarerReferencements() override;
 
   // By place.
@@ -57,6 +60,8 @@ protected:
   TXiEleve* FEleves;
   TXiProfesseur* FProfesseurs;
   TXiMotifRetard* FMotifs;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiRetard : public TXiRetard_Base {

@@ -1,14 +1,19 @@
 #include "data/tables/schoollife/TableBri_Sanction.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Personnel.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeSanction)
 
-TXiSanction_Base::TXiSanction_Base(TXiEleve* AEleves, TXiPersonnel* APersonnels, TXiNatureSanction* ANatures)
-    : FEleves(AEleves), FPersonnels(APersonnels), FNatures(ANatures)
+TXiSanction_Base::TXiSanction_Base(TXiEleve* AEleves, TXiPersonnel* APersonnels, TXiNatureSanction* ANatures,
+                                   TXiObjetDossier* AObjetsDossier, TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves), FPersonnels(APersonnels), FNatures(ANatures), FObjetsDossier(AObjetsDossier),
+      FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriEleveDateDemande = DeclarerIndex(false, {"NumeroEleve", "DateDemande"});
   TriEleveNature = DeclarerIndex(false, {"NumeroEleve", "NumeroNatureSanction"});
@@ -22,8 +27,11 @@ TXiSanction_Base::TXiSanction_Base(TXiEleve* AEleves, TXiPersonnel* APersonnels,
 void TXiSanction_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroNatureSanction", FNatures, false);
+  DeclarerReference("NumeroObjetDossier", FObjetsDossier, false);
   DeclarerReference("NumeroEleve", FEleves, true);
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
   DeclarerReference("NumeroPersonnel", FPersonnels, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
 namespace {

@@ -7,8 +7,11 @@
 namespace kol {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiNatureSanction;
+class TXiObjetDossier;
 class TXiPersonnel;
+class TXiSMSType;
 
 KOL_ENUMERATION(TypeGenreDureeSanction, uint8_t, (DS_Jour)(DS_Semaine)(DS_Mois))
 
@@ -37,7 +40,8 @@ KOL_TABLE_BRI_EXTERNE(TypeSanction)
 
 class TXiSanction_Base : public TXiBri<TypeSanction> {
   KOL_CLASSE(TXiSanction_Base, TXiClientServeur_)
-  TXiSanction_Base(TXiEleve* AEleves, TXiPersonnel* APersonnels, TXiNatureSanction* ANatures);
+  TXiSanction_Base(TXiEleve* AEleves, TXiPersonnel* APersonnels, TXiNatureSanction* ANatures,
+                   TXiObjetDossier* AObjetsDossier, TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferencements() override;
 
   // Each list: the sanctions whose field holds the value, in the order of the index used.
@@ -60,6 +64,9 @@ protected:
   TXiEleve* FEleves;
   TXiPersonnel* FPersonnels;
   TXiNatureSanction* FNatures;
+  TXiObjetDossier* FObjetsDossier;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiSanction : public TXiSanction_Base {

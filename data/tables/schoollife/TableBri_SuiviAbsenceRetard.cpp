@@ -1,11 +1,16 @@
 #include "data/tables/schoollife/TableBri_SuiviAbsenceRetard.h"
 #include "data/tables/TableBri_Personnel.h"
+#include "data/tables/schoollife/TableBri_LettreType.h"
+#include "data/tables/schoollife/TableBri_Media.h"
+#include "data/tables/schoollife/TableBri_SMSType.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeSuiviAbsenceRetard)
 
-TXiSuiviAbsenceRetard_Base::TXiSuiviAbsenceRetard_Base(TXiPersonnel* APersonnels) : FPersonnels(APersonnels)
+TXiSuiviAbsenceRetard_Base::TXiSuiviAbsenceRetard_Base(TXiPersonnel* APersonnels, TXiMedia* AMedias,
+                                                       TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
+    : FPersonnels(APersonnels), FMedias(AMedias), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes)
 {
   TriCle = DeclarerIndex(true, {"GenreAbsenceRetard", "NumeroElement", "Envoi.NumeroMedia", "Reponse.NumeroMedia",
                                 "NumeroLettreType", "NumeroSMSType", "Envoi.NumeroPersonnel", "Envoi.Date",
@@ -22,8 +27,12 @@ TXiSuiviAbsenceRetard_Base::TXiSuiviAbsenceRetard_Base(TXiPersonnel* APersonnels
 
 void TXiSuiviAbsenceRetard_Base::DeclarerReferencements()
 {
+  DeclarerReference("NumeroLettreType", FLettresTypes, true);
+  DeclarerReference("Envoi.NumeroMedia", FMedias, true);
+  DeclarerReference("Reponse.NumeroMedia", FMedias, true);
   DeclarerReference("Envoi.NumeroPersonnel", FPersonnels, true);
   DeclarerReference("Reponse.NumeroPersonnel", FPersonnels, true);
+  DeclarerReference("NumeroSMSType", FSMSTypes, true);
   DeclarerReferenceParGenre<TypeGenreAbsenceRetard>(false, false, "GenreAbsenceRetard", "NumeroElement");
 }
 

@@ -9,7 +9,10 @@
 
 namespace kol {
 
+class TXiLettreType;
+class TXiMedia;
 class TXiPersonnel;
+class TXiSMSType;
 
 KOL_ENUMERATION(TypeGenreAbsenceRetard, uint8_t, (GAR_Absence)(GAR_Retard)(GAR_AbsenceRepas)(GAR_AbsenceInternat))
 
@@ -42,7 +45,8 @@ KOL_TABLE_BRI_EXTERNE(TypeSuiviAbsenceRetard)
 
 class TXiSuiviAbsenceRetard_Base : public TXiBri<TypeSuiviAbsenceRetard> {
   KOL_CLASSE(TXiSuiviAbsenceRetard_Base, TXiClientServeur_)
-  explicit TXiSuiviAbsenceRetard_Base(TXiPersonnel* APersonnels);
+  TXiSuiviAbsenceRetard_Base(TXiPersonnel* APersonnels, TXiMedia* AMedias, TXiLettreType* ALettresTypes,
+                             TXiSMSType* ASMSTypes);
   void DeclarerReferencements() override;
 
   // In the order of the thirteen-field key.
@@ -63,6 +67,9 @@ class TXiSuiviAbsenceRetard_Base : public TXiBri<TypeSuiviAbsenceRetard> {
 
 protected:
   TXiPersonnel* FPersonnels;
+  TXiMedia* FMedias;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
 };
 
 class TXiSuiviAbsenceRetard : public TXiSuiviAbsenceRetard_Base {
