@@ -1,4 +1,5 @@
 #include "data/ModulesData.h"
+#include "data/values/ArrayOfNumero.h"
 #include "data/values/FluxSerialisable.h"
 #include "data/values/Times.h"
 #include "data/values/Type_GestionFichiersExternes.h"
@@ -11,6 +12,7 @@ const std::vector<TModule>& ModulesData()
       {"Times", &InitialiserTimes, nullptr},
       {"FluxSerialisable", &InitialiserFluxSerialisable, nullptr},
       {"Type_GestionFichiersExternes", &InitialiserGestionFichiersExternes, nullptr},
+      {"ArrayOfNumero", &InitialiserArrayOfNumero, nullptr},
   };
   return modules;
 }

@@ -4,6 +4,7 @@
 #include "core/object/Traceur.h"
 #include "core/serial/Parametres.h"
 #include "core/values/Associations.h"
+#include "core/values/EnsembleCardinal.h"
 #include "core/serial/Domaine.h"
 #include <vector>
 
@@ -260,14 +261,10 @@ public:
   }
   void Deplacer(int32_t de, int32_t vers) override
   {
-    if (!Dans(de)) return;
+    // A move that could not put the element back is refused before anything is removed, so that nothing is lost.
+    if (de == vers || !Dans(de) || !Dans(vers) || FToujoursTrie) return;
     T v = FElements[std::size_t(de)].Valeur;
-    // The element moves: it is not freed on its way, only when it finds no place.
     FElements.erase(FElements.begin() + de);
-    if (FToujoursTrie || vers < 0 || vers > NombreElements()) {
-      M::Vider(v, FLibererElements);
-      return;
-    }
     InsererA(vers, v);
     FTrie = false;
   }
@@ -322,6 +319,11 @@ public:
     return retires;
   }
   bool Retirer(const T& v) { return Supprimer(v, -1) > 0; }
+  bool Contient(const T& v) const
+  {
+    int32_t i = 0;
+    return ChercherPosition(v, true, 0, i);
+  }
   bool Chercher(const T& v, int32_t mode, bool enAvant, int32_t debut, TObject* param, int32_t& indice) const
   {
     const int32_t n = NombreElements();
@@ -383,6 +385,30 @@ public:
   bool ChercherPosition(const T& v, bool enAvant, int32_t debut, int32_t& indice) const
   {
     return Chercher(v, FModeComparaison, enAvant, debut, FParamComparaison, indice);
+  }
+
+  std::vector<T> VersTableauDynamique() const
+  {
+    std::vector<T> r;
+    r.reserve(FElements.size());
+    for (const TCase& c : FElements) r.push_back(c.Valeur);
+    return r;
+  }
+  // The values as given, unsorted unless the array keeps itself sorted; the capacity becomes their number.
+  void AffecterTableau(TTableauOuvert<T> valeurs)
+  {
+    std::vector<TCase> nouveaux;
+    nouveaux.reserve(valeurs.size());
+    for (const T& v : valeurs) nouveaux.push_back(TCase{v});
+    LibererElements();
+    FElements = std::move(nouveaux);
+    FCapacite = NombreElements();
+    if (!FToujoursTrie) FTrie = false;
+  }
+  void AjouterTableau(TTableauOuvert<T> valeurs)
+  {
+    const std::vector<T> copie(valeurs.begin(), valeurs.end()); // the values may be this array's own
+    for (const T& v : copie) Ajouter(v);
   }
 
   class Iterateur {

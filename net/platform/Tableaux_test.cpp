@@ -307,6 +307,141 @@ TEST(Tableaux, CopieEtClone)
   EXPECT_EQ(s->NombreElements(), 0);
 }
 
+std::vector<uint32_t> Cardinaux(const TArrayOfCardinal& t)
+{
+  return t.VersTableauDynamique();
+}
+
+TEST(TableauCardinaux, AjoutsSelonLOrdreEtLesDoublons)
+{
+  struct Cas {
+    const char* nom;
+    bool toujoursTrie;
+    bool doublons;
+    std::vector<uint32_t> depart;
+    uint32_t valeur;
+    int32_t position;
+    std::vector<uint32_t> apres;
+  };
+  const Cas cas[] = {
+      {"vide trie", true, true, {}, 5, 0, {5}},
+      {"doublon avant ses egaux", true, true, {2, 5, 5, 9}, 5, 1, {2, 5, 5, 5, 9}},
+      {"doublon refuse", true, false, {2, 5, 9}, 5, 1, {2, 5, 9}},
+      {"en queue sans tri", false, true, {9, 2}, 5, 2, {9, 2, 5}},
+  };
+  for (const Cas& c : cas) {
+    TArrayOfCardinal t;
+    t.SetToujoursTrie(c.toujoursTrie);
+    t.SetAvecDoublons(c.doublons);
+    t.AjouterTableau(c.depart);
+    EXPECT_EQ(t.Ajouter(c.valeur), c.position) << c.nom;
+    EXPECT_EQ(Cardinaux(t), c.apres) << c.nom;
+  }
+}
+
+TEST(TableauCardinaux, SuppressionsEtInsertionsAuxBornes)
+{
+  TArrayOfCardinal t;
+  t.AffecterTableau({5, 7, 5});
+  EXPECT_EQ(t.Supprimer(5, 1), 1);
+  EXPECT_EQ(Cardinaux(t), (std::vector<uint32_t>{7, 5}));
+  EXPECT_TRUE(t.Retirer(5));
+  EXPECT_FALSE(t.Retirer(5));
+  EXPECT_EQ(Cardinaux(t), (std::vector<uint32_t>{7}));
+  t.Inserer(8, 1);
+  t.Inserer(9, 3);
+  EXPECT_EQ(Cardinaux(t), (std::vector<uint32_t>{7, 8}));
+
+  TArrayOfCardinal beaucoup; // every occurrence goes, however many there are
+  beaucoup.AffecterTableau(std::vector<uint32_t>(20000, 3));
+  EXPECT_EQ(beaucoup.Supprimer(3, -1), 20000);
+  EXPECT_TRUE(Cardinaux(beaucoup).empty());
+
+  TArrayOfCardinal trie;
+  trie.SetToujoursTrie(true);
+  trie.AjouterTableau({4, 1});
+  trie.SetElement(0, 9);
+  trie.Inserer(0, 0);
+  EXPECT_EQ(Cardinaux(trie), (std::vector<uint32_t>{1, 4}));
+}
+
+TEST(TableauCardinaux, RechercheBinaireEtLineaire)
+{
+  struct Cas {
+    const char* nom;
+    bool trie;
+    uint32_t valeur;
+    bool enAvant;
+    int32_t debut;
+    bool trouve;
+    int32_t indice;
+  };
+  const Cas cas[] = {
+      {"arriere absent", true, 6, false, 3, false, 2},
+      {"avant absent", true, 6, true, 0, false, 3},
+      {"avant present", true, 7, true, 0, true, 3},
+      {"arriere avant tout", true, 0, false, 4, false, -1},
+      {"debut hors limites", true, 7, true, 5, false, 5},
+      {"lineaire absent avant", false, 6, true, 1, false, 5},
+      {"lineaire present arriere", false, 3, false, 4, true, 1},
+  };
+  for (const Cas& c : cas) {
+    TArrayOfCardinal t;
+    t.AffecterTableau({1, 3, 5, 7, 9});
+    if (c.trie) t.Retrier();
+    int32_t i = -99;
+    EXPECT_EQ(t.Chercher(c.valeur, 0, c.enAvant, c.debut, nullptr, i), c.trouve) << c.nom;
+    EXPECT_EQ(i, c.indice) << c.nom;
+  }
+  TArrayOfCardinal desc;
+  desc.SetModeComparaison(1);
+  desc.SetToujoursTrie(true);
+  desc.AjouterTableau({3, 9, 1});
+  EXPECT_EQ(Cardinaux(desc), (std::vector<uint32_t>{9, 3, 1}));
+  EXPECT_TRUE(desc.Contient(3));
+  EXPECT_FALSE(desc.Contient(4));
+}
+
+TEST(TableauCardinaux, DeplacementQuiPerdraitLElementRefuse)
+{
+  struct Cas {
+    const char* nom;
+    bool toujoursTrie;
+    int32_t de;
+    int32_t vers;
+    std::vector<uint32_t> apres;
+  };
+  const Cas cas[] = {
+      {"vers la fin", false, 0, 2, {2, 3, 1}},   {"vers le debut", false, 2, 0, {3, 1, 2}},
+      {"meme place", false, 1, 1, {1, 2, 3}},    {"vers au-dela", false, 0, 3, {1, 2, 3}},
+      {"vers negatif", false, 1, -1, {1, 2, 3}}, {"depuis au-dela", false, 3, 0, {1, 2, 3}},
+      {"toujours trie", true, 0, 2, {1, 2, 3}},
+  };
+  for (const Cas& c : cas) {
+    TArrayOfCardinal t;
+    t.SetToujoursTrie(c.toujoursTrie);
+    t.AjouterTableau({1, 2, 3});
+    t.Deplacer(c.de, c.vers);
+    EXPECT_EQ(Cardinaux(t), c.apres) << c.nom;
+  }
+}
+
+TEST(TableauCardinaux, AffectationGardeLOrdreDonne)
+{
+  TArrayOfCardinal t;
+  EXPECT_TRUE(Cardinaux(t).empty());
+  t.AffecterTableau({3, 1, 2});
+  EXPECT_FALSE(t.Trie());
+  EXPECT_EQ(t.Taille(), 3);
+  EXPECT_EQ(Cardinaux(t), (std::vector<uint32_t>{3, 1, 2}));
+  t.AjouterTableau(t.VersTableauDynamique());
+  EXPECT_EQ(Cardinaux(t), (std::vector<uint32_t>{3, 1, 2, 3, 1, 2}));
+  TArrayOfCardinal trie;
+  trie.SetToujoursTrie(true);
+  trie.AffecterTableau({1, 2});
+  EXPECT_TRUE(trie.Trie());
+}
+
 TEST(AssociationsString, CardinalParValeurEtDefaut)
 {
   TAssociationStringCardinal a(0);
