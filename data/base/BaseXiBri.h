@@ -62,6 +62,9 @@ class TXiIndisponibiliteParticipantConseil;
 class TXiPoleDisciplinaire;
 class TXiPrefsOptim;
 class TXiPrioriteRessourceGroupeDeSalles;
+class TXiRelationRencontreResponsable;
+class TXiRencontre;
+class TXiSessionRencontre;
 class TXiContrat;
 class TXiControleDemiPension;
 class TXiCopieGroupeUtilisateur;
@@ -324,6 +327,7 @@ class TBaseXiBri : public TBaseXi {
   TXiSalleGEP* XiSalleGEP = nullptr;
   TXiSessionConseil* XiSessionConseil = nullptr;
   TXiHoraireSession* XiHoraireSession = nullptr;
+  TXiSessionRencontre* XiSessionRencontre = nullptr;
   TXiSite* XiSite = nullptr;
   TXiCours* XiCours = nullptr;
   TXiCoursGenantSession* XiCoursGenantSession = nullptr;
@@ -400,6 +404,8 @@ class TBaseXiBri : public TBaseXi {
   TXiPrefsOptim* XiPrefsOptim = nullptr;
   TXiPrioriteRessourceGroupeDeSalles* XiPrioriteRessourceGroupeDeSalles = nullptr;
   TXiIndisponibiliteConseil* XiIndisponibiliteConseil = nullptr;
+  TXiRencontre* XiRencontre = nullptr;
+  TXiRelationRencontreResponsable* XiRelationRencontreResponsable = nullptr;
   TXiAnnulationCours* XiAnnulationCours = nullptr;
   TXiInfosDemandeRemplacement* XiInfosDemandeRemplacement = nullptr;
   TXiRelationCoursEtiquette* XiRelationCoursEtiquette = nullptr;

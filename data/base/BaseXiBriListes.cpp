@@ -129,6 +129,9 @@
 #include "data/tables/timetable/TableBri_PoleDisciplinaire.h"
 #include "data/tables/timetable/TableBri_PrefsOptim.h"
 #include "data/tables/timetable/TableBri_PrioriteRessourceGroupeDeSalles.h"
+#include "data/tables/timetable/TableBri_RelationRencontreResponsable.h"
+#include "data/tables/timetable/TableBri_Rencontre.h"
+#include "data/tables/timetable/TableBri_SessionRencontre.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -406,7 +409,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationServicePrevisionnelMatiereMEF"},
     {"TXiSessionConseil", Table<TXiSessionConseil, &TBaseXiBri::XiSessionConseil, TParametresAnnee, TParametresGrille, TXiPeriodeNotation>},
     {"TXiHoraireSession", Table<TXiHoraireSession, &TBaseXiBri::XiHoraireSession, TXiSessionConseil>},
-    {"TXiSessionRencontre"},
+    {"TXiSessionRencontre", Table<TXiSessionRencontre, &TBaseXiBri::XiSessionRencontre, TParametresAnnee>},
     {"TXiSite", TableEtArticlesInitiaux<TXiSite, &TBaseXiBri::XiSite, TGestionnaireArticlesInitiauxSite>},
     {"TXiCours", Table<TXiCours, &TBaseXiBri::XiCours, TXiAlternance, TXiCalendrier, TXiLibelleCours, TXiMatiere, TXiModalite, TXiPonderation, TXiSite>},
     {"TXiRelationCours"},
@@ -564,10 +567,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationSessionRencontreProfSalle"},
     {"TXiRelationSpecialiteEtablissement"},
     {"TXiRelationTravailAFaireEleve"},
-    {"TXiRencontre"},
+    {"TXiRencontre", Table<TXiRencontre, &TBaseXiBri::XiRencontre, TXiClasse, TXiEleve, TXiProfesseur, TXiSessionRencontre>},
     {"TXiDisponibiliteRencontre"},
     {"TXiRelationRencontreMatiere"},
-    {"TXiRelationRencontreResponsable"},
+    {"TXiRelationRencontreResponsable", Table<TXiRelationRencontreResponsable, &TBaseXiBri::XiRelationRencontreResponsable, TXiRencontre, TXiResponsable>},
     {"TXiReportPunition", Table<TXiReportPunition, &TBaseXiBri::XiReportPunition, TXiProfesseur, TXiPersonnel>},
     {"TXiSaisiePrecision"},
     {"TXiService", Table<TXiService, &TBaseXiBri::XiService, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere,
