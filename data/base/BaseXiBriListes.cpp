@@ -130,6 +130,20 @@
 #include "data/tables/care/TableBri_InfoMedicale.h"
 #include "data/tables/care/TableBri_PassageInfirmerie.h"
 #include "data/tables/care/TableBri_SymptomeMedical.h"
+#include "data/tables/assessment/TableBri_ConseilDeClasse.h"
+#include "data/tables/assessment/TableBri_ConvocationConseil.h"
+#include "data/tables/assessment/TableBri_CoursGenantSession.h"
+#include "data/tables/assessment/TableBri_HoraireSession.h"
+#include "data/tables/assessment/TableBri_SessionConseil.h"
+#include "data/tables/timetable/TableBri_ContrainteMatiereClasse.h"
+#include "data/tables/timetable/TableBri_IndisponibiliteConseil.h"
+#include "data/tables/timetable/TableBri_IndisponibiliteParticipantConseil.h"
+#include "data/tables/timetable/TableBri_PoleDisciplinaire.h"
+#include "data/tables/timetable/TableBri_PrefsOptim.h"
+#include "data/tables/timetable/TableBri_PrioriteRessourceGroupeDeSalles.h"
+#include "data/tables/timetable/TableBri_RelationRencontreResponsable.h"
+#include "data/tables/timetable/TableBri_Rencontre.h"
+#include "data/tables/timetable/TableBri_SessionRencontre.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -425,13 +439,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationServicesPrevisionnels"},
     {"TXiCoursPrevisionnel"},
     {"TXiRelationServicePrevisionnelMatiereMEF"},
-    {"TXiSessionConseil"},
-    {"TXiHoraireSession"},
-    {"TXiSessionRencontre"},
+    {"TXiSessionConseil", Table<TXiSessionConseil, &TBaseXiBri::XiSessionConseil, TParametresAnnee, TParametresGrille, TXiPeriodeNotation>},
+    {"TXiHoraireSession", Table<TXiHoraireSession, &TBaseXiBri::XiHoraireSession, TXiSessionConseil>},
+    {"TXiSessionRencontre", Table<TXiSessionRencontre, &TBaseXiBri::XiSessionRencontre, TParametresAnnee>},
     {"TXiSite", TableEtArticlesInitiaux<TXiSite, &TBaseXiBri::XiSite, TGestionnaireArticlesInitiauxSite>},
     {"TXiCours", Table<TXiCours, &TBaseXiBri::XiCours, TXiAlternance, TXiCalendrier, TXiLibelleCours, TXiMatiere, TXiModalite, TXiPonderation, TXiSite>},
     {"TXiRelationCours"},
-    {"TXiCoursGenantSession"},
+    {"TXiCoursGenantSession", Table<TXiCoursGenantSession, &TBaseXiBri::XiCoursGenantSession, TXiCours, TXiSessionConseil>},
     {"TXiSalle", TableEtArticlesInitiaux<TXiSalle, &TBaseXiBri::XiSalle, TGestionnaireArticlesInitiauxSalle, TXiSalleGEP, TXiSite>},
     {"TXiRelationSalles"},
     {"TXiSituation", Table<TXiSituation, &TBaseXiBri::XiSituation>},
@@ -494,7 +508,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRelationActualiteDocJointEtablissement"},
     {"TXiInternetRelationEvenementDocJointEtablissement"},
     {"TXiModeleTravailAFaire", TableEtArticlesInitiaux<TXiModeleTravailAFaire, &TBaseXiBri::XiModeleTravailAFaire, TGestionnaireArticlesInitiauxModeleTravailAFaire, TXiProfesseur>},
-    {"TXiPoleDisciplinaire"},
+    {"TXiPoleDisciplinaire", TableEtArticlesInitiaux<TXiPoleDisciplinaire, &TBaseXiBri::XiPoleDisciplinaire, TGestionnaireArticlesInitiauxPoleDisciplinaire, TXiProfesseur>},
     {"TXiPrecisionDroit"},
     {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
     {"TXiDivisionGEP", Table<TXiDivisionGEP, &TBaseXiBri::XiDivisionGEP, TXiContrat, TXiProfesseurGEP, TXiEtablissementBase>},
@@ -502,7 +516,7 @@ const TypeLigneCreation cTables[] = {
                                           TParametresGrille, TParametresNotation, TXiCalendrier, TXiContraintesClasse, TXiDivisionGEP,
                                           TXiEtablissementBase, TXiExamenScolaire, TXiFiliere, TXiMaquetteReleve, TXiNiveau,
                                           TXiProfesseur>},
-    {"TXiContrainteMatiereClasse"},
+    {"TXiContrainteMatiereClasse", Table<TXiContrainteMatiereClasse, &TBaseXiBri::XiContrainteMatiereClasse, TXiClasse, TXiMatiere>},
     {"TXiCorrespondance"},
     {"TXiEleveGEP", Table<TXiEleveGEP, &TBaseXiBri::XiEleveGEP, TXiCoordonneesMemoire, TXiVille, TXiStatutEleve,
                                    TXiRegimeSortie, TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEFGEP,
@@ -514,7 +528,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDispense", Table<TXiDispense, &TBaseXiBri::XiDispense, TXiEleve, TXiMatiere>},
     {"TXiDossier", Table<TXiDossier, &TBaseXiBri::XiDossier, TXiActeurDossier, TXiProfesseur, TXiPersonnel, TXiObjetDossier, TXiLieuDossier, TXiEleve>},
     {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
-    {"TXiIndisponibiliteParticipantConseil"},
+    {"TXiIndisponibiliteParticipantConseil", Table<TXiIndisponibiliteParticipantConseil, &TBaseXiBri::XiIndisponibiliteParticipantConseil, TXiEleve, TXiSessionConseil, TXiResponsable, TXiProfesseur, TXiPersonnel>},
     {"TXiInternetRelationActualitePublic"},
     {"TXiInternetRelationEvenementPublic"},
     {"TXiInternetReponseQuest"},
@@ -528,8 +542,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiAbsenceRessource", Table<TXiAbsenceRessource, &TBaseXiBri::XiAbsenceRessource, TXiClasse, TXiProfesseur, TXiPartieDeClasse, TXiMotifAbsenceRessource>},
     {"TXiModificationRessource"},
     {"TXiPassageInfirmerie", Table<TXiPassageInfirmerie, &TBaseXiBri::XiPassageInfirmerie, TXiActeMedical, TXiSymptomeMedical, TXiEleve>},
-    {"TXiPrefsOptim"},
-    {"TXiPrioriteRessourceGroupeDeSalles"},
+    {"TXiPrefsOptim", Table<TXiPrefsOptim, &TBaseXiBri::XiPrefsOptim, TXiClasse, TXiProfesseur>},
+    {"TXiPrioriteRessourceGroupeDeSalles", Table<TXiPrioriteRessourceGroupeDeSalles, &TBaseXiBri::XiPrioriteRessourceGroupeDeSalles, TXiClasse, TXiSalle, TXiProfesseur, TXiPartieDeClasse, TXiGroupe>},
     {"TXiProfesseurPrevisionnel"},
     {"TXiRelationProfesseurPrevisionnel"},
     {"TXiPublication"},
@@ -542,11 +556,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationCoursRessource", Table<TXiRelationCoursRessource, &TBaseXiBri::XiRelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle>},
     {"TXiAnnulationCours", Table<TXiAnnulationCours, &TBaseXiBri::XiAnnulationCours, TXiAbsenceRessource, TXiCours>},
     {"TXiCahierDeTexte", Table<TXiCahierDeTexte, &TBaseXiBri::XiCahierDeTexte, TXiCours>},
-    {"TXiConseilDeClasse"},
-    {"TXiConvocationConseil"},
+    {"TXiConseilDeClasse", Table<TXiConseilDeClasse, &TBaseXiBri::XiConseilDeClasse, TXiCours, TXiSessionConseil>},
+    {"TXiConvocationConseil", Table<TXiConvocationConseil, &TBaseXiBri::XiConvocationConseil, TXiConseilDeClasse, TXiResponsable, TXiPersonnel, TXiEleve>},
     {"TXiDisponibilite"},
     {"TXiIndisponibiliteConseil"},
     {"TXiInfosDemandeRemplacement", Table<TXiInfosDemandeRemplacement, &TBaseXiBri::XiInfosDemandeRemplacement, TXiAnnulationCours, TXiProfesseur, TXiLettreEnvoyee>},
+    {"TXiIndisponibiliteConseil", Table<TXiIndisponibiliteConseil, &TBaseXiBri::XiIndisponibiliteConseil, TXiConseilDeClasse>},
+    {"TXiInfosDemandeRemplacement", Table<TXiInfosDemandeRemplacement, &TBaseXiBri::XiInfosDemandeRemplacement, TXiAnnulationCours, TXiProfesseur>},
     {"TXiRelationCahierDeTexteElement", Table<TXiRelationCahierDeTexteElement, &TBaseXiBri::XiRelationCahierDeTexteElement, TXiCahierDeTexte, TXiContenuDeCours, TXiRelationDossierProgressionElement, TXiTravailAFaire>},
     {"TXiRelationCoursEtiquette", Table<TXiRelationCoursEtiquette, &TBaseXiBri::XiRelationCoursEtiquette, TXiCours, TXiEtiquetteCours>},
     {"TXiRelationCoursSubstitut", Table<TXiRelationCoursSubstitut, &TBaseXiBri::XiRelationCoursSubstitut, TXiCours>},
@@ -585,11 +601,13 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationSessionRencontreProfSalle"},
     {"TXiRelationSpecialiteEtablissement"},
     {"TXiRelationTravailAFaireEleve"},
-    {"TXiRencontre"},
+    {"TXiRencontre", Table<TXiRencontre, &TBaseXiBri::XiRencontre, TXiClasse, TXiEleve, TXiProfesseur, TXiSessionRencontre>},
     {"TXiDisponibiliteRencontre"},
     {"TXiRelationRencontreMatiere"},
     {"TXiRelationRencontreResponsable"},
     {"TXiReportPunition", Table<TXiReportPunition, &TBaseXiBri::XiReportPunition, TXiProfesseur, TXiPersonnel, TXiLieuDossier>},
+    {"TXiRelationRencontreResponsable", Table<TXiRelationRencontreResponsable, &TBaseXiBri::XiRelationRencontreResponsable, TXiRencontre, TXiResponsable>},
+    {"TXiReportPunition", Table<TXiReportPunition, &TBaseXiBri::XiReportPunition, TXiProfesseur, TXiPersonnel>},
     {"TXiSaisiePrecision"},
     {"TXiService", Table<TXiService, &TBaseXiBri::XiService, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere,
                              TXiProfesseur, TXiSousMatiere, TXiSurMatiere>},
@@ -836,10 +854,10 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreEspace", cTypeGenreEspace},
     {"TypeGenreInternetPublic", cTypeGenreInternetPublic},
     {"TypeGenreRessourcePhoto", cTypeGenreRessourcePhoto},
-    {"TypeParticipantConseil", cTypeParticipantConseil},
+    {"TypeParticipantConseil", cTypeParticipantConseil, DeclarerGenres<TypeParticipantConseil>},
     {"TypeGenrePrecisionDroitPour", cTypeGenrePrecisionDroitPour},
     {"TypeGenrePrecisionDroitSur", cTypeGenrePrecisionDroitSur},
-    {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil},
+    {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil, DeclarerGenres<TypeGenreConvocationConseil>},
     {"TypeGenreElementDossier", cTypeGenreElementDossier, DeclarerGenres<TypeGenreElementDossier>},
     {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard, DeclarerGenres<TypeGenreAbsenceRetard>},
     {"TypeGenreRencontre", cTypeGenreRencontre},

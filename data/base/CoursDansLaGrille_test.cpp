@@ -3,6 +3,7 @@
 #include "data/base/BaseXiKol.h"
 #include "data/tables/TableBri_Cours.h"
 #include "data/tables/TableBri_Matiere.h"
+#include "data/tables/TableBri_Ponderation.h"
 #include "data/tables/TableBri_Site.h"
 #include <gtest/gtest.h>
 
