@@ -6,6 +6,10 @@
 #include "data/tables/schoollife/TableBri_ElementDossier.h"
 #include "data/tables/schoollife/TableBri_LieuDossier.h"
 #include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_AbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_Retard.h"
+#include "data/tables/schoollife/TableBri_Sanction.h"
 #include "data/testing/ElevesEssai.h"
 #include "data/testing/NouvelleBaseEssai.h"
 #include <QScopeGuard>
@@ -178,16 +182,33 @@ TEST(DossiersEleves, ElementsDesDossiers)
     e.NumeroElement = ANumero;
     return elements.CreerArticle(e);
   };
+  // the elements are real articles of their kind's table: the reference is checked through the kind
+  TypeSanction s;
+  s.NumeroEleve = zoe;
+  s.NumeroObjetDossier = violence;
+  s.NumeroNatureSanction =
+      essai.Base->XiNatureSanction->NumeroParOrigine(TypeOrigineCreationNatureSanction::OCNS_Pre_Avertissement);
+  const uint32_t sanction = essai.Base->XiSanction->CreerArticle(s);
+  TypeAbsenceEleve a;
+  a.NumeroEleve = zoe;
+  a.PlaceDebut = 10;
+  a.PlaceFin = 11;
+  const uint32_t absence = essai.Base->XiAbsenceEleve->CreerArticle(a);
+  TypeRetard r;
+  r.NumeroEleve = zoe;
+  r.Place = 12;
+  const uint32_t retard = essai.Base->XiRetard->CreerArticle(r);
   using enum TypeGenreElementDossier;
-  const uint32_t e1 = element(d1, GE_Sanction, 5);
-  const uint32_t e2 = element(d1, GE_Absence, 8);
-  const uint32_t e3 = element(d2, GE_Sanction, 5);
+  const uint32_t e1 = element(d1, GE_Sanction, sanction);
+  const uint32_t e2 = element(d1, GE_Absence, absence);
+  const uint32_t e3 = element(d2, GE_Sanction, sanction);
   EXPECT_EQ(elements.ElementsDuDossier(d1), (std::vector<uint32_t>{e1, e2}));
-  EXPECT_EQ(elements.ElementsParGenreEtNumero(5, GE_Sanction), (std::vector<uint32_t>{e1, e3}));
-  EXPECT_TRUE(elements.ElementsParGenreEtNumero(5, GE_Absence).empty());
+  EXPECT_EQ(elements.ElementsParGenreEtNumero(sanction, GE_Sanction), (std::vector<uint32_t>{e1, e3}));
+  EXPECT_TRUE(elements.ElementsParGenreEtNumero(sanction, GE_Retard).empty());
   EXPECT_TRUE(elements.DossierContientSanction(d2));
-  element(d2, GE_Retard, 3);
-  EXPECT_EQ(elements.DossiersDeLElementParObjet(5, GE_Sanction, autre), std::vector<uint32_t>{d2});
+  element(d2, GE_Retard, retard);
+  EXPECT_EQ(elements.DossiersDeLElementParObjet(sanction, GE_Sanction, autre), std::vector<uint32_t>{d2});
+  EXPECT_THROW(element(d2, GE_Sanction, sanction + 100), EExceptionReferencementInvalide);
   EXPECT_FALSE(elements.DossierContientSanction(essai.Dossier(zoe, autre, TElevesEssai::Date(2026, 2, 1))));
 
   EXPECT_THROW(element(0, GE_Absence, 1), EExceptionReferencementInvalide);

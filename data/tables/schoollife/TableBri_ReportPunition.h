@@ -1,6 +1,7 @@
 #pragma once
 // The postponements of punishment executions: a day and a place of the grid, a room, supervisors and whether it
 // was held. The executions moved there point to it.
+#include "core/object/DateTime.h"
 #include "data/tables/TableBri.h"
 #include "data/values/Type_EtatPunition.h"
 
