@@ -40,6 +40,7 @@ class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
 class TXiBulletin;
 class TXiCahierDeTexte;
+class TXiDisponibilite;
 class TXiCalendrier;
 class TXiCategorieCahierDeTexte;
 class TXiCivilite;
@@ -121,6 +122,8 @@ class TXiNoteExamen;
 class TXiPartieDeClasse;
 class TXiPartition;
 class TXiPays;
+class TXiPeriodeCalendrier;
+enum class TypeGenreArticleDispo : uint8_t;
 class TXiPeriodeNotation;
 class TXiPersonnel;
 class TXiMatiere;
@@ -137,6 +140,7 @@ class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiRelationPersonnelRessource;
 class TXiRelationEleveService;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationNiveauMetaMatiere;
 class TXiRelationProfMetaMatiere;
 class TXiSimulation;
@@ -146,6 +150,8 @@ class TXiRelationDossierProgressionElement;
 class TXiSanction;
 class TXiSite;
 class TXiRelationGroupeComposante;
+class TXiRelationPartiesDeClasse;
+class TXiRelationSalles;
 class TXiRelationMatiereEleve;
 class TXiRelationCoursRessource;
 class TXiCommunication;
@@ -222,6 +228,7 @@ class TBaseXiBri : public TBaseXi {
   }
   // The table of a resource kind; nil until the kind's table is built.
   TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
   // The table, settings block or query object of that system class name; nil when the base has none.
   TXiClientServeur_* TableParNom(const char* AClasse) const;
   TParametresBase* ParametresParNom(const char* AClasse) const;
@@ -297,6 +304,7 @@ class TBaseXiBri : public TBaseXi {
   TXiClasseHistorique* XiClasseHistorique = nullptr;
   TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
+  TXiPeriodeCalendrier* XiPeriodeCalendrier = nullptr;
   TXiPeriodeNotation* XiPeriodeNotation = nullptr;
   TXiRelationNiveauPeriodeNotation* XiRelationNiveauPeriodeNotation = nullptr;
   TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
@@ -309,11 +317,13 @@ class TBaseXiBri : public TBaseXi {
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
   TXiRelationNiveauMetaMatiere* XiRelationNiveauMetaMatiere = nullptr;
   TXiSalleGEP* XiSalleGEP = nullptr;
   TXiSite* XiSite = nullptr;
   TXiCours* XiCours = nullptr;
   TXiSalle* XiSalle = nullptr;
+  TXiRelationSalles* XiRelationSalles = nullptr;
   TXiStatut* XiStatut = nullptr;
   TXiSituation* XiSituation = nullptr;
   TXiSymptomeMedical* XiSymptomeMedical = nullptr;
@@ -361,8 +371,10 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf = nullptr;
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
+  TXiDisponibilite* XiDisponibilite = nullptr;
   TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement = nullptr;
   TXiRelationMatiereEleve* XiRelationMatiereEleve = nullptr;
+  TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationProfMetaMatiere* XiRelationProfMetaMatiere = nullptr;
   TXiService* XiService = nullptr;
