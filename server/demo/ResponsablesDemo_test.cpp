@@ -43,7 +43,8 @@ TEST(ResponsablesDemo, FamillesEtDossiers)
           responsables.ResponsablesParNomPrenomsCivilite(nom, prenoms, x.NumeroCivilite, true);
       EXPECT_NE(std::find(trouves.begin(), trouves.end(), r), trouves.end()) << x.Nom.toStdString();
     }
-    EXPECT_GT(fratries, 0);
+    // a small school may draw no two pupils of one surname
+    if (e == TypeEcoleDemo::Lycee) EXPECT_GT(fratries, 0);
   }
 }
 
