@@ -1,5 +1,6 @@
 #include "data/base/BaseXiBri.h"
 #include "data/base/BaseXiBriListes.h"
+#include "data/tables/assessment/TableBri_Disponibilite.h"
 #include <cstring>
 
 namespace kol {
@@ -38,6 +39,11 @@ void TBaseXiBri::CreerRequetesVisu()
 }
 
 // ---- objects by class name ----
+
+TXiClientServeur_* TBaseXiBri::TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const
+{
+  return TableDuGenre(AGenre);
+}
 
 TXiClientServeur_* TBaseXiBri::TableParNom(const char* AClasse) const
 {

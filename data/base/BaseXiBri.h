@@ -58,6 +58,7 @@ class TXiAutorisationProfesseur;
 class TXiAvisChefDEtablissement;
 class TXiBulletin;
 class TXiCahierDeTexte;
+class TXiDisponibilite;
 class TXiCalendrier;
 class TXiCategorieCahierDeTexte;
 class TXiCivilite;
@@ -154,6 +155,8 @@ class TXiNoteExamen;
 class TXiPartieDeClasse;
 class TXiPartition;
 class TXiPays;
+class TXiPeriodeCalendrier;
+enum class TypeGenreArticleDispo : uint8_t;
 class TXiPeriodeNotation;
 class TXiPersonnel;
 class TXiMatiere;
@@ -179,6 +182,7 @@ class TXiInfosBrevetEleve;
 class TXiRelationEleveCompetence;
 class TXiRelationEleveElementPilier;
 class TXiRelationEleveSousItem;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationNiveauMetaMatiere;
 class TXiRelationProfMetaMatiere;
 class TXiSimulation;
@@ -188,6 +192,8 @@ class TXiRelationDossierProgressionElement;
 class TXiSanction;
 class TXiSite;
 class TXiRelationGroupeComposante;
+class TXiRelationPartiesDeClasse;
+class TXiRelationSalles;
 class TXiRelationMatiereEleve;
 class TXiRelationCoursRessource;
 class TXiCommunication;
@@ -265,6 +271,7 @@ class TBaseXiBri : public TBaseXi {
   }
   // The table of a resource kind; nil until the kind's table is built.
   TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
   // The table, settings block or query object of that system class name; nil when the base has none.
   TXiClientServeur_* TableParNom(const char* AClasse) const;
   TParametresBase* ParametresParNom(const char* AClasse) const;
@@ -346,6 +353,7 @@ class TBaseXiBri : public TBaseXi {
   TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
   TXiPalier* XiPalier = nullptr;
+  TXiPeriodeCalendrier* XiPeriodeCalendrier = nullptr;
   TXiPeriodeNotation* XiPeriodeNotation = nullptr;
   TXiRelationNiveauPeriodeNotation* XiRelationNiveauPeriodeNotation = nullptr;
   TXiPilierDeCompetence* XiPilierDeCompetence = nullptr;
@@ -361,6 +369,7 @@ class TBaseXiBri : public TBaseXi {
   TXiProvenance* XiProvenance = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
+  TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
   TXiRelationNiveauMetaMatiere* XiRelationNiveauMetaMatiere = nullptr;
   TXiSalleGEP* XiSalleGEP = nullptr;
   TXiSessionConseil* XiSessionConseil = nullptr;
@@ -370,6 +379,7 @@ class TBaseXiBri : public TBaseXi {
   TXiCours* XiCours = nullptr;
   TXiCoursGenantSession* XiCoursGenantSession = nullptr;
   TXiSalle* XiSalle = nullptr;
+  TXiRelationSalles* XiRelationSalles = nullptr;
   TXiStatut* XiStatut = nullptr;
   TXiSituation* XiSituation = nullptr;
   TXiSymptomeMedical* XiSymptomeMedical = nullptr;
@@ -431,8 +441,10 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf = nullptr;
   TXiRelationGroupeComposante* XiRelationGroupeComposante = nullptr;
   TXiCahierDeTexte* XiCahierDeTexte = nullptr;
+  TXiDisponibilite* XiDisponibilite = nullptr;
   TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement = nullptr;
   TXiRelationMatiereEleve* XiRelationMatiereEleve = nullptr;
+  TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationProfMetaMatiere* XiRelationProfMetaMatiere = nullptr;
   TXiService* XiService = nullptr;

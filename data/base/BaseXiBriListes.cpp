@@ -93,6 +93,8 @@
 #include "data/tables/schoollife/TableBri_SuiviAbsenceRetard.h"
 #include "data/tables/assessment/TableBri_Bulletin.h"
 #include "data/tables/assessment/TableBri_PeriodeNotation.h"
+#include "data/tables/assessment/TableBri_PeriodeCalendrier.h"
+#include "data/tables/assessment/TableBri_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "data/tables/publishing/TableBri_AnneePrecedente.h"
 #include "data/tables/publishing/TableBri_AppreciationGenerique.h"
 #include "data/tables/publishing/TableBri_BasesProfesseurs.h"
@@ -103,6 +105,9 @@
 #include "data/tables/publishing/TableBri_RelationMatiereEleve.h"
 #include "data/tables/assessment/TableBri_SalleGEP.h"
 #include "data/tables/assessment/TableBri_Salle.h"
+#include "data/tables/assessment/TableBri_RelationSalles.h"
+#include "data/tables/assessment/TableBri_Disponibilite.h"
+#include "data/tables/assessment/TableBri_RelationPartiesDeClasse.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "data/tables/assessment/TableBri_Palier.h"
 #include "data/tables/assessment/TableBri_ElementPilierDeCompetence.h"
@@ -397,7 +402,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiOrientation"},
     {"TXiPalier", Table<TXiPalier, &TBaseXiBri::XiPalier>},
     {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
-    {"TXiPeriodeCalendrier"},
+    {"TXiPeriodeCalendrier", TableEtArticlesInitiauxParametres<TXiPeriodeCalendrier, &TBaseXiBri::XiPeriodeCalendrier, TGestionnaireArticlesInitiauxPeriodeCalendrier, TParametresAnnee>},
     {"TXiPeriodeNotation", TableEtArticlesInitiaux<TXiPeriodeNotation, &TBaseXiBri::XiPeriodeNotation, TGestionnaireArticlesInitiauxPeriodeNotation, TParametresAnnee>},
     {"TXiPilierDeCompetence", Table<TXiPilierDeCompetence, &TBaseXiBri::XiPilierDeCompetence>},
     {"TXiElementPilierDeCompetence",
@@ -420,7 +425,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiRapportDImport"},
     {"TXiRegimeEleve", Table<TXiRegimeEleve, &TBaseXiBri::XiRegimeEleve>},
     {"TXiRegimeSortie", TableEtArticlesInitiaux<TXiRegimeSortie, &TBaseXiBri::XiRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>},
-    {"TXiRelationAlternancePeriodeCalendrierCalendrier"},
+    {"TXiRelationAlternancePeriodeCalendrierCalendrier",
+     TableEtArticlesInitiaux<TXiRelationAlternancePeriodeCalendrierCalendrier, &TBaseXiBri::XiRelationAlternancePeriodeCalendrierCalendrier,
+                             TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiPeriodeCalendrier, TXiCalendrier>},
     {"TXiRelationClassePrevMEF"},
     {"TXiRelationDossierInfoMedical"},
     {"TXiRelationExamenScolaireMetaMatiere"},
@@ -447,7 +454,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationCours"},
     {"TXiCoursGenantSession", Table<TXiCoursGenantSession, &TBaseXiBri::XiCoursGenantSession, TXiCours, TXiSessionConseil>},
     {"TXiSalle", TableEtArticlesInitiaux<TXiSalle, &TBaseXiBri::XiSalle, TGestionnaireArticlesInitiauxSalle, TXiSalleGEP, TXiSite>},
-    {"TXiRelationSalles"},
+    {"TXiRelationSalles", Table<TXiRelationSalles, &TBaseXiBri::XiRelationSalles, TXiSalle>},
     {"TXiSituation", Table<TXiSituation, &TBaseXiBri::XiSituation>},
     {"TXiRelationProfessionSituation"},
     {"TXiResponsableGEP"},
@@ -558,7 +565,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCahierDeTexte", Table<TXiCahierDeTexte, &TBaseXiBri::XiCahierDeTexte, TXiCours>},
     {"TXiConseilDeClasse", Table<TXiConseilDeClasse, &TBaseXiBri::XiConseilDeClasse, TXiCours, TXiSessionConseil>},
     {"TXiConvocationConseil", Table<TXiConvocationConseil, &TBaseXiBri::XiConvocationConseil, TXiConseilDeClasse, TXiResponsable, TXiPersonnel, TXiEleve>},
-    {"TXiDisponibilite"},
+    {"TXiDisponibilite", Table<TXiDisponibilite, &TBaseXiBri::XiDisponibilite, TXiClasse, TXiSalle, TXiProfesseur, TXiCours>},
     {"TXiIndisponibiliteConseil", Table<TXiIndisponibiliteConseil, &TBaseXiBri::XiIndisponibiliteConseil, TXiConseilDeClasse>},
     {"TXiInfosDemandeRemplacement", Table<TXiInfosDemandeRemplacement, &TBaseXiBri::XiInfosDemandeRemplacement, TXiAnnulationCours, TXiProfesseur, TXiLettreEnvoyee>},
     {"TXiRelationCahierDeTexteElement", Table<TXiRelationCahierDeTexteElement, &TBaseXiBri::XiRelationCahierDeTexteElement, TXiCahierDeTexte, TXiContenuDeCours, TXiRelationDossierProgressionElement, TXiTravailAFaire>},
@@ -581,7 +588,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationMetaMatiereEleve"},
     {"TXiRelationOptionEtablissement"},
     {"TXiRelationOrientationEtablissement"},
-    {"TXiRelationPartiesDeClasse"},
+    {"TXiRelationPartiesDeClasse", Table<TXiRelationPartiesDeClasse, &TBaseXiBri::XiRelationPartiesDeClasse, TXiPartieDeClasse>},
     {"TXiRelationPeriodeNotationClasse", Table<TXiRelationPeriodeNotationClasse, &TBaseXiBri::XiRelationPeriodeNotationClasse, TXiBulletin, TXiClasse, TXiPeriodeNotation>},
     {"TXiRelationPeriodeNotationEleve"},
     {"TXiRelationPersonnelRessource", Table<TXiRelationPersonnelRessource, &TBaseXiBri::XiRelationPersonnelRessource, TXiClasse, TXiPersonnel>},
@@ -834,7 +841,7 @@ const TypeLigneGenre cTypeGenreClasseurEdition[] = {
 const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeCauseAnnulationCours", cTypeCauseAnnulationCours, DeclarerGenres<TypeCauseAnnulationCours>},
     {"TypeGenreIndividuMessage", cTypeGenreIndividuMessage, DeclarerGenres<TypeGenreIndividuMessage>},
-    {"TypeGenreArticleDispo", cTypeGenreArticleDispo},
+    {"TypeGenreArticleDispo", cTypeGenreArticleDispo, DeclarerGenres<TypeGenreArticleDispo>},
     {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie, DeclarerGenres<TypeGenreGenerationAutomatiquePartie>},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
     {"TypeGenreFamille", cTypeGenreFamille},
