@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_Classe.h"
+#include "data/tables/ListeParChamp.h"
 #include "core/text/Utilitaires.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresNotation.h"
@@ -121,9 +122,7 @@ std::vector<uint32_t> TXiClasse::SansClasseVide(std::vector<uint32_t> ANumeros) 
 std::vector<uint32_t> TXiClasse::ParChamp(TIndexComparaison<TypeClasse>* AIndex, uint32_t TypeClasse::*AChamp,
                                           uint32_t AValeur)
 {
-  TypeClasse clef;
-  clef.*AChamp = AValeur;
-  return SansClasseVide(AIndex->ListeNumerosCle(clef, 1));
+  return SansClasseVide(ListeNumerosChamp(AIndex, AChamp, AValeur));
 }
 
 std::vector<uint32_t> TXiClasse::ClassesDuCalendrier(uint32_t AValeur)

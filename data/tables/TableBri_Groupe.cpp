@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_Groupe.h"
+#include "data/tables/ListeParChamp.h"
 #include "data/parameters/ParametresNotation.h"
 #include "data/tables/TableBri_Contrat.h"
 #include "data/tables/TableBri_GroupeGEP.h"
@@ -65,9 +66,7 @@ std::vector<uint32_t> TXiGroupe::SansGroupeVide(std::vector<uint32_t> ANumeros) 
 std::vector<uint32_t> TXiGroupe::ParChamp(TIndexComparaison<TypeGroupe>* AIndex, uint32_t TypeGroupe::*AChamp,
                                           uint32_t AValeur)
 {
-  TypeGroupe clef;
-  clef.*AChamp = AValeur;
-  return SansGroupeVide(AIndex->ListeNumerosCle(clef, 1));
+  return SansGroupeVide(ListeNumerosChamp(AIndex, AChamp, AValeur));
 }
 
 std::vector<uint32_t> TXiGroupe::GroupesDuContrat(uint32_t AContrat)

@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_InspecteurPedagogique.h"
+#include "data/tables/ListeParChamp.h"
 #include "core/text/Utilitaires.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableBri_Civilite.h"
@@ -62,9 +63,7 @@ uint32_t TXiInspecteurPedagogique::InspecteurParIdentite(const QString& ANom, co
 std::vector<uint32_t> TXiInspecteurPedagogique::ParChamp(TIndexComparaison<TypeInspecteurPedagogique>* AIndex,
                                                          uint32_t TypeInspecteurPedagogique::*AChamp, uint32_t AValeur)
 {
-  TypeInspecteurPedagogique clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
+  return ListeNumerosChamp(AIndex, AChamp, AValeur);
 }
 
 std::vector<uint32_t> TXiInspecteurPedagogique::InspecteursDeLAuthentifiant(uint32_t AAuthentifiant)

@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_Personnel.h"
+#include "data/tables/ListeParChamp.h"
 #include "core/text/Utilitaires.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableBri_AutorisationPersonnel.h"
@@ -113,9 +114,7 @@ uint32_t TXiPersonnel::PersonnelParNom(const QString& ANom, const QString& APren
 std::vector<uint32_t> TXiPersonnel::ParChamp(TIndexComparaison<TypePersonnel>* AIndex, uint32_t TypePersonnel::*AChamp,
                                              uint32_t AValeur)
 {
-  TypePersonnel clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
+  return ListeNumerosChamp(AIndex, AChamp, AValeur);
 }
 
 std::vector<uint32_t> TXiPersonnel::PersonnelsDeLAuthentifiant(uint32_t AValeur)

@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/ListeParChamp.h"
 #include "core/text/Utilitaires.h"
 #include "core/values/InformationApplication.h"
 #include "data/parameters/ParametresRessources.h"
@@ -110,7 +111,10 @@ void TXiProfesseur::InitialiserEnregistrementType(TypeProfesseur& AEnregistremen
 
 // ---- built-in teachers ----
 
-void TXiProfesseur::FixerProfesseurNonDesigne(uint32_t ANumero) { RetenirArticle(cEmplacementNonDesigne, ANumero); }
+void TXiProfesseur::FixerProfesseurNonDesigne(uint32_t ANumero)
+{
+  RetenirArticle(cEmplacementNonDesigne, ANumero);
+}
 
 bool TXiProfesseur::ArticleModifiable(uint32_t ANumero)
 {
@@ -157,9 +161,7 @@ uint32_t TXiProfesseur::ProfesseurParIdentite(const QString& ANom, const QString
 std::vector<uint32_t> TXiProfesseur::ParChamp(TIndexComparaison<TypeProfesseur>* AIndex,
                                               uint32_t TypeProfesseur::*AChamp, uint32_t AValeur)
 {
-  TypeProfesseur clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
+  return ListeNumerosChamp(AIndex, AChamp, AValeur);
 }
 
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLAuthentifiant(uint32_t AValeur)

@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_AbsenceEleve.h"
+#include "data/tables/ListeParChamp.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
@@ -40,46 +41,34 @@ void TXiAbsenceEleve_Base::InitialiserEnregistrementType(TypeAbsenceEleve& AEnre
   AEnregistrement.HorsEtablissement = true;
 }
 
-namespace {
-
-std::vector<uint32_t> ParChamp(TIndexComparaison<TypeAbsenceEleve>* AIndex, uint32_t TypeAbsenceEleve::*AChamp,
-                               uint32_t AValeur)
-{
-  TypeAbsenceEleve clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
-}
-
-} // namespace
-
 std::vector<uint32_t> TXiAbsenceEleve::NumerosAbsencesDeLEleve(uint32_t AEleve)
 {
-  return ParChamp(TriEleve, &TypeAbsenceEleve::NumeroEleve, AEleve);
+  return ListeNumerosChamp(TriEleve, &TypeAbsenceEleve::NumeroEleve, AEleve);
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::NumerosAbsencesParLettreType(uint32_t ALettreType)
 {
-  return ParChamp(TriLettreType, &TypeAbsenceEleve::NumeroLettreType, ALettreType);
+  return ListeNumerosChamp(TriLettreType, &TypeAbsenceEleve::NumeroLettreType, ALettreType);
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::NumerosAbsencesParLettreTypeEntreprise(uint32_t ALettreType)
 {
-  return ParChamp(TriLettreTypeEntreprise, &TypeAbsenceEleve::NumeroLettreTypeEntreprise, ALettreType);
+  return ListeNumerosChamp(TriLettreTypeEntreprise, &TypeAbsenceEleve::NumeroLettreTypeEntreprise, ALettreType);
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::NumerosAbsencesParMotif(uint32_t AMotif)
 {
-  return ParChamp(TriMotif, &TypeAbsenceEleve::NumeroMotif, AMotif);
+  return ListeNumerosChamp(TriMotif, &TypeAbsenceEleve::NumeroMotif, AMotif);
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::NumerosAbsencesParProfesseur(uint32_t AProfesseur)
 {
-  return ParChamp(TriProfesseur, &TypeAbsenceEleve::NumeroProfesseur, AProfesseur);
+  return ListeNumerosChamp(TriProfesseur, &TypeAbsenceEleve::NumeroProfesseur, AProfesseur);
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::NumerosAbsencesParSMSType(uint32_t ASMSType)
 {
-  return ParChamp(TriSMSType, &TypeAbsenceEleve::NumeroSMSType, ASMSType);
+  return ListeNumerosChamp(TriSMSType, &TypeAbsenceEleve::NumeroSMSType, ASMSType);
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::NumerosAbsencesDeLElevePendant(uint32_t AEleve, uint32_t APremiere,

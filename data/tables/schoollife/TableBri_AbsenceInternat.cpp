@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_AbsenceInternat.h"
+#include "data/tables/ListeParChamp.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
@@ -27,36 +28,24 @@ void TXiAbsenceInternat_Base::DeclarerReferencements()
   DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
-namespace {
-
-std::vector<uint32_t> ParChamp(TIndexComparaison<TypeAbsenceInternat>* AIndex, uint32_t TypeAbsenceInternat::*AChamp,
-                               uint32_t AValeur)
-{
-  TypeAbsenceInternat clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
-}
-
-} // namespace
-
 std::vector<uint32_t> TXiAbsenceInternat_Base::AbsencesDeLEleve(uint32_t AEleve)
 {
-  return ParChamp(TriEleveFin, &TypeAbsenceInternat::NumeroEleve, AEleve);
+  return ListeNumerosChamp(TriEleveFin, &TypeAbsenceInternat::NumeroEleve, AEleve);
 }
 
 std::vector<uint32_t> TXiAbsenceInternat_Base::AbsencesDeLaLettreType(uint32_t ALettreType)
 {
-  return ParChamp(TriLettreType, &TypeAbsenceInternat::NumeroLettreType, ALettreType);
+  return ListeNumerosChamp(TriLettreType, &TypeAbsenceInternat::NumeroLettreType, ALettreType);
 }
 
 std::vector<uint32_t> TXiAbsenceInternat_Base::AbsencesDuMotif(uint32_t AMotif)
 {
-  return ParChamp(TriMotif, &TypeAbsenceInternat::NumeroMotif, AMotif);
+  return ListeNumerosChamp(TriMotif, &TypeAbsenceInternat::NumeroMotif, AMotif);
 }
 
 std::vector<uint32_t> TXiAbsenceInternat_Base::AbsencesDuSMSType(uint32_t ASMSType)
 {
-  return ParChamp(TriSMSType, &TypeAbsenceInternat::NumeroSMSType, ASMSType);
+  return ListeNumerosChamp(TriSMSType, &TypeAbsenceInternat::NumeroSMSType, ASMSType);
 }
 
 void TXiAbsenceInternat::AbsencesDeLElevePendant(uint32_t AEleve, std::vector<uint32_t>& ANumeros, TDateTime ADebut,

@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_ProgrammationPunition.h"
+#include "data/tables/ListeParChamp.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/schoollife/TableBri_LieuDossier.h"
@@ -30,42 +31,30 @@ void TXiProgrammationPunition_Base::DeclarerReferencements()
   DeclarerReference("NumeroReportPunition", FReports, true);
 }
 
-namespace {
-
-std::vector<uint32_t> ProgrammationsDe(TIndexComparaison<TypeProgrammationPunition>* AIndex,
-                                       uint32_t TypeProgrammationPunition::*AChamp, uint32_t AValeur)
-{
-  TypeProgrammationPunition clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
-}
-
-} // namespace
-
 std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDeLaPunition(uint32_t APunition) const
 {
-  return ProgrammationsDe(TriPunitionDatePlace, &TypeProgrammationPunition::NumeroPunition, APunition);
+  return ListeNumerosChamp(TriPunitionDatePlace, &TypeProgrammationPunition::NumeroPunition, APunition);
 }
 
 std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDuLieu(uint32_t ALieu) const
 {
-  return ProgrammationsDe(TriLieuDossier, &TypeProgrammationPunition::NumeroLieuDossier, ALieu);
+  return ListeNumerosChamp(TriLieuDossier, &TypeProgrammationPunition::NumeroLieuDossier, ALieu);
 }
 
 std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDuPersonnelSurveillant(uint32_t APersonnel) const
 {
-  return ProgrammationsDe(TriPersonnelSurveillant, &TypeProgrammationPunition::NumeroPersonnelSurveillant, APersonnel);
+  return ListeNumerosChamp(TriPersonnelSurveillant, &TypeProgrammationPunition::NumeroPersonnelSurveillant, APersonnel);
 }
 
 std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDuProfesseurSurveillant(uint32_t AProfesseur) const
 {
-  return ProgrammationsDe(TriProfesseurSurveillant, &TypeProgrammationPunition::NumeroProfesseurSurveillant,
-                          AProfesseur);
+  return ListeNumerosChamp(TriProfesseurSurveillant, &TypeProgrammationPunition::NumeroProfesseurSurveillant,
+                           AProfesseur);
 }
 
 std::vector<uint32_t> TXiProgrammationPunition_Base::ProgrammationsDuReport(uint32_t AReport) const
 {
-  return ProgrammationsDe(TriReportPunition, &TypeProgrammationPunition::NumeroReportPunition, AReport);
+  return ListeNumerosChamp(TriReportPunition, &TypeProgrammationPunition::NumeroReportPunition, AReport);
 }
 
 uint32_t TXiProgrammationPunition::ProgrammationUnique(uint32_t APunition, bool& APlusieurs) const

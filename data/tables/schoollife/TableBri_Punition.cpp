@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_Punition.h"
+#include "data/tables/ListeParChamp.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/TableBri_Personnel.h"
@@ -42,56 +43,44 @@ void TXiPunition_Base::DeclarerReferencements()
   DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
-namespace {
-
-std::vector<uint32_t> PunitionsDe(TIndexComparaison<TypePunition>* AIndex, uint32_t TypePunition::*AChamp,
-                                  uint32_t AValeur)
-{
-  TypePunition clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
-}
-
-} // namespace
-
 std::vector<uint32_t> TXiPunition_Base::PunitionsDeLEleve(uint32_t AEleve) const
 {
-  return PunitionsDe(TriEleveNaturePlaceExclusion, &TypePunition::NumeroEleve, AEleve);
+  return ListeNumerosChamp(TriEleveNaturePlaceExclusion, &TypePunition::NumeroEleve, AEleve);
 }
 
 std::vector<uint32_t> TXiPunition_Base::PunitionsDeLaNature(uint32_t ANature) const
 {
-  return PunitionsDe(TriNatureDateDemandeEleve, &TypePunition::NumeroNaturePunition, ANature);
+  return ListeNumerosChamp(TriNatureDateDemandeEleve, &TypePunition::NumeroNaturePunition, ANature);
 }
 
 std::vector<uint32_t> TXiPunition_Base::PunitionsDeLaLettreType(uint32_t ALettreType) const
 {
-  return PunitionsDe(TriLettreType, &TypePunition::NumeroLettreType, ALettreType);
+  return ListeNumerosChamp(TriLettreType, &TypePunition::NumeroLettreType, ALettreType);
 }
 
 std::vector<uint32_t> TXiPunition_Base::PunitionsDeLaMatiere(uint32_t AMatiere) const
 {
-  return PunitionsDe(TriMatiere, &TypePunition::NumeroMatiere, AMatiere);
+  return ListeNumerosChamp(TriMatiere, &TypePunition::NumeroMatiere, AMatiere);
 }
 
 std::vector<uint32_t> TXiPunition_Base::PunitionsDeLObjetDossier(uint32_t AObjetDossier) const
 {
-  return PunitionsDe(TriObjetDossier, &TypePunition::NumeroObjetDossier, AObjetDossier);
+  return ListeNumerosChamp(TriObjetDossier, &TypePunition::NumeroObjetDossier, AObjetDossier);
 }
 
 std::vector<uint32_t> TXiPunition_Base::PunitionsDuPersonnelDemandeur(uint32_t APersonnel) const
 {
-  return PunitionsDe(TriPersonnelDemandeur, &TypePunition::NumeroPersonnelDemandeur, APersonnel);
+  return ListeNumerosChamp(TriPersonnelDemandeur, &TypePunition::NumeroPersonnelDemandeur, APersonnel);
 }
 
 std::vector<uint32_t> TXiPunition_Base::PunitionsDuProfesseurDemandeur(uint32_t AProfesseur) const
 {
-  return PunitionsDe(TriProfesseurDemandeur, &TypePunition::NumeroProfesseurDemandeur, AProfesseur);
+  return ListeNumerosChamp(TriProfesseurDemandeur, &TypePunition::NumeroProfesseurDemandeur, AProfesseur);
 }
 
 std::vector<uint32_t> TXiPunition_Base::PunitionsDuSMSType(uint32_t ASMSType) const
 {
-  return PunitionsDe(TriSMSType, &TypePunition::NumeroSMSType, ASMSType);
+  return ListeNumerosChamp(TriSMSType, &TypePunition::NumeroSMSType, ASMSType);
 }
 
 TypeGenrePunition TXiPunition::GenreDeLEnregistrement(const TypePunition& APunition) const

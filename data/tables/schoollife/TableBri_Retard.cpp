@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_Retard.h"
+#include "data/tables/ListeParChamp.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
@@ -32,45 +33,34 @@ void TXiRetard_Base::DeclarerReferencements()
   DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
-namespace {
-
-std::vector<uint32_t> ParChamp(TIndexComparaison<TypeRetard>* AIndex, uint32_t TypeRetard::*AChamp, uint32_t AValeur)
-{
-  TypeRetard clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
-}
-
-} // namespace
-
 std::vector<uint32_t> TXiRetard_Base::RetardsDeLEleve(uint32_t AEleve)
 {
-  return ParChamp(TriEleve, &TypeRetard::NumeroEleve, AEleve);
+  return ListeNumerosChamp(TriEleve, &TypeRetard::NumeroEleve, AEleve);
 }
 
 std::vector<uint32_t> TXiRetard_Base::RetardsDeLaLettreType(uint32_t ALettreType)
 {
-  return ParChamp(TriLettreType, &TypeRetard::NumeroLettreType, ALettreType);
+  return ListeNumerosChamp(TriLettreType, &TypeRetard::NumeroLettreType, ALettreType);
 }
 
 std::vector<uint32_t> TXiRetard_Base::RetardsDeLaLettreTypeEntreprise(uint32_t ALettreType)
 {
-  return ParChamp(TriLettreTypeEntreprise, &TypeRetard::NumeroLettreTypeEntreprise, ALettreType);
+  return ListeNumerosChamp(TriLettreTypeEntreprise, &TypeRetard::NumeroLettreTypeEntreprise, ALettreType);
 }
 
 std::vector<uint32_t> TXiRetard_Base::RetardsDuMotif(uint32_t AMotif)
 {
-  return ParChamp(TriMotif, &TypeRetard::NumeroMotif, AMotif);
+  return ListeNumerosChamp(TriMotif, &TypeRetard::NumeroMotif, AMotif);
 }
 
 std::vector<uint32_t> TXiRetard_Base::RetardsDuProfesseur(uint32_t AProfesseur)
 {
-  return ParChamp(TriProfesseur, &TypeRetard::NumeroProfesseur, AProfesseur);
+  return ListeNumerosChamp(TriProfesseur, &TypeRetard::NumeroProfesseur, AProfesseur);
 }
 
 std::vector<uint32_t> TXiRetard_Base::RetardsDuSMSType(uint32_t ASMSType)
 {
-  return ParChamp(TriSMSType, &TypeRetard::NumeroSMSType, ASMSType);
+  return ListeNumerosChamp(TriSMSType, &TypeRetard::NumeroSMSType, ASMSType);
 }
 
 bool TXiRetard::MotifEstDispense(uint32_t ANumero) const

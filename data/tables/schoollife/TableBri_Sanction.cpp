@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_Sanction.h"
+#include "data/tables/ListeParChamp.h"
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
@@ -34,46 +35,34 @@ void TXiSanction_Base::DeclarerReferencements()
   DeclarerReference("NumeroSMSType", FSMSTypes, true);
 }
 
-namespace {
-
-std::vector<uint32_t> SanctionsDe(TIndexComparaison<TypeSanction>* AIndex, uint32_t TypeSanction::*AChamp,
-                                  uint32_t AValeur)
-{
-  TypeSanction clef;
-  clef.*AChamp = AValeur;
-  return AIndex->ListeNumerosCle(clef, 1);
-}
-
-} // namespace
-
 std::vector<uint32_t> TXiSanction_Base::SanctionsDeLEleve(uint32_t AEleve) const
 {
-  return SanctionsDe(TriEleveNature, &TypeSanction::NumeroEleve, AEleve);
+  return ListeNumerosChamp(TriEleveNature, &TypeSanction::NumeroEleve, AEleve);
 }
 
 std::vector<uint32_t> TXiSanction_Base::SanctionsDeLaLettreType(uint32_t ALettreType) const
 {
-  return SanctionsDe(TriLettreType, &TypeSanction::NumeroLettreType, ALettreType);
+  return ListeNumerosChamp(TriLettreType, &TypeSanction::NumeroLettreType, ALettreType);
 }
 
 std::vector<uint32_t> TXiSanction_Base::SanctionsDeLaNature(uint32_t ANature) const
 {
-  return SanctionsDe(TriNature, &TypeSanction::NumeroNatureSanction, ANature);
+  return ListeNumerosChamp(TriNature, &TypeSanction::NumeroNatureSanction, ANature);
 }
 
 std::vector<uint32_t> TXiSanction_Base::SanctionsDeLObjetDossier(uint32_t AObjetDossier) const
 {
-  return SanctionsDe(TriObjetDossier, &TypeSanction::NumeroObjetDossier, AObjetDossier);
+  return ListeNumerosChamp(TriObjetDossier, &TypeSanction::NumeroObjetDossier, AObjetDossier);
 }
 
 std::vector<uint32_t> TXiSanction_Base::SanctionsDuPersonnel(uint32_t APersonnel) const
 {
-  return SanctionsDe(TriPersonnel, &TypeSanction::NumeroPersonnel, APersonnel);
+  return ListeNumerosChamp(TriPersonnel, &TypeSanction::NumeroPersonnel, APersonnel);
 }
 
 std::vector<uint32_t> TXiSanction_Base::SanctionsDuSMSType(uint32_t ASMSType) const
 {
-  return SanctionsDe(TriSMSType, &TypeSanction::NumeroSMSType, ASMSType);
+  return ListeNumerosChamp(TriSMSType, &TypeSanction::NumeroSMSType, ASMSType);
 }
 
 bool TXiSanction::EstExclusionTemporaire(uint32_t ANumero) const
