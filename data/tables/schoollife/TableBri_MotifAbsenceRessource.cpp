@@ -1,5 +1,5 @@
 #include "data/tables/schoollife/TableBri_MotifAbsenceRessource.h"
-#include "data/tables/schoollife/ArticlesPredefinis.h"
+#include "data/tables/ArticlesPredefinis.h"
 
 namespace kol {
 

@@ -1,6 +1,6 @@
 #include "data/tables/schoollife/TableBri_NaturePunition.h"
 #include "core/values/Comparateurs.h"
-#include "data/tables/schoollife/ArticlesPredefinis.h"
+#include "data/tables/ArticlesPredefinis.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_SMSType.h"
 

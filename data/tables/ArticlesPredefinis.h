@@ -1,5 +1,5 @@
 #pragma once
-// How the initial-articles managers of the school-life tables make sure of a predefined article: found by its origin,
+// How the tables' initial-articles managers make sure of a predefined article: found by its origin,
 // else by the label of its model (which may then take the origin), else made from the model unless the pass only
 // looks. A creation the table refuses leaves the article missing: the base still loads.
 #include "core/object/Exception.h"
