@@ -5,6 +5,7 @@
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "server/demo/EcoleDemo.h"
+#include "server/testing/LyceeDemoPartage.h"
 #include <gtest/gtest.h>
 
 namespace kol::demo {
@@ -19,7 +20,8 @@ TEST(CoursDemo, ChaqueCoursAvecSesRessources)
 {
   for (TypeEcoleDemo e : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Lycee}) {
     SCOPED_TRACE(NomEcoleDemo(e).toStdString());
-    const auto base = CreerEcoleDemo(e, 7);
+    const std::unique_ptr<TBaseXiKol> propre = e == TypeEcoleDemo::Lycee ? nullptr : CreerEcoleDemo(e, 7);
+    TBaseXiKol* base = propre ? propre.get() : &LyceeDemoPartage();
     TXiCours& cours = *base->XiCours;
     TXiRelationCoursRessource& relations = *base->XiRelationCoursRessource;
     TXiSalle& salles = *base->XiSalle;

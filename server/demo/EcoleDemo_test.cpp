@@ -1,5 +1,6 @@
 // The demo schools: names and sizes, and one seed giving one school.
 #include "server/demo/EcoleDemo.h"
+#include "server/testing/LyceeDemoPartage.h"
 #include "core/xi/BaseXi.h"
 #include "data/base/BaseXiKol.h"
 #include "data/tables/TableBri_Matiere.h"
@@ -148,14 +149,13 @@ const TComptesDemo cComptes[] = {
      &TypeEffectifsDemo::EntreesCahier},
 };
 
-// The "lycée" is long to make: made once for the tests that read it.
 class LyceeDemo : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { FBase = CreerEcoleDemo(TypeEcoleDemo::Lycee, 1); }
-  static void TearDownTestSuite() { FBase.reset(); }
-  static std::unique_ptr<TBaseXiKol> FBase;
+  static void SetUpTestSuite() { FBase = &LyceeDemoPartage(); }
+  static void TearDownTestSuite() { FBase = nullptr; }
+  static TBaseXiKol* FBase;
 };
-std::unique_ptr<TBaseXiKol> LyceeDemo::FBase;
+TBaseXiKol* LyceeDemo::FBase = nullptr;
 
 void VerifierEcole(TypeEcoleDemo AEcole, TBaseXiKol& ABase)
 {
@@ -369,7 +369,6 @@ TEST(EcoleDemo, CoursDansLaGrille)
   EXPECT_TRUE(alterne);
   EXPECT_TRUE(fils);
 }
-
 
 // The year's absences and lateness: as many as the school's kind has, at the places of its courses in the year's
 // weeks, most pupils with a few and a small share with many, most with a motive.

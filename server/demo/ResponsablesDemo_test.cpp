@@ -6,6 +6,7 @@
 #include "data/tables/schoollife/TableBri_RelationEleveResponsable.h"
 #include "data/tables/schoollife/TableBri_Responsable.h"
 #include "server/demo/EcoleDemo.h"
+#include "server/testing/LyceeDemoPartage.h"
 #include <gtest/gtest.h>
 
 namespace kol::demo {
@@ -18,7 +19,8 @@ TEST(ResponsablesDemo, FamillesEtDossiers)
 {
   for (TypeEcoleDemo e : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Lycee}) {
     SCOPED_TRACE(NomEcoleDemo(e).toStdString());
-    const auto base = CreerEcoleDemo(e, 3);
+    const std::unique_ptr<TBaseXiKol> propre = e == TypeEcoleDemo::Lycee ? nullptr : CreerEcoleDemo(e, 3);
+    TBaseXiKol* base = propre ? propre.get() : &LyceeDemoPartage();
     TXiResponsable& responsables = *base->XiResponsable;
     TXiRelationEleveResponsable& relations = *base->XiRelationEleveResponsable;
     const int32_t eleves = EffectifsDemo(e).Eleves;
@@ -44,7 +46,9 @@ TEST(ResponsablesDemo, FamillesEtDossiers)
       EXPECT_NE(std::find(trouves.begin(), trouves.end(), r), trouves.end()) << x.Nom.toStdString();
     }
     // a small school may draw no two pupils of one surname
-    if (e == TypeEcoleDemo::Lycee) EXPECT_GT(fratries, 0);
+    if (e == TypeEcoleDemo::Lycee) {
+      EXPECT_GT(fratries, 0);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "data/tables/TableBri_Partition.h"
 #include "data/tables/TableBri_RelationGroupeComposante.h"
 #include "server/demo/EcoleDemo.h"
+#include "server/testing/LyceeDemoPartage.h"
 #include <gtest/gtest.h>
 
 namespace kol::demo {
@@ -33,7 +34,8 @@ TEST(StructureDemo, ClassesPartiesEtGroupes)
 {
   for (TypeEcoleDemo ecole : {TypeEcoleDemo::Minimale, TypeEcoleDemo::Lycee}) {
     SCOPED_TRACE(NomEcoleDemo(ecole).toStdString());
-    const auto base = CreerEcoleDemo(ecole, 2026);
+    const std::unique_ptr<TBaseXiKol> propre = ecole == TypeEcoleDemo::Lycee ? nullptr : CreerEcoleDemo(ecole, 2026);
+    TBaseXiKol* base = propre ? propre.get() : &LyceeDemoPartage();
     const TypeEffectifsDemo& effectifs = EffectifsDemo(ecole);
     EXPECT_EQ(base->XiClasse->NombreClasses(), effectifs.Classes);
     EXPECT_EQ(base->XiGroupe->NombreGroupes(), effectifs.Groupes);
