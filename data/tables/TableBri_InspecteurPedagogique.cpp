@@ -60,30 +60,24 @@ uint32_t TXiInspecteurPedagogique::InspecteurParIdentite(const QString& ANom, co
              : 0;
 }
 
-std::vector<uint32_t> TXiInspecteurPedagogique::ParChamp(TIndexComparaison<TypeInspecteurPedagogique>* AIndex,
-                                                         uint32_t TypeInspecteurPedagogique::*AChamp, uint32_t AValeur)
-{
-  return ListeNumerosChamp(AIndex, AChamp, AValeur);
-}
-
 std::vector<uint32_t> TXiInspecteurPedagogique::InspecteursDeLAuthentifiant(uint32_t AAuthentifiant)
 {
-  return ParChamp(TriAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiant, AAuthentifiant);
+  return ListeNumerosChamp(TriAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiant, AAuthentifiant);
 }
 
 std::vector<uint32_t> TXiInspecteurPedagogique::InspecteursDeLAuthentifiantCAS(uint32_t AAuthentifiant)
 {
-  return ParChamp(TriAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, AAuthentifiant);
+  return ListeNumerosChamp(TriAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, AAuthentifiant);
 }
 
 std::vector<uint32_t> TXiInspecteurPedagogique::InspecteursDeLAuthentifiantENT(uint32_t AAuthentifiant)
 {
-  return ParChamp(TriAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT, AAuthentifiant);
+  return ListeNumerosChamp(TriAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT, AAuthentifiant);
 }
 
 std::vector<uint32_t> TXiInspecteurPedagogique::InspecteursDeLaCivilite(uint32_t ACivilite)
 {
-  return ParChamp(TriCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ACivilite);
+  return ListeNumerosChamp(TriCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ACivilite);
 }
 
 void TXiInspecteurPedagogique::LireCoordonneesDeLInspecteur(uint32_t ANumero, TypeCoordonnees& ACoordonnees)

@@ -90,10 +90,6 @@ class TXiInspecteurPedagogique : public TXiInspecteurPedagogique_Base {
   void MarquerTousExtraits();
   // ARemplacer: the extraction becomes exactly the given inspectors; otherwise the given ones leave it.
   void ModifierExtraction(const std::vector<uint32_t>& ANumeros, bool ARemplacer);
-
-private:
-  std::vector<uint32_t> ParChamp(TIndexComparaison<TypeInspecteurPedagogique>* AIndex,
-                                 uint32_t TypeInspecteurPedagogique::*AChamp, uint32_t AValeur);
 };
 
 } // namespace kol

@@ -111,39 +111,33 @@ uint32_t TXiPersonnel::PersonnelParNom(const QString& ANom, const QString& APren
 
 // ---- lists ----
 
-std::vector<uint32_t> TXiPersonnel::ParChamp(TIndexComparaison<TypePersonnel>* AIndex, uint32_t TypePersonnel::*AChamp,
-                                             uint32_t AValeur)
-{
-  return ListeNumerosChamp(AIndex, AChamp, AValeur);
-}
-
 std::vector<uint32_t> TXiPersonnel::PersonnelsDeLAuthentifiant(uint32_t AValeur)
 {
-  return ParChamp(TriAuthentifiant, &TypePersonnel::NumeroAuthentifiant, AValeur);
+  return ListeNumerosChamp(TriAuthentifiant, &TypePersonnel::NumeroAuthentifiant, AValeur);
 }
 std::vector<uint32_t> TXiPersonnel::PersonnelsDeLAuthentifiantCAS(uint32_t AValeur)
 {
-  return ParChamp(TriAuthentifiantCAS, &TypePersonnel::NumeroAuthentifiantCAS, AValeur);
+  return ListeNumerosChamp(TriAuthentifiantCAS, &TypePersonnel::NumeroAuthentifiantCAS, AValeur);
 }
 std::vector<uint32_t> TXiPersonnel::PersonnelsDeLAuthentifiantENT(uint32_t AValeur)
 {
-  return ParChamp(TriAuthentifiantENT, &TypePersonnel::NumeroAuthentifiantENT, AValeur);
+  return ListeNumerosChamp(TriAuthentifiantENT, &TypePersonnel::NumeroAuthentifiantENT, AValeur);
 }
 std::vector<uint32_t> TXiPersonnel::PersonnelsDuProfil(uint32_t AValeur)
 {
-  return ParChamp(TriAutorisation, &TypePersonnel::NumeroAutorisation, AValeur);
+  return ListeNumerosChamp(TriAutorisation, &TypePersonnel::NumeroAutorisation, AValeur);
 }
 std::vector<uint32_t> TXiPersonnel::PersonnelsDeLaCivilite(uint32_t AValeur)
 {
-  return ParChamp(TriCivilite, &TypePersonnel::NumeroCivilite, AValeur);
+  return ListeNumerosChamp(TriCivilite, &TypePersonnel::NumeroCivilite, AValeur);
 }
 std::vector<uint32_t> TXiPersonnel::PersonnelsDesCoordonnees(uint32_t AValeur)
 {
-  return ParChamp(TriCoordonnees, &TypePersonnel::NumeroCoordonnees, AValeur);
+  return ListeNumerosChamp(TriCoordonnees, &TypePersonnel::NumeroCoordonnees, AValeur);
 }
 std::vector<uint32_t> TXiPersonnel::PersonnelsDeLaFonction(uint32_t AValeur)
 {
-  return ParChamp(TriFonctionNomPrenom, &TypePersonnel::NumeroFonction, AValeur);
+  return ListeNumerosChamp(TriFonctionNomPrenom, &TypePersonnel::NumeroFonction, AValeur);
 }
 
 uint32_t TXiPersonnel::PersonnelDeLaFonction(uint32_t AFonction, uint32_t APosition)

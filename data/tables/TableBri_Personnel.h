@@ -190,8 +190,6 @@ class TXiPersonnel : public TXiPersonnel_Base {
   void AppliquerExtraction(const std::vector<uint32_t>& APersonnels, bool ARemplacer);
 
 private:
-  std::vector<uint32_t> ParChamp(TIndexComparaison<TypePersonnel>* AIndex, uint32_t TypePersonnel::*AChamp,
-                                 uint32_t AValeur);
   // The zero-filled section when the member or the profile is missing.
   TypeRubriqueAutorisation Rubrique(uint32_t APersonnel) const;
 };

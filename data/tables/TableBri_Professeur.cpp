@@ -158,83 +158,77 @@ uint32_t TXiProfesseur::ProfesseurParIdentite(const QString& ANom, const QString
   return p && ComparerSansAccents(p->Nom, ANom) == 0 && ComparerSansAccents(p->Prenom, APrenom) == 0 ? numero : 0;
 }
 
-std::vector<uint32_t> TXiProfesseur::ParChamp(TIndexComparaison<TypeProfesseur>* AIndex,
-                                              uint32_t TypeProfesseur::*AChamp, uint32_t AValeur)
-{
-  return ListeNumerosChamp(AIndex, AChamp, AValeur);
-}
-
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLAuthentifiant(uint32_t AValeur)
 {
-  return ParChamp(TriAuthentifiant, &TypeProfesseur::NumeroAuthentifiant, AValeur);
+  return ListeNumerosChamp(TriAuthentifiant, &TypeProfesseur::NumeroAuthentifiant, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLAuthentifiantCAS(uint32_t AValeur)
 {
-  return ParChamp(TriAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantCAS, AValeur);
+  return ListeNumerosChamp(TriAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantCAS, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLAuthentifiantENT(uint32_t AValeur)
 {
-  return ParChamp(TriAuthentifiantENT, &TypeProfesseur::NumeroAuthentifiantENT, AValeur);
+  return ListeNumerosChamp(TriAuthentifiantENT, &TypeProfesseur::NumeroAuthentifiantENT, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLAuthentifiantMarvik(uint32_t AValeur)
 {
-  return ParChamp(TriAuthentifiantMarvik, &TypeProfesseur::NumeroAuthentifiantMarvik, AValeur);
+  return ListeNumerosChamp(TriAuthentifiantMarvik, &TypeProfesseur::NumeroAuthentifiantMarvik, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLAutorisation(uint32_t AValeur)
 {
-  return ParChamp(TriAutorisation, &TypeProfesseur::NumeroAutorisation, AValeur);
+  return ListeNumerosChamp(TriAutorisation, &TypeProfesseur::NumeroAutorisation, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaCivilite(uint32_t AValeur)
 {
-  return ParChamp(TriCivilite, &TypeProfesseur::NumeroCivilite, AValeur);
+  return ListeNumerosChamp(TriCivilite, &TypeProfesseur::NumeroCivilite, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDesCoordonnees(uint32_t AValeur)
 {
-  return ParChamp(TriCoordonnees, &TypeProfesseur::NumeroCoordonnees, AValeur);
+  return ListeNumerosChamp(TriCoordonnees, &TypeProfesseur::NumeroCoordonnees, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaDiscipline(uint32_t AValeur)
 {
-  return ParChamp(TriDiscipline, &TypeProfesseur::NumeroDiscipline, AValeur);
+  return ListeNumerosChamp(TriDiscipline, &TypeProfesseur::NumeroDiscipline, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaDisciplineRecrut(uint32_t AValeur)
 {
-  return ParChamp(TriDisciplineRecrut, &TypeProfesseur::NumeroDisciplineRecrut, AValeur);
+  return ListeNumerosChamp(TriDisciplineRecrut, &TypeProfesseur::NumeroDisciplineRecrut, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaFonction(uint32_t AValeur)
 {
-  return ParChamp(TriFonctionProf, &TypeProfesseur::NumeroFonctionProf, AValeur);
+  return ListeNumerosChamp(TriFonctionProf, &TypeProfesseur::NumeroFonctionProf, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDuGrade(uint32_t AValeur)
 {
-  return ParChamp(TriGrade, &TypeProfesseur::NumeroGrade, AValeur);
+  return ListeNumerosChamp(TriGrade, &TypeProfesseur::NumeroGrade, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLInspecteur(uint32_t AValeur)
 {
-  return ParChamp(TriInspecteur, &TypeProfesseur::NumeroInspecteur, AValeur);
+  return ListeNumerosChamp(TriInspecteur, &TypeProfesseur::NumeroInspecteur, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaMatierePref(uint32_t AValeur)
 {
-  return ParChamp(TriMatierePref, &TypeProfesseur::NumeroMatierePref, AValeur);
+  return ListeNumerosChamp(TriMatierePref, &TypeProfesseur::NumeroMatierePref, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaModaliteAffectation(uint32_t AValeur)
 {
-  return ParChamp(TriModaliteAffectation, &TypeProfesseur::NumeroModaliteAffectation, AValeur);
+  return ListeNumerosChamp(TriModaliteAffectation, &TypeProfesseur::NumeroModaliteAffectation, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaModaliteService(uint32_t AValeur)
 {
-  return ParChamp(TriModaliteService, &TypeProfesseur::NumeroModaliteService, AValeur);
+  return ListeNumerosChamp(TriModaliteService, &TypeProfesseur::NumeroModaliteService, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaNatureSupport(uint32_t AValeur)
 {
-  return ParChamp(TriNatureSupport, &TypeProfesseur::NumeroNatureSupport, AValeur);
+  return ListeNumerosChamp(TriNatureSupport, &TypeProfesseur::NumeroNatureSupport, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDuStatut(uint32_t AValeur)
 {
-  return ParChamp(TriStatut, &TypeProfesseur::NumeroStatut, AValeur);
+  return ListeNumerosChamp(TriStatut, &TypeProfesseur::NumeroStatut, AValeur);
 }
 std::vector<uint32_t> TXiProfesseur::ProfesseursDeLaVilleDeNaissance(uint32_t AValeur)
 {
-  return ParChamp(TriVilleNaissance, &TypeProfesseur::NumeroVilleNaissance, AValeur);
+  return ListeNumerosChamp(TriVilleNaissance, &TypeProfesseur::NumeroVilleNaissance, AValeur);
 }
 
 // ---- lists without the built-in teachers ----

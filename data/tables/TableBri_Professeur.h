@@ -274,8 +274,6 @@ class TXiProfesseur : public TXiProfesseur_Base {
   void MotDePasseReriRuz(uint32_t ANumero, TypeMotDePasseCrypte& ABloc) const;
 
 private:
-  std::vector<uint32_t> ParChamp(TIndexComparaison<TypeProfesseur>* AIndex, uint32_t TypeProfesseur::*AChamp,
-                                 uint32_t AValeur);
   std::vector<uint32_t> ParCoordonnees(uint32_t TypeCoordonnees::*AChamp, uint32_t AValeur);
 };
 
