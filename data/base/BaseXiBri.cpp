@@ -1,6 +1,8 @@
 #include "data/base/BaseXiBri.h"
 #include "data/base/BaseXiBriListes.h"
 #include "data/tables/assessment/TableBri_Disponibilite.h"
+#include "data/tables/timetable/TableBri_DisponibiliteRencontre.h"
+#include "data/values/Type_RessourceEx.h"
 #include <cstring>
 
 namespace kol {
@@ -41,6 +43,16 @@ void TBaseXiBri::CreerRequetesVisu()
 // ---- objects by class name ----
 
 TXiClientServeur_* TBaseXiBri::TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const
+{
+  return TableDuGenre(AGenre);
+}
+
+TXiClientServeur_* TBaseXiBri::TableDeGenreRessourceEx(TypeGenreRessourceEx AGenre) const
+{
+  return TableDuGenre(AGenre);
+}
+
+TXiClientServeur_* TBaseXiBri::TableDeGenreRencontre(TypeGenreRencontre AGenre) const
 {
   return TableDuGenre(AGenre);
 }

@@ -78,6 +78,9 @@ class TXiSessionConseil;
 class TXiContrainteMatiereClasse;
 class TXiIndisponibiliteConseil;
 class TXiIndisponibiliteParticipantConseil;
+class TXiPrecisionDroit;
+class TXiModificationRessource;
+class TXiDisponibiliteRencontre;
 class TXiPoleDisciplinaire;
 class TXiPrefsOptim;
 class TXiPrioriteRessourceGroupeDeSalles;
@@ -157,6 +160,8 @@ class TXiPartition;
 class TXiPays;
 class TXiPeriodeCalendrier;
 enum class TypeGenreArticleDispo : uint8_t;
+enum class TypeGenreRessourceEx : uint8_t;
+enum class TypeGenreRencontre : uint8_t;
 class TXiPeriodeNotation;
 class TXiPersonnel;
 class TXiMatiere;
@@ -272,6 +277,8 @@ class TBaseXiBri : public TBaseXi {
   // The table of a resource kind; nil until the kind's table is built.
   TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
   TXiClientServeur_* TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
+  TXiClientServeur_* TableDeGenreRessourceEx(TypeGenreRessourceEx AGenre) const;
+  TXiClientServeur_* TableDeGenreRencontre(TypeGenreRencontre AGenre) const;
   // The table, settings block or query object of that system class name; nil when the base has none.
   TXiClientServeur_* TableParNom(const char* AClasse) const;
   TParametresBase* ParametresParNom(const char* AClasse) const;
@@ -470,11 +477,14 @@ class TBaseXiBri : public TBaseXi {
   TXiConvocationConseil* XiConvocationConseil = nullptr;
   TXiPoleDisciplinaire* XiPoleDisciplinaire = nullptr;
   TXiContrainteMatiereClasse* XiContrainteMatiereClasse = nullptr;
+  TXiPrecisionDroit* XiPrecisionDroit = nullptr;
   TXiIndisponibiliteParticipantConseil* XiIndisponibiliteParticipantConseil = nullptr;
+  TXiModificationRessource* XiModificationRessource = nullptr;
   TXiPrefsOptim* XiPrefsOptim = nullptr;
   TXiPrioriteRessourceGroupeDeSalles* XiPrioriteRessourceGroupeDeSalles = nullptr;
   TXiIndisponibiliteConseil* XiIndisponibiliteConseil = nullptr;
   TXiRencontre* XiRencontre = nullptr;
+  TXiDisponibiliteRencontre* XiDisponibiliteRencontre = nullptr;
   TXiRelationRencontreResponsable* XiRelationRencontreResponsable = nullptr;
   TXiAnnulationCours* XiAnnulationCours = nullptr;
   TXiInfosDemandeRemplacement* XiInfosDemandeRemplacement = nullptr;

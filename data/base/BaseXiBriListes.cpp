@@ -149,6 +149,9 @@
 #include "data/tables/timetable/TableBri_RelationRencontreResponsable.h"
 #include "data/tables/timetable/TableBri_Rencontre.h"
 #include "data/tables/timetable/TableBri_SessionRencontre.h"
+#include "data/tables/timetable/TableBri_DisponibiliteRencontre.h"
+#include "data/tables/timetable/TableBri_ModificationRessource.h"
+#include "data/tables/timetable/TableBri_PrecisionDroit.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -448,7 +451,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationServicePrevisionnelMatiereMEF"},
     {"TXiSessionConseil", Table<TXiSessionConseil, &TBaseXiBri::XiSessionConseil, TParametresAnnee, TParametresGrille, TXiPeriodeNotation>},
     {"TXiHoraireSession", Table<TXiHoraireSession, &TBaseXiBri::XiHoraireSession, TXiSessionConseil>},
-    {"TXiSessionRencontre", Table<TXiSessionRencontre, &TBaseXiBri::XiSessionRencontre, TParametresAnnee>},
+    {"TXiSessionRencontre", Table<TXiSessionRencontre, &TBaseXiBri::XiSessionRencontre, TParametresAnnee, TXiPeriodeCalendrier>},
     {"TXiSite", TableEtArticlesInitiaux<TXiSite, &TBaseXiBri::XiSite, TGestionnaireArticlesInitiauxSite>},
     {"TXiCours", Table<TXiCours, &TBaseXiBri::XiCours, TXiAlternance, TXiCalendrier, TXiLibelleCours, TXiMatiere, TXiModalite, TXiPonderation, TXiSite>},
     {"TXiRelationCours"},
@@ -516,7 +519,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiInternetRelationEvenementDocJointEtablissement"},
     {"TXiModeleTravailAFaire", TableEtArticlesInitiaux<TXiModeleTravailAFaire, &TBaseXiBri::XiModeleTravailAFaire, TGestionnaireArticlesInitiauxModeleTravailAFaire, TXiProfesseur>},
     {"TXiPoleDisciplinaire", TableEtArticlesInitiaux<TXiPoleDisciplinaire, &TBaseXiBri::XiPoleDisciplinaire, TGestionnaireArticlesInitiauxPoleDisciplinaire, TXiProfesseur>},
-    {"TXiPrecisionDroit"},
+    {"TXiPrecisionDroit", Table<TXiPrecisionDroit, &TBaseXiBri::XiPrecisionDroit, TXiAutorisationProfesseur, TXiSalle, TXiProfesseur, TXiCours, TXiCopieUtilisateur, TXiCopieGroupeUtilisateur>},
     {"TXiProfesseurGEP", Table<TXiProfesseurGEP, &TBaseXiBri::XiProfesseurGEP, TXiDisciplineGEP, TXiEtablissementBase>},
     {"TXiDivisionGEP", Table<TXiDivisionGEP, &TBaseXiBri::XiDivisionGEP, TXiContrat, TXiProfesseurGEP, TXiEtablissementBase>},
     {"TXiClasse", TableEtArticlesInitiaux<TXiClasse, &TBaseXiBri::XiClasse, TGestionnaireArticlesInitiauxClasse, TParametresAnnee,
@@ -547,7 +550,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
     {"TXiAbsenceRessource", Table<TXiAbsenceRessource, &TBaseXiBri::XiAbsenceRessource, TXiClasse, TXiProfesseur, TXiPartieDeClasse, TXiMotifAbsenceRessource>},
-    {"TXiModificationRessource"},
+    {"TXiModificationRessource", Table<TXiModificationRessource, &TBaseXiBri::XiModificationRessource, TXiClasse, TXiSalle, TXiResponsable, TXiProfesseur, TXiPersonnel, TXiPartieDeClasse, TXiGroupe, TXiEleve>},
     {"TXiPassageInfirmerie", Table<TXiPassageInfirmerie, &TBaseXiBri::XiPassageInfirmerie, TXiActeMedical, TXiSymptomeMedical, TXiEleve>},
     {"TXiPrefsOptim", Table<TXiPrefsOptim, &TBaseXiBri::XiPrefsOptim, TXiClasse, TXiProfesseur>},
     {"TXiPrioriteRessourceGroupeDeSalles", Table<TXiPrioriteRessourceGroupeDeSalles, &TBaseXiBri::XiPrioriteRessourceGroupeDeSalles, TXiClasse, TXiSalle, TXiProfesseur, TXiPartieDeClasse, TXiGroupe>},
@@ -607,7 +610,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationSpecialiteEtablissement"},
     {"TXiRelationTravailAFaireEleve"},
     {"TXiRencontre", Table<TXiRencontre, &TBaseXiBri::XiRencontre, TXiClasse, TXiEleve, TXiProfesseur, TXiSessionRencontre>},
-    {"TXiDisponibiliteRencontre"},
+    {"TXiDisponibiliteRencontre", Table<TXiDisponibiliteRencontre, &TBaseXiBri::XiDisponibiliteRencontre, TXiProfesseur, TXiSessionRencontre, TXiResponsable, TXiRencontre>},
     {"TXiRelationRencontreMatiere"},
     {"TXiRelationRencontreResponsable", Table<TXiRelationRencontreResponsable, &TBaseXiBri::XiRelationRencontreResponsable, TXiRencontre, TXiResponsable>},
     {"TXiReportPunition", Table<TXiReportPunition, &TBaseXiBri::XiReportPunition, TXiProfesseur, TXiPersonnel, TXiLieuDossier>},
@@ -849,7 +852,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
     {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP},
     {"TypeGenreService", cTypeGenreService, DeclarerGenres<TypeGenreService>},
-    {"TypeGenreRessourceEx", cTypeGenreRessourceEx},
+    {"TypeGenreRessourceEx", cTypeGenreRessourceEx, DeclarerGenres<TypeGenreRessourceEx>},
     {"TypeGenreAbsence", cTypeGenreAbsence},
     {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique, DeclarerGenres<TypeGenreClasseHistorique>},
     {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique, DeclarerGenres<TypeGenreEleveHistorique>},
@@ -858,12 +861,12 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreInternetPublic", cTypeGenreInternetPublic},
     {"TypeGenreRessourcePhoto", cTypeGenreRessourcePhoto},
     {"TypeParticipantConseil", cTypeParticipantConseil, DeclarerGenres<TypeParticipantConseil>},
-    {"TypeGenrePrecisionDroitPour", cTypeGenrePrecisionDroitPour},
-    {"TypeGenrePrecisionDroitSur", cTypeGenrePrecisionDroitSur},
+    {"TypeGenrePrecisionDroitPour", cTypeGenrePrecisionDroitPour, DeclarerGenres<TypeGenrePrecisionDroitPour>},
+    {"TypeGenrePrecisionDroitSur", cTypeGenrePrecisionDroitSur, DeclarerGenres<TypeGenrePrecisionDroitSur>},
     {"TypeGenreConvocationConseil", cTypeGenreConvocationConseil, DeclarerGenres<TypeGenreConvocationConseil>},
     {"TypeGenreElementDossier", cTypeGenreElementDossier, DeclarerGenres<TypeGenreElementDossier>},
     {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard, DeclarerGenres<TypeGenreAbsenceRetard>},
-    {"TypeGenreRencontre", cTypeGenreRencontre},
+    {"TypeGenreRencontre", cTypeGenreRencontre, DeclarerGenres<TypeGenreRencontre>},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
     {"TypeGenreEvaluation", cTypeGenreEvaluation},
     {"TypeGenreElementCDT", cTypeGenreElementCDT, DeclarerGenres<TypeGenreElementCDT>},

@@ -78,7 +78,7 @@ const TypeDeclarationsTable cAttenduesConseils[] = {
       "DureeInterRencontresProfesseurs:Cardinal", "DureeInterRencontresResponsables:Cardinal",
       "DoublerDureeRencontreParDefaut:Boolean", "ChoixMatiereRencontre:TypeGenreChoixMatiereRencontre"},
      {"unique [Ident]", "unique [Libelle]", "[NumeroPeriodeCalendrier]"},
-     {}},
+     {"NumeroPeriodeCalendrier -> TXiPeriodeCalendrier"}},
     {"TXiRencontre",
      {"Ident:Cardinal", "NumeroSessionRencontre:Cardinal", "NumeroEleve:Cardinal", "NumeroClasse:Cardinal",
       "NumeroProfesseur:Cardinal", "RaisonEchec:Cardinal", "Place:Cardinal", "Duree:Cardinal",

@@ -14,7 +14,7 @@ namespace {
 
 using enum TypeGenreRessource;
 
-// A parent course has its class alone; every other course one teacher, one room and one audience (its class, a
+// A parent course has its class alone; every other weekly course one teacher, one room and one audience (its class, a
 // part of it or a group), and physical education is in a sports room.
 TEST(CoursDemo, ChaqueCoursAvecSesRessources)
 {
@@ -33,6 +33,7 @@ TEST(CoursDemo, ChaqueCoursAvecSesRessources)
     int32_t fils = 0, groupes = 0, enSport = 0;
     for (uint32_t n : cours.ListeNumeros()) {
       const TypeCours& c = *cours.EnregistrementType(n);
+      if (c.StatutCours == TypeStatutCours::ConseilDeClasse) continue;
       const size_t publics = relations.RessourcesDuCoursDeGenre(n, Classe).size() +
                              relations.RessourcesDuCoursDeGenre(n, Groupe).size() +
                              relations.RessourcesDuCoursDeGenre(n, PartieDivision).size();

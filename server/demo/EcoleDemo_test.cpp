@@ -9,6 +9,7 @@
 #include "server/demo/AbsencesDemo.h"
 #include "data/tables/schoollife/TableBri_AbsenceEleve.h"
 #include "data/tables/schoollife/TableBri_Retard.h"
+#include "data/tables/assessment/TableBri_ConseilDeClasse.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "server/demo/NomsDemo.h"
 #include "core/object/Sources.h"
@@ -129,11 +130,12 @@ TEST(EcoleDemo, EmpreinteChampParChamp)
   EXPECT_NE(EmpreinteBase(*base), modifiee);
 }
 
-// Live articles of a table beyond those a new base holds.
+// Live articles of a table beyond those a new base holds, those of another kind (Autres) left out.
 struct TComptesDemo {
   const char* Table;
   TXiClientServeur_* (*De)(TBaseXiKol&);
   int32_t TypeEffectifsDemo::*Attendu;
+  int64_t (*Autres)(TBaseXiKol&) = nullptr;
 };
 const TComptesDemo cComptes[] = {
     {"classes", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiClasse; }, &TypeEffectifsDemo::Classes},
@@ -141,7 +143,9 @@ const TComptesDemo cComptes[] = {
     {"professeurs", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiProfesseur; },
      &TypeEffectifsDemo::Professeurs},
     {"matieres", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiMatiere; }, &TypeEffectifsDemo::Matieres},
-    {"cours", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCours; }, &TypeEffectifsDemo::CoursHebdomadaires},
+    {"cours", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiCours; }, &TypeEffectifsDemo::CoursHebdomadaires,
+     // the councils' courses
+     [](TBaseXiKol& b) { return int64_t(b.XiConseilDeClasse->NombreArticles()); }},
     {"relations d'élèves", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiRelationRessourceEleve; },
      &TypeEffectifsDemo::RelationsEleves},
     {"personnels", [](TBaseXiKol& b) -> TXiClientServeur_* { return b.XiPersonnel; }, &TypeEffectifsDemo::Personnels},
@@ -161,7 +165,8 @@ void VerifierEcole(TypeEcoleDemo AEcole, TBaseXiKol& ABase)
 {
   const auto vide = CreerBaseVideDemo(AEcole);
   for (const TComptesDemo& c : cComptes)
-    EXPECT_EQ(int64_t(c.De(ABase)->NombreArticles()) - int64_t(c.De(*vide)->NombreArticles()),
+    EXPECT_EQ(int64_t(c.De(ABase)->NombreArticles()) - int64_t(c.De(*vide)->NombreArticles()) -
+                  (c.Autres ? c.Autres(ABase) - c.Autres(*vide) : 0),
               EffectifsDemo(AEcole).*c.Attendu)
         << c.Table;
   const std::vector<QString> invalides = ReferencesInvalides(ABase);
@@ -356,6 +361,8 @@ TEST(EcoleDemo, CoursDansLaGrille)
   bool alterne = false, fils = false;
   for (uint32_t n : cours.ListeNumeros()) {
     const TypeCours& c = *cours.EnregistrementType(n);
+    // a council's course is placed in its session, not in the week
+    if (c.StatutCours == TypeStatutCours::ConseilDeClasse) continue;
     EXPECT_NE(c.NumeroMatiere, base->XiMatiere->MatiereVide());
     EXPECT_FALSE(c.DomaineCours.EstVide());
     EXPECT_EQ((c.DomaineCours + annee).Semaines(), annee.Semaines());

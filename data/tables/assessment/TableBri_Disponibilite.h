@@ -3,6 +3,7 @@
 // routines that pack a place value and its flags into one code for the availability computations.
 #include "core/serial/Domaine.h"
 #include "data/tables/TableBri.h"
+#include "data/values/Type_GenreArticleDispo.h"
 #include <vector>
 
 namespace kol {
@@ -12,7 +13,6 @@ class TXiCours;
 class TXiProfesseur;
 class TXiSalle;
 
-KOL_ENUMERATION(TypeGenreArticleDispo, uint8_t, (GA_Professeur)(GA_Classe)(GA_Salle)(GA_Cours))
 KOL_ENUMERATION(TypeGenreDisponibilite, uint8_t,
                 (GD_Voeu)(GD_IndisponibiliteSouple)(GD_IndisponibiliteDure)(GD_Priorite1)(GD_Priorite2))
 

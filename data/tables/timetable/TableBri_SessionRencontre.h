@@ -6,6 +6,7 @@
 namespace kol {
 
 class TParametresAnnee;
+class TXiPeriodeCalendrier;
 
 KOL_ENUMERATION(TypeGenreChoixMatiereRencontre, uint8_t,
                 (GCMR_LaPlusEnseignee)(GCMR_Toutes)(GCMR_PreferentielleProf)(GCMR_NMatieresNRencontres))
@@ -31,19 +32,22 @@ KOL_TABLE_BRI_EXTERNE(TypeSessionRencontre)
 
 class TXiSessionRencontre_Base : public TXiBri<TypeSessionRencontre> {
   KOL_CLASSE(TXiSessionRencontre_Base, TXiClientServeur_)
-  explicit TXiSessionRencontre_Base(TParametresAnnee* AAnnee);
+  TXiSessionRencontre_Base(TParametresAnnee* AAnnee, TXiPeriodeCalendrier* APeriodesCalendrier);
+  void DeclarerReferencements() override;
   TIndexComparaison<TypeSessionRencontre>* TriLibelle;
   TIndexComparaison<TypeSessionRencontre>* TriPeriodeCalendrier;
 
 protected:
   TParametresAnnee* FAnnee;
+  TXiPeriodeCalendrier* FPeriodesCalendrier;
 };
 
 class TXiSessionRencontre : public TXiSessionRencontre_Base {
   KOL_CLASSE(TXiSessionRencontre, TXiSessionRencontre_Base)
   using TXiSessionRencontre_Base::TXiSessionRencontre_Base;
   static constexpr uint32_t cDebutParDefaut = 1020; // 17:00
-  // Today within the school year, from 17:00 for two hours, meetings of five minutes.
+  // Today within the school year, from 17:00 for two hours, meetings of five minutes, over the whole year's
+  // calendar period.
   void InitialiserEnregistrementType(TypeSessionRencontre& AEnregistrement) override;
   std::vector<uint32_t> SessionsDeLaPeriode(uint32_t APeriode) const;
   // Raises EExceptionArticleInexistant when ASession is not an article.
