@@ -118,7 +118,9 @@ void TGestionBaseUtilisateurs::LireDansBaseTemporaire(QByteArrayView AOctets, bo
   FBase->SynchroniserDepuis(*temporaire);
   // the built-in articles recognised and protected again, none created
   FBase->GererArticlesInitiaux(nullptr, true);
-  FBase->SupprimerNonSynchronises();
+  FBase->SupprimerNonSynchronises(temporaire.get());
+  // a built-in article may have come in only once the deletions made room
+  FBase->GererArticlesInitiaux(nullptr, true);
 }
 
 bool TGestionBaseUtilisateurs::OuvrirFichier(const QString& ANomFichier, const TypeModesOuverture& AModes,

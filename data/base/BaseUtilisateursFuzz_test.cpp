@@ -17,3 +17,16 @@ TEST(LecturesFuzz, BaseUtilisateurs)
     }
   }
 }
+
+// The same inputs, as a users base received by a client whose live base they replace.
+TEST(LecturesFuzz, SynchronisationBaseUtilisateurs)
+{
+  for (const kol::essai::TypeEntreeFuzz& f : kol::essai::EntreesFuzz("lire_base_utilisateurs")) {
+    SCOPED_TRACE(f.Nom.toStdString());
+    const bool prise = kol::data_test::SynchroniserBaseUtilisateursDepuisOctets(
+        reinterpret_cast<const uint8_t*>(f.Octets.constData()), size_t(f.Octets.size()));
+    if (f.Nom.startsWith(QLatin1String("valide"))) {
+      EXPECT_TRUE(prise);
+    }
+  }
+}

@@ -16,10 +16,14 @@ class TBaseXiUtilisateurs : public TBaseXi {
   explicit TBaseXiUtilisateurs(int32_t ANumero) : TBaseXi(ANumero) {}
   void CreerTables() override;
 
-  // Each table's synchronisation, in table order: ReriRuz, users, groups, profiles, assignments.
+  // Each table's synchronisation, in table order: ReriRuz, users, groups, profiles, assignments. References are
+  // carried through idents; an article that a unique index refuses is tried again, and one still refused that this
+  // base holds keeps its former record rather than being deleted.
   void MarquerNonSynchronises();
   void SynchroniserDepuis(const TBaseXiUtilisateurs& ASource);
-  void SupprimerNonSynchronises();
+  // In the reverse order. With the source, synchronises from it again once the deletions freed the keys that held
+  // some of its articles back.
+  void SupprimerNonSynchronises(const TBaseXiUtilisateurs* ASource = nullptr);
 
   TXiReriRuz* XiReriRuz() const { return FReriRuz; }
   TXiUtilisateur* XiUtilisateur() const { return FUtilisateurs; }
@@ -34,5 +38,12 @@ private:
   TXiProfilServeur* FProfils = nullptr;
   TXiAffectationUtilisateur* FAffectations = nullptr;
 };
+
+// The tables of the users base that the users-base manager holds; none when it is not available (see
+// TableDeLaBaseUtilisateurs, which TableProfilsServeur shares).
+TXiGroupeUtilisateurs* TableGroupesUtilisateurs();
+TXiUtilisateur* TableUtilisateurs();
+TXiAffectationUtilisateur* TableAffectationsUtilisateurs();
+TXiReriRuz* TableReriRuz();
 
 } // namespace kol

@@ -1,7 +1,10 @@
 #include "core/testing/Essais.h"
 #include "data/testing/BaseUtilisateursEssai.h"
 #include "data/testing/DeclarationsTable.h"
+#include "core/object/Extensions.h"
+#include "net/client/I_GestionBaseUtilisateurs.h"
 #include <gtest/gtest.h>
+#include <QScopeGuard>
 #include <functional>
 
 using namespace kol;
@@ -284,4 +287,151 @@ TEST(BaseXiUtilisateurs, Synchronisation)
   EXPECT_EQ(live->XiUtilisateur()->IdentParNumero(alice), src->XiUtilisateur()->IdentParNumero(u));
   EXPECT_NO_THROW(CreerUtilisateur(*live, "Bob", "BO"));
   EXPECT_NO_THROW(CreerUtilisateur(*live, "Carl", "CA"));
+}
+
+namespace {
+
+struct TypeUtilisateurSync {
+  uint32_t ident;
+  QString nom, login;
+  bool operator==(const TypeUtilisateurSync&) const = default;
+};
+
+void PrintTo(const TypeUtilisateurSync& u, std::ostream* os)
+{
+  *os << u.ident << ' ' << u.nom.toStdString() << ' ' << u.login.toStdString();
+}
+
+uint32_t CreerUtilisateurIdent(TBaseXiUtilisateurs& ABase, const TypeUtilisateurSync& AUtilisateur)
+{
+  ABase.XiUtilisateur()->FixerCompteurIdent(AUtilisateur.ident - 1);
+  return CreerUtilisateur(ABase, AUtilisateur.nom, AUtilisateur.login);
+}
+
+// As the users-base manager replaces a base by one it received.
+void RemplacerDepuis(TBaseXiUtilisateurs& ALive, const TBaseXiUtilisateurs& ASource)
+{
+  ALive.MarquerNonSynchronises();
+  ALive.SynchroniserDepuis(ASource);
+  ALive.SupprimerNonSynchronises(&ASource);
+}
+
+} // namespace
+
+TEST(BaseXiUtilisateurs, SynchronisationRefuseeParUnIndex)
+{
+  using U = TypeUtilisateurSync;
+  const struct {
+    const char* cas;
+    std::vector<U> live, source, attendus;
+  } cas[] = {
+      {"login pris à un utilisateur supprimé",
+       {{1, "Alice", "AL"}, {2, "Bob", "BO"}},
+       {{1, "Alice", "BO"}},
+       {{1, "Alice", "BO"}}},
+      {"login d'un supprimé donné à un nouveau", {{5, "Ancien", "AL"}}, {{9, "Nouveau", "AL"}}, {{9, "Nouveau", "AL"}}},
+      {"nom pris à un utilisateur supprimé",
+       {{1, "Alice", "AL"}, {2, "Bob", "BO"}},
+       {{2, "Alice", "BO"}},
+       {{2, "Alice", "BO"}}},
+      {"chaîne de logins",
+       {{1, "A", "L1"}, {2, "B", "L2"}},
+       {{1, "A", "L2"}, {2, "B", "L3"}},
+       {{1, "A", "L2"}, {2, "B", "L3"}}},
+      // neither can move first: both stay as they were, none is lost
+      {"logins échangés",
+       {{1, "A", "L1"}, {2, "B", "L2"}},
+       {{1, "A", "L2"}, {2, "B", "L1"}},
+       {{1, "A", "L1"}, {2, "B", "L2"}}},
+  };
+  for (const auto& c : cas) {
+    auto live = BaseUtilisateursEssai();
+    auto src = BaseUtilisateursEssai();
+    for (const U& u : c.live) CreerUtilisateurIdent(*live, u);
+    for (const U& u : c.source) CreerUtilisateurIdent(*src, u);
+    RemplacerDepuis(*live, *src);
+    std::vector<U> obtenus;
+    for (uint32_t n : live->XiUtilisateur()->ListeNumerosParIdent()) {
+      const TypeUtilisateur& u = *live->XiUtilisateur()->EnregistrementType(n);
+      EXPECT_TRUE(u.Synchronise) << c.cas;
+      obtenus.push_back({u.Ident, u.NomUtilisateur, LireLoginCrypte(u.LoginUtilisateur)});
+    }
+    EXPECT_EQ(obtenus, c.attendus) << c.cas;
+  }
+}
+
+TEST(BaseXiUtilisateurs, SynchronisationAffectationEnAttenteDeSonUtilisateur)
+{
+  // the server deleted Ancien and gave his login to Nouveau, assigned to Profs: the assignment waits for its user
+  auto src = BaseUtilisateursEssai();
+  const uint32_t p = CreerProfil(*src, "MonoProfil", "49500");
+  const uint32_t g = CreerGroupe(*src, "Profs");
+  const uint32_t u = CreerUtilisateurIdent(*src, {9, "Nouveau", "AL"});
+  CreerAffectation(*src, p, g, u);
+
+  auto live = BaseUtilisateursEssai();
+  CreerUtilisateurIdent(*live, {5, "Ancien", "AL"});
+  // a ReriRuz account the server no longer has, still named by one of two users whose logins the server swapped
+  const uint32_t compte = CreerReriRuz(*live, "parti@x.fr");
+  CreerUtilisateurIdent(*live, {12, "Garde", "GA"});
+  CreerUtilisateurIdent(*live, {13, "Autre", "GB"});
+  TypeUtilisateur garde;
+  live->XiUtilisateur()->LireArticleExistant(live->XiUtilisateur()->NumeroParNom("Garde"), garde);
+  garde.NumeroReriRuz = compte;
+  live->XiUtilisateur()->ModifierArticle(live->XiUtilisateur()->NumeroParNom("Garde"), garde);
+  CreerUtilisateurIdent(*src, {12, "Garde", "GB"});
+  CreerUtilisateurIdent(*src, {13, "Autre", "GA"});
+
+  live->MarquerNonSynchronises();
+  live->SynchroniserDepuis(*src);
+  // before the deletions, the assignment has no user to name: it is not made with a null one
+  EXPECT_EQ(live->XiAffectationUtilisateur()->NombreArticles(), 0u);
+  ASSERT_NO_THROW(live->SupprimerNonSynchronises(src.get()));
+
+  const uint32_t nouveau = live->XiUtilisateur()->NumeroParNom("Nouveau");
+  ASSERT_NE(nouveau, 0u);
+  const uint32_t profil = live->XiProfilServeur()->NumeroParNom("MonoProfil");
+  EXPECT_EQ(live->XiAffectationUtilisateur()->GroupeDeLUtilisateur(nouveau, profil),
+            live->XiGroupeUtilisateurs()->NumeroParNom("Profs"));
+  // Garde could not take Autre's login: kept as it was, with the account it names
+  const uint32_t gardeIci = live->XiUtilisateur()->NumeroParNom("Garde");
+  ASSERT_NE(gardeIci, 0u);
+  EXPECT_EQ(LireLoginCrypte(live->XiUtilisateur()->EnregistrementType(gardeIci)->LoginUtilisateur), "GA");
+  EXPECT_TRUE(live->XiReriRuz()->NumeroValide(compte));
+}
+
+namespace {
+
+// A users-base manager holding a base once it is given one.
+class TGestionUtilisateursAcces : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  KOL_CLASSE(TGestionUtilisateursAcces, TObjetInterfacable)
+  KOL_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+  TGestionUtilisateursAcces() : TObjetInterfacable(true) {}
+  TBaseXi* BaseUtilisateurs() override { return Base.get(); }
+  std::unique_ptr<TBaseXiUtilisateurs> Base;
+};
+
+} // namespace
+
+TEST(BaseXiUtilisateurs, AccesParLeGestionnaire)
+{
+  const auto aucune = [] {
+    return !TableProfilsServeur() && !TableGroupesUtilisateurs() && !TableUtilisateurs() &&
+           !TableAffectationsUtilisateurs() && !TableReriRuz();
+  };
+  EXPECT_TRUE(aucune()); // no manager registered
+  auto* gestion = Nouveau<TGestionUtilisateursAcces>();
+  IPtr<IInterface> garde(gestion->AsIInterface());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, gestion->AsIInterface());
+  auto retirer =
+      qScopeGuard([] { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID); });
+  EXPECT_TRUE(aucune()); // a manager without a base
+
+  gestion->Base = BaseUtilisateursEssai();
+  const TBaseXiUtilisateurs& b = *gestion->Base;
+  EXPECT_EQ(TableProfilsServeur(), b.XiProfilServeur());
+  EXPECT_EQ(TableGroupesUtilisateurs(), b.XiGroupeUtilisateurs());
+  EXPECT_EQ(TableUtilisateurs(), b.XiUtilisateur());
+  EXPECT_EQ(TableAffectationsUtilisateurs(), b.XiAffectationUtilisateur());
+  EXPECT_EQ(TableReriRuz(), b.XiReriRuz());
 }

@@ -59,7 +59,8 @@ void TXiReriRuz::SupprimerNonSynchronises()
 {
   std::vector<uint32_t> aSupprimer;
   for (uint32_t n : ListeNumeros())
-    if (!EnregistrementType(n)->Synchronise) aSupprimer.push_back(n);
+    // an account that a kept user or group still names stays
+    if (!EnregistrementType(n)->Synchronise && !EstReference(n)) aSupprimer.push_back(n);
   for (uint32_t n : aSupprimer) SupprimerArticle(n);
 }
 

@@ -39,7 +39,7 @@ class TXiReriRuz : public TXiReriRuz_Base {
   TypeEtatReriRuz EtatReriRuz(uint32_t ANumero) const;
 
   // The synchronisation with another base: every account marked, the other's accounts taken by ident (modified, or
-  // created with the same ident), the accounts left unconfirmed deleted.
+  // created with the same ident), the accounts left unconfirmed deleted unless a user or a group still names them.
   void MarquerTousNonSynchronises();
   void FusionnerDepuis(const TXiReriRuz& AAutre);
   void SupprimerNonSynchronises();

@@ -103,10 +103,11 @@ void TXiAffectationUtilisateur::MarquerNonSynchronises()
 
 void TXiAffectationUtilisateur::SynchroniserDepuis(const TXiAffectationUtilisateur& ASource)
 {
+  // an assignment whose user, group or profile this base lacks waits: it would name none of them
   uti::SynchroniserDepuis(*this, ASource, [&](TypeAffectationUtilisateur& r) {
-    r.NumeroProfilServeur = uti::TraduireReference(FProfils, ASource.FProfils, r.NumeroProfilServeur);
-    r.NumeroUtilisateur = uti::TraduireReference(FUtilisateurs, ASource.FUtilisateurs, r.NumeroUtilisateur);
-    r.NumeroGroupeUtilisateurs = uti::TraduireReference(FGroupes, ASource.FGroupes, r.NumeroGroupeUtilisateurs);
+    return uti::TraduireReferenceRequise(FProfils, ASource.FProfils, r.NumeroProfilServeur) &&
+           uti::TraduireReferenceRequise(FUtilisateurs, ASource.FUtilisateurs, r.NumeroUtilisateur) &&
+           uti::TraduireReferenceRequise(FGroupes, ASource.FGroupes, r.NumeroGroupeUtilisateurs);
   });
 }
 

@@ -79,6 +79,7 @@ void TXiGroupeUtilisateurs::SynchroniserDepuis(const TXiGroupeUtilisateurs& ASou
 {
   uti::SynchroniserDepuis(*this, ASource, [&](TypeGroupeUtilisateurs& r) {
     r.NumeroReriRuz = uti::TraduireReference(FReriRuz, ASource.FReriRuz, r.NumeroReriRuz);
+    return true;
   });
 }
 

@@ -85,6 +85,7 @@ void TXiUtilisateur::SynchroniserDepuis(const TXiUtilisateur& ASource)
 {
   uti::SynchroniserDepuis(*this, ASource, [&](TypeUtilisateur& r) {
     r.NumeroReriRuz = uti::TraduireReference(FReriRuz, ASource.FReriRuz, r.NumeroReriRuz);
+    return true;
   });
 }
 

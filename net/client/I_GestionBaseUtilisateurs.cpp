@@ -11,15 +11,20 @@ IPtr<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs()
   return GetExtensionDe<IGestionBaseUtilisateurs>();
 }
 
-TXiProfilServeur* TableProfilsServeur()
+TXiClientServeur_* TableDeLaBaseUtilisateurs(TClasse AClasse)
 {
   try {
     IPtr<IGestionBaseUtilisateurs> gestion = GetGestionBaseUtilisateurs();
     TBaseXi* base = gestion ? gestion->BaseUtilisateurs() : nullptr;
-    return base ? dynamic_cast<TXiProfilServeur*>(base->GetTable(TXiProfilServeur::Classe())) : nullptr;
+    return base ? base->GetTable(AClasse) : nullptr;
   } catch (const Exception&) {
     return nullptr;
   }
+}
+
+TXiProfilServeur* TableProfilsServeur()
+{
+  return dynamic_cast<TXiProfilServeur*>(TableDeLaBaseUtilisateurs(TXiProfilServeur::Classe()));
 }
 
 } // namespace kol

@@ -5,6 +5,7 @@
 namespace kol {
 
 class TBaseXi;
+class TXiClientServeur_;
 class TXiProfilServeur;
 
 struct IGestionBaseUtilisateurs : virtual IInterface {
@@ -18,6 +19,9 @@ protected:
 
 // None when no manager is registered.
 IPtr<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs();
+// The table of that class in the users base; none when no manager is registered, it has no base, or reaching it
+// raised. The accessors of the tables above this layer are built on it, beside the users base.
+TXiClientServeur_* TableDeLaBaseUtilisateurs(TClasse AClasse);
 // The server-profiles table of the users base; none when the users base is not available.
 TXiProfilServeur* TableProfilsServeur();
 

@@ -6,6 +6,7 @@
 #include "core/xi/XiClientServeur.h"
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace kol::uti {
 
@@ -29,27 +30,55 @@ void MarquerNonSynchronises(TXiClientServeur<T>& ATable)
   }
 }
 
-// ATraduire(record) turns the source's reference fields into this base's numbers.
+// A reference that the source fills and that must not stay empty: False when this base has no counterpart yet.
+inline bool TraduireReferenceRequise(const TXiClientServeur_* ACible, const TXiClientServeur_* ASource,
+                                     uint32_t& ANumero)
+{
+  ANumero = TraduireReference(ACible, ASource, ANumero);
+  return ANumero != 0;
+}
+
+// ATraduire(record) turns the source's reference fields into this base's numbers; False leaves the article out of
+// this pass. An article that an index refuses may only wait for another one to move or go: the refused ones are tried
+// again while a pass takes at least one of them. One refused for good that this table holds keeps its former record
+// but counts as synchronised: it is still in the source, and deleting it would lose a user to make room for another.
 template <EnregistrementDecrit T, class F>
 void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& ASource, F&& ATraduire)
 {
-  for (uint32_t n : ASource.ListeNumeros()) {
+  const auto synchroniser = [&](uint32_t ANumeroSource) {
     T r;
-    ASource.LireArticleExistant(n, r);
-    ATraduire(r);
-    if (const uint32_t ici = r.Ident == 0 ? 0 : ATable.NumeroParIdent(r.Ident)) {
-      ATable.Modifier(ici, r);
-    } else if (ATable.Creer(r) != 0 && r.Ident > ATable.CompteurIdent()) {
-      // idents given later by this table must not meet the ones taken over
-      ATable.FixerCompteurIdent(r.Ident);
-    }
+    ASource.LireArticleExistant(ANumeroSource, r);
+    if (!ATraduire(r)) return false;
+    if (const uint32_t ici = r.Ident == 0 ? 0 : ATable.NumeroParIdent(r.Ident)) return ATable.Modifier(ici, r);
+    if (ATable.Creer(r) == 0) return false;
+    // idents given later by this table must not meet the ones taken over
+    if (r.Ident > ATable.CompteurIdent()) ATable.FixerCompteurIdent(r.Ident);
+    return true;
+  };
+  std::vector<uint32_t> aFaire = ASource.ListeNumeros();
+  while (!aFaire.empty()) {
+    std::vector<uint32_t> refuses;
+    for (uint32_t n : aFaire)
+      if (!synchroniser(n)) refuses.push_back(n);
+    const bool progres = refuses.size() < aFaire.size();
+    aFaire = std::move(refuses);
+    if (!progres) break;
+  }
+  for (uint32_t n : aFaire) {
+    const uint32_t ident = ASource.IdentParNumero(n);
+    const uint32_t ici = ident == 0 ? 0 : ATable.NumeroParIdent(ident);
+    if (ici == 0) continue;
+    T garde;
+    ATable.LireArticleExistant(ici, garde);
+    garde.Synchronise = true;
+    ATable.Modifier(ici, garde);
   }
 }
 
 template <EnregistrementDecrit T>
 void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& ASource)
 {
-  SynchroniserDepuis(ATable, ASource, [](T&) {});
+  SynchroniserDepuis(ATable, ASource, [](T&) { return true; });
 }
 
 template <EnregistrementDecrit T>

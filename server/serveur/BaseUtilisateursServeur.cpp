@@ -79,34 +79,67 @@ TBaseUtilisateursServeur::TBaseUtilisateursServeur(const TUtilisateursServeur& A
   InstallerServicesBaseUtilisateursLocaux(*FBase, *FServices);
   DeclarerArticlesInitiauxUtilisateursKOL(*FBase);
 
+  Completer(AUtilisateurs);
+  FBase->XiUtilisateur()->FixerCompteurIdent(
+      std::max<uint32_t>(FBase->XiUtilisateur()->CompteurIdent(), cIdentsUtilisateursServeur));
+  FBase->GererArticlesInitiaux(nullptr, false);
+  // the users came before the Administration group: assigned now
+  Completer(AUtilisateurs);
+}
+
+void TBaseUtilisateursServeur::Completer(const TUtilisateursServeur& AUtilisateurs)
+{
   // Each user under the ident the login exchange gives the client, which looks the connected user up by it; the
   // built-in articles after a gap, so that their idents stay put when the list of users changes.
   TXiUtilisateur& utilisateurs = *FBase->XiUtilisateur();
-  std::vector<uint32_t> numeros;
-  for (const TUtilisateurServeur& u : AUtilisateurs.Liste()) {
-    TypeUtilisateur r;
-    utilisateurs.InitialiserEnregistrement(&r);
-    r.NomUtilisateur = u.Login;
-    r.LoginUtilisateur = EcrireLoginCrypte(u.Login);
-    r.GenreUtilisateur = GenreDuLogin(u.Login);
-    utilisateurs.FixerCompteurIdent(u.Ident - 1);
-    numeros.push_back(utilisateurs.CreerArticle(r));
-  }
-  utilisateurs.FixerCompteurIdent(std::max<uint32_t>(utilisateurs.CompteurIdent(), cIdentsUtilisateursServeur));
-  FBase->GererArticlesInitiaux(nullptr, false);
-
   TXiAffectationUtilisateur& affectations = *FBase->XiAffectationUtilisateur();
   const uint32_t profil = FBase->XiProfilServeur()->NumeroProfilInitial();
   const uint32_t administration = FBase->XiGroupeUtilisateurs()->NumeroGroupeAdministration();
-  for (uint32_t n : numeros) {
-    TypeAffectationUtilisateur a;
-    if (profil != 0 && administration != 0 && !affectations.AffectationDeLUtilisateur(n, profil, a)) {
-      affectations.InitialiserEnregistrement(&a);
-      a.NumeroProfilServeur = profil;
-      a.NumeroGroupeUtilisateurs = administration;
-      a.NumeroUtilisateur = n;
-      affectations.CreerArticle(a);
+  for (const TUtilisateurServeur& u : AUtilisateurs.Liste()) {
+    uint32_t n = utilisateurs.NumeroParIdent(u.Ident);
+    if (n == 0) {
+      // a login the base gives another user (a built-in one) stays that user's
+      if (utilisateurs.NumeroParLogin(EcrireLoginCrypte(u.Login)) != 0) continue;
+      TypeUtilisateur r;
+      utilisateurs.InitialiserEnregistrement(&r);
+      r.NomUtilisateur = u.Login;
+      r.LoginUtilisateur = EcrireLoginCrypte(u.Login);
+      r.GenreUtilisateur = GenreDuLogin(u.Login);
+      const uint32_t compteur = utilisateurs.CompteurIdent();
+      utilisateurs.FixerCompteurIdent(u.Ident - 1);
+      n = utilisateurs.CreerArticle(r);
+      utilisateurs.FixerCompteurIdent(std::max(compteur, u.Ident));
+      if (profil == 0 || administration == 0) continue;
+    } else if (FAffectes.count(u.Ident) != 0 || profil == 0 || administration == 0) {
+      continue;
     }
+    // assigned once: an assignment the server's base later loses stays lost
+    FAffectes.insert(u.Ident);
+    TypeAffectationUtilisateur a;
+    if (affectations.AffectationDeLUtilisateur(n, profil, a)) continue;
+    affectations.InitialiserEnregistrement(&a);
+    a.NumeroProfilServeur = profil;
+    a.NumeroGroupeUtilisateurs = administration;
+    a.NumeroUtilisateur = n;
+    affectations.CreerArticle(a);
+  }
+}
+
+bool TBaseUtilisateursServeur::PeutSeConnecter(uint32_t AIdent) const
+{
+  const uint32_t n = AIdent == 0 ? 0 : FBase->XiUtilisateur()->NumeroParIdent(AIdent);
+  return FBase->XiAffectationUtilisateur()->PeutSeConnecter(n, FBase->XiProfilServeur()->NumeroProfilInitial());
+}
+
+TypeGenreAutorisation TBaseUtilisateursServeur::Autorisation(uint32_t AIdent) const
+{
+  const uint32_t n = AIdent == 0 ? 0 : FBase->XiUtilisateur()->NumeroParIdent(AIdent);
+  try {
+    return FBase->XiAffectationUtilisateur()->AutorisationDeLUtilisateur(
+        n, FBase->XiProfilServeur()->NumeroProfilInitial());
+  } catch (const EExceptionArticleInexistant&) {
+    // an assignment to a group that is gone gives nothing more than consultation
+    return TypeGenreAutorisation::GA_Consult;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "server/serveur/BaseUtilisateursServeur.h"
+#include "server/serveur/ServeurLogin.h"
 #include "data/base/BaseXiUtilisateurs.h"
 #include "data/base/NetFormatterBaseUtilisateursAncienne.h"
 #include "data/tables/TableUTI_AffectationUtilisateur.h"
@@ -63,4 +64,75 @@ TEST(BaseUtilisateursServeur, DepuisLesUtilisateursDonnes)
               b.XiAffectationUtilisateur()->GroupeDeLUtilisateur(n, profil))
         << n;
   EXPECT_EQ(lue->XiProfilServeur()->EnregistrementType(profil)->PortTcpEcoute, "49500");
+}
+
+TEST(BaseUtilisateursServeur, AutorisationDesLogins)
+{
+  TUtilisateursServeur u;
+  u.Ajouter("alice", "secret");
+  u.Ajouter("bob", "secret");
+  TBaseUtilisateursServeur serveur(u);
+  TBaseXiUtilisateurs& b = serveur.Base();
+  const uint32_t alice = u.ParLogin("alice")->Ident, bob = u.ParLogin("bob")->Ident;
+  ASSERT_TRUE(serveur.PeutSeConnecter(alice));
+  EXPECT_EQ(serveur.Autorisation(alice), TypeGenreAutorisation::GA_Admin);
+
+  // Alice moved to a consultation group, Bob's assignment deleted
+  TypeGroupeUtilisateurs g;
+  b.XiGroupeUtilisateurs()->InitialiserEnregistrement(&g);
+  g.Nom = "Consultation";
+  g.Autorisations = TypeGenreAutorisation::GA_Consult;
+  const uint32_t consultation = b.XiGroupeUtilisateurs()->CreerArticle(g);
+  const uint32_t profil = b.XiProfilServeur()->NumeroProfilInitial();
+  TypeAffectationUtilisateur a;
+  const uint32_t aAlice =
+      b.XiAffectationUtilisateur()->AffectationDeLUtilisateur(b.XiUtilisateur()->NumeroParIdent(alice), profil, a);
+  a.NumeroGroupeUtilisateurs = consultation;
+  b.XiAffectationUtilisateur()->ModifierArticle(aAlice, a);
+  b.XiAffectationUtilisateur()->SupprimerArticle(
+      b.XiAffectationUtilisateur()->AffectationDeLUtilisateur(b.XiUtilisateur()->NumeroParIdent(bob), profil, a));
+
+  // completing with a newcomer assigns the newcomer only: what the base lost stays lost
+  u.Ajouter("carl", "secret");
+  serveur.Completer(u);
+  const uint32_t carl = u.ParLogin("carl")->Ident;
+  EXPECT_TRUE(serveur.PeutSeConnecter(alice));
+  EXPECT_EQ(serveur.Autorisation(alice), TypeGenreAutorisation::GA_Consult);
+  EXPECT_FALSE(serveur.PeutSeConnecter(bob));
+  EXPECT_EQ(serveur.Autorisation(bob), TypeGenreAutorisation::GA_Consult);
+  EXPECT_TRUE(serveur.PeutSeConnecter(carl));
+  EXPECT_EQ(serveur.Autorisation(carl), TypeGenreAutorisation::GA_Admin);
+  EXPECT_FALSE(serveur.PeutSeConnecter(0));
+  EXPECT_FALSE(serveur.PeutSeConnecter(999));
+}
+
+TEST(BaseUtilisateursServeur, StatutAccordeSelonLeGroupe)
+{
+  using S = TypeStatutConnection;
+  using A = TypeGenreAutorisation;
+  const struct {
+    S demande;
+    A autorisation;
+    bool exclusifAilleurs;
+    bool valide;
+    S accorde;
+  } cas[] = {
+      {S::DemandeModif, A::GA_Admin, false, true, S::AutoriseModif},
+      {S::DemandeAdmin, A::GA_Modif, false, true, S::AutoriseModif},
+      {S::DemandeModif, A::GA_ModifRestreinte, false, true, S::AutoriseModifRestreinte},
+      {S::DemandeModif, A::GA_Consult, false, true, S::AutoriseConsult},
+      {S::DemandeAutomatique, A::GA_Consult, false, true, S::AutoriseConsult},
+      {S::DemandeModifRestreinte, A::GA_Modif, false, true, S::AutoriseModifRestreinte},
+      {S::DemandeModifRestreinte, A::GA_Consult, false, true, S::AutoriseConsult},
+      {S::DemandeModif, A::GA_Admin, true, true, S::AutoriseConsult},
+      {S::DemandeInvite, A::GA_Admin, false, true, S::AutoriseConsult},
+      {S::DemandeConsult, A::GA_Modif, false, true, S::AutoriseConsult},
+      {S::AutoriseModif, A::GA_Admin, false, false, S::NonAutorise},
+      {S(200), A::GA_Admin, false, false, S::NonAutorise},
+  };
+  for (const auto& c : cas) {
+    S accorde = S::NonAutorise;
+    EXPECT_EQ(StatutAccorde(c.demande, c.autorisation, c.exclusifAilleurs, accorde), c.valide) << int(c.demande);
+    EXPECT_EQ(accorde, c.accorde) << int(c.demande) << " " << int(c.autorisation);
+  }
 }

@@ -731,9 +731,9 @@ void TServeurKolvane::OrdreReseauRecu(TObject*, const TypeAdresseDistant&, uint3
     IPtr<IResultat> r;
     // The users base is the server's own, never one this process may hold for a client.
     if (auto* base = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(ordre)) {
-      FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
-      base->SetFlux(Script.Prendre(TypeMalfacon::BaseUtilisateursAncienne) ? FBaseUtilisateurs->FluxAncien()
-                                                                           : FBaseUtilisateurs->Flux());
+      const TBaseUtilisateursServeur& utilisateurs = BaseUtilisateursAJour();
+      base->SetFlux(Script.Prendre(TypeMalfacon::BaseUtilisateursAncienne) ? utilisateurs.FluxAncien()
+                                                                           : utilisateurs.Flux());
       // always the whole base: the client's assignments need the server profiles a partial stream leaves out
       base->SetPartiel(false);
       // the format word follows the stream's size

@@ -99,8 +99,10 @@ public:
   // The connections that said they unloaded their base, in the order they said it.
   const std::vector<int32_t>& DechargementsSignales() const { return FDechargementsSignales; }
   TUtilisateursServeur& Utilisateurs() { return FUtilisateurs; }
-  // Built anew from the users at each fetch (none before the first): what a client fetching the users base receives.
+  // Made from the users at the first fetch or login (none before), then completed with the users added since: what a
+  // client fetching the users base receives, and what its logins are authorised by.
   const TBaseUtilisateursServeur* BaseUtilisateurs() const { return FBaseUtilisateurs.get(); }
+  TBaseUtilisateursServeur& BaseUtilisateursAJour();
   // The server's own services, offered to clients through the proxies' service.
   TListeProxiesServicesInvocables& Proxies();
   IInterlocuteur* Interlocuteur() const;

@@ -26,6 +26,28 @@ QByteArray EnveloppeLeurre(int32_t tailleClaire)
 
 } // namespace
 
+bool StatutAccorde(TypeStatutConnection aDemande, TypeGenreAutorisation aAutorisation, bool aExclusifAilleurs,
+                   TypeStatutConnection& aAccorde)
+{
+  using S = TypeStatutConnection;
+  using A = TypeGenreAutorisation;
+  // never more than the group gives, and nothing more than consultation while another holds the base
+  const S plafond = aExclusifAilleurs || aAutorisation == A::GA_Consult ? S::AutoriseConsult
+                    : aAutorisation == A::GA_ModifRestreinte            ? S::AutoriseModifRestreinte
+                                                                        : S::AutoriseModif;
+  switch (aDemande) {
+  case S::DemandeModif:
+  case S::DemandeAdmin:
+  case S::DemandeAutomatique: aAccorde = plafond; return true;
+  case S::DemandeModifRestreinte:
+    aAccorde = plafond == S::AutoriseModif ? S::AutoriseModifRestreinte : plafond;
+    return true;
+  case S::DemandeConsult:
+  case S::DemandeInvite: aAccorde = S::AutoriseConsult; return true;
+  default: return false;
+  }
+}
+
 QByteArray BlocLogin(const QString& login)
 {
   const TypeLoginCrypte bloc = EcrireLoginCrypte(login);
@@ -39,12 +61,20 @@ QString CleCanalAleatoire()
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(o), sizeof o).toHex());
 }
 
+TBaseUtilisateursServeur& TServeurKolvane::BaseUtilisateursAJour()
+{
+  if (!FBaseUtilisateurs)
+    FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
+  else
+    FBaseUtilisateurs->Completer(FUtilisateurs);
+  return *FBaseUtilisateurs;
+}
+
 uint32_t TServeurKolvane::IdentDansBaseUtilisateurs(const TUtilisateurServeur& aCompte)
 {
   if (aCompte.Ident != 0) return aCompte.Ident;
   // A person is connected as the guest of the users base.
-  if (!FBaseUtilisateurs) FBaseUtilisateurs = std::make_unique<TBaseUtilisateursServeur>(FUtilisateurs);
-  const TXiUtilisateur& utilisateurs = *FBaseUtilisateurs->Base().XiUtilisateur();
+  const TXiUtilisateur& utilisateurs = *BaseUtilisateursAJour().Base().XiUtilisateur();
   return utilisateurs.IdentParNumero(utilisateurs.NumeroParLogin(EcrireLoginCrypte(QStringView(cLoginInvite))));
 }
 
@@ -173,17 +203,13 @@ bool TServeurKolvane::ReceptionLogin(const TypeAdresseDistant&, const TypeInfosE
       if (ident != c->Ident && !autre->Fermee && autre->Logue && autre->Utilisateur == c->Utilisateur)
         resultat = R::UtilisateurDejaLogue;
     if (resultat == R::LoginOk) {
-      switch (S(demande)) {
-      case S::DemandeModif:
-      case S::DemandeAdmin:
-      case S::DemandeAutomatique: accorde = exclusifAilleurs ? S::AutoriseConsult : S::AutoriseModif; break;
-      case S::DemandeModifRestreinte:
-        accorde = exclusifAilleurs ? S::AutoriseConsult : S::AutoriseModifRestreinte;
-        break;
-      case S::DemandeConsult:
-      case S::DemandeInvite: accorde = S::AutoriseConsult; break;
-      default: resultat = R::ConnexionRefusee; break;
-      }
+      // the users base authorises here; the client's copy only tells its screens
+      const uint32_t ident = IdentDansBaseUtilisateurs(*c->Utilisateur);
+      const TBaseUtilisateursServeur& base = BaseUtilisateursAJour();
+      if (!base.PeutSeConnecter(ident))
+        resultat = R::GroupeInconnu;
+      else if (!StatutAccorde(S(demande), base.Autorisation(ident), exclusifAilleurs, accorde))
+        resultat = R::ConnexionRefusee;
     }
   }
   if (resultat == R::LoginOk)
