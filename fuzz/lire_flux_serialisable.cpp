@@ -1,6 +1,7 @@
-// Fuzz target: a serialisable stream and an external-file result read from outside bytes never allocate more than
-// the bytes hold; what was read is written again and reads back the same.
+// Fuzz target: a serialisable stream, an external-file result and the origin bases' ident counters read from outside
+// bytes never allocate more than the bytes hold; what was read is written again and reads back the same.
 #include "core/object/Exception.h"
+#include "data/parameters/ParametresCompteurIdentBaseDOrigine.h"
 #include "data/values/FluxSerialisable.h"
 #include "data/values/Type_GestionFichiersExternes.h"
 #include "net/format/BinaryFormatter.h"
@@ -58,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!Lire(relu, Ecrire(resultat)) || relu.CodeResultat() != resultat.CodeResultat() ||
         relu.Detail() != resultat.Detail())
       std::abort();
+  }
+  TCompteurIdentBaseDOrigine compteurs;
+  if (Lire(compteurs, octets)) {
+    // each entry took eight bytes at least
+    if (compteurs.Compteurs().NombreClefs() > int32_t(size / 8)) std::abort();
+    TCompteurIdentBaseDOrigine relus;
+    if (!Lire(relus, Ecrire(compteurs)) || Ecrire(relus) != Ecrire(compteurs)) std::abort();
   }
   return 0;
 }

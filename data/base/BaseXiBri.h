@@ -228,9 +228,15 @@ class TParametresConfiguration;
 class TParametresContact;
 class TParametresGrille;
 class TParametresLibelle;
+class TParametresMarvik;
+class TParametresMonoposte;
 class TParametresNotation;
 class TParametresPrevisionnel;
+class TParametresPropriete;
 class TParametresRessources;
+class TParametresSite;
+class TParametresTachesAuto;
+class TXiInformationBase;
 
 // Which table the binder of an attached-document entry is in.
 KOL_ENUMERATION(TypeGenreClasseurEdition, uint8_t, (GCE_CahierDeTexte)(GCE_Progression))
@@ -294,9 +300,14 @@ class TBaseXiBri : public TBaseXi {
   TParametresAnnee* ParametresAnnee = nullptr;
   TParametresConfiguration* ParametresConfiguration = nullptr;
   TParametresLibelle* ParametresLibelle = nullptr;
+  TParametresMonoposte* ParametresMonoposte = nullptr;
   TParametresNotation* ParametresNotation = nullptr;
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
+  TParametresMarvik* ParametresMarvik = nullptr;
+  TParametresPropriete* ParametresPropriete = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
+  TParametresSite* ParametresSite = nullptr;
+  TParametresTachesAuto* ParametresTachesAuto = nullptr;
   TXiAlternance* XiAlternance = nullptr;
   TXiActeMedical* XiActeMedical = nullptr;
   TXiActeurDossier* XiActeurDossier = nullptr;
@@ -333,6 +344,7 @@ class TBaseXiBri : public TBaseXi {
   TXiGenreEtablissement* XiGenreEtablissement = nullptr;
   TXiGrade* XiGrade = nullptr;
   TXiInfoMedicale* XiInfoMedicale = nullptr;
+  TXiInformationBase* XiInformationBase = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiLibelleCours* XiLibelleCours = nullptr;
   TXiLienParente* XiLienParente = nullptr;

@@ -96,6 +96,7 @@
 #include "data/tables/assessment/TableBri_PeriodeCalendrier.h"
 #include "data/tables/assessment/TableBri_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "data/tables/publishing/TableBri_AnneePrecedente.h"
+#include "data/tables/publishing/TableBri_InformationBase.h"
 #include "data/tables/publishing/TableBri_AppreciationGenerique.h"
 #include "data/tables/publishing/TableBri_BasesProfesseurs.h"
 #include "data/tables/publishing/TableBri_ClasseHistorique.h"
@@ -161,6 +162,11 @@
 #include "data/parameters/ParametresRessources.h"
 #include "data/parameters/ParametresContact.h"
 #include "data/parameters/ParametresConfiguration.h"
+#include "data/parameters/ParametresMonoposte.h"
+#include "data/parameters/ParametresMarvik.h"
+#include "data/parameters/ParametresPropriete.h"
+#include "data/parameters/ParametresSite.h"
+#include "data/parameters/ParametresTachesAuto.h"
 #include "data/tables/assessment/TableBri_Service.h"
 #include "data/tables/assessment/TableBri_SousMatiere.h"
 #include "data/tables/schoollife/TableBri_Communication.h"
@@ -280,6 +286,13 @@ void Requetes(TBaseXiBri& ABase)
   ABase.*Membre = r;
 }
 
+void InitialiserSite(TBaseXiBri& ABase, TParametresBase& AParametres)
+{
+  const TParametresGrille* grille = ABase.ParametresGrille;
+  static_cast<TParametresSite&>(AParametres)
+      .InitialiserSelonPlaces(grille ? grille->PlacesParSequence() * grille->SequencesParJour() : 0);
+}
+
 void RequetesEleve(TBaseXiBri& ABase)
 {
   ABase.NoterEtape(QStringLiteral("CreerRequetesEleve"));
@@ -307,15 +320,15 @@ const TypeLigneCreation cParametres[] = {
     {"TParametresIdentite"},
     {"TParametresImpression"},
     {"TParametresLibelle", Parametres<TParametresLibelle, &TBaseXiBri::ParametresLibelle, TParametresGrille>},
-    {"TParametresMonoposte"},
+    {"TParametresMonoposte", Parametres<TParametresMonoposte, &TBaseXiBri::ParametresMonoposte>},
     {"TParametresNotation", Parametres<TParametresNotation, &TBaseXiBri::ParametresNotation>},
     {"TParametresPrevisionnel", Parametres<TParametresPrevisionnel, &TBaseXiBri::ParametresPrevisionnel>},
-    {"TParametresMarvik"},
-    {"TParametresPropriete"},
+    {"TParametresMarvik", Parametres<TParametresMarvik, &TBaseXiBri::ParametresMarvik>},
+    {"TParametresPropriete", Parametres<TParametresPropriete, &TBaseXiBri::ParametresPropriete>},
     {"TParametresRessources", Parametres<TParametresRessources, &TBaseXiBri::ParametresRessources>},
-    {"TParametresSite"},
+    {"TParametresSite", Parametres<TParametresSite, &TBaseXiBri::ParametresSite>},
     {"TParametresStatistiques"},
-    {"TParametresTachesAuto"},
+    {"TParametresTachesAuto", Parametres<TParametresTachesAuto, &TBaseXiBri::ParametresTachesAuto>},
 };
 
 const TypeLigneCreation cTables[] = {
@@ -366,7 +379,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiGenreEtablissement", TableEtArticlesInitiaux<TXiGenreEtablissement, &TBaseXiBri::XiGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
     {"TXiInfoMedicale", TableEtArticlesInitiaux<TXiInfoMedicale, &TBaseXiBri::XiInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>},
-    {"TXiInformationBase"},
+    {"TXiInformationBase", Table<TXiInformationBase, &TBaseXiBri::XiInformationBase>},
     {"TXiInternetAliment"},
     {"TXiInternetCategorie"},
     {"TXiInternetEnumere"},
@@ -1041,7 +1054,7 @@ const TypeLigneInitialisation cInitialisationParametres[] = {
     {"TParametresMarvik"},
     {"TParametresPropriete"},
     {"TParametresRessources"},
-    {"TParametresSite"}, // given the places of a day of the default grid, not its own defaults
+    {"TParametresSite", InitialiserSite}, // given the places of a day of the grid, not its own defaults
     {"TParametresStatistiques"},
     {"TParametresTachesAuto"},
 };

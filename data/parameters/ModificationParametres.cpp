@@ -149,6 +149,15 @@ bool TLectureModification::TryChaine(const QString& nom, QString& valeur) const
   return Lire<TParametreString>(nom, valeur);
 }
 
+bool TLectureModification::TryReel(const QString& nom, double& valeur) const
+{
+  double v = 0;
+  if (!Lire<TParametreReal>(nom, v)) return false;
+  if (std::isnan(v)) HorsLimites(nom);
+  valeur = v;
+  return true;
+}
+
 bool TLectureModification::TryDateTime(const QString& nom, TDateTime& valeur) const
 {
   TDateTime v;

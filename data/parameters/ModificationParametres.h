@@ -94,6 +94,8 @@ public:
   bool TryInteger(const QString& nom, int32_t& valeur, int32_t min = INT32_MIN, int32_t max = INT32_MAX) const;
   bool TryDomaine(const QString& nom, TypeDomaine& valeur) const;
   bool TryChaine(const QString& nom, QString& valeur) const;
+  // A number, NaN refused.
+  bool TryReel(const QString& nom, double& valeur) const;
   // Any number, NaN refused (Date also wants the calendar's range).
   bool TryDateTime(const QString& nom, TDateTime& valeur) const;
 

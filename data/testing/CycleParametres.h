@@ -9,7 +9,10 @@
 #include "data/parameters/ModificationParametres.h"
 #include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresPrevisionnel.h"
+#include "data/parameters/ParametresPropriete.h"
 #include "data/parameters/ParametresRessources.h"
+#include "data/parameters/ParametresSite.h"
+#include "data/parameters/ParametresTachesAuto.h"
 #include "data/testing/ParametresEssai.h"
 #include <QStringList>
 #include <functional>
@@ -135,6 +138,28 @@ inline auto Etat(const TParametresConfiguration& p)
       p.GestionEntrepriseActive(), p.GestionENTActive(), p.GestionAppelsNonFaits(), p.ActivationGestionDemiPension(),
       p.ParametresServiceParDefaut(), p.DeconnexionAutomatique(), p.TailleMaxDocJointEtablissement(),
       p.VerrouillerCDTVises(), p.SemainesCalendaires(), p.GestionB2I(), p.GestionECTS(), p.MiseAJourBrevet());
+}
+
+// The whole published state of the properties, sites and scheduled-tasks blocks, comparable with ==.
+inline auto Etat(const TParametresPropriete& p)
+{
+  return std::make_tuple(p.IdentificateurBase(), p.NumeroProfesseurProprietaire(), p.NomBaseKolvane(),
+                         p.DateDerniereModification(), p.DateDerniereMAJSMS(), p.DateCNIL(), p.DateReceptCNIL(),
+                         p.CarteIdentiteBase(), p.InfosOrigineClientServeur());
+}
+inline auto Etat(const TParametresSite& p)
+{
+  std::vector<uint32_t> v{uint32_t(p.ActivationSites())};
+  for (int32_t i = 1; i <= TParametresSite::NombrePauses; ++i) v.push_back(p.PauseActive(i)), v.push_back(p.PositionPause(i));
+  for (int32_t g = 0; g < TParametresSite::NombreGenresRessource; ++g) v.push_back(p.MaximumTransitions(g));
+  return v;
+}
+inline auto Etat(const TParametresTachesAuto& p)
+{
+  return std::make_tuple(p.ExportAutoKV(false), p.ExportAutoKV(true), p.SauvegardeZrt(false), p.SauvegardeZrt(true),
+                         p.ArchivageZrt(false), p.ArchivageZrt(true), p.ArchivageKolvane(), p.SauvegardeKolvane(),
+                         p.ExportSocleKV(false), p.ExportSocleKV(true), p.LectureAutoZrt(),
+                         p.InfoExportCasIdProduit());
 }
 
 inline TDateTime Date(int annee, int mois, int jour)

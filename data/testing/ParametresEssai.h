@@ -24,6 +24,7 @@ public:
   struct TypeModification {
     int32_t Numero = 0;
     TTableauParametres Valeurs;
+    bool Option = false;
   };
 
   // Attaches itself to the block; detached on destruction.
@@ -34,16 +35,17 @@ public:
   ~TPersistanceParametresEnregistree() override { FParametres->SetPersistance({}); }
 
   void AvantModification() override { ++AvantModifications; }
-  void NotifierModification(int32_t ANumero, const TTableauParametres& AValeurs, bool, int32_t ANombre) override
+  void NotifierModification(int32_t ANumero, const TTableauParametres& AValeurs, bool AOption, int32_t ANombre) override
   {
     TypeModification m;
     m.Numero = ANumero;
+    m.Option = AOption;
     m.Valeurs.assign(AValeurs.begin(), AValeurs.begin() + std::min<size_t>(size_t(ANombre), AValeurs.size()));
     Modifications.push_back(std::move(m));
   }
   bool ModificationLocale() override { return Locale; }
   int32_t NumeroBase() override { return 0; }
-  QString NomFichierBase() override { return {}; }
+  QString NomFichierBase() override { return NomFichier; }
   bool BaseChargee() override { return true; }
 
   // The values of modification I, as a received modification gives them.
@@ -59,6 +61,8 @@ public:
   int32_t AvantModifications = 0;
   // True: the block is applying received modifications or reading, and sends nothing.
   bool Locale = false;
+  // The base file's name the block is given.
+  QString NomFichier;
 
 private:
   TParametresBase* FParametres;

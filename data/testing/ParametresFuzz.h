@@ -8,6 +8,8 @@
 #include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/parameters/ParametresLibelle.h"
+#include "data/parameters/ParametresMarvik.h"
+#include "data/parameters/ParametresMonoposte.h"
 #include "data/parameters/ParametresNotation.h"
 #include "data/parameters/UtilitaireBri_VacancesScolaires.h"
 #include "data/testing/CycleParametres.h"
@@ -77,6 +79,47 @@ TBlocRejoue<B, TEtat> BlocRejoue(TEtat Etat, A... AArguments)
   return TBlocRejoue<B, TEtat>(Etat, AArguments...);
 }
 
+// Blocks that apply some received modifications without sending them (properties, sites, scheduled tasks): each
+// modification is applied to the block and to a twin that applies received ones, both in the same state. Refused,
+// neither changed nor sent anything; applied, both end in the same state and the twin sent nothing back.
+template <class B, class TEtat>
+class TBlocJumeau {
+public:
+  explicit TBlocJumeau(TEtat Etat) : FEtat(Etat) { FReception.Locale = true; }
+
+  B Bloc;
+
+  void Appliquer(int32_t numero, const TDictionnaireParametres& valeurs)
+  {
+    const auto avant = FEtat(Bloc);
+    bool refuse = false;
+    try {
+      Bloc.AppliquerModification(numero, valeurs);
+    } catch (const EModificationParametresIncorrecte&) {
+      refuse = true;
+      if (!(FEtat(Bloc) == avant)) __builtin_trap();
+    }
+    try {
+      FJumeau.AppliquerModification(numero, valeurs);
+      if (refuse) __builtin_trap();
+    } catch (const EModificationParametresIncorrecte&) {
+      if (!refuse || !(FEtat(FJumeau) == avant)) __builtin_trap();
+    }
+    if (!(FEtat(Bloc) == FEtat(FJumeau)) || !FReception.Modifications.empty()) __builtin_trap();
+  }
+
+private:
+  TEtat FEtat;
+  B FJumeau;
+  TPersistanceParametresEnregistree FReception{&FJumeau};
+};
+
+template <class B, class TEtat>
+TBlocJumeau<B, TEtat> BlocJumeau(TEtat Etat)
+{
+  return TBlocJumeau<B, TEtat>(Etat);
+}
+
 // Byte: count of values (low 3 bits); per value a kind byte (0 Boolean, 1 Cardinal, 2 Integer, 3 text, 4 Real,
 // 5 DateTime, 6 domain, 7 Int64), a name byte (index in ANoms), then the value: 1 byte, 4 bytes, a length byte and up
 // to 31 Latin-1 characters, or 8 bytes.
@@ -113,7 +156,7 @@ inline TDictionnaireParametres LireValeursParametres(TLecteurOctets& l, const ch
   return valeurs;
 }
 
-// Byte: block (modulo 6); byte: property number (signed); then the values (LireValeursParametres).
+// Byte: block (modulo 11); byte: property number (signed); then the values (LireValeursParametres).
 inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t taille)
 {
   static const char* const Noms[] = {"",
@@ -166,7 +209,34 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
                                      "PrefStd",
                                      "PrefAvecClasse",
                                      "PrefSuffPartiesDebl",
-                                     "NomPartFille"};
+                                     "NomPartFille",
+                                     "PAU",
+                                     "ACT",
+                                     "POS",
+                                     "GRES",
+                                     "MAX",
+                                     "CS",
+                                     "MO",
+                                     "ON",
+                                     "HE",
+                                     "PE",
+                                     "KV",
+                                     "RE",
+                                     "CD",
+                                     "OA",
+                                     "MX",
+                                     "AR",
+                                     "ADP",
+                                     "SR",
+                                     "SF",
+                                     "FQA",
+                                     "REP",
+                                     "DAT2",
+                                     "ALT",
+                                     "IMP",
+                                     "IDPD",
+                                     "IDPCR",
+                                     "IDPURL"};
   constexpr size_t NombreNoms = sizeof(Noms) / sizeof(Noms[0]);
   TParametresGrille grille;
   TParametresAnnee annee(&grille);
@@ -180,16 +250,33 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
   p1.Locale = p2.Locale = p3.Locale = p4.Locale = true;
   auto previsionnel = BlocRejoue<TParametresPrevisionnel>([](const TParametresPrevisionnel& p) { return Etat(p); });
   auto ressources = BlocRejoue<TParametresRessources>([](const TParametresRessources& p) { return Etat(p); });
+  auto propriete = BlocJumeau<TParametresPropriete>([](const TParametresPropriete& p) { return Etat(p); });
+  auto site = BlocJumeau<TParametresSite>([](const TParametresSite& p) { return Etat(p); });
+  auto taches = BlocJumeau<TParametresTachesAuto>([](const TParametresTachesAuto& p) { return Etat(p); });
+  // Local state: what they receive changes nothing.
+  TParametresMonoposte monoposte;
+  TParametresMarvik marvik;
 
   TLecteurOctets l(donnees, taille);
   for (int i = 0; i < 64 && !l.Fini(); ++i) {
-    const int choix = l.Octet() % 6;
+    const int choix = l.Octet() % 11;
     const int32_t numero = int8_t(l.Octet());
     const TDictionnaireParametres valeurs = LireValeursParametres(l, Noms, NombreNoms);
     if (choix == 4) {
       previsionnel.Appliquer(numero, valeurs);
     } else if (choix == 5) {
       ressources.Appliquer(numero, valeurs);
+    } else if (choix == 6) {
+      propriete.Appliquer(numero, valeurs);
+    } else if (choix == 7) {
+      site.Appliquer(numero, valeurs);
+    } else if (choix == 8) {
+      taches.Appliquer(numero, valeurs);
+    } else if (choix >= 9) {
+      TParametresBase& local = choix == 9 ? static_cast<TParametresBase&>(monoposte) : marvik;
+      try {
+        local.AppliquerModification(numero, valeurs);
+      } catch (const EModificationParametresIncorrecte&) {}
     } else {
       try {
         blocs[choix]->AppliquerModification(numero, valeurs);
@@ -202,6 +289,13 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
     libelles.LibelleHoraireFinDePlace(p);
   }
   for (uint32_t p = 0; p < grille.PlacesParSemaine() + 2; ++p) grille.EstPlaceDansDemiJourneeLibre(p);
+  // The folders and the export address received stay where they may.
+  const TypeInfoExportCasIdProduit& export_ = taches.Bloc.InfoExportCasIdProduit();
+  if (!export_.UrlExport.isEmpty() && !export_.UrlExport.startsWith(QStringLiteral("http"), Qt::CaseInsensitive))
+    __builtin_trap();
+  for (const QString& element :
+       QString(taches.Bloc.SauvegardeKolvane().RepertoireSauvegarde).replace(u'/', u'\\').split(u'\\'))
+    if (element.trimmed() == QStringLiteral("..")) __builtin_trap();
   annee.TexteSemaine(3, QStringLiteral("-"));
 }
 
