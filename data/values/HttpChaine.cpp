@@ -45,7 +45,6 @@ constexpr const char16_t* cNomsStyles[] = {u"fsBold", u"fsItalic", u"fsUnderline
 
 } // namespace httpchaine
 
-
 QString _THttpChaine::DecodageInformation(QString& ATexteADecoder, const QString& ASeparateur)
 {
   const qsizetype pos = ASeparateur.isEmpty() ? -1 : ATexteADecoder.indexOf(ASeparateur);

@@ -11,7 +11,8 @@ namespace {
 
 TDateTime DateHttp(int32_t AAnnee, int32_t AMois, int32_t AJour, int32_t AH = 0, int32_t AM = 0, int32_t AS = 0)
 {
-  return TDateTime(TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour).Valeur + (AH * 3600 + AM * 60 + AS) / 86400.0);
+  return TDateTime(TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour).Valeur +
+                   (AH * 3600 + AM * 60 + AS) / 86400.0);
 }
 
 TEST(HttpChaine, DecodageInformationCoupeAuSeparateurEntier)
@@ -71,8 +72,13 @@ TEST(HttpChaine, BooleensEtNombres)
     int32_t Entier;
   };
   const Cas cas[] = {
-      {"12", 12, 12},           {"-3", 0, -3},      {"abc", 0, 0},       {"", 0, 0},
-      {"4294967297", 1, 1},     {"4294967295", 4294967295u, -1},         {"99999999999999999999", 0, 0},
+      {"12", 12, 12},
+      {"-3", 0, -3},
+      {"abc", 0, 0},
+      {"", 0, 0},
+      {"4294967297", 1, 1},
+      {"4294967295", 4294967295u, -1},
+      {"99999999999999999999", 0, 0},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(_THttpChaine::StringToCardinal(c.Texte), c.Cardinal) << c.Texte;
