@@ -11,6 +11,22 @@
 namespace kol {
 
 class TXiAbsenceRessource;
+class TXiDocJointEtablissement;
+class TXiInternetAliment;
+class TXiInternetCategorie;
+class TXiInternetEnumere;
+class TXiInternetListeReponse;
+class TXiInternetRepas;
+class TXiInternetRelationRepasAliment;
+class TXiPublicationSurInternet;
+class TXiInternetEvenement;
+class TXiInternetInfosDiverses;
+class TXiInternetRelationActualiteDocJointEtablissement;
+class TXiInternetRelationEvenementDocJointEtablissement;
+class TXiInternetRelationActualitePublic;
+class TXiInternetRelationEvenementPublic;
+class TXiInternetReponseQuest;
+class TXiStatsUtilisateurInternet;
 class TXiDomaineProfessionnel;
 class TXiFonctionEntreprise;
 class TXiMetier;
@@ -337,6 +353,7 @@ class TBaseXiBri : public TBaseXi {
   TXiEtiquetteCours* XiEtiquetteCours = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFichierExterne* XiFichierExterne = nullptr;
+  TXiDocJointEtablissement* XiDocJointEtablissement = nullptr;
   TXiFiliere* XiFiliere = nullptr;
   TXiFonctionEntreprise* XiFonctionEntreprise = nullptr;
   TXiFonctionPersonnel* XiFonctionPersonnel = nullptr;
@@ -345,6 +362,12 @@ class TBaseXiBri : public TBaseXi {
   TXiGrade* XiGrade = nullptr;
   TXiInfoMedicale* XiInfoMedicale = nullptr;
   TXiInformationBase* XiInformationBase = nullptr;
+  TXiInternetAliment* XiInternetAliment = nullptr;
+  TXiInternetCategorie* XiInternetCategorie = nullptr;
+  TXiInternetEnumere* XiInternetEnumere = nullptr;
+  TXiInternetListeReponse* XiInternetListeReponse = nullptr;
+  TXiInternetRepas* XiInternetRepas = nullptr;
+  TXiInternetRelationRepasAliment* XiInternetRelationRepasAliment = nullptr;
   TXiJourFerie* XiJourFerie = nullptr;
   TXiLibelleCours* XiLibelleCours = nullptr;
   TXiLienParente* XiLienParente = nullptr;
@@ -386,6 +409,7 @@ class TBaseXiBri : public TBaseXi {
   TXiProfession* XiProfession = nullptr;
   TXiDossierProgression* XiDossierProgression = nullptr;
   TXiProvenance* XiProvenance = nullptr;
+  TXiPublicationSurInternet* XiPublicationSurInternet = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
   TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
@@ -433,12 +457,19 @@ class TBaseXiBri : public TBaseXi {
   TXiDocumentJoint* XiDocumentJoint = nullptr;
   TXiFamilleGenerique* XiFamilleGenerique = nullptr;
   TXiAppreciationGenerique* XiAppreciationGenerique = nullptr;
+  TXiInternetEvenement* XiInternetEvenement = nullptr;
+  TXiInternetInfosDiverses* XiInternetInfosDiverses = nullptr;
+  TXiInternetRelationActualiteDocJointEtablissement* XiInternetRelationActualiteDocJointEtablissement = nullptr;
+  TXiInternetRelationEvenementDocJointEtablissement* XiInternetRelationEvenementDocJointEtablissement = nullptr;
   TXiModeleTravailAFaire* XiModeleTravailAFaire = nullptr;
   TXiProfesseurGEP* XiProfesseurGEP = nullptr;
   TXiDivisionGEP* XiDivisionGEP = nullptr;
   TXiClasse* XiClasse = nullptr;
   TXiEleveGEP* XiEleveGEP = nullptr;
   TXiEleve* XiEleve = nullptr;
+  TXiInternetRelationActualitePublic* XiInternetRelationActualitePublic = nullptr;
+  TXiInternetRelationEvenementPublic* XiInternetRelationEvenementPublic = nullptr;
+  TXiInternetReponseQuest* XiInternetReponseQuest = nullptr;
   TXiDispense* XiDispense = nullptr;
   TXiRelationPeriodeNotationClasse* XiRelationPeriodeNotationClasse = nullptr;
   TXiDossier* XiDossier = nullptr;
@@ -449,6 +480,7 @@ class TBaseXiBri : public TBaseXi {
   TXiDatesStage* XiDatesStage = nullptr;
   TXiRelationStageMaitreDeStage* XiRelationStageMaitreDeStage = nullptr;
   TXiRelationStageProfesseur* XiRelationStageProfesseur = nullptr;
+  TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet = nullptr;
   TXiHistorique* XiHistorique = nullptr;
   TXiJeuCoefficient* XiJeuCoefficient = nullptr;
   TXiNoteExamen* XiNoteExamen = nullptr;

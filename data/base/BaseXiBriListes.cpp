@@ -229,6 +229,22 @@
 #include "data/tables/internships/TableBri_RelationStageProfesseur.h"
 #include <type_traits>
 
+#include "data/tables/publishing/TableBri_DocJointEtablissement.h"
+#include "data/tables/publishing/TableBri_InternetAliment.h"
+#include "data/tables/publishing/TableBri_InternetCategorie.h"
+#include "data/tables/publishing/TableBri_InternetEnumere.h"
+#include "data/tables/publishing/TableBri_InternetEvenement.h"
+#include "data/tables/publishing/TableBri_InternetInfosDiverses.h"
+#include "data/tables/publishing/TableBri_InternetListeReponse.h"
+#include "data/tables/publishing/TableBri_InternetRelationActualiteDocJointEtablissement.h"
+#include "data/tables/publishing/TableBri_InternetRelationActualitePublic.h"
+#include "data/tables/publishing/TableBri_InternetRelationEvenementDocJointEtablissement.h"
+#include "data/tables/publishing/TableBri_InternetRelationEvenementPublic.h"
+#include "data/tables/publishing/TableBri_InternetRelationRepasAliment.h"
+#include "data/tables/publishing/TableBri_InternetRepas.h"
+#include "data/tables/publishing/TableBri_InternetReponseQuest.h"
+#include "data/tables/publishing/TableBri_PublicationSurInternet.h"
+#include "data/tables/publishing/TableBri_StatsUtilisateurInternet.h"
 namespace kol::basexibri {
 
 namespace {
@@ -371,7 +387,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
     {"TXiFamille"},
     {"TXiFichierExterne", Table<TXiFichierExterne, &TBaseXiBri::XiFichierExterne>},
-    {"TXiDocJointEtablissement"},
+    {"TXiDocJointEtablissement", Table<TXiDocJointEtablissement, &TBaseXiBri::XiDocJointEtablissement, TXiFichierExterne>},
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
     {"TXiFonctionEntreprise", Table<TXiFonctionEntreprise, &TBaseXiBri::XiFonctionEntreprise>},
     {"TXiFonctionPersonnel", TableEtArticlesInitiaux<TXiFonctionPersonnel, &TBaseXiBri::XiFonctionPersonnel, TGestionnaireArticlesInitiauxFonctionPersonnel>},
@@ -380,12 +396,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiGrade", Table<TXiGrade, &TBaseXiBri::XiGrade>},
     {"TXiInfoMedicale", TableEtArticlesInitiaux<TXiInfoMedicale, &TBaseXiBri::XiInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>},
     {"TXiInformationBase", Table<TXiInformationBase, &TBaseXiBri::XiInformationBase>},
-    {"TXiInternetAliment"},
-    {"TXiInternetCategorie"},
-    {"TXiInternetEnumere"},
-    {"TXiInternetListeReponse"},
-    {"TXiInternetRepas"},
-    {"TXiInternetRelationRepasAliment"},
+    {"TXiInternetAliment", Table<TXiInternetAliment, &TBaseXiBri::XiInternetAliment>},
+    {"TXiInternetCategorie", Table<TXiInternetCategorie, &TBaseXiBri::XiInternetCategorie, TXiFichierExterne>},
+    {"TXiInternetEnumere", Table<TXiInternetEnumere, &TBaseXiBri::XiInternetEnumere>},
+    {"TXiInternetListeReponse", Table<TXiInternetListeReponse, &TBaseXiBri::XiInternetListeReponse, TXiInternetEnumere>},
+    {"TXiInternetRepas", Table<TXiInternetRepas, &TBaseXiBri::XiInternetRepas>},
+    {"TXiInternetRelationRepasAliment", Table<TXiInternetRelationRepasAliment, &TBaseXiBri::XiInternetRelationRepasAliment, TXiInternetAliment, TXiInternetRepas>},
     {"TXiJourFerie", Table<TXiJourFerie, &TBaseXiBri::XiJourFerie>},
     {"TXiLibelleCours", TableEtArticlesInitiaux<TXiLibelleCours, &TBaseXiBri::XiLibelleCours, TGestionnaireArticlesInitiauxLibelleCours>},
     {"TXiLienParente", Table<TXiLienParente, &TBaseXiBri::XiLienParente>},
@@ -437,7 +453,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
     {"TXiRelationDossierProgression"},
     {"TXiProvenance", Table<TXiProvenance, &TBaseXiBri::XiProvenance>},
-    {"TXiPublicationSurInternet"},
+    {"TXiPublicationSurInternet", Table<TXiPublicationSurInternet, &TBaseXiBri::XiPublicationSurInternet>},
     {"TXiRapportDImport"},
     {"TXiRegimeEleve", Table<TXiRegimeEleve, &TBaseXiBri::XiRegimeEleve>},
     {"TXiRegimeSortie", TableEtArticlesInitiaux<TXiRegimeSortie, &TBaseXiBri::XiRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>},
@@ -526,10 +542,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiEvaluationHistorique"},
     {"TXiFamilleGenerique", Table<TXiFamilleGenerique, &TBaseXiBri::XiFamilleGenerique, TXiProfesseur>},
     {"TXiAppreciationGenerique", Table<TXiAppreciationGenerique, &TBaseXiBri::XiAppreciationGenerique, TXiFamilleGenerique, TXiProfesseur>},
-    {"TXiInternetEvenement"},
-    {"TXiInternetInfosDiverses"},
-    {"TXiInternetRelationActualiteDocJointEtablissement"},
-    {"TXiInternetRelationEvenementDocJointEtablissement"},
+    {"TXiInternetEvenement", Table<TXiInternetEvenement, &TBaseXiBri::XiInternetEvenement, TXiInspecteurPedagogique, TXiProfesseur, TXiPersonnel>},
+    {"TXiInternetInfosDiverses", Table<TXiInternetInfosDiverses, &TBaseXiBri::XiInternetInfosDiverses, TXiInternetCategorie, TXiProfesseur, TXiPersonnel, TXiInternetEnumere>},
+    {"TXiInternetRelationActualiteDocJointEtablissement", Table<TXiInternetRelationActualiteDocJointEtablissement, &TBaseXiBri::XiInternetRelationActualiteDocJointEtablissement, TXiDocJointEtablissement, TXiInternetInfosDiverses>},
+    {"TXiInternetRelationEvenementDocJointEtablissement", Table<TXiInternetRelationEvenementDocJointEtablissement, &TBaseXiBri::XiInternetRelationEvenementDocJointEtablissement, TXiDocJointEtablissement, TXiInternetEvenement>},
     {"TXiModeleTravailAFaire", TableEtArticlesInitiaux<TXiModeleTravailAFaire, &TBaseXiBri::XiModeleTravailAFaire, TGestionnaireArticlesInitiauxModeleTravailAFaire, TXiProfesseur>},
     {"TXiPoleDisciplinaire", TableEtArticlesInitiaux<TXiPoleDisciplinaire, &TBaseXiBri::XiPoleDisciplinaire, TGestionnaireArticlesInitiauxPoleDisciplinaire, TXiProfesseur>},
     {"TXiPrecisionDroit", Table<TXiPrecisionDroit, &TBaseXiBri::XiPrecisionDroit, TXiAutorisationProfesseur, TXiSalle, TXiProfesseur, TXiCours, TXiCopieUtilisateur, TXiCopieGroupeUtilisateur>},
@@ -552,9 +568,9 @@ const TypeLigneCreation cTables[] = {
     {"TXiDossier", Table<TXiDossier, &TBaseXiBri::XiDossier, TXiActeurDossier, TXiProfesseur, TXiPersonnel, TXiObjetDossier, TXiLieuDossier, TXiEleve>},
     {"TXiHistorique", Table<TXiHistorique, &TBaseXiBri::XiHistorique, TXiClasse, TXiClasseHistorique, TXiEleve, TXiEleveHistorique, TXiProfesseur, TXiNiveau, TXiMatiere, TXiMetaMatiere, TXiEtablissement>},
     {"TXiIndisponibiliteParticipantConseil", Table<TXiIndisponibiliteParticipantConseil, &TBaseXiBri::XiIndisponibiliteParticipantConseil, TXiEleve, TXiSessionConseil, TXiResponsable, TXiProfesseur, TXiPersonnel>},
-    {"TXiInternetRelationActualitePublic"},
-    {"TXiInternetRelationEvenementPublic"},
-    {"TXiInternetReponseQuest"},
+    {"TXiInternetRelationActualitePublic", Table<TXiInternetRelationActualitePublic, &TBaseXiBri::XiInternetRelationActualitePublic, TXiClasse, TXiGroupe, TXiProfesseur, TXiResponsable, TXiEleve, TXiMaitreDeStage, TXiInspecteurPedagogique, TXiPersonnel, TXiInternetInfosDiverses>},
+    {"TXiInternetRelationEvenementPublic", Table<TXiInternetRelationEvenementPublic, &TBaseXiBri::XiInternetRelationEvenementPublic, TXiClasse, TXiGroupe, TXiProfesseur, TXiPersonnel, TXiInspecteurPedagogique, TXiInternetEvenement>},
+    {"TXiInternetReponseQuest", Table<TXiInternetReponseQuest, &TBaseXiBri::XiInternetReponseQuest, TXiEleve, TXiInternetInfosDiverses>},
     {"TXiJeuCoefficient", Table<TXiJeuCoefficient, &TBaseXiBri::XiJeuCoefficient, TXiClasse, TXiPeriodeNotation>},
     {"TXiLettreType", TableEtArticlesInitiaux<TXiLettreType, &TBaseXiBri::XiLettreType, TGestionnaireArticlesInitiauxLettreType, TXiEntete, TXiFichierExterne>},
     {"TXiLettreEnvoyee", Table<TXiLettreEnvoyee, &TBaseXiBri::XiLettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType>},
@@ -681,7 +697,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiDatesStage", Table<TXiDatesStage, &TBaseXiBri::XiDatesStage, TXiStage>},
     {"TXiRelationStageMaitreDeStage", Table<TXiRelationStageMaitreDeStage, &TBaseXiBri::XiRelationStageMaitreDeStage, TXiMaitreDeStage, TXiStage>},
     {"TXiRelationStageProfesseur", Table<TXiRelationStageProfesseur, &TBaseXiBri::XiRelationStageProfesseur, TXiProfesseur, TXiStage>},
-    {"TXiStatsUtilisateurInternet"},
+    {"TXiStatsUtilisateurInternet", Table<TXiStatsUtilisateurInternet, &TBaseXiBri::XiStatsUtilisateurInternet, TXiEleve, TXiResponsable, TXiProfesseur, TXiPersonnel, TXiMaitreDeStage, TXiInspecteurPedagogique>},
     {"TXiSuiviAbsenceRetard", Table<TXiSuiviAbsenceRetard, &TBaseXiBri::XiSuiviAbsenceRetard, TXiPersonnel, TXiMedia, TXiLettreType, TXiSMSType>},
     {"TXiSuiviStage"},
     {"TXiViolation"},
@@ -870,8 +886,8 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique, DeclarerGenres<TypeGenreClasseHistorique>},
     {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique, DeclarerGenres<TypeGenreEleveHistorique>},
     {"TypeGenreProfesseurHistorique", cTypeGenreProfesseurHistorique, DeclarerGenres<TypeGenreProfesseurHistorique>},
-    {"TypeGenreEspace", cTypeGenreEspace},
-    {"TypeGenreInternetPublic", cTypeGenreInternetPublic},
+    {"TypeGenreEspace", cTypeGenreEspace, DeclarerGenres<TypeGenreEspace>},
+    {"TypeGenreInternetPublic", cTypeGenreInternetPublic, DeclarerGenres<TypeGenreInternetPublic>},
     {"TypeGenreRessourcePhoto", cTypeGenreRessourcePhoto},
     {"TypeParticipantConseil", cTypeParticipantConseil, DeclarerGenres<TypeParticipantConseil>},
     {"TypeGenrePrecisionDroitPour", cTypeGenrePrecisionDroitPour, DeclarerGenres<TypeGenrePrecisionDroitPour>},

@@ -38,7 +38,7 @@ TEST(BaseXiBri, EtapesDeConstructionDansLeurOrdre)
   EXPECT_EQ(faites, attendues);
   EXPECT_EQ(base->GetTable(TXiCalendrier::Classe()), static_cast<TXiClientServeur_*>(base->XiCalendrier));
   EXPECT_EQ(base->TableParNom("TXiJourFerie"), static_cast<TXiClientServeur_*>(base->XiJourFerie));
-  EXPECT_EQ(base->TableParNom("TXiStatsUtilisateurInternet"), nullptr);
+  EXPECT_EQ(base->TableParNom("TXiStatsPageInternet"), nullptr);
   // the references of the genre were declared once the associations were there
   const uint32_t cal = base->XiCalendrier->CreerArticle(CalendrierEssai("A", TypeModeleCalendrier::Trimestriel, 1));
   TypeClasseEssai c = ClasseEssai("6A", cal);
