@@ -1,4 +1,5 @@
 #include "data/base/BaseXiBri.h"
+#include "data/values/Type_GenreFamille.h"
 #include "data/base/BaseXiBriListes.h"
 #include "data/tables/assessment/TableBri_Disponibilite.h"
 #include <cstring>
@@ -41,6 +42,11 @@ void TBaseXiBri::CreerRequetesVisu()
 // ---- objects by class name ----
 
 TXiClientServeur_* TBaseXiBri::TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const
+{
+  return TableDuGenre(AGenre);
+}
+
+TXiClientServeur_* TBaseXiBri::TableDeGenreFamille(TypeGenreFamille AGenre) const
 {
   return TableDuGenre(AGenre);
 }

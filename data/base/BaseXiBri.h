@@ -157,6 +157,7 @@ class TXiPartition;
 class TXiPays;
 class TXiPeriodeCalendrier;
 enum class TypeGenreArticleDispo : uint8_t;
+enum class TypeGenreFamille : uint8_t;
 class TXiPeriodeNotation;
 class TXiPersonnel;
 class TXiMatiere;
@@ -218,6 +219,24 @@ class TXiTravailAFaire;
 class TXiVille;
 class TXiVisaCahierDeTexte;
 class TXiZone;
+class TXiFamille;
+class TXiSousFamille;
+class TXiRelationFamille;
+class TXiCorrespondance;
+class TXiCorrespondanceENT;
+class TXiRelationDocumentJointTAF;
+class TXiRelationDossierProgression;
+class TXiRelationProgressionProfesseur;
+class TXiAvisOrientation;
+class TXiCommentaireOrientation;
+class TXiModeleOrientation;
+class TXiNature;
+class TXiOption;
+class TXiOrientation;
+class TXiRapportDImport;
+class TXiSecteurDActivite;
+class TXiSpecialite;
+class TXiOrientationEleve;
 class TParametresAnnee;
 class TParametresConfiguration;
 class TParametresContact;
@@ -272,6 +291,7 @@ class TBaseXiBri : public TBaseXi {
   // The table of a resource kind; nil until the kind's table is built.
   TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
   TXiClientServeur_* TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
+  TXiClientServeur_* TableDeGenreFamille(TypeGenreFamille AGenre) const;
   // The table, settings block or query object of that system class name; nil when the base has none.
   TXiClientServeur_* TableParNom(const char* AClasse) const;
   TParametresBase* ParametresParNom(const char* AClasse) const;
@@ -298,9 +318,11 @@ class TBaseXiBri : public TBaseXi {
   TXiAutorisationPersonnel* XiAutorisationPersonnel = nullptr;
   TXiAutorisationProfesseur* XiAutorisationProfesseur = nullptr;
   TXiAvisChefDEtablissement* XiAvisChefDEtablissement = nullptr;
+  TXiAvisOrientation* XiAvisOrientation = nullptr;
   TXiCalendrier* XiCalendrier = nullptr;
   TXiCategorieCahierDeTexte* XiCategorieCahierDeTexte = nullptr;
   TXiCivilite* XiCivilite = nullptr;
+  TXiCommentaireOrientation* XiCommentaireOrientation = nullptr;
   TXiCompagnieAssurance* XiCompagnieAssurance = nullptr;
   TXiContenuDeCours* XiContenuDeCours = nullptr;
   TXiContraintesClasse* XiContraintesClasse = nullptr;
@@ -308,6 +330,7 @@ class TBaseXiBri : public TBaseXi {
   TXiContrat* XiContrat = nullptr;
   TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur = nullptr;
   TXiCopieUtilisateur* XiCopieUtilisateur = nullptr;
+  TXiCorrespondanceENT* XiCorrespondanceENT = nullptr;
   TXiDepartement* XiDepartement = nullptr;
   TXiDisciplineGEP* XiDisciplineGEP = nullptr;
   TXiDiscipline* XiDiscipline = nullptr;
@@ -317,6 +340,7 @@ class TBaseXiBri : public TBaseXi {
   TXiEntete* XiEntete = nullptr;
   TXiBulletin* XiBulletin = nullptr;
   TXiEtiquetteCours* XiEtiquetteCours = nullptr;
+  TXiFamille* XiFamille = nullptr;
   TXiExamenScolaire* XiExamenScolaire = nullptr;
   TXiFichierExterne* XiFichierExterne = nullptr;
   TXiFiliere* XiFiliere = nullptr;
@@ -343,12 +367,16 @@ class TBaseXiBri : public TBaseXi {
   TXiModaliteGEP* XiModaliteGEP = nullptr;
   TXiModalite* XiModalite = nullptr;
   TXiModaliteService* XiModaliteService = nullptr;
+  TXiModeleOrientation* XiModeleOrientation = nullptr;
   TXiMotifAbsenceRessource* XiMotifAbsenceRessource = nullptr;
   TXiMotifDeSortie* XiMotifDeSortie = nullptr;
+  TXiNature* XiNature = nullptr;
   TXiNatureSupport* XiNatureSupport = nullptr;
   TXiNiveau* XiNiveau = nullptr;
   TXiNiveauDAcquisition* XiNiveauDAcquisition = nullptr;
   TXiObjetDossier* XiObjetDossier = nullptr;
+  TXiOption* XiOption = nullptr;
+  TXiOrientation* XiOrientation = nullptr;
   TXiClasseHistorique* XiClasseHistorique = nullptr;
   TXiMEF* XiMEF = nullptr;
   TXiPays* XiPays = nullptr;
@@ -366,12 +394,15 @@ class TBaseXiBri : public TBaseXi {
   TXiProgression* XiProgression = nullptr;
   TXiProfession* XiProfession = nullptr;
   TXiDossierProgression* XiDossierProgression = nullptr;
+  TXiRelationDossierProgression* XiRelationDossierProgression = nullptr;
   TXiProvenance* XiProvenance = nullptr;
+  TXiRapportDImport* XiRapportDImport = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;
   TXiRegimeSortie* XiRegimeSortie = nullptr;
   TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
   TXiRelationNiveauMetaMatiere* XiRelationNiveauMetaMatiere = nullptr;
   TXiSalleGEP* XiSalleGEP = nullptr;
+  TXiSecteurDActivite* XiSecteurDActivite = nullptr;
   TXiSessionConseil* XiSessionConseil = nullptr;
   TXiHoraireSession* XiHoraireSession = nullptr;
   TXiSessionRencontre* XiSessionRencontre = nullptr;
@@ -382,8 +413,10 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationSalles* XiRelationSalles = nullptr;
   TXiStatut* XiStatut = nullptr;
   TXiSituation* XiSituation = nullptr;
+  TXiSousFamille* XiSousFamille = nullptr;
   TXiSymptomeMedical* XiSymptomeMedical = nullptr;
   TXiSousMatiere* XiSousMatiere = nullptr;
+  TXiSpecialite* XiSpecialite = nullptr;
   TXiSousItem* XiSousItem = nullptr;
   TXiStatutEleve* XiStatutEleve = nullptr;
   TXiSujetDeStage* XiSujetDeStage = nullptr;
@@ -425,6 +458,7 @@ class TBaseXiBri : public TBaseXi {
   TXiDossier* XiDossier = nullptr;
   TXiPassageInfirmerie* XiPassageInfirmerie = nullptr;
   TXiRelationEleveResponsable* XiRelationEleveResponsable = nullptr;
+  TXiRelationFamille* XiRelationFamille = nullptr;
   TXiElementDossier* XiElementDossier = nullptr;
   TXiStage* XiStage = nullptr;
   TXiDatesStage* XiDatesStage = nullptr;
@@ -433,6 +467,7 @@ class TBaseXiBri : public TBaseXi {
   TXiHistorique* XiHistorique = nullptr;
   TXiJeuCoefficient* XiJeuCoefficient = nullptr;
   TXiNoteExamen* XiNoteExamen = nullptr;
+  TXiOrientationEleve* XiOrientationEleve = nullptr;
   TXiLettreType* XiLettreType = nullptr;
   TXiLettreEnvoyee* XiLettreEnvoyee = nullptr;
   TXiPartition* XiPartition = nullptr;
@@ -447,6 +482,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationProfMetaMatiere* XiRelationProfMetaMatiere = nullptr;
+  TXiRelationProgressionProfesseur* XiRelationProgressionProfesseur = nullptr;
   TXiService* XiService = nullptr;
   TXiAppreciation* XiAppreciation = nullptr;
   TXiAppreciationAnnuelle* XiAppreciationAnnuelle = nullptr;
@@ -470,6 +506,7 @@ class TBaseXiBri : public TBaseXi {
   TXiConvocationConseil* XiConvocationConseil = nullptr;
   TXiPoleDisciplinaire* XiPoleDisciplinaire = nullptr;
   TXiContrainteMatiereClasse* XiContrainteMatiereClasse = nullptr;
+  TXiCorrespondance* XiCorrespondance = nullptr;
   TXiIndisponibiliteParticipantConseil* XiIndisponibiliteParticipantConseil = nullptr;
   TXiPrefsOptim* XiPrefsOptim = nullptr;
   TXiPrioriteRessourceGroupeDeSalles* XiPrioriteRessourceGroupeDeSalles = nullptr;
@@ -480,6 +517,7 @@ class TBaseXiBri : public TBaseXi {
   TXiInfosDemandeRemplacement* XiInfosDemandeRemplacement = nullptr;
   TXiRelationCoursEtiquette* XiRelationCoursEtiquette = nullptr;
   TXiRelationCoursSubstitut* XiRelationCoursSubstitut = nullptr;
+  TXiRelationDocumentJointTAF* XiRelationDocumentJointTAF = nullptr;
   TXiReportPunition* XiReportPunition = nullptr;
   TXiNaturePunition* XiNaturePunition = nullptr;
   TXiNatureSanction* XiNatureSanction = nullptr;
