@@ -1,4 +1,5 @@
 #include "data/base/BaseXiBri.h"
+#include "data/values/Type_GenreFamille.h"
 #include "data/base/BaseXiBriListes.h"
 #include "data/tables/assessment/TableBri_Disponibilite.h"
 #include "data/tables/timetable/TableBri_DisponibiliteRencontre.h"
@@ -53,6 +54,11 @@ TXiClientServeur_* TBaseXiBri::TableDeGenreRessourceEx(TypeGenreRessourceEx AGen
 }
 
 TXiClientServeur_* TBaseXiBri::TableDeGenreRencontre(TypeGenreRencontre AGenre) const
+{
+  return TableDuGenre(AGenre);
+}
+
+TXiClientServeur_* TBaseXiBri::TableDeGenreFamille(TypeGenreFamille AGenre) const
 {
   return TableDuGenre(AGenre);
 }

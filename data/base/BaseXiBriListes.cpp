@@ -227,6 +227,25 @@
 #include "data/tables/internships/TableBri_DatesStage.h"
 #include "data/tables/internships/TableBri_RelationStageMaitreDeStage.h"
 #include "data/tables/internships/TableBri_RelationStageProfesseur.h"
+#include "data/tables/forecast/TableBri_AvisOrientation.h"
+#include "data/tables/forecast/TableBri_CommentaireOrientation.h"
+#include "data/tables/forecast/TableBri_ModeleOrientation.h"
+#include "data/tables/forecast/TableBri_Nature.h"
+#include "data/tables/forecast/TableBri_Option.h"
+#include "data/tables/forecast/TableBri_Orientation.h"
+#include "data/tables/forecast/TableCP_RapportDImport.h"
+#include "data/tables/forecast/TableBri_SecteurDActivite.h"
+#include "data/tables/forecast/TableBri_Specialite.h"
+#include "data/tables/forecast/TableBri_OrientationEleve.h"
+#include "data/tables/forecast/TableBri_Famille.h"
+#include "data/base/ImportOrientations.h"
+#include "data/tables/forecast/TableBri_SousFamille.h"
+#include "data/tables/forecast/TableBri_RelationFamille.h"
+#include "data/tables/forecast/TableBri_Correspondance.h"
+#include "data/tables/forecast/TableBri_CorrespondanceENT.h"
+#include "data/tables/assessment/TableBri_RelationDocumentJointTAF.h"
+#include "data/tables/assessment/TableBri_RelationDossierProgression.h"
+#include "data/tables/assessment/TableBri_RelationProgressionProfesseur.h"
 #include <type_traits>
 
 #include "data/tables/publishing/TableBri_DocJointEtablissement.h"
@@ -286,6 +305,14 @@ void TableEtArticlesInitiauxParametres(TBaseXiBri& ABase)
   Table<T, Membre>(ABase);
   ABase.DeclarerGestionnaireArticlesInitiaux(
       T::Classe(), NouvelleInterface<IGestionnaireArticlesInitiaux, G>(ABase.*Membre, Objet<P>(ABase)));
+}
+// The orientations, whose manager reads the library file into several tables of the base.
+void TableOrientation(TBaseXiBri& ABase)
+{
+  Table<TXiOrientation, &TBaseXiBri::XiOrientation>(ABase);
+  ABase.DeclarerGestionnaireArticlesInitiaux(
+      TXiOrientation::Classe(),
+      NouvelleInterface<IGestionnaireArticlesInitiaux, TGestionnaireArticlesInitiauxOrientation>(&ABase));
 }
 template <class T, auto Membre, class... A>
 void Parametres(TBaseXiBri& ABase)
@@ -360,11 +387,11 @@ const TypeLigneCreation cTables[] = {
     {"TXiAvisChefDEtablissement",
      TableEtArticlesInitiaux<TXiAvisChefDEtablissement, &TBaseXiBri::XiAvisChefDEtablissement,
                              TGestionnaireArticlesInitiauxAvisChefDEtablissement>},
-    {"TXiAvisOrientation"},
+    {"TXiAvisOrientation", Table<TXiAvisOrientation, &TBaseXiBri::XiAvisOrientation>},
     {"TXiCalendrier", Table<TXiCalendrier, &TBaseXiBri::XiCalendrier>},
     {"TXiCategorieCahierDeTexte", Table<TXiCategorieCahierDeTexte, &TBaseXiBri::XiCategorieCahierDeTexte>},
     {"TXiCivilite", TableEtArticlesInitiaux<TXiCivilite, &TBaseXiBri::XiCivilite, TGestionnaireArticlesInitiauxCivilite>},
-    {"TXiCommentaireOrientation"},
+    {"TXiCommentaireOrientation", Table<TXiCommentaireOrientation, &TBaseXiBri::XiCommentaireOrientation>},
     {"TXiCompagnieAssurance", Table<TXiCompagnieAssurance, &TBaseXiBri::XiCompagnieAssurance>},
     {"TXiConstanteGEP"},
     {"TXiContenuDeCours", Table<TXiContenuDeCours, &TBaseXiBri::XiContenuDeCours, TXiCategorieCahierDeTexte>},
@@ -374,7 +401,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiControleDemiPension", Table<TXiControleDemiPension, &TBaseXiBri::XiControleDemiPension>},
     {"TXiCopieGroupeUtilisateur", Table<TXiCopieGroupeUtilisateur, &TBaseXiBri::XiCopieGroupeUtilisateur>},
     {"TXiCopieUtilisateur", Table<TXiCopieUtilisateur, &TBaseXiBri::XiCopieUtilisateur, TXiCopieGroupeUtilisateur>},
-    {"TXiCorrespondanceENT"},
+    {"TXiCorrespondanceENT", Table<TXiCorrespondanceENT, &TBaseXiBri::XiCorrespondanceENT>},
     {"TXiDepartement", Table<TXiDepartement, &TBaseXiBri::XiDepartement>},
     {"TXiDisciplineGEP", Table<TXiDisciplineGEP, &TBaseXiBri::XiDisciplineGEP>},
     {"TXiDiscipline", Table<TXiDiscipline, &TBaseXiBri::XiDiscipline, TXiDisciplineGEP>},
@@ -385,7 +412,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiBulletin", TableEtArticlesInitiaux<TXiBulletin, &TBaseXiBri::XiBulletin, TGestionnaireArticlesInitiauxBulletin, TXiEntete>},
     {"TXiEtiquetteCours", TableEtArticlesInitiaux<TXiEtiquetteCours, &TBaseXiBri::XiEtiquetteCours, TGestionnaireArticlesInitiauxEtiquetteCours>},
     {"TXiExamenScolaire", TableEtArticlesInitiaux<TXiExamenScolaire, &TBaseXiBri::XiExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>},
-    {"TXiFamille"},
+    {"TXiFamille", Table<TXiFamille, &TBaseXiBri::XiFamille>},
     {"TXiFichierExterne", Table<TXiFichierExterne, &TBaseXiBri::XiFichierExterne>},
     {"TXiDocJointEtablissement", Table<TXiDocJointEtablissement, &TBaseXiBri::XiDocJointEtablissement, TXiFichierExterne>},
     {"TXiFiliere", TableEtArticlesInitiaux<TXiFiliere, &TBaseXiBri::XiFiliere, TGestionnaireArticlesInitiauxFiliere>},
@@ -419,10 +446,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiModaliteGEP", Table<TXiModaliteGEP, &TBaseXiBri::XiModaliteGEP>},
     {"TXiModalite", TableEtArticlesInitiaux<TXiModalite, &TBaseXiBri::XiModalite, TGestionnaireArticlesInitiauxModalite, TXiModaliteGEP>},
     {"TXiModaliteService", Table<TXiModaliteService, &TBaseXiBri::XiModaliteService>},
-    {"TXiModeleOrientation"},
+    {"TXiModeleOrientation", TableEtArticlesInitiaux<TXiModeleOrientation, &TBaseXiBri::XiModeleOrientation, TGestionnaireArticlesInitiauxModeleOrientation>},
     {"TXiMotifAbsenceRessource", TableEtArticlesInitiaux<TXiMotifAbsenceRessource, &TBaseXiBri::XiMotifAbsenceRessource, TGestionnaireArticlesInitiauxMotifAbsenceRessource>},
     {"TXiMotifDeSortie", Table<TXiMotifDeSortie, &TBaseXiBri::XiMotifDeSortie>},
-    {"TXiNature"},
+    {"TXiNature", TableEtArticlesInitiaux<TXiNature, &TBaseXiBri::XiNature, TGestionnaireArticlesInitiauxNature>},
     {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
     {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
     {"TXiClasseHistorique", Table<TXiClasseHistorique, &TBaseXiBri::XiClasseHistorique, TXiNiveau>},
@@ -430,8 +457,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition", Table<TXiNiveauDAcquisition, &TBaseXiBri::XiNiveauDAcquisition>},
     {"TXiObjetDossier", TableEtArticlesInitiaux<TXiObjetDossier, &TBaseXiBri::XiObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>},
-    {"TXiOption"},
-    {"TXiOrientation"},
+    {"TXiOption", Table<TXiOption, &TBaseXiBri::XiOption>},
+    {"TXiOrientation", TableOrientation},
     {"TXiPalier", Table<TXiPalier, &TBaseXiBri::XiPalier>},
     {"TXiPays", Table<TXiPays, &TBaseXiBri::XiPays>},
     {"TXiPeriodeCalendrier", TableEtArticlesInitiauxParametres<TXiPeriodeCalendrier, &TBaseXiBri::XiPeriodeCalendrier, TGestionnaireArticlesInitiauxPeriodeCalendrier, TParametresAnnee>},
@@ -451,10 +478,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiProfession", Table<TXiProfession, &TBaseXiBri::XiProfession>},
     {"TXiProgression", Table<TXiProgression, &TBaseXiBri::XiProgression, TXiMatiere, TXiNiveau>},
     {"TXiDossierProgression", Table<TXiDossierProgression, &TBaseXiBri::XiDossierProgression, TXiProgression>},
-    {"TXiRelationDossierProgression"},
+    {"TXiRelationDossierProgression", Table<TXiRelationDossierProgression, &TBaseXiBri::XiRelationDossierProgression, TXiDossierProgression>},
     {"TXiProvenance", Table<TXiProvenance, &TBaseXiBri::XiProvenance>},
     {"TXiPublicationSurInternet", Table<TXiPublicationSurInternet, &TBaseXiBri::XiPublicationSurInternet>},
-    {"TXiRapportDImport"},
+    {"TXiRapportDImport", Table<TXiRapportDImport, &TBaseXiBri::XiRapportDImport, TXiFichierExterne>},
     {"TXiRegimeEleve", Table<TXiRegimeEleve, &TBaseXiBri::XiRegimeEleve>},
     {"TXiRegimeSortie", TableEtArticlesInitiaux<TXiRegimeSortie, &TBaseXiBri::XiRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>},
     {"TXiRelationAlternancePeriodeCalendrierCalendrier",
@@ -470,7 +497,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationOrientationNiveau"},
     {"TXiRelationPalierPilierDeCompetence"},
     {"TXiSalleGEP", Table<TXiSalleGEP, &TBaseXiBri::XiSalleGEP>},
-    {"TXiSecteurDActivite"},
+    {"TXiSecteurDActivite", TableEtArticlesInitiaux<TXiSecteurDActivite, &TBaseXiBri::XiSecteurDActivite, TGestionnaireArticlesInitiauxSecteurDActivite>},
     {"TXiSequence"},
     {"TXiSequenceAbsence"},
     {"TXiSequenceGrille"},
@@ -490,10 +517,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiSituation", Table<TXiSituation, &TBaseXiBri::XiSituation>},
     {"TXiRelationProfessionSituation"},
     {"TXiResponsableGEP"},
-    {"TXiSousFamille"},
+    {"TXiSousFamille", Table<TXiSousFamille, &TBaseXiBri::XiSousFamille, TXiFamille>},
     {"TXiSousItem", Table<TXiSousItem, &TBaseXiBri::XiSousItem, TXiCompetence>},
     {"TXiSousMatiere", Table<TXiSousMatiere, &TBaseXiBri::XiSousMatiere, TXiMatiere>},
-    {"TXiSpecialite"},
+    {"TXiSpecialite", Table<TXiSpecialite, &TBaseXiBri::XiSpecialite, TXiOrientation, TXiSecteurDActivite>},
     {"TXiRelationSpecialiteOption"},
     {"TXiStatsPageInternet"},
     {"TXiStatut", Table<TXiStatut, &TBaseXiBri::XiStatut>},
@@ -556,7 +583,7 @@ const TypeLigneCreation cTables[] = {
                                           TXiEtablissementBase, TXiExamenScolaire, TXiFiliere, TXiMaquetteReleve, TXiNiveau,
                                           TXiProfesseur>},
     {"TXiContrainteMatiereClasse", Table<TXiContrainteMatiereClasse, &TBaseXiBri::XiContrainteMatiereClasse, TXiClasse, TXiMatiere>},
-    {"TXiCorrespondance"},
+    {"TXiCorrespondance", Table<TXiCorrespondance, &TBaseXiBri::XiCorrespondance, TXiClasse, TXiProfesseur, TXiMatiere, TXiGroupe>},
     {"TXiEleveGEP", Table<TXiEleveGEP, &TBaseXiBri::XiEleveGEP, TXiCoordonneesMemoire, TXiVille, TXiStatutEleve,
                                    TXiRegimeSortie, TXiRegimeEleve, TXiProvenance, TXiPays, TXiMotifDeSortie, TXiMEFGEP,
                                    TXiEtablissementBase, TXiEtablissement, TXiDivisionGEP>},
@@ -575,7 +602,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiLettreType", TableEtArticlesInitiaux<TXiLettreType, &TBaseXiBri::XiLettreType, TGestionnaireArticlesInitiauxLettreType, TXiEntete, TXiFichierExterne>},
     {"TXiLettreEnvoyee", Table<TXiLettreEnvoyee, &TBaseXiBri::XiLettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType>},
     {"TXiNoteExamen", Table<TXiNoteExamen, &TBaseXiBri::XiNoteExamen, TXiEleve, TXiMetaMatiere, TXiPeriodeNotation>},
-    {"TXiOrientationEleve"},
+    {"TXiOrientationEleve", Table<TXiOrientationEleve, &TBaseXiBri::XiOrientationEleve, TXiEleve, TXiEtablissement, TXiOption, TXiOrientation, TXiSpecialite, TXiZone>},
     {"TXiPartition", Table<TXiPartition, &TBaseXiBri::XiPartition, TXiClasse>},
     {"TXiPartieDeClasse", TableEtArticlesInitiaux<TXiPartieDeClasse, &TBaseXiBri::XiPartieDeClasse, TGestionnaireArticlesInitiauxPartieDeClasse, TXiClasse, TXiPartition, TXiMatiere, TXiDivisionGEP>},
     {"TXiAbsenceRessource", Table<TXiAbsenceRessource, &TBaseXiBri::XiAbsenceRessource, TXiClasse, TXiProfesseur, TXiPartieDeClasse, TXiMotifAbsenceRessource>},
@@ -604,12 +631,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationCoursEtiquette", Table<TXiRelationCoursEtiquette, &TBaseXiBri::XiRelationCoursEtiquette, TXiCours, TXiEtiquetteCours>},
     {"TXiRelationCoursSubstitut", Table<TXiRelationCoursSubstitut, &TBaseXiBri::XiRelationCoursSubstitut, TXiCours>},
     {"TXiRelationDivisionMEFGEP"},
-    {"TXiRelationDocumentJointTAF"},
+    {"TXiRelationDocumentJointTAF", Table<TXiRelationDocumentJointTAF, &TBaseXiBri::XiRelationDocumentJointTAF, TXiContenuDeCours, TXiTravailAFaire, TXiDocumentJoint>},
     {"TXiRelationEleveGEPResponsableGEP"},
     {"TXiRelationEleveJeuCoefficient"},
     {"TXiRelationEleveResponsable", Table<TXiRelationEleveResponsable, &TBaseXiBri::XiRelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable>},
     {"TXiRelationEtablissementLV1"},
-    {"TXiRelationFamille"},
+    {"TXiRelationFamille", Table<TXiRelationFamille, &TBaseXiBri::XiRelationFamille, TXiClasse, TXiCours, TXiEleve, TXiFamille, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSalle, TXiSousFamille>},
     {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
     {"TXiRelationGroupeDivisionGEP"},
     {"TXiRelationGroupeEleveGEP"},
@@ -631,7 +658,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationProfNiveau"},
     {"TXiRelationProfPoleDisciplinaire"},
     {"TXiRelationProfsIncompatibles"},
-    {"TXiRelationProgressionProfesseur"},
+    {"TXiRelationProgressionProfesseur", Table<TXiRelationProgressionProfesseur, &TBaseXiBri::XiRelationProgressionProfesseur, TXiProfesseur, TXiProgression>},
     {"TXiRelationRemplacantMatiere"},
     {"TXiRelationRessourceEleve", Table<TXiRelationRessourceEleve, &TBaseXiBri::XiRelationRessourceEleve, TXiClasse, TXiPartieDeClasse, TXiGroupe, TXiEleve>},
     {"TXiRelationSessionDeStageRessource", Table<TXiRelationSessionDeStageRessource, &TBaseXiBri::XiRelationSessionDeStageRessource, TXiClasse, TXiSessionDeStage, TXiGroupe>},
@@ -876,9 +903,9 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreArticleDispo", cTypeGenreArticleDispo, DeclarerGenres<TypeGenreArticleDispo>},
     {"TypeGenreGenerationAutomatiquePartie", cTypeGenreGenerationAutomatiquePartie, DeclarerGenres<TypeGenreGenerationAutomatiquePartie>},
     {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP},
-    {"TypeGenreFamille", cTypeGenreFamille},
+    {"TypeGenreFamille", cTypeGenreFamille, DeclarerGenres<TypeGenreFamille>},
     {"TypeGenreRessource", cTypeGenreRessource, DeclarerGenres<TypeGenreRessource>},
-    {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
+    {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt, DeclarerGenres<TypeCorrespondanceRessourceZrt>},
     {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP},
     {"TypeGenreService", cTypeGenreService, DeclarerGenres<TypeGenreService>},
     {"TypeGenreRessourceEx", cTypeGenreRessourceEx, DeclarerGenres<TypeGenreRessourceEx>},
