@@ -246,6 +246,33 @@
 #include "data/tables/assessment/TableBri_RelationDocumentJointTAF.h"
 #include "data/tables/assessment/TableBri_RelationDossierProgression.h"
 #include "data/tables/assessment/TableBri_RelationProgressionProfesseur.h"
+#include "data/tables/forecast/TableBri_ClassePrev.h"
+#include "data/tables/forecast/TableBri_AlignementPrevisionnel.h"
+#include "data/tables/forecast/TableBri_AlignementMatierePrevisionnel.h"
+#include "data/tables/forecast/TableBri_AHE.h"
+#include "data/tables/forecast/TableBri_AlternanceGEP.h"
+#include "data/tables/forecast/TableBri_ConstanteGEP.h"
+#include "data/tables/forecast/TableBri_RelationClassePrevMEF.h"
+#include "data/tables/forecast/TableBri_RelationMatiereMEF.h"
+#include "data/tables/forecast/TableBri_RelationRelationsMatiereMEF.h"
+#include "data/tables/forecast/TableBri_ServicePrevisionnel.h"
+#include "data/tables/forecast/TableBri_CoursPrevisionnel.h"
+#include "data/tables/forecast/TableBri_RelationServicePrevisionnelMatiereMEF.h"
+#include "data/tables/forecast/TableBri_StructureClassePrev.h"
+#include "data/tables/forecast/TableBri_RelationStructureServiceClassePrev.h"
+#include "data/tables/forecast/TableBri_StructurePRV.h"
+#include "data/tables/forecast/TableBri_RelationStructureMatiereMEF.h"
+#include "data/tables/forecast/TableBri_MatiereGEP.h"
+#include "data/tables/forecast/TableBri_ProfesseurPrevisionnel.h"
+#include "data/tables/forecast/TableBri_RelationProfesseurPrevisionnel.h"
+#include "data/tables/forecast/TableBri_RelationGroupeDivisionGEP.h"
+#include "data/tables/forecast/TableBri_RelationGroupeEleveGEP.h"
+#include "data/tables/forecast/TableBri_ServiceGEP.h"
+#include "data/tables/forecast/TableBri_RelationCoursServiceGEP.h"
+#include "data/tables/forecast/TableBri_AbsenceFormatGEP.h"
+#include "data/values/Type_GenreAbsence.h"
+#include "data/values/Type_GenreGroupeServiceGEP.h"
+#include "data/values/Type_GenreRelationRessourceGEP.h"
 #include <type_traits>
 
 #include "data/tables/publishing/TableBri_DocJointEtablissement.h"
@@ -377,9 +404,9 @@ const TypeLigneCreation cParametres[] = {
 const TypeLigneCreation cTables[] = {
     {"TXiActeMedical", Table<TXiActeMedical, &TBaseXiBri::XiActeMedical>},
     {"TXiActeurDossier", TableEtArticlesInitiaux<TXiActeurDossier, &TBaseXiBri::XiActeurDossier, TGestionnaireArticlesInitiauxActeurDossier>},
-    {"TXiAHE"},
+    {"TXiAHE", Table<TXiAHE, &TBaseXiBri::XiAHE>},
     {"TXiAlternance", TableEtArticlesInitiauxParametres<TXiAlternance, &TBaseXiBri::XiAlternance, TGestionnaireArticlesInitiauxAlternance, TParametresAnnee>},
-    {"TXiAlternanceGEP"},
+    {"TXiAlternanceGEP", Table<TXiAlternanceGEP, &TBaseXiBri::XiAlternanceGEP>},
     {"TXiAnneePrecedente", Table<TXiAnneePrecedente, &TBaseXiBri::XiAnneePrecedente>},
     {"TXiAuthentifiant", Table<TXiAuthentifiant, &TBaseXiBri::XiAuthentifiant>},
     {"TXiAutorisationPersonnel", TableEtArticlesInitiaux<TXiAutorisationPersonnel, &TBaseXiBri::XiAutorisationPersonnel, TGestionnaireArticlesInitiauxAutorisationPersonnel>},
@@ -393,7 +420,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiCivilite", TableEtArticlesInitiaux<TXiCivilite, &TBaseXiBri::XiCivilite, TGestionnaireArticlesInitiauxCivilite>},
     {"TXiCommentaireOrientation", Table<TXiCommentaireOrientation, &TBaseXiBri::XiCommentaireOrientation>},
     {"TXiCompagnieAssurance", Table<TXiCompagnieAssurance, &TBaseXiBri::XiCompagnieAssurance>},
-    {"TXiConstanteGEP"},
+    {"TXiConstanteGEP", Table<TXiConstanteGEP, &TBaseXiBri::XiConstanteGEP>},
     {"TXiContenuDeCours", Table<TXiContenuDeCours, &TBaseXiBri::XiContenuDeCours, TXiCategorieCahierDeTexte>},
     {"TXiContraintesClasse", Table<TXiContraintesClasse, &TBaseXiBri::XiContraintesClasse, TParametresGrille>},
     {"TXiContraintesProfesseur", Table<TXiContraintesProfesseur, &TBaseXiBri::XiContraintesProfesseur, TParametresGrille>},
@@ -453,7 +480,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiNatureSupport", Table<TXiNatureSupport, &TBaseXiBri::XiNatureSupport>},
     {"TXiNiveau", TableEtArticlesInitiaux<TXiNiveau, &TBaseXiBri::XiNiveau, TGestionnaireArticlesInitiauxNiveau>},
     {"TXiClasseHistorique", Table<TXiClasseHistorique, &TBaseXiBri::XiClasseHistorique, TXiNiveau>},
-    {"TXiClassePrev"},
+    {"TXiClassePrev", TableEtArticlesInitiaux<TXiClassePrev, &TBaseXiBri::XiClassePrev, TGestionnaireArticlesInitiauxClassePrev, TXiNiveau>},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
     {"TXiNiveauDAcquisition", Table<TXiNiveauDAcquisition, &TBaseXiBri::XiNiveauDAcquisition>},
     {"TXiObjetDossier", TableEtArticlesInitiaux<TXiObjetDossier, &TBaseXiBri::XiObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>},
@@ -471,8 +498,8 @@ const TypeLigneCreation cTables[] = {
                                                TGestionnaireArticlesInitiauxMetaMatiere, TXiPilierDeCompetence>},
     {"TXiMatiere", TableEtArticlesInitiaux<TXiMatiere, &TBaseXiBri::XiMatiere, TGestionnaireArticlesInitiauxMatiere,
                                            TParametresPrevisionnel, TXiMetaMatiere, TXiDiscipline>},
-    {"TXiAlignementPrevisionnel"},
-    {"TXiAlignementMatierePrevisionnel"},
+    {"TXiAlignementPrevisionnel", Table<TXiAlignementPrevisionnel, &TBaseXiBri::XiAlignementPrevisionnel, TXiMatiere>},
+    {"TXiAlignementMatierePrevisionnel", Table<TXiAlignementMatierePrevisionnel, &TBaseXiBri::XiAlignementMatierePrevisionnel, TXiAlignementPrevisionnel, TXiMatiere>},
     {"TXiPonderation", TableEtArticlesInitiaux<TXiPonderation, &TBaseXiBri::XiPonderation, TGestionnaireArticlesInitiauxPonderation>},
     {"TXiProfesseurHistorique", Table<TXiProfesseurHistorique, &TBaseXiBri::XiProfesseurHistorique, TXiCivilite>},
     {"TXiProfession", Table<TXiProfession, &TBaseXiBri::XiProfession>},
@@ -487,11 +514,11 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationAlternancePeriodeCalendrierCalendrier",
      TableEtArticlesInitiaux<TXiRelationAlternancePeriodeCalendrierCalendrier, &TBaseXiBri::XiRelationAlternancePeriodeCalendrierCalendrier,
                              TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiPeriodeCalendrier, TXiCalendrier>},
-    {"TXiRelationClassePrevMEF"},
+    {"TXiRelationClassePrevMEF", Table<TXiRelationClassePrevMEF, &TBaseXiBri::XiRelationClassePrevMEF, TXiClassePrev, TXiMEF>},
     {"TXiRelationDossierInfoMedical"},
     {"TXiRelationExamenScolaireMetaMatiere"},
-    {"TXiRelationMatiereMEF"},
-    {"TXiRelationRelationsMatiereMEF"},
+    {"TXiRelationMatiereMEF", Table<TXiRelationMatiereMEF, &TBaseXiBri::XiRelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation>},
+    {"TXiRelationRelationsMatiereMEF", Table<TXiRelationRelationsMatiereMEF, &TBaseXiBri::XiRelationRelationsMatiereMEF, TXiRelationMatiereMEF>},
     {"TXiRelationNiveauMetaMatiere", Table<TXiRelationNiveauMetaMatiere, &TBaseXiBri::XiRelationNiveauMetaMatiere, TXiMetaMatiere, TXiNiveau>},
     {"TXiRelationNiveauPeriodeNotation", Table<TXiRelationNiveauPeriodeNotation, &TBaseXiBri::XiRelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation>},
     {"TXiRelationOrientationNiveau"},
@@ -501,10 +528,10 @@ const TypeLigneCreation cTables[] = {
     {"TXiSequence"},
     {"TXiSequenceAbsence"},
     {"TXiSequenceGrille"},
-    {"TXiServicePrevisionnel"},
+    {"TXiServicePrevisionnel", Table<TXiServicePrevisionnel, &TBaseXiBri::XiServicePrevisionnel, TXiAlignementMatierePrevisionnel, TXiClassePrev, TXiDiscipline, TXiMatiere, TXiPonderation>},
     {"TXiRelationServicesPrevisionnels"},
-    {"TXiCoursPrevisionnel"},
-    {"TXiRelationServicePrevisionnelMatiereMEF"},
+    {"TXiCoursPrevisionnel", Table<TXiCoursPrevisionnel, &TBaseXiBri::XiCoursPrevisionnel, TXiAlignementPrevisionnel, TXiNiveau, TXiServicePrevisionnel>},
+    {"TXiRelationServicePrevisionnelMatiereMEF", Table<TXiRelationServicePrevisionnelMatiereMEF, &TBaseXiBri::XiRelationServicePrevisionnelMatiereMEF, TXiRelationMatiereMEF, TXiServicePrevisionnel>},
     {"TXiSessionConseil", Table<TXiSessionConseil, &TBaseXiBri::XiSessionConseil, TParametresAnnee, TParametresGrille, TXiPeriodeNotation>},
     {"TXiHoraireSession", Table<TXiHoraireSession, &TBaseXiBri::XiHoraireSession, TXiSessionConseil>},
     {"TXiSessionRencontre", Table<TXiSessionRencontre, &TBaseXiBri::XiSessionRencontre, TParametresAnnee, TXiPeriodeCalendrier>},
@@ -525,11 +552,11 @@ const TypeLigneCreation cTables[] = {
     {"TXiStatsPageInternet"},
     {"TXiStatut", Table<TXiStatut, &TBaseXiBri::XiStatut>},
     {"TXiStatutEleve", Table<TXiStatutEleve, &TBaseXiBri::XiStatutEleve>},
-    {"TXiStructureClassePrev"},
-    {"TXiRelationStructureServiceClassePrev"},
-    {"TXiStructurePRV"},
+    {"TXiStructureClassePrev", Table<TXiStructureClassePrev, &TBaseXiBri::XiStructureClassePrev, TXiDiscipline>},
+    {"TXiRelationStructureServiceClassePrev", Table<TXiRelationStructureServiceClassePrev, &TBaseXiBri::XiRelationStructureServiceClassePrev, TXiServicePrevisionnel, TXiStructureClassePrev>},
+    {"TXiStructurePRV", Table<TXiStructurePRV, &TBaseXiBri::XiStructurePRV, TXiDiscipline, TXiMatiere, TXiNiveau, TXiPonderation>},
     {"TXiRelationDisciplineStructurePRV"},
-    {"TXiRelationStructureMatiereMEF"},
+    {"TXiRelationStructureMatiereMEF", Table<TXiRelationStructureMatiereMEF, &TBaseXiBri::XiRelationStructureMatiereMEF, TXiRelationMatiereMEF, TXiStructurePRV>},
     {"TXiSujetDeStage", Table<TXiSujetDeStage, &TBaseXiBri::XiSujetDeStage>},
     {"TXiSurMatiere", Table<TXiSurMatiere, &TBaseXiBri::XiSurMatiere>},
     {"TXiSymptomeMedical", TableEtArticlesInitiaux<TXiSymptomeMedical, &TBaseXiBri::XiSymptomeMedical, TGestionnaireArticlesInitiauxSymptomeMedical>},
@@ -558,7 +585,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiEtablissementBase", Table<TXiEtablissementBase, &TBaseXiBri::XiEtablissementBase, TXiEntete, TXiEtablissement>},
     {"TXiGroupeGEP", Table<TXiGroupeGEP, &TBaseXiBri::XiGroupeGEP, TXiContrat, TXiEtablissementBase>},
     {"TXiGroupe", TableEtArticlesInitiaux<TXiGroupe, &TBaseXiBri::XiGroupe, TGestionnaireArticlesInitiauxGroupe, TParametresNotation, TXiNiveau, TXiGroupeGEP, TXiContrat>},
-    {"TXiMatiereGEP"},
+    {"TXiMatiereGEP", Table<TXiMatiereGEP, &TBaseXiBri::XiMatiereGEP, TXiEtablissementBase>},
     {"TXiProfesseur", TableEtArticlesInitiaux<TXiProfesseur, &TBaseXiBri::XiProfesseur, TGestionnaireArticlesInitiauxProfesseur,
                                               TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite,
                                               TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiEtablissement,
@@ -610,8 +637,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiPassageInfirmerie", Table<TXiPassageInfirmerie, &TBaseXiBri::XiPassageInfirmerie, TXiActeMedical, TXiSymptomeMedical, TXiEleve>},
     {"TXiPrefsOptim", Table<TXiPrefsOptim, &TBaseXiBri::XiPrefsOptim, TXiClasse, TXiProfesseur>},
     {"TXiPrioriteRessourceGroupeDeSalles", Table<TXiPrioriteRessourceGroupeDeSalles, &TBaseXiBri::XiPrioriteRessourceGroupeDeSalles, TXiClasse, TXiSalle, TXiProfesseur, TXiPartieDeClasse, TXiGroupe>},
-    {"TXiProfesseurPrevisionnel"},
-    {"TXiRelationProfesseurPrevisionnel"},
+    {"TXiProfesseurPrevisionnel", Table<TXiProfesseurPrevisionnel, &TBaseXiBri::XiProfesseurPrevisionnel, TXiAlignementMatierePrevisionnel, TXiDiscipline, TXiProfesseur>},
+    {"TXiRelationProfesseurPrevisionnel", Table<TXiRelationProfesseurPrevisionnel, &TBaseXiBri::XiRelationProfesseurPrevisionnel, TXiProfesseurPrevisionnel>},
     {"TXiPublication"},
     {"TXiRelationAbsenceRessourceProf", Table<TXiRelationAbsenceRessourceProf, &TBaseXiBri::XiRelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur>},
     {"TXiRelationAssouplissementMatiereRessource"},
@@ -638,8 +665,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEtablissementLV1"},
     {"TXiRelationFamille", Table<TXiRelationFamille, &TBaseXiBri::XiRelationFamille, TXiClasse, TXiCours, TXiEleve, TXiFamille, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSalle, TXiSousFamille>},
     {"TXiRelationGroupeComposante", Table<TXiRelationGroupeComposante, &TBaseXiBri::XiRelationGroupeComposante, TXiClasse, TXiPartieDeClasse, TXiGroupe>},
-    {"TXiRelationGroupeDivisionGEP"},
-    {"TXiRelationGroupeEleveGEP"},
+    {"TXiRelationGroupeDivisionGEP", Table<TXiRelationGroupeDivisionGEP, &TBaseXiBri::XiRelationGroupeDivisionGEP, TXiDivisionGEP, TXiGroupeGEP>},
+    {"TXiRelationGroupeEleveGEP", Table<TXiRelationGroupeEleveGEP, &TBaseXiBri::XiRelationGroupeEleveGEP, TXiEleveGEP, TXiGroupeGEP>},
     {"TXiRelationMatiereEleve", Table<TXiRelationMatiereEleve, &TBaseXiBri::XiRelationMatiereEleve, TXiEleve, TXiMatiere>},
     {"TXiRelationMatiereEleveGEP"},
     {"TXiRelationMatiereMatiereGEP"},
@@ -699,8 +726,8 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},
     {"TXiECTSEleve", Table<TXiECTSEleve, &TBaseXiBri::XiECTSEleve, TXiEleve, TXiRelationPeriodeNotationService>},
     {"TXiRelationEleveService", Table<TXiRelationEleveService, &TBaseXiBri::XiRelationEleveService, TXiEleve, TXiRelationPeriodeNotationService>},
-    {"TXiServiceGEP"},
-    {"TXiRelationCoursServiceGEP"},
+    {"TXiServiceGEP", Table<TXiServiceGEP, &TBaseXiBri::XiServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupeGEP, TXiMatiereGEP, TXiModaliteGEP, TXiProfesseurGEP>},
+    {"TXiRelationCoursServiceGEP", Table<TXiRelationCoursServiceGEP, &TBaseXiBri::XiRelationCoursServiceGEP, TXiCours, TXiServiceGEP>},
     {"TXiSimulation", Table<TXiSimulation, &TBaseXiBri::XiSimulation, TXiProfesseur>},
     {"TXiCoefficientGeneral", Table<TXiCoefficientGeneral, &TBaseXiBri::XiCoefficientGeneral, TXiClasse, TXiJeuCoefficient, TXiMatiere, TXiPeriodeNotation, TXiSimulation>},
     {"TXiRelationClasseSimulation"},
@@ -711,7 +738,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAbsenceEleve", Table<TXiAbsenceEleve, &TBaseXiBri::XiAbsenceEleve, TXiEleve, TXiProfesseur, TXiMotifAbsenceEleve, TXiLettreType, TXiSMSType>},
     {"TXiAbsenceInternat", Table<TXiAbsenceInternat, &TBaseXiBri::XiAbsenceInternat, TXiEleve, TXiMotifAbsenceEleve, TXiLettreType, TXiSMSType>},
     {"TXiMotifRetard", TableEtArticlesInitiaux<TXiMotifRetard, &TBaseXiBri::XiMotifRetard, TGestionnaireArticlesInitiauxMotifRetard, TXiLettreType, TXiSMSType>},
-    {"TXiAbsenceFormatGEP"},
+    {"TXiAbsenceFormatGEP", Table<TXiAbsenceFormatGEP, &TBaseXiBri::XiAbsenceFormatGEP, TXiEleve, TXiMotifAbsenceEleve, TXiMotifRetard>},
     {"TXiNaturePunition", TableEtArticlesInitiaux<TXiNaturePunition, &TBaseXiBri::XiNaturePunition, TGestionnaireArticlesInitiauxNaturePunition, TXiLettreType, TXiSMSType>},
     {"TXiNatureSanction", TableEtArticlesInitiaux<TXiNatureSanction, &TBaseXiBri::XiNatureSanction, TGestionnaireArticlesInitiauxNatureSanction, TXiLettreType, TXiSMSType>},
     {"TXiPunition", Table<TXiPunition, &TBaseXiBri::XiPunition, TXiEleve, TXiProfesseur, TXiPersonnel, TXiNaturePunition, TXiMatiere, TXiObjetDossier, TXiLettreType, TXiSMSType>},
@@ -910,6 +937,12 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreService", cTypeGenreService, DeclarerGenres<TypeGenreService>},
     {"TypeGenreRessourceEx", cTypeGenreRessourceEx, DeclarerGenres<TypeGenreRessourceEx>},
     {"TypeGenreAbsence", cTypeGenreAbsence},
+    {"TypeGenreRelationRessourceGEP", cTypeGenreRelationRessourceGEP, DeclarerGenres<TypeGenreRelationRessourceGEP>},
+    {"TypeGenreFamille", cTypeGenreFamille},
+    {"TypeCorrespondanceRessourceZrt", cTypeCorrespondanceRessourceZrt},
+    {"TypeGenreGroupeServiceGEP", cTypeGenreGroupeServiceGEP, DeclarerGenres<TypeGenreGroupeServiceGEP>},
+    {"TypeGenreRessourceEx", cTypeGenreRessourceEx},
+    {"TypeGenreAbsence", cTypeGenreAbsence, DeclarerGenres<TypeGenreAbsence>},
     {"TypeGenreClasseHistorique", cTypeGenreClasseHistorique, DeclarerGenres<TypeGenreClasseHistorique>},
     {"TypeGenreEleveHistorique", cTypeGenreEleveHistorique, DeclarerGenres<TypeGenreEleveHistorique>},
     {"TypeGenreProfesseurHistorique", cTypeGenreProfesseurHistorique, DeclarerGenres<TypeGenreProfesseurHistorique>},
