@@ -218,14 +218,23 @@ class TXiTravailAFaire;
 class TXiVille;
 class TXiVisaCahierDeTexte;
 class TXiZone;
+class TParametresAbsenceEleve;
 class TParametresAnnee;
+class TParametresBrevet;
+class TParametresCalculateur;
 class TParametresConfiguration;
 class TParametresContact;
+class TParametresDEP;
+class TParametresExportNotanet;
+class TParametresGEP;
 class TParametresGrille;
+class TParametresIdentite;
+class TParametresImpression;
 class TParametresLibelle;
 class TParametresNotation;
 class TParametresPrevisionnel;
 class TParametresRessources;
+class TParametresStatistiques;
 
 // Which table the binder of an attached-document entry is in.
 KOL_ENUMERATION(TypeGenreClasseurEdition, uint8_t, (GCE_CahierDeTexte)(GCE_Progression))
@@ -282,14 +291,23 @@ class TBaseXiBri : public TBaseXi {
   void NoterEtape(const QString& AEtape) { FEtapes << AEtape; }
 
   // Members, one per object made (nil while its class is not built).
+  TParametresAbsenceEleve* ParametresAbsenceEleve = nullptr;
+  TParametresBrevet* ParametresBrevet = nullptr;
   TParametresContact* ParametresContact = nullptr;
+  TParametresDEP* ParametresDEP = nullptr;
+  TParametresExportNotanet* ParametresExportNotanet = nullptr;
+  TParametresGEP* ParametresGEP = nullptr;
   TParametresGrille* ParametresGrille = nullptr;
   TParametresAnnee* ParametresAnnee = nullptr;
+  TParametresCalculateur* ParametresCalculateur = nullptr;
   TParametresConfiguration* ParametresConfiguration = nullptr;
+  TParametresIdentite* ParametresIdentite = nullptr;
+  TParametresImpression* ParametresImpression = nullptr;
   TParametresLibelle* ParametresLibelle = nullptr;
   TParametresNotation* ParametresNotation = nullptr;
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
+  TParametresStatistiques* ParametresStatistiques = nullptr;
   TXiAlternance* XiAlternance = nullptr;
   TXiActeMedical* XiActeMedical = nullptr;
   TXiActeurDossier* XiActeurDossier = nullptr;

@@ -158,6 +158,15 @@
 #include "data/parameters/ParametresRessources.h"
 #include "data/parameters/ParametresContact.h"
 #include "data/parameters/ParametresConfiguration.h"
+#include "data/parameters/ParametresAbsenceEleve.h"
+#include "data/parameters/ParametresBrevet.h"
+#include "data/parameters/ParametresDEP.h"
+#include "data/parameters/ParametresExportNotanet.h"
+#include "data/parameters/ParametresGEP.h"
+#include "data/parameters/ParametresCalculateur.h"
+#include "data/parameters/ParametresIdentite.h"
+#include "data/parameters/ParametresImpression.h"
+#include "data/parameters/ParametresStatistiques.h"
 #include "data/tables/assessment/TableBri_Service.h"
 #include "data/tables/assessment/TableBri_SousMatiere.h"
 #include "data/tables/schoollife/TableBri_Communication.h"
@@ -291,18 +300,18 @@ void RequetesGroupe(TBaseXiBri& ABase)
 // One row a line, as the lists read.
 // clang-format off
 const TypeLigneCreation cParametres[] = {
-    {"TParametresAbsenceEleve"},
-    {"TParametresBrevet"},
+    {"TParametresAbsenceEleve", Parametres<TParametresAbsenceEleve, &TBaseXiBri::ParametresAbsenceEleve>},
+    {"TParametresBrevet", Parametres<TParametresBrevet, &TBaseXiBri::ParametresBrevet>},
     {"TParametresContact", Parametres<TParametresContact, &TBaseXiBri::ParametresContact>},
-    {"TParametresDEP"},
-    {"TParametresExportNotanet"},
-    {"TParametresGEP"},
+    {"TParametresDEP", Parametres<TParametresDEP, &TBaseXiBri::ParametresDEP>},
+    {"TParametresExportNotanet", Parametres<TParametresExportNotanet, &TBaseXiBri::ParametresExportNotanet>},
+    {"TParametresGEP", Parametres<TParametresGEP, &TBaseXiBri::ParametresGEP>},
     {"TParametresGrille", Parametres<TParametresGrille, &TBaseXiBri::ParametresGrille>},
     {"TParametresAnnee", Parametres<TParametresAnnee, &TBaseXiBri::ParametresAnnee, TParametresGrille>},
-    {"TParametresCalculateur"}, // given the grid parameters
+    {"TParametresCalculateur", Parametres<TParametresCalculateur, &TBaseXiBri::ParametresCalculateur, TParametresGrille>},
     {"TParametresConfiguration", Parametres<TParametresConfiguration, &TBaseXiBri::ParametresConfiguration, TParametresAnnee>},
-    {"TParametresIdentite"},
-    {"TParametresImpression"},
+    {"TParametresIdentite", Parametres<TParametresIdentite, &TBaseXiBri::ParametresIdentite>},
+    {"TParametresImpression", Parametres<TParametresImpression, &TBaseXiBri::ParametresImpression>},
     {"TParametresLibelle", Parametres<TParametresLibelle, &TBaseXiBri::ParametresLibelle, TParametresGrille>},
     {"TParametresMonoposte"},
     {"TParametresNotation", Parametres<TParametresNotation, &TBaseXiBri::ParametresNotation>},
@@ -311,7 +320,7 @@ const TypeLigneCreation cParametres[] = {
     {"TParametresPropriete"},
     {"TParametresRessources", Parametres<TParametresRessources, &TBaseXiBri::ParametresRessources>},
     {"TParametresSite"},
-    {"TParametresStatistiques"},
+    {"TParametresStatistiques", Parametres<TParametresStatistiques, &TBaseXiBri::ParametresStatistiques>},
     {"TParametresTachesAuto"},
 };
 
