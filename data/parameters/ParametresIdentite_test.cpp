@@ -1,7 +1,9 @@
 #include "data/parameters/ParametresIdentite.h"
+#include "core/serial/FSComplet.h"
 #include "core/serial/Parametres.h"
 #include "data/testing/CycleParametres.h"
 #include "data/values/FluxSerialisable.h"
+#include "net/testing/Binaire.h"
 #include <QBuffer>
 #include <QImageWriter>
 #include <cstring>
@@ -80,6 +82,25 @@ TEST(ParametresIdentite, ImagesEnvoyeesEtRejouees)
     b.AppliquerModification(c.Numero, envoi.Dictionnaire(envoi.Modifications.size() - 1));
     EXPECT_TRUE((b.*c.Lire)().isNull());
   }
+}
+
+// The sent value written by the binary formatter and read back, as another base receives it.
+TEST(ParametresIdentite, ImageLueDuFormatter)
+{
+  PI a, b;
+  TPersistanceParametresEnregistree envoi(&a);
+  a.ModifierBitmapCachet(ImageEssai(4, 3));
+  ASSERT_EQ(envoi.Modifications.size(), 1u);
+  essai::Binaire f;
+  f->EcrireObjet(static_cast<IInterface*>(envoi.Modifications[0].Valeurs[0].get()), TFSComplet::Classe());
+  f.Relire();
+  IPtr<IInterface> lu;
+  f->LireObjet(TFSComplet::Classe(), lu);
+  auto* parametre = dynamic_cast<ICustomParametre*>(lu.get());
+  ASSERT_NE(parametre, nullptr);
+  b.AppliquerModification(17, Valeurs({IPtr<ICustomParametre>(parametre)}));
+  EXPECT_TRUE(data_test::Etat(a) == data_test::Etat(b));
+  EXPECT_EQ(b.BitmapCachet().size(), QSize(4, 3));
 }
 
 TEST(ParametresIdentite, ModificationSansValeurIgnoree)

@@ -1,7 +1,8 @@
 #pragma once
 // Received modifications of the settings blocks (grid, year, labels, marking, forecast, resources, absences, exam,
-// exports, staff import, statistics, calculator, survey, printing) decoded from raw bytes, as the fuzz target of the modification reader and the replay of its kept inputs apply them. Whatever the
-// bytes, each modification is applied or refused with EModificationParametresIncorrecte; any other way out is a fault.
+// exports, staff import, statistics, calculator, survey, printing) decoded from raw bytes, as the fuzz target of the
+// modification reader and the replay of its kept inputs apply them. Whatever the bytes, each modification is applied or
+// refused with EModificationParametresIncorrecte; any other way out is a fault.
 #include "core/serial/Parametres.h"
 #include "data/parameters/ModificationParametres.h"
 #include "data/parameters/ParametresAnnee.h"
@@ -113,6 +114,14 @@ inline TDictionnaireParametres LireValeursParametres(TLecteurOctets& l, const ch
     valeurs.AddOrSetValue(nom, v);
   }
   return valeurs;
+}
+
+// A block whose changes are not sent: refused modifications are passed over.
+inline void AppliquerSansEnvoi(TParametresBase& bloc, int32_t numero, const TDictionnaireParametres& valeurs)
+{
+  try {
+    bloc.AppliquerModification(numero, valeurs);
+  } catch (const EModificationParametresIncorrecte&) {}
 }
 
 // Byte: block (modulo 14); byte: property number (signed); then the values (LireValeursParametres).
@@ -237,10 +246,7 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
     case 11: calculateur.Appliquer(numero, valeurs); break;
     case 12: dep.Appliquer(numero, valeurs); break;
     case 13: impression.Appliquer(numero, valeurs); break;
-    default:
-      try {
-        blocs[choix]->AppliquerModification(numero, valeurs);
-      } catch (const EModificationParametresIncorrecte&) {}
+    default: AppliquerSansEnvoi(*blocs[choix], numero, valeurs);
     }
   }
   // What the screens read afterwards stays within the rows and arrays.
