@@ -2,6 +2,7 @@
 #include "data/values/ArrayOfNumero.h"
 #include "data/values/FluxSerialisable.h"
 #include "data/values/Times.h"
+#include "data/values/Type_ArrayDemiJourOfTDateTime.h"
 #include "data/values/Type_GestionFichiersExternes.h"
 
 namespace kol {
@@ -13,6 +14,7 @@ const std::vector<TModule>& ModulesData()
       {"FluxSerialisable", &InitialiserFluxSerialisable, nullptr},
       {"Type_GestionFichiersExternes", &InitialiserGestionFichiersExternes, nullptr},
       {"ArrayOfNumero", &InitialiserArrayOfNumero, nullptr},
+      {"Type_ArrayDemiJourOfTDateTime", &InitialiserArrayDemiJourOfTDateTime, nullptr},
   };
   return modules;
 }

@@ -282,10 +282,18 @@ class TXiRapportDImport;
 class TXiSecteurDActivite;
 class TXiSpecialite;
 class TXiOrientationEleve;
+class TParametresAbsenceEleve;
 class TParametresAnnee;
+class TParametresBrevet;
+class TParametresCalculateur;
 class TParametresConfiguration;
 class TParametresContact;
+class TParametresDEP;
+class TParametresExportNotanet;
+class TParametresGEP;
 class TParametresGrille;
+class TParametresIdentite;
+class TParametresImpression;
 class TParametresLibelle;
 class TParametresMarvik;
 class TParametresMonoposte;
@@ -296,6 +304,7 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresTachesAuto;
 class TXiInformationBase;
+class TParametresStatistiques;
 
 // Which table the binder of an attached-document entry is in.
 KOL_ENUMERATION(TypeGenreClasseurEdition, uint8_t, (GCE_CahierDeTexte)(GCE_Progression))
@@ -355,10 +364,18 @@ class TBaseXiBri : public TBaseXi {
   void NoterEtape(const QString& AEtape) { FEtapes << AEtape; }
 
   // Members, one per object made (nil while its class is not built).
+  TParametresAbsenceEleve* ParametresAbsenceEleve = nullptr;
+  TParametresBrevet* ParametresBrevet = nullptr;
   TParametresContact* ParametresContact = nullptr;
+  TParametresDEP* ParametresDEP = nullptr;
+  TParametresExportNotanet* ParametresExportNotanet = nullptr;
+  TParametresGEP* ParametresGEP = nullptr;
   TParametresGrille* ParametresGrille = nullptr;
   TParametresAnnee* ParametresAnnee = nullptr;
+  TParametresCalculateur* ParametresCalculateur = nullptr;
   TParametresConfiguration* ParametresConfiguration = nullptr;
+  TParametresIdentite* ParametresIdentite = nullptr;
+  TParametresImpression* ParametresImpression = nullptr;
   TParametresLibelle* ParametresLibelle = nullptr;
   TParametresMonoposte* ParametresMonoposte = nullptr;
   TParametresNotation* ParametresNotation = nullptr;
@@ -368,6 +385,7 @@ class TBaseXiBri : public TBaseXi {
   TParametresRessources* ParametresRessources = nullptr;
   TParametresSite* ParametresSite = nullptr;
   TParametresTachesAuto* ParametresTachesAuto = nullptr;
+  TParametresStatistiques* ParametresStatistiques = nullptr;
   TXiAlternance* XiAlternance = nullptr;
   TXiActeMedical* XiActeMedical = nullptr;
   TXiActeurDossier* XiActeurDossier = nullptr;

@@ -167,6 +167,15 @@
 #include "data/parameters/ParametresPropriete.h"
 #include "data/parameters/ParametresSite.h"
 #include "data/parameters/ParametresTachesAuto.h"
+#include "data/parameters/ParametresAbsenceEleve.h"
+#include "data/parameters/ParametresBrevet.h"
+#include "data/parameters/ParametresDEP.h"
+#include "data/parameters/ParametresExportNotanet.h"
+#include "data/parameters/ParametresGEP.h"
+#include "data/parameters/ParametresCalculateur.h"
+#include "data/parameters/ParametresIdentite.h"
+#include "data/parameters/ParametresImpression.h"
+#include "data/parameters/ParametresStatistiques.h"
 #include "data/tables/assessment/TableBri_Service.h"
 #include "data/tables/assessment/TableBri_SousMatiere.h"
 #include "data/tables/schoollife/TableBri_Communication.h"
@@ -377,18 +386,18 @@ void RequetesGroupe(TBaseXiBri& ABase)
 // One row a line, as the lists read.
 // clang-format off
 const TypeLigneCreation cParametres[] = {
-    {"TParametresAbsenceEleve"},
-    {"TParametresBrevet"},
+    {"TParametresAbsenceEleve", Parametres<TParametresAbsenceEleve, &TBaseXiBri::ParametresAbsenceEleve>},
+    {"TParametresBrevet", Parametres<TParametresBrevet, &TBaseXiBri::ParametresBrevet>},
     {"TParametresContact", Parametres<TParametresContact, &TBaseXiBri::ParametresContact>},
-    {"TParametresDEP"},
-    {"TParametresExportNotanet"},
-    {"TParametresGEP"},
+    {"TParametresDEP", Parametres<TParametresDEP, &TBaseXiBri::ParametresDEP>},
+    {"TParametresExportNotanet", Parametres<TParametresExportNotanet, &TBaseXiBri::ParametresExportNotanet>},
+    {"TParametresGEP", Parametres<TParametresGEP, &TBaseXiBri::ParametresGEP>},
     {"TParametresGrille", Parametres<TParametresGrille, &TBaseXiBri::ParametresGrille>},
     {"TParametresAnnee", Parametres<TParametresAnnee, &TBaseXiBri::ParametresAnnee, TParametresGrille>},
-    {"TParametresCalculateur"}, // given the grid parameters
+    {"TParametresCalculateur", Parametres<TParametresCalculateur, &TBaseXiBri::ParametresCalculateur, TParametresGrille>},
     {"TParametresConfiguration", Parametres<TParametresConfiguration, &TBaseXiBri::ParametresConfiguration, TParametresAnnee>},
-    {"TParametresIdentite"},
-    {"TParametresImpression"},
+    {"TParametresIdentite", Parametres<TParametresIdentite, &TBaseXiBri::ParametresIdentite>},
+    {"TParametresImpression", Parametres<TParametresImpression, &TBaseXiBri::ParametresImpression>},
     {"TParametresLibelle", Parametres<TParametresLibelle, &TBaseXiBri::ParametresLibelle, TParametresGrille>},
     {"TParametresMonoposte", Parametres<TParametresMonoposte, &TBaseXiBri::ParametresMonoposte>},
     {"TParametresNotation", Parametres<TParametresNotation, &TBaseXiBri::ParametresNotation>},
@@ -397,7 +406,7 @@ const TypeLigneCreation cParametres[] = {
     {"TParametresPropriete", Parametres<TParametresPropriete, &TBaseXiBri::ParametresPropriete>},
     {"TParametresRessources", Parametres<TParametresRessources, &TBaseXiBri::ParametresRessources>},
     {"TParametresSite", Parametres<TParametresSite, &TBaseXiBri::ParametresSite>},
-    {"TParametresStatistiques"},
+    {"TParametresStatistiques", Parametres<TParametresStatistiques, &TBaseXiBri::ParametresStatistiques>},
     {"TParametresTachesAuto", Parametres<TParametresTachesAuto, &TBaseXiBri::ParametresTachesAuto>},
 };
 

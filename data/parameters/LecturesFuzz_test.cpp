@@ -1,5 +1,5 @@
-// The inputs kept for the fuzz targets of the holidays file and of the modification readers, replayed: each ends read
-// or refused as a whole, and the valid ones are read.
+// The inputs kept for the fuzz targets of the holidays file, of the modification readers and of the identity images,
+// replayed: each ends read or refused as a whole, and the valid ones are read.
 #include "data/testing/ParametresFuzz.h"
 #include "core/testing/Essais.h"
 #include <gtest/gtest.h>
@@ -45,6 +45,20 @@ TEST(LecturesFuzz, ModificationsDeLaConfiguration)
     const QByteArray& octets = f.Octets;
     data_test::AppliquerModificationsConfigurationDepuisOctets(reinterpret_cast<const uint8_t*>(octets.constData()),
                                                                size_t(octets.size()));
+  }
+}
+
+TEST(LecturesFuzz, ImagesDIdentite)
+{
+  const auto entrees = essai::EntreesFuzz("lire_image_identite");
+  ASSERT_FALSE(entrees.empty());
+  for (const essai::TypeEntreeFuzz& f : entrees) {
+    SCOPED_TRACE(f.Nom.toStdString());
+    const QByteArray& octets = f.Octets;
+    data_test::AppliquerImageIdentiteDepuisOctets(reinterpret_cast<const uint8_t*>(octets.constData()),
+                                                  size_t(octets.size()));
+    QImage image;
+    EXPECT_EQ(LireImageIdentite(octets, image), f.Nom.startsWith(QLatin1String("valide")));
   }
 }
 

@@ -44,9 +44,7 @@ bool TLectureModification::Lire(const QString& nom, typename P::TValeur& valeur)
   IPtr<ICustomParametre> p;
   if (!FValeurs.TryGetValue(nom, p)) return false;
   auto* type = dynamic_cast<P*>(p.get());
-  if (!type)
-    throw EModificationParametresIncorrecte(
-        Format(ModificationParametres_RS_ValeurTypeIncorrect_SDS, {nom, FNumero, FBloc.ClassName()}));
+  if (!type) TypeIncorrect(nom);
   valeur = type->GetValeur();
   return true;
 }
@@ -71,6 +69,12 @@ void TLectureModification::HorsLimites(const QString& nom) const
 {
   throw EModificationParametresIncorrecte(
       Format(ModificationParametres_RS_ValeurHorsLimites_SDS, {nom, FNumero, FBloc.ClassName()}));
+}
+
+void TLectureModification::TypeIncorrect(const QString& nom) const
+{
+  throw EModificationParametresIncorrecte(
+      Format(ModificationParametres_RS_ValeurTypeIncorrect_SDS, {nom, FNumero, FBloc.ClassName()}));
 }
 
 uint32_t TLectureModification::Cardinal(const QString& nom, uint32_t min, uint32_t max) const
@@ -114,6 +118,11 @@ TDateTime TLectureModification::Date(const QString& nom) const
 TypeDomaine TLectureModification::Domaine(const QString& nom) const
 {
   return Exiger<TParametreDomaine>(nom);
+}
+
+int64_t TLectureModification::Int64(const QString& nom) const
+{
+  return Exiger<TParametreInt64>(nom);
 }
 
 bool TLectureModification::TryBooleen(const QString& nom, bool& valeur) const

@@ -88,6 +88,7 @@ public:
   // A date the calendar routines take.
   TDateTime Date(const QString& nom) const;
   TypeDomaine Domaine(const QString& nom) const;
+  int64_t Int64(const QString& nom) const;
   // False when the name is absent; the kind is checked when present.
   bool TryBooleen(const QString& nom, bool& valeur) const;
   bool TryCardinal(const QString& nom, uint32_t& valeur, uint32_t min = 0, uint32_t max = UINT32_MAX) const;
@@ -102,6 +103,7 @@ public:
   // The property names nothing the block knows.
   [[noreturn]] void ProprieteInconnue() const;
   [[noreturn]] void HorsLimites(const QString& nom) const;
+  [[noreturn]] void TypeIncorrect(const QString& nom) const;
 
 private:
   template <class P>

@@ -7,15 +7,25 @@
 #include "core/serial/Parametres.h"
 #include "core/values/Calendrier.h"
 #include "data/parameters/ModificationParametres.h"
+#include "data/parameters/ParametresAbsenceEleve.h"
+#include "data/parameters/ParametresBrevet.h"
+#include "data/parameters/ParametresCalculateur.h"
 #include "data/parameters/ParametresConfiguration.h"
+#include "data/parameters/ParametresDEP.h"
+#include "data/parameters/ParametresExportNotanet.h"
+#include "data/parameters/ParametresGEP.h"
+#include "data/parameters/ParametresIdentite.h"
+#include "data/parameters/ParametresImpression.h"
 #include "data/parameters/ParametresPrevisionnel.h"
 #include "data/parameters/ParametresPropriete.h"
 #include "data/parameters/ParametresRessources.h"
 #include "data/parameters/ParametresSite.h"
+#include "data/parameters/ParametresStatistiques.h"
 #include "data/parameters/ParametresTachesAuto.h"
 #include "data/testing/ParametresEssai.h"
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -89,8 +99,8 @@ void VerifierRefus(const TCasRefus& cas, B& bloc, FEtat Etat)
   EXPECT_TRUE(envoi.Modifications.empty());
 }
 
-// "name|kind|value" for each value sent: kinds Booleen, Cardinal, Real, DateTime (days, as a number), String, Integer
-// and Domaine (its weeks as a hexadecimal mask); the unnamed value has an empty name.
+// "name|kind|value" for each value sent: kinds Booleen, Cardinal, Real, DateTime (days, as a number), String, Integer,
+// Int64 and Domaine (its weeks as a hexadecimal mask); the unnamed value has an empty name.
 inline std::vector<std::string> TexteValeurs(const TPersistanceParametresEnregistree::TypeModification& m)
 {
   std::vector<std::string> r;
@@ -108,6 +118,8 @@ inline std::vector<std::string> TexteValeurs(const TPersistanceParametresEnregis
       texte = QStringLiteral("String|") + t->GetValeur();
     else if (auto* i = dynamic_cast<TParametreInteger*>(v.get()))
       texte = QStringLiteral("Integer|") + QString::number(i->GetValeur());
+    else if (auto* l = dynamic_cast<TParametreInt64*>(v.get()))
+      texte = QStringLiteral("Int64|") + QString::number(l->GetValeur());
     else if (auto* w = dynamic_cast<TParametreDomaine*>(v.get()))
       texte = QStringLiteral("Domaine|") + QString::number(w->GetValeur().Semaines(), 16);
     else
@@ -150,7 +162,8 @@ inline auto Etat(const TParametresPropriete& p)
 inline auto Etat(const TParametresSite& p)
 {
   std::vector<uint32_t> v{uint32_t(p.ActivationSites())};
-  for (int32_t i = 1; i <= TParametresSite::NombrePauses; ++i) v.push_back(p.PauseActive(i)), v.push_back(p.PositionPause(i));
+  for (int32_t i = 1; i <= TParametresSite::NombrePauses; ++i)
+    v.push_back(p.PauseActive(i)), v.push_back(p.PositionPause(i));
   for (int32_t g = 0; g < TParametresSite::NombreGenresRessource; ++g) v.push_back(p.MaximumTransitions(g));
   return v;
 }
@@ -158,8 +171,57 @@ inline auto Etat(const TParametresTachesAuto& p)
 {
   return std::make_tuple(p.ExportAutoKV(false), p.ExportAutoKV(true), p.SauvegardeZrt(false), p.SauvegardeZrt(true),
                          p.ArchivageZrt(false), p.ArchivageZrt(true), p.ArchivageKolvane(), p.SauvegardeKolvane(),
-                         p.ExportSocleKV(false), p.ExportSocleKV(true), p.LectureAutoZrt(),
-                         p.InfoExportCasIdProduit());
+                         p.ExportSocleKV(false), p.ExportSocleKV(true), p.LectureAutoZrt(), p.InfoExportCasIdProduit());
+}
+
+// The whole state of the absence, exam, export, staff-import and statistics blocks.
+inline auto Etat(const TParametresAbsenceEleve& p)
+{
+  return std::make_tuple(p.DemiJourneeBruteBulletin(), p.ReglementAbsenceAuto(), p.ModelesMotifInconnu(),
+                         p.PriseEnCompteCoursCalculDansDJ(), p.SaisieAbsOuverteAutorisee(), p.DureeRetardDefaut(),
+                         p.AutorisationProfASupprimerAbsenceVS(), p.SaisieAbsDElevesEnStageAutorise(),
+                         p.PriseEnCompteAbsSaisieDElevesEnStageDansCalculDJStockee());
+}
+inline auto Etat(const TParametresBrevet& p)
+{
+  return std::make_tuple(p.ArrondiGeneral(), p.SeuilsAffectationMaitrise(), p.MasquerMatiereHistoireDesArts());
+}
+inline auto Etat(const TParametresExportNotanet& p)
+{
+  return std::make_tuple(p.OptionExportMMNonCalculees(), p.OptionExportMMFacultative());
+}
+inline auto Etat(const TParametresGEP& p)
+{
+  return std::make_tuple(p.ConformiteMEFSDepuisGEP(), p.NumeroServiceGEPAGenerer(), p.BaseCreeeAPartirDePROECO(),
+                         p.VersionImportGEP());
+}
+inline auto Etat(const TParametresStatistiques& p)
+{
+  return std::make_tuple(p.CompterTrousAutourDPProf(), p.CompterTrousAutourDPClasse());
+}
+
+inline auto Etat(const TParametresCalculateur& p)
+{
+  return std::make_tuple(p.OptionsCalcul(), p.OptionsMultiCalcul(), p.RegrouperAutourDemiPension(),
+                         p.OptionsCalculQuinzaines(), p.InfosPoids(), p.JourneesAIgnorer(), p.RepartitionServicesDP(),
+                         p.RegroupementRencontres(), p.MaxContraintesParRessource(), p.IndispANePasAppliquer(),
+                         p.Assouplissements(), p.ViolationsActives(), p.EtalerCoursSurSemaine_Optim(),
+                         p.AutoriserDepassementSeuils(), p.PrioritesOptimisation());
+}
+
+inline auto Etat(const TParametresDEP& p)
+{
+  return std::make_tuple(p.SeuilDEP(), p.JoursFermeture().Dates(TypeDemiJournee::Matin),
+                         p.JoursFermeture().Dates(TypeDemiJournee::ApresMidi), p.NbDemiJourneesOuvrees());
+}
+inline auto Etat(const TParametresIdentite& p)
+{
+  return std::make_tuple(p.BitmapSignature(), p.BitmapSignatureAdj(), p.BitmapCachet());
+}
+inline auto Etat(const TParametresImpression& p)
+{
+  return std::make_tuple(p.ImprimerMoyenneGenerale(), p.ImpressionAlarmeSurNombrePages(),
+                         p.ImpressionSeuilAlarmeSurNombrePages(), p.ParamImpServicesReleve(), p.ParamImpBulletin());
 }
 
 inline TDateTime Date(int annee, int mois, int jour)
@@ -175,5 +237,25 @@ public:
   void Recevoir(TPublisher*, const TypeCheminEvenement& chemin, void*) { Chemins << chemin.join(u'/'); }
   QStringList Chemins;
 };
+
+// One row of a block's wire vocabulary: the change, its property number and value names, and the values sent as
+// TexteValeurs gives them.
+template <class B>
+struct TCasVocabulaire {
+  TCasModification<B> Cycle;
+  std::vector<std::string> Valeurs;
+};
+
+// Each row on a fresh pair of blocks made by Nouveau: VerifierCycle, then the values sent.
+template <class B, class FNouveau>
+void VerifierVocabulaire(std::initializer_list<TCasVocabulaire<B>> cas, FNouveau Nouveau)
+{
+  for (const TCasVocabulaire<B>& k : cas) {
+    auto a = Nouveau();
+    auto b = Nouveau();
+    const auto envoyee = VerifierCycle(k.Cycle, *a, *b, [](const B& p) { return Etat(p); });
+    EXPECT_EQ(TexteValeurs(envoyee), k.Valeurs) << k.Cycle.Nom;
+  }
+}
 
 } // namespace kol::data_test

@@ -1,18 +1,21 @@
 #pragma once
-// Received modifications of the settings blocks (grid, year, labels, marking, forecast, resources) decoded from raw
-// bytes, as the fuzz target of the modification reader and the replay of its kept inputs apply them. Whatever the
-// bytes, each modification is applied or refused with EModificationParametresIncorrecte; any other way out is a fault.
+// Received modifications of the settings blocks (grid, year, labels, marking, forecast, resources, absences, exam,
+// exports, staff import, statistics, calculator, survey, printing) decoded from raw bytes, as the fuzz target of the
+// modification reader and the replay of its kept inputs apply them. Whatever the bytes, each modification is applied or
+// refused with EModificationParametresIncorrecte; any other way out is a fault.
 #include "core/serial/Parametres.h"
 #include "data/parameters/ModificationParametres.h"
 #include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresGrille.h"
+#include "data/parameters/ParametresIdentite.h"
 #include "data/parameters/ParametresLibelle.h"
 #include "data/parameters/ParametresMarvik.h"
 #include "data/parameters/ParametresMonoposte.h"
 #include "data/parameters/ParametresNotation.h"
 #include "data/parameters/UtilitaireBri_VacancesScolaires.h"
 #include "data/testing/CycleParametres.h"
+#include "data/values/FluxSerialisable.h"
 #include <cstring>
 
 namespace kol::data_test {
@@ -156,7 +159,15 @@ inline TDictionnaireParametres LireValeursParametres(TLecteurOctets& l, const ch
   return valeurs;
 }
 
-// Byte: block (modulo 11); byte: property number (signed); then the values (LireValeursParametres).
+// A block whose changes are not sent: refused modifications are passed over.
+inline void AppliquerSansEnvoi(TParametresBase& bloc, int32_t numero, const TDictionnaireParametres& valeurs)
+{
+  try {
+    bloc.AppliquerModification(numero, valeurs);
+  } catch (const EModificationParametresIncorrecte&) {}
+}
+
+// Byte: block (modulo 19); byte: property number (signed); then the values (LireValeursParametres).
 inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t taille)
 {
   static const char* const Noms[] = {"",
@@ -225,7 +236,6 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
                                      "CD",
                                      "OA",
                                      "MX",
-                                     "AR",
                                      "ADP",
                                      "SR",
                                      "SF",
@@ -236,7 +246,34 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
                                      "IMP",
                                      "IDPD",
                                      "IDPCR",
-                                     "IDPURL"};
+                                     "IDPURL",
+                                     "LTA",
+                                     "LTR",
+                                     "STA",
+                                     "STR",
+                                     "GSAM",
+                                     "SAM",
+                                     "GR",
+                                     "VL",
+                                     "CR",
+                                     "PS",
+                                     "MAT",
+                                     "JR",
+                                     "AM",
+                                     "NB",
+                                     "S1",
+                                     "S2",
+                                     "GO",
+                                     "P1",
+                                     "P2",
+                                     "P3",
+                                     "DJ",
+                                     "RIA",
+                                     "ROIS",
+                                     "ROISS",
+                                     "BIA",
+                                     "BOIS",
+                                     "BOISS"};
   constexpr size_t NombreNoms = sizeof(Noms) / sizeof(Noms[0]);
   TParametresGrille grille;
   TParametresAnnee annee(&grille);
@@ -256,31 +293,38 @@ inline void AppliquerModificationsDepuisOctets(const uint8_t* donnees, size_t ta
   // Local state: what they receive changes nothing.
   TParametresMonoposte monoposte;
   TParametresMarvik marvik;
+  auto absences = BlocRejoue<TParametresAbsenceEleve>([](const TParametresAbsenceEleve& p) { return Etat(p); });
+  auto brevet = BlocRejoue<TParametresBrevet>([](const TParametresBrevet& p) { return Etat(p); });
+  auto notanet = BlocRejoue<TParametresExportNotanet>([](const TParametresExportNotanet& p) { return Etat(p); });
+  auto gep = BlocRejoue<TParametresGEP>([](const TParametresGEP& p) { return Etat(p); });
+  auto statistiques = BlocRejoue<TParametresStatistiques>([](const TParametresStatistiques& p) { return Etat(p); });
+  auto calculateur =
+      BlocRejoue<TParametresCalculateur>([](const TParametresCalculateur& p) { return Etat(p); }, &grille);
+  auto dep = BlocRejoue<TParametresDEP>([](const TParametresDEP& p) { return Etat(p); });
+  auto impression = BlocRejoue<TParametresImpression>([](const TParametresImpression& p) { return Etat(p); });
 
   TLecteurOctets l(donnees, taille);
   for (int i = 0; i < 64 && !l.Fini(); ++i) {
-    const int choix = l.Octet() % 11;
+    const int choix = l.Octet() % 19;
     const int32_t numero = int8_t(l.Octet());
     const TDictionnaireParametres valeurs = LireValeursParametres(l, Noms, NombreNoms);
-    if (choix == 4) {
-      previsionnel.Appliquer(numero, valeurs);
-    } else if (choix == 5) {
-      ressources.Appliquer(numero, valeurs);
-    } else if (choix == 6) {
-      propriete.Appliquer(numero, valeurs);
-    } else if (choix == 7) {
-      site.Appliquer(numero, valeurs);
-    } else if (choix == 8) {
-      taches.Appliquer(numero, valeurs);
-    } else if (choix >= 9) {
-      TParametresBase& local = choix == 9 ? static_cast<TParametresBase&>(monoposte) : marvik;
-      try {
-        local.AppliquerModification(numero, valeurs);
-      } catch (const EModificationParametresIncorrecte&) {}
-    } else {
-      try {
-        blocs[choix]->AppliquerModification(numero, valeurs);
-      } catch (const EModificationParametresIncorrecte&) {}
+    switch (choix) {
+    case 4: previsionnel.Appliquer(numero, valeurs); break;
+    case 5: ressources.Appliquer(numero, valeurs); break;
+    case 6: propriete.Appliquer(numero, valeurs); break;
+    case 7: site.Appliquer(numero, valeurs); break;
+    case 8: taches.Appliquer(numero, valeurs); break;
+    case 9: AppliquerSansEnvoi(monoposte, numero, valeurs); break;
+    case 10: AppliquerSansEnvoi(marvik, numero, valeurs); break;
+    case 11: absences.Appliquer(numero, valeurs); break;
+    case 12: brevet.Appliquer(numero, valeurs); break;
+    case 13: notanet.Appliquer(numero, valeurs); break;
+    case 14: gep.Appliquer(numero, valeurs); break;
+    case 15: statistiques.Appliquer(numero, valeurs); break;
+    case 16: calculateur.Appliquer(numero, valeurs); break;
+    case 17: dep.Appliquer(numero, valeurs); break;
+    case 18: impression.Appliquer(numero, valeurs); break;
+    default: AppliquerSansEnvoi(*blocs[choix], numero, valeurs);
     }
   }
   // What the screens read afterwards stays within the rows and arrays.
@@ -322,6 +366,27 @@ inline void AppliquerModificationsConfigurationDepuisOctets(const uint8_t* donne
   }
   configuration.Bloc.MAJSemainesClotureesSiClotureAutomatique();
   if (configuration.Bloc.DomaineVerrouillageSemaines().Image() & ~TypeDomaine::MasqueSemaines) __builtin_trap();
+}
+
+// The bytes as a received identity image: a bitmap file within bounds is kept and replays to the same state, with no
+// echo; anything else is refused as a whole. A kept image larger than the bounds is a fault.
+inline void AppliquerImageIdentiteDepuisOctets(const uint8_t* donnees, size_t taille)
+{
+  const QByteArray octets(reinterpret_cast<const char*>(donnees), qsizetype(taille));
+  QImage image;
+  const bool lue = LireImageIdentite(octets, image);
+  if (!lue && !image.isNull()) __builtin_trap();
+  if (image.width() > DimensionMaxImageIdentite || image.height() > DimensionMaxImageIdentite) __builtin_trap();
+  auto identite = BlocRejoue<TParametresIdentite>([](const TParametresIdentite& p) { return Etat(p); });
+  auto* flux = Nouveau<TFluxSerialisable>();
+  flux->Charger(octets);
+  IPtr<TParametreObject> parametre(TParametreObject::Creer(QString(), flux));
+  parametre->SetProprietaire(true);
+  TDictionnaireParametres valeurs;
+  valeurs.AddOrSetValue(QString(), IPtr<ICustomParametre>(parametre));
+  identite.Appliquer(17, valeurs);
+  if (lue ? identite.Bloc.BitmapCachet().size() != image.size() : !identite.Bloc.BitmapCachet().isNull())
+    __builtin_trap();
 }
 
 // First byte: the zone (low four bits, modulo 14) and the year (2005 + high four bits); then the file. The periods
