@@ -182,6 +182,12 @@ class TXiInfosBrevetEleve;
 class TXiRelationEleveCompetence;
 class TXiRelationEleveElementPilier;
 class TXiRelationEleveSousItem;
+class TXiRelationPalierPilierDeCompetence;
+class TXiRelationClassePilierDeCompetence;
+class TXiEvaluation;
+class TXiEvaluationHistorique;
+class TXiRelationEvaluationSousItem;
+class TXiRelationEvaluationEleve;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationNiveauMetaMatiere;
 class TXiRelationProfMetaMatiere;
@@ -371,6 +377,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRegimeSortie* XiRegimeSortie = nullptr;
   TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
   TXiRelationNiveauMetaMatiere* XiRelationNiveauMetaMatiere = nullptr;
+  TXiRelationPalierPilierDeCompetence* XiRelationPalierPilierDeCompetence = nullptr;
   TXiSalleGEP* XiSalleGEP = nullptr;
   TXiSessionConseil* XiSessionConseil = nullptr;
   TXiHoraireSession* XiHoraireSession = nullptr;
@@ -412,6 +419,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationEntrepriseMetier* XiRelationEntrepriseMetier = nullptr;
   TXiBasesProfesseurs* XiBasesProfesseurs = nullptr;
   TXiDocumentJoint* XiDocumentJoint = nullptr;
+  TXiEvaluationHistorique* XiEvaluationHistorique = nullptr;
   TXiFamilleGenerique* XiFamilleGenerique = nullptr;
   TXiAppreciationGenerique* XiAppreciationGenerique = nullptr;
   TXiModeleTravailAFaire* XiModeleTravailAFaire = nullptr;
@@ -447,6 +455,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse = nullptr;
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationProfMetaMatiere* XiRelationProfMetaMatiere = nullptr;
+  TXiRelationClassePilierDeCompetence* XiRelationClassePilierDeCompetence = nullptr;
   TXiService* XiService = nullptr;
   TXiAppreciation* XiAppreciation = nullptr;
   TXiAppreciationAnnuelle* XiAppreciationAnnuelle = nullptr;
@@ -456,6 +465,9 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationEleveCompetence* XiRelationEleveCompetence = nullptr;
   TXiRelationEleveElementPilier* XiRelationEleveElementPilier = nullptr;
   TXiRelationEleveSousItem* XiRelationEleveSousItem = nullptr;
+  TXiEvaluation* XiEvaluation = nullptr;
+  TXiRelationEvaluationSousItem* XiRelationEvaluationSousItem = nullptr;
+  TXiRelationEvaluationEleve* XiRelationEvaluationEleve = nullptr;
   TXiRelationEleveService* XiRelationEleveService = nullptr;
   TXiSimulation* XiSimulation = nullptr;
   TXiCoefficientGeneral* XiCoefficientGeneral = nullptr;
