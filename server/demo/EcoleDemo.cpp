@@ -29,6 +29,7 @@
 #include "server/demo/AbsencesDemo.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/AppreciationsDemo.h"
+#include "server/demo/CompetencesDemo.h"
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CourriersDemo.h"
 #include "server/demo/CahierDemo.h"
@@ -644,6 +645,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   // last, so that what comes before keeps its draws
   CreerAppreciations(ABase, alea, classes, g.Eleves);
   CreerCourriers(ABase, alea, AEcole);
+  CreerCompetences(ABase, alea, classes, g.Eleves, g.Professeurs);
 }
 
 } // namespace
