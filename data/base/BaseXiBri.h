@@ -204,6 +204,12 @@ class TXiInfosBrevetEleve;
 class TXiRelationEleveCompetence;
 class TXiRelationEleveElementPilier;
 class TXiRelationEleveSousItem;
+class TXiRelationPalierPilierDeCompetence;
+class TXiRelationClassePilierDeCompetence;
+class TXiEvaluation;
+class TXiEvaluationHistorique;
+class TXiRelationEvaluationSousItem;
+class TXiRelationEvaluationEleve;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationNiveauMetaMatiere;
 class TXiRelationProfMetaMatiere;
@@ -495,6 +501,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationClassePrevMEF* XiRelationClassePrevMEF = nullptr;
   TXiRelationMatiereMEF* XiRelationMatiereMEF = nullptr;
   TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF = nullptr;
+  TXiRelationPalierPilierDeCompetence* XiRelationPalierPilierDeCompetence = nullptr;
   TXiSalleGEP* XiSalleGEP = nullptr;
   TXiSecteurDActivite* XiSecteurDActivite = nullptr;
   TXiSessionConseil* XiSessionConseil = nullptr;
@@ -547,6 +554,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationEntrepriseMetier* XiRelationEntrepriseMetier = nullptr;
   TXiBasesProfesseurs* XiBasesProfesseurs = nullptr;
   TXiDocumentJoint* XiDocumentJoint = nullptr;
+  TXiEvaluationHistorique* XiEvaluationHistorique = nullptr;
   TXiFamilleGenerique* XiFamilleGenerique = nullptr;
   TXiAppreciationGenerique* XiAppreciationGenerique = nullptr;
   TXiInternetEvenement* XiInternetEvenement = nullptr;
@@ -597,6 +605,7 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationPersonnelRessource* XiRelationPersonnelRessource = nullptr;
   TXiRelationProfMetaMatiere* XiRelationProfMetaMatiere = nullptr;
   TXiRelationProgressionProfesseur* XiRelationProgressionProfesseur = nullptr;
+  TXiRelationClassePilierDeCompetence* XiRelationClassePilierDeCompetence = nullptr;
   TXiService* XiService = nullptr;
   TXiAppreciation* XiAppreciation = nullptr;
   TXiAppreciationAnnuelle* XiAppreciationAnnuelle = nullptr;
@@ -606,6 +615,9 @@ class TBaseXiBri : public TBaseXi {
   TXiRelationEleveCompetence* XiRelationEleveCompetence = nullptr;
   TXiRelationEleveElementPilier* XiRelationEleveElementPilier = nullptr;
   TXiRelationEleveSousItem* XiRelationEleveSousItem = nullptr;
+  TXiEvaluation* XiEvaluation = nullptr;
+  TXiRelationEvaluationSousItem* XiRelationEvaluationSousItem = nullptr;
+  TXiRelationEvaluationEleve* XiRelationEvaluationEleve = nullptr;
   TXiRelationEleveService* XiRelationEleveService = nullptr;
   TXiSimulation* XiSimulation = nullptr;
   TXiCoefficientGeneral* XiCoefficientGeneral = nullptr;

@@ -122,6 +122,13 @@
 #include "data/tables/assessment/TableBri_InfosBrevetEleve.h"
 #include "data/tables/assessment/TableBri_SousItem.h"
 #include "data/tables/assessment/TableBri_RelationEleveSousItem.h"
+#include "data/tables/assessment/TableBri_RelationPalierPilierDeCompetence.h"
+#include "data/tables/assessment/TableBri_RelationClassePilierDeCompetence.h"
+#include "data/tables/assessment/TableBri_Evaluation.h"
+#include "data/tables/assessment/TableBri_EvaluationHistorique.h"
+#include "data/tables/assessment/TableBri_RelationEvaluationSousItem.h"
+#include "data/tables/assessment/TableBri_RelationEvaluationEleve.h"
+#include "data/values/Type_GenreEvaluation.h"
 #include "data/tables/schoollife/TableBri_ActeurDossier.h"
 #include "data/tables/schoollife/TableBri_Dossier.h"
 #include "data/tables/schoollife/TableBri_ElementDossier.h"
@@ -491,7 +498,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiClasseHistorique", Table<TXiClasseHistorique, &TBaseXiBri::XiClasseHistorique, TXiNiveau>},
     {"TXiClassePrev", TableEtArticlesInitiaux<TXiClassePrev, &TBaseXiBri::XiClassePrev, TGestionnaireArticlesInitiauxClassePrev, TXiNiveau>},
     {"TXiMEF", Table<TXiMEF, &TBaseXiBri::XiMEF, TParametresPrevisionnel, TXiNiveau, TXiMEFGEP>},
-    {"TXiNiveauDAcquisition", Table<TXiNiveauDAcquisition, &TBaseXiBri::XiNiveauDAcquisition>},
+    {"TXiNiveauDAcquisition", TableEtArticlesInitiaux<TXiNiveauDAcquisition, &TBaseXiBri::XiNiveauDAcquisition, TGestionnaireArticlesInitiauxNiveauDAcquisition>},
     {"TXiObjetDossier", TableEtArticlesInitiaux<TXiObjetDossier, &TBaseXiBri::XiObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>},
     {"TXiOption", Table<TXiOption, &TBaseXiBri::XiOption>},
     {"TXiOrientation", TableOrientation},
@@ -531,7 +538,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationNiveauMetaMatiere", Table<TXiRelationNiveauMetaMatiere, &TBaseXiBri::XiRelationNiveauMetaMatiere, TXiMetaMatiere, TXiNiveau>},
     {"TXiRelationNiveauPeriodeNotation", Table<TXiRelationNiveauPeriodeNotation, &TBaseXiBri::XiRelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation>},
     {"TXiRelationOrientationNiveau"},
-    {"TXiRelationPalierPilierDeCompetence"},
+    {"TXiRelationPalierPilierDeCompetence", Table<TXiRelationPalierPilierDeCompetence, &TBaseXiBri::XiRelationPalierPilierDeCompetence, TXiPalier, TXiPilierDeCompetence>},
     {"TXiSalleGEP", Table<TXiSalleGEP, &TBaseXiBri::XiSalleGEP>},
     {"TXiSecteurDActivite", TableEtArticlesInitiaux<TXiSecteurDActivite, &TBaseXiBri::XiSecteurDActivite, TGestionnaireArticlesInitiauxSecteurDActivite>},
     {"TXiSequence"},
@@ -602,7 +609,7 @@ const TypeLigneCreation cTables[] = {
                                               TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiStatut, TXiVille>},
     {"TXiBasesProfesseurs", Table<TXiBasesProfesseurs, &TBaseXiBri::XiBasesProfesseurs, TXiProfesseur>},
     {"TXiDocumentJoint", Table<TXiDocumentJoint, &TBaseXiBri::XiDocumentJoint, TXiFichierExterne, TXiProfesseur>},
-    {"TXiEvaluationHistorique"},
+    {"TXiEvaluationHistorique", Table<TXiEvaluationHistorique, &TBaseXiBri::XiEvaluationHistorique, TXiMatiere, TXiProfesseurHistorique, TXiProfesseur, TXiPersonnel, TXiNiveau>},
     {"TXiFamilleGenerique", Table<TXiFamilleGenerique, &TBaseXiBri::XiFamilleGenerique, TXiProfesseur>},
     {"TXiAppreciationGenerique", Table<TXiAppreciationGenerique, &TBaseXiBri::XiAppreciationGenerique, TXiFamilleGenerique, TXiProfesseur>},
     {"TXiInternetEvenement", Table<TXiInternetEvenement, &TBaseXiBri::XiInternetEvenement, TXiInspecteurPedagogique, TXiProfesseur, TXiPersonnel>},
@@ -653,7 +660,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationAssouplissementMatiereRessource"},
     {"TXiRelationClasseMatiere"},
     {"TXiRelationClasseMEF"},
-    {"TXiRelationClassePilierDeCompetence"},
+    {"TXiRelationClassePilierDeCompetence", Table<TXiRelationClassePilierDeCompetence, &TBaseXiBri::XiRelationClassePilierDeCompetence, TXiClasse, TXiPalier, TXiPilierDeCompetence>},
     {"TXiRelationClasseSessionRencontre"},
     {"TXiRelationCoursRessource", Table<TXiRelationCoursRessource, &TBaseXiBri::XiRelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle>},
     {"TXiAnnulationCours", Table<TXiAnnulationCours, &TBaseXiBri::XiAnnulationCours, TXiAbsenceRessource, TXiCours>},
@@ -712,7 +719,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiAppreciation", Table<TXiAppreciation, &TBaseXiBri::XiAppreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService>},
     {"TXiAppreciationAnnuelle", Table<TXiAppreciationAnnuelle, &TBaseXiBri::XiAppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService>},
     {"TXiDevoir", Table<TXiDevoir, &TBaseXiBri::XiDevoir, TXiService>},
-    {"TXiEvaluation"},
+    {"TXiEvaluation", Table<TXiEvaluation, &TBaseXiBri::XiEvaluation, TXiClasse, TXiService, TXiProfesseur, TXiPersonnel, TXiMatiere, TXiGroupe>},
     {"TXiRelationDevoirService", Table<TXiRelationDevoirService, &TBaseXiBri::XiRelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService>},
     {"TXiNoteDEleve", Table<TXiNoteDEleve, &TBaseXiBri::XiNoteDEleve, TXiDevoir, TXiEleve>},
     {"TXiRelationElevePilierDeCompetence",
@@ -730,8 +737,12 @@ const TypeLigneCreation cTables[] = {
     {"TXiRelationEleveSousItem",
      Table<TXiRelationEleveSousItem, &TBaseXiBri::XiRelationEleveSousItem, TXiEleve, TXiNiveauDAcquisition,
            TXiRelationElevePilierDeCompetence, TXiSousItem>},
-    {"TXiRelationEvaluationSousItem"},
-    {"TXiRelationEvaluationEleve"},
+    {"TXiRelationEvaluationSousItem",
+     Table<TXiRelationEvaluationSousItem, &TBaseXiBri::XiRelationEvaluationSousItem, TXiCompetence, TXiSousItem,
+           TXiEvaluationHistorique, TXiEvaluation>},
+    {"TXiRelationEvaluationEleve",
+     Table<TXiRelationEvaluationEleve, &TBaseXiBri::XiRelationEvaluationEleve, TXiEleve,
+           TXiRelationEvaluationSousItem, TXiNiveauDAcquisition>},
     {"TXiRelationPeriodeNotationService", Table<TXiRelationPeriodeNotationService, &TBaseXiBri::XiRelationPeriodeNotationService, TXiPeriodeNotation, TXiService>},
     {"TXiECTSEleve", Table<TXiECTSEleve, &TBaseXiBri::XiECTSEleve, TXiEleve, TXiRelationPeriodeNotationService>},
     {"TXiRelationEleveService", Table<TXiRelationEleveService, &TBaseXiBri::XiRelationEleveService, TXiEleve, TXiRelationPeriodeNotationService>},
@@ -960,7 +971,7 @@ const TypeAssociationGenre cAssociationsGenre[] = {
     {"TypeGenreAbsenceRetard", cTypeGenreAbsenceRetard, DeclarerGenres<TypeGenreAbsenceRetard>},
     {"TypeGenreRencontre", cTypeGenreRencontre, DeclarerGenres<TypeGenreRencontre>},
     {"TypeGenreIndividu", cTypeGenreIndividu, DeclarerGenres<TypeGenreIndividu>},
-    {"TypeGenreEvaluation", cTypeGenreEvaluation},
+    {"TypeGenreEvaluation", cTypeGenreEvaluation, DeclarerGenres<TypeGenreEvaluation>},
     {"TypeGenreElementCDT", cTypeGenreElementCDT, DeclarerGenres<TypeGenreElementCDT>},
     {"TypeGenreClasseurEdition", cTypeGenreClasseurEdition, DeclarerGenres<TypeGenreClasseurEdition>},
 };

@@ -22,6 +22,9 @@ namespace {
 
 class CadreCompetences : public ::testing::Test {
 protected:
+  // The tests build their own scale of acquisition levels, without the predefined ones of a new base.
+  CadreCompetences() { base->XiNiveauDAcquisition->Vider(); }
+
   uint32_t Palier(const QString& ACode, int32_t AOrdre, const QString& AIdLPC = {}, bool ADepuisXML = false)
   {
     TypePalier p;

@@ -9,17 +9,20 @@ namespace kol::articlespredefinis {
 
 enum class TypeArticleTrouveParLibelle : uint8_t { GardeSonOrigine, PrendLOrigine };
 
-template <class TTable, class T, class E>
-uint32_t AssurerArticlePredefini(TTable& ATable, E AOrigine, TIndexComparaison<T>* ATriLibelle, T AModele,
-                                 bool ASansCreation, TypeArticleTrouveParLibelle ATrouve)
+namespace detail {
+
+// ANumeroDOrigine: the article the origin's index gave, 0 when none.
+template <class TTable, class T>
+uint32_t Assurer(TTable& ATable, uint32_t ANumeroDOrigine, TIndexComparaison<T>* ATriLibelle, int32_t ANiveauLibelle,
+                 T AModele, bool ASansCreation, TypeArticleTrouveParLibelle ATrouve)
 {
-  if (const uint32_t n = ATable.ArticleDOrigine(AOrigine)) return n;
-  uint32_t numero = ATriLibelle->Chercher(AModele, 1);
+  if (ANumeroDOrigine != 0) return ANumeroDOrigine;
+  const uint32_t numero = ATriLibelle->Chercher(AModele, ANiveauLibelle);
   if (numero != 0) {
     if (ATrouve == TypeArticleTrouveParLibelle::PrendLOrigine && !ASansCreation) {
       T r;
       ATable.LireArticle(numero, r);
-      r.OrigineCreation = AOrigine;
+      r.OrigineCreation = AModele.OrigineCreation;
       // written in the table itself: what the article now is, whatever the permissions say
       ATable.Modifier(numero, r);
     }
@@ -31,6 +34,28 @@ uint32_t AssurerArticlePredefini(TTable& ATable, E AOrigine, TIndexComparaison<T
   } catch (const Exception&) {
     return 0;
   }
+}
+
+} // namespace detail
+
+// The model carries the origin AOrigine; the table's origin index (TriOrigine) finds it, the label index on its
+// first field.
+template <class TTable, class T, class E>
+uint32_t AssurerArticlePredefini(TTable& ATable, E AOrigine, TIndexComparaison<T>* ATriLibelle, T AModele,
+                                 bool ASansCreation, TypeArticleTrouveParLibelle ATrouve)
+{
+  AModele.OrigineCreation = AOrigine;
+  return detail::Assurer(ATable, ATable.ArticleDOrigine(AOrigine), ATriLibelle, 1, AModele, ASansCreation, ATrouve);
+}
+
+// The same where a built-in article is known by more than its origin (one per origin and direction, say): both
+// indexes are searched on every key field they have, read from the model.
+template <class TTable, class T>
+uint32_t AssurerArticlePredefiniParCle(TTable& ATable, TIndexComparaison<T>* ATriOrigine,
+                                       TIndexComparaison<T>* ATriLibelle, const T& AModele, bool ASansCreation,
+                                       TypeArticleTrouveParLibelle ATrouve)
+{
+  return detail::Assurer(ATable, ATriOrigine->Chercher(AModele, 0), ATriLibelle, 0, AModele, ASansCreation, ATrouve);
 }
 
 } // namespace kol::articlespredefinis

@@ -30,6 +30,7 @@
 #include "server/demo/AleaDemo.h"
 #include "server/demo/AppreciationsDemo.h"
 #include "server/demo/ConseilsDemo.h"
+#include "server/demo/CompetencesDemo.h"
 #include "server/demo/CoursDemo.h"
 #include "server/demo/CourriersDemo.h"
 #include "server/demo/CahierDemo.h"
@@ -646,6 +647,7 @@ void Remplir(TBaseXiBri& ABase, TypeEcoleDemo AEcole, uint64_t AGraine)
   CreerAppreciations(ABase, alea, classes, g.Eleves);
   CreerCourriers(ABase, alea, AEcole);
   CreerConseilsEtRencontres(ABase, alea, classes, g.Eleves);
+  CreerCompetences(ABase, alea, classes, g.Eleves, g.Professeurs);
 }
 
 } // namespace

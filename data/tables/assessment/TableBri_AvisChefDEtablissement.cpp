@@ -1,4 +1,5 @@
 #include "data/tables/assessment/TableBri_AvisChefDEtablissement.h"
+#include "data/tables/ArticlesPredefinis.h"
 
 namespace kol {
 
@@ -48,19 +49,14 @@ void TGestionnaireArticlesInitiauxAvisChefDEtablissement::GererArticlesStandards
   for (TypeOrigineCreationAvisChefDEtablissement origine :
        {OCACDE_TresFavorable, OCACDE_Favorable, OCACDE_DoitFaireSesPreuves, OCACDE_CasSoumisAuJury,
         OCACDE_Defavorable}) {
-    const QString libelle = LibellesOrigineAvisChefDEtablissement(origine);
-    uint32_t numero = FTable->ArticleDOrigine(origine);
-    if (numero == 0) numero = FTable->NumeroParLibelle(libelle);
-    if (numero == 0 && !ARechercheSeule) {
-      TypeAvisChefDEtablissement a;
-      FTable->InitialiserEnregistrementType(a);
-      a.OrigineCreation = origine;
-      a.Libelle = libelle;
-      a.Ordre = FTable->NombreArticles() + 1;
-      a.Actif = true;
-      numero = FTable->CreerArticle(a);
-    }
-    FTable->ProtegerArticle(numero);
+    TypeAvisChefDEtablissement a;
+    FTable->InitialiserEnregistrementType(a);
+    a.Libelle = LibellesOrigineAvisChefDEtablissement(origine);
+    a.Ordre = FTable->NombreArticles() + 1;
+    a.Actif = true;
+    FTable->ProtegerArticle(
+        articlespredefinis::AssurerArticlePredefini(*FTable, origine, FTable->TriLibelle, a, ARechercheSeule,
+                                                    articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine));
   }
 }
 

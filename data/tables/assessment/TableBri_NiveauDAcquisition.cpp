@@ -1,8 +1,27 @@
 #include "data/tables/assessment/TableBri_NiveauDAcquisition.h"
+#include "core/object/Ressources.h"
+#include "data/tables/ArticlesPredefinis.h"
 
 namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeNiveauDAcquisition)
+
+KOL_RS(TableBri_NiveauDAcquisition_RS_Expert, u"Expert");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationExpert, u"A+");
+KOL_RS(TableBri_NiveauDAcquisition_RS_Acquis, u"Acquis");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationAcquis, u"A");
+KOL_RS(TableBri_NiveauDAcquisition_RS_PresqueAcquis, u"Presque acquis");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationPresqueAcquis, u"B");
+KOL_RS(TableBri_NiveauDAcquisition_RS_EnCoursAcquisition, u"En cours d'acquisition");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationEnCoursAcquisition, u"C");
+KOL_RS(TableBri_NiveauDAcquisition_RS_DebutAcquisition, u"Début d'acquisition");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationDebutAcquisition, u"D");
+KOL_RS(TableBri_NiveauDAcquisition_RS_NonAcquis, u"Non acquis");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationNonAcquis, u"N");
+KOL_RS(TableBri_NiveauDAcquisition_RS_Absent, u"Absent");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationAbsent, u"Abs");
+KOL_RS(TableBri_NiveauDAcquisition_RS_NonEvalue, u"Non évalué");
+KOL_RS(TableBri_NiveauDAcquisition_RS_AbreviationNonEvalue, u"Ne");
 
 using enum TypeOrigineCreationNiveauDAcquisition;
 using enum TypeGenreValidationCompetence;
@@ -168,6 +187,53 @@ QString TXiNiveauDAcquisition::NomImageImpression(uint32_t ANumero, bool ANoirEt
 {
   const TypeImagesNiveau* i = ImagesDe(OrigineDuNiveau(ANumero));
   return i ? QString::fromUtf16(ANoirEtBlanc ? i->ImpressionNoirEtBlanc : i->Impression) : QString();
+}
+
+// ---- initial articles ----
+
+void TGestionnaireArticlesInitiauxNiveauDAcquisition::GererArticlesFixes(bool ASansCreation)
+{
+  struct NiveauPredefini {
+    TypeOrigineCreationNiveauDAcquisition Origine;
+    const TChaineRessource& Libelle;
+    const TChaineRessource& Abreviation;
+    int32_t Couleur; // 0x00BBGGRR
+    TypeChoixValidationCompetence ActifPour;
+    bool Modifiable;
+  };
+  const TypeChoixValidationCompetence evaluation{tGVC_Evaluation};
+  const TypeChoixValidationCompetence tous{tGVC_Evaluation, tGVC_Item, tGVC_Competence};
+  const NiveauPredefini predefinis[] = {
+      {OCNDA_Expert, TableBri_NiveauDAcquisition_RS_Expert, TableBri_NiveauDAcquisition_RS_AbreviationExpert, 0x008000,
+       evaluation, true},
+      {OCNDA_Acquis, TableBri_NiveauDAcquisition_RS_Acquis, TableBri_NiveauDAcquisition_RS_AbreviationAcquis, 0x008000,
+       tous, false},
+      {OCNDA_PresqueAcquis, TableBri_NiveauDAcquisition_RS_PresqueAcquis,
+       TableBri_NiveauDAcquisition_RS_AbreviationPresqueAcquis, 0x008000, evaluation, true},
+      {OCNDA_EnCoursAcquisition, TableBri_NiveauDAcquisition_RS_EnCoursAcquisition,
+       TableBri_NiveauDAcquisition_RS_AbreviationEnCoursAcquisition, 0x00FFFF, evaluation, true},
+      {OCNDA_DebutAcquisition, TableBri_NiveauDAcquisition_RS_DebutAcquisition,
+       TableBri_NiveauDAcquisition_RS_AbreviationDebutAcquisition, 0x00FFFF, evaluation, true},
+      {OCNDA_NonAcquis, TableBri_NiveauDAcquisition_RS_NonAcquis, TableBri_NiveauDAcquisition_RS_AbreviationNonAcquis,
+       0x0000FF, tous, false},
+      {OCNDA_Absent, TableBri_NiveauDAcquisition_RS_Absent, TableBri_NiveauDAcquisition_RS_AbreviationAbsent, 0xFFFFFF,
+       tous, false},
+      {OCNDA_NonEvalue, TableBri_NiveauDAcquisition_RS_NonEvalue, TableBri_NiveauDAcquisition_RS_AbreviationNonEvalue,
+       0xFFFFFF, TypeChoixValidationCompetence{tGVC_Competence}, false},
+  };
+  for (const NiveauPredefini& p : predefinis) {
+    TypeNiveauDAcquisition n;
+    FTable->InitialiserEnregistrementType(n);
+    n.Ordre = int32_t(p.Origine);
+    n.Libelle = ChargerChaineRessource(p.Libelle);
+    n.Abreviation = ChargerChaineRessource(p.Abreviation);
+    n.Couleur = p.Couleur;
+    n.ActifPour = p.ActifPour;
+    n.Modifiable = p.Modifiable;
+    // a user's level holding the label (or the order) keeps it: the unique index would refuse the creation anyway
+    articlespredefinis::AssurerArticlePredefini(*FTable, p.Origine, FTable->TriLibelle, n, ASansCreation,
+                                                articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
+  }
 }
 
 } // namespace kol

@@ -1,6 +1,7 @@
 #pragma once
 // The acquisition levels: the scale competences, items and evaluations are assessed on, its predefined levels known
 // by their origin, and the levels a school adds.
+#include "core/xi/ArticlesInitiaux.h"
 #include "data/tables/TableBri.h"
 #include <vector>
 
@@ -113,6 +114,17 @@ class TXiNiveauDAcquisition : public TXiNiveauDAcquisition_Base {
 private:
   template <class F>
   std::vector<uint32_t> NiveauxOu(F ACondition) const;
+};
+
+// Makes the eight predefined levels a base lacks; one found by its origin stays as it is.
+class TGestionnaireArticlesInitiauxNiveauDAcquisition : public TGestionnaireArticlesInitiaux {
+  KOL_CLASSE(TGestionnaireArticlesInitiauxNiveauDAcquisition, TGestionnaireArticlesInitiaux)
+  explicit TGestionnaireArticlesInitiauxNiveauDAcquisition(TXiNiveauDAcquisition* ATable) : FTable(ATable) {}
+  // ASansCreation: the levels come from the server.
+  void GererArticlesFixes(bool ASansCreation) override;
+
+private:
+  TXiNiveauDAcquisition* FTable;
 };
 
 } // namespace kol

@@ -1,4 +1,5 @@
 #include "data/tables/publishing/TableBri_Mention.h"
+#include "data/tables/ArticlesPredefinis.h"
 #include "core/values/Comparateurs.h"
 
 namespace kol {
@@ -75,12 +76,11 @@ void TGestionnaireArticlesInitiauxMention::CreerArticlesSiTableVide(int32_t ANom
 {
   if (ANombreArticles != 0) return;
   for (auto origine : mention::cExemples) {
-    if (FTable->ArticleDOrigine(origine)) continue;
     TypeMention m;
     FTable->InitialiserEnregistrementType(m);
-    m.OrigineCreation = origine;
     m.Libelle = TXiMention::LibelleDOrigine(origine);
-    FTable->CreerArticle(m);
+    articlespredefinis::AssurerArticlePredefini(*FTable, origine, FTable->TriLibelle, m, false,
+                                                articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_EtiquetteCours.h"
+#include "data/tables/ArticlesPredefinis.h"
 #include "core/text/Utilitaires.h"
 #include "core/xi/ChampsMaintenus.h"
 
@@ -208,35 +209,26 @@ TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineDuStatutMotif(TypeSt
 void TGestionnaireArticlesInitiauxEtiquetteCours::GererArticlesFixes(bool ASansCreation)
 {
   for (const EtiquettePredefinie& p : cEtiquettesPredefinies) {
-    const QString raison = ChargerChaineRessource(p.Raison);
-    uint32_t numero = FTable->NumeroPredefini(p.Origine);
-    if (numero != 0) {
-      TypeEtiquetteCours e;
-      if (!ASansCreation && FTable->LireArticle(numero, e) && e.Raison != raison) {
-        e.Raison = raison;
-        try {
-          FTable->ModifierArticle(numero, e);
-        } catch (const Exception&) {
-          // a user's label holds that reason: this one keeps its own
-        }
-      }
-    } else {
-      numero = FTable->NumeroParRaison(raison);
-      if (numero == 0 && !ASansCreation) {
-        using enum TypeGenreRessource;
-        TypeEtiquetteCours e;
-        FTable->InitialiserEnregistrementType(e);
-        e.OrigineCreation = p.Origine;
-        e.Raison = raison;
-        e.Code = ChargerChaineRessource(p.Code);
-        e.Libelles[Professeur] = ChargerChaineRessource(p.LibelleProf);
-        e.Libelles[Classe] = ChargerChaineRessource(p.LibelleClasse);
-        e.Libelles[Salle] = ChargerChaineRessource(p.LibelleSalle);
-        try {
-          numero = FTable->CreerArticle(e);
-        } catch (const Exception&) {
-          numero = 0;
-        }
+    using enum TypeGenreRessource;
+    TypeEtiquetteCours modele;
+    FTable->InitialiserEnregistrementType(modele);
+    modele.Raison = ChargerChaineRessource(p.Raison);
+    modele.Code = ChargerChaineRessource(p.Code);
+    modele.Libelles[Professeur] = ChargerChaineRessource(p.LibelleProf);
+    modele.Libelles[Classe] = ChargerChaineRessource(p.LibelleClasse);
+    modele.Libelles[Salle] = ChargerChaineRessource(p.LibelleSalle);
+    const uint32_t numero =
+        articlespredefinis::AssurerArticlePredefini(*FTable, p.Origine, FTable->TriRaison, modele, ASansCreation,
+                                                    articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
+    // a predefined label found by its origin takes the reason of this version back
+    TypeEtiquetteCours e;
+    if (!ASansCreation && FTable->LireArticle(numero, e) && e.OrigineCreation == p.Origine &&
+        e.Raison != modele.Raison) {
+      e.Raison = modele.Raison;
+      try {
+        FTable->ModifierArticle(numero, e);
+      } catch (const Exception&) {
+        // a user's label holds that reason: this one keeps its own
       }
     }
     if (numero != 0) FTable->ProtegerArticle(numero);

@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_Media.h"
+#include "data/tables/ArticlesPredefinis.h"
 #include "core/object/Ressources.h"
 #include "core/values/Comparateurs.h"
 
@@ -106,19 +107,17 @@ bool TXiMedia::EstMediaSMS(const TypeMedia& AMedia) { return AMedia.OrigineCreat
 
 void TGestionnaireArticlesInitiauxMedia::GererArticlesFixes(bool ASansCreation)
 {
-  if (ASansCreation) return;
   for (size_t i = 0; i < std::size(media::cLibelles); ++i)
     for (bool envoi : {true, false}) {
-      const auto origine = TypeOrigineCreationMedia(i + 1);
-      const QString libelle = QString::fromUtf16(media::cLibelles[i]);
-      if (FTable->NumeroPredefini(origine, envoi) || FTable->NumeroParLibelle(libelle, envoi)) continue;
       TypeMedia m;
       FTable->InitialiserEnregistrementType(m);
-      m.OrigineCreation = origine;
-      m.Libelle = libelle;
+      m.OrigineCreation = TypeOrigineCreationMedia(i + 1);
+      m.Libelle = QString::fromUtf16(media::cLibelles[i]);
       m.Envoi = envoi;
       m.Ordre = FTable->NombreArticles() + 1;
-      FTable->CreerArticle(m);
+      articlespredefinis::AssurerArticlePredefiniParCle(
+          *FTable, FTable->TriOrigineCreationEnvoi, FTable->TriLibelleEnvoi, m, ASansCreation,
+          articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
+#include "data/tables/ArticlesPredefinis.h"
 #include "core/values/Comparateurs.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_SMSType.h"
@@ -103,16 +104,14 @@ bool TXiMotifAbsenceEleve::EstRecevable(uint32_t ANumero) const
 
 void TGestionnaireArticlesInitiauxMotifAbsenceEleve::GererArticlesStandards(bool ASansCreation)
 {
-  if (ASansCreation) return;
   for (const auto o : DescriptionDe<TypeOrigineCreationMotifAbsenceEleve>::Liste) {
-    if (o == OCMAE_Utilisateur || FTable->ArticleDOrigine(o) != 0) continue;
+    if (o == OCMAE_Utilisateur) continue;
     TypeMotifAbsenceEleve m;
     FTable->InitialiserEnregistrementType(m);
     m.Libelle = TXiMotifAbsenceEleve::LibelleStandard(o);
-    if (FTable->TriLibelle->Chercher(m, 1) != 0) continue;
-    m.OrigineCreation = o;
     m.Sante = EstMotifSante(o);
-    FTable->CreerArticle(m);
+    articlespredefinis::AssurerArticlePredefini(*FTable, o, FTable->TriLibelle, m, ASansCreation,
+                                                articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
   }
 }
 

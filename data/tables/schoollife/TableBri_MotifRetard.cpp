@@ -1,4 +1,5 @@
 #include "data/tables/schoollife/TableBri_MotifRetard.h"
+#include "data/tables/ArticlesPredefinis.h"
 #include "core/values/Comparateurs.h"
 #include "data/tables/schoollife/TableBri_LettreType.h"
 #include "data/tables/schoollife/TableBri_SMSType.h"
@@ -88,15 +89,13 @@ bool TXiMotifRetard::EstDispense(uint32_t ANumero) const
 
 void TGestionnaireArticlesInitiauxMotifRetard::GererArticlesStandards(bool ASansCreation)
 {
-  if (ASansCreation) return;
   for (const auto o : DescriptionDe<TypeOrigineCreationMotifRetard>::Liste) {
-    if (o == OCMR_Utilisateur || FTable->ArticleDOrigine(o) != 0) continue;
+    if (o == OCMR_Utilisateur) continue;
     TypeMotifRetard m;
     FTable->InitialiserEnregistrementType(m);
     m.Libelle = TXiMotifRetard::LibelleStandard(o);
-    if (FTable->TriLibelle->Chercher(m, 1) != 0) continue;
-    m.OrigineCreation = o;
-    FTable->CreerArticle(m);
+    articlespredefinis::AssurerArticlePredefini(*FTable, o, FTable->TriLibelle, m, ASansCreation,
+                                                articlespredefinis::TypeArticleTrouveParLibelle::GardeSonOrigine);
   }
 }
 
