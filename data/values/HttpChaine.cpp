@@ -264,7 +264,9 @@ TDateTime _THttpChaine::StringToTDateTime(const QString& ADate, bool AAvecHeure)
   if (h > 23 || m > 59 || s > 59 || annee > 9999 || mois > 12 || jour > 31) return TDateTime{};
   try {
     const TDateTime d = TMethodesCalendrier::EncoderDate(int32_t(annee), int32_t(mois), int32_t(jour));
-    return TDateTime(d.Valeur + double(h * 3600 + m * 60 + s) * 1000.0 / double(httpchaine::cMsParJour));
+    const double heure = double(h * 3600 + m * 60 + s) * 1000.0 / double(httpchaine::cMsParJour);
+    // before 30 December 1899 the time of day is counted away from zero, as the date type keeps it
+    return TDateTime(d.Valeur >= 0 ? d.Valeur + heure : d.Valeur - heure);
   } catch (const EConvertError&) {
     return TDateTime{};
   }

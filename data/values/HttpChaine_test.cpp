@@ -172,6 +172,9 @@ TEST(HttpChaine, DatesAvecEtSansHeure)
   };
   for (const Cas& c : cas)
     EXPECT_NEAR(_THttpChaine::StringToTDateTime(c.Texte, c.AvecHeure).Valeur, c.Attendue.Valeur, 1e-9) << c.Texte;
+  // before the date origin too, the time of day reads back
+  for (const char* texte : {"01/01/1850 10:00:00", "31/12/1000 00:00:01", "29/12/1899 23:59:59"})
+    EXPECT_EQ(_THttpChaine::TDateTimeToString(_THttpChaine::StringToTDateTime(texte, true), true), QString(texte));
   const TDateTime d = DateHttp(2026, 12, 18, 23, 59, 58);
   EXPECT_NEAR(_THttpChaine::StringToTDateTime(_THttpChaine::TDateTimeToString(d, true), true).Valeur, d.Valeur, 1e-9);
 }

@@ -91,22 +91,34 @@ TypeEnsembleHttp TXiPublicationSurInternet_Base::ValeurEnsemble(uint32_t AIdent,
 std::vector<uint32_t> TXiPublicationSurInternet_Base::ListeDescendants(uint32_t AIdentPere, const QString& ANom,
                                                                        uint32_t AIndice) const
 {
+  // Depth first with a stack of its own: a chain received from outside may be as deep as the table is long. Each
+  // ident is entered once, so a cycle ends.
+  struct Niveau {
+    std::vector<uint32_t> Enfants;
+    size_t Position = 0;
+  };
+  const auto enfants = [this](uint32_t AIdent) {
+    return ListeNumerosChamp(TriPereNomRangIndice, &TypePublicationSurInternet::IdentPere, AIdent);
+  };
   std::vector<uint32_t> liste;
   TypeEnsembleCardinal vus;
   vus.Ajouter(AIdentPere);
-  AjouterDescendants(AIdentPere, ANom, AIndice, liste, vus);
-  return liste;
-}
-
-void TXiPublicationSurInternet_Base::AjouterDescendants(uint32_t AIdentPere, const QString& ANom, uint32_t AIndice,
-                                                        std::vector<uint32_t>& AListe, TypeEnsembleCardinal& AVus) const
-{
-  // The depth is bounded by the number of nodes: each ident is entered once.
-  for (uint32_t n : ListeNumerosChamp(TriPereNomRangIndice, &TypePublicationSurInternet::IdentPere, AIdentPere)) {
+  std::vector<Niveau> pile;
+  pile.push_back({enfants(AIdentPere)});
+  while (!pile.empty()) {
+    Niveau& niveau = pile.back();
+    if (niveau.Position == niveau.Enfants.size()) {
+      pile.pop_back();
+      continue;
+    }
+    const uint32_t n = niveau.Enfants[niveau.Position++];
     const TypePublicationSurInternet* e = EnregistrementType(n);
-    if ((ANom.isEmpty() || e->Nom == ANom) && (AIndice == 0 || e->Indice == AIndice)) AListe.push_back(n);
-    if (AVus.Ajouter(e->Ident)) AjouterDescendants(e->Ident, ANom, 0, AListe, AVus);
+    // the index filter holds for the first level only
+    const uint32_t indice = pile.size() == 1 ? AIndice : 0;
+    if ((ANom.isEmpty() || e->Nom == ANom) && (indice == 0 || e->Indice == indice)) liste.push_back(n);
+    if (vus.Ajouter(e->Ident)) pile.push_back({enfants(e->Ident)});
   }
+  return liste;
 }
 
 uint32_t TXiPublicationSurInternet_Base::NumeroSousChemin(uint32_t AIdentPere, const QString& ANom,

@@ -136,8 +136,6 @@ private:
   bool BooleenOnglet(TypeGenreOngletInternet AOnglet, const QString& ANom, uint32_t AIndice = 0) const;
   uint32_t IdentEnvoiEmail() const;
   uint32_t IdentTelechargerClient() const;
-  void AjouterDescendants(uint32_t AIdentPere, const QString& ANom, uint32_t AIndice, std::vector<uint32_t>& AListe,
-                          TypeEnsembleCardinal& AVus) const;
 };
 
 class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {

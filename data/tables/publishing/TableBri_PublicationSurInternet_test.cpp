@@ -167,6 +167,14 @@ TEST_F(ArbrePublication, UnCycleDesDonneesEstParcouruUneFois)
   EXPECT_EQ(arbre.ListeDescendants(a, {}, 0), attendus);
 }
 
+TEST_F(ArbrePublication, UneChaineProfondeNEpuisePasLaPile)
+{
+  constexpr uint32_t cProfondeur = 100000;
+  uint32_t pere = 0;
+  for (uint32_t i = 0; i < cProfondeur; ++i) pere = Noeud(pere, "N", 0);
+  EXPECT_EQ(arbre.ListeDescendants(0, "N", 0).size(), cProfondeur);
+}
+
 TEST(GenreEspace, EspacesPublicsEtJoursDeConnexion)
 {
   const auto compter = [](TypeListeEspaces l) {
