@@ -236,12 +236,12 @@ TEST_F(TOrientationsEssai, NouveauModeleDeListe)
     TypeGenreTailleColonne taille;
     int32_t largeur;
   };
-  for (const Cas& k : {Cas{ColStatOrientationClasseNature, TailleCol1024X768, 80},
-                       Cas{ColStatOrientationClasseCycle, TailleCol1280X1024, 50},
-                       Cas{ColStatOrientationClasseCycle, TailleCol640X480, 85},
-                       Cas{ColStatOrientationClasseOrigine, TailleColImp, 60},
-                       Cas{ColStatOrientationClasseSexe, TailleCol800X600, 30},
-                       Cas{ColStatOrientationClasseClasse, TailleColAutre2, 112}}) {
+  for (const Cas& k :
+       {Cas{ColStatOrientationClasseNature, TailleCol1024X768, 80},
+        Cas{ColStatOrientationClasseCycle, TailleCol1280X1024, 50},
+        Cas{ColStatOrientationClasseCycle, TailleCol640X480, 85},
+        Cas{ColStatOrientationClasseOrigine, TailleColImp, 60}, Cas{ColStatOrientationClasseSexe, TailleCol800X600, 30},
+        Cas{ColStatOrientationClasseClasse, TailleColAutre2, 112}}) {
     SCOPED_TRACE(NomValeur(k.colonne));
     EXPECT_EQ(m.TabLargeurCol[k.colonne][k.taille], k.largeur);
   }
@@ -287,12 +287,14 @@ TEST_F(TOrientationsEssai, ImportDeLaBibliothequeDesOrientations)
 // The first attribute missing ends the import; what was made before stays.
 TEST_F(TOrientationsEssai, ImportArreteParUnAttributManquant)
 {
-  TypeDocumentOrientations d;
-  ASSERT_TRUE(LireOrientations(R"(<ORIENTATIONS>
+  // the orientation lacks its nature: made with its speciality, then the import stops
+  const QByteArray xml = R"(<ORIENTATIONS>
     <NIVEAU Libelle="Niveau A"><ORIENTATION Libelle="BTS" Cycle="L">
       <SPECIALITE Libelle="Commerce"/></ORIENTATION></NIVEAU>
     <NIVEAU Libelle="Niveau Z"/>
-  </ORIENTATIONS>)", d));
+  </ORIENTATIONS>)";
+  TypeDocumentOrientations d;
+  ASSERT_TRUE(LireOrientations(xml, d));
   ImporterOrientations(*Base, d);
   const uint32_t bts = Base->XiOrientation->NumeroParLibelle("BTS");
   ASSERT_NE(bts, 0u);
