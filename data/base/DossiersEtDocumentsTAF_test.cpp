@@ -150,9 +150,9 @@ TEST_F(TDossiersTAFEssai, ArbreDesDossiers)
     uint32_t dossier, ancetre;
     bool attendu;
   };
-  for (const Cas& k : {Cas{"parent", b1, b, true}, Cas{"grand-parent", b1, racine, true},
-                       Cas{"lui-meme", b, b, false}, Cas{"frere", a, b, false}, Cas{"descendant", racine, b1, false},
-                       Cas{"zero", 0, racine, false}, Cas{"vers zero", b1, 0, false}}) {
+  for (const Cas& k : {Cas{"parent", b1, b, true}, Cas{"grand-parent", b1, racine, true}, Cas{"lui-meme", b, b, false},
+                       Cas{"frere", a, b, false}, Cas{"descendant", racine, b1, false}, Cas{"zero", 0, racine, false},
+                       Cas{"vers zero", b1, 0, false}}) {
     SCOPED_TRACE(k.nom);
     EXPECT_EQ(Arbre().EstDansLeDossier(k.dossier, k.ancetre), k.attendu);
   }

@@ -164,8 +164,8 @@ TEST_F(TFamillesEssai, RapportsDImport)
     const char* titre;
     const char* attendu;
   };
-  for (const Cas& k : {Cas{"", ".xml"}, Cas{"Import EDT", "Import EDT.xml"},
-                       Cas{"..\\..\\config", ".._.._config.xml"}, Cas{"a/b:c", "a_b_c.xml"}}) {
+  for (const Cas& k : {Cas{"", ".xml"}, Cas{"Import EDT", "Import EDT.xml"}, Cas{"..\\..\\config", ".._.._config.xml"},
+                       Cas{"a/b:c", "a_b_c.xml"}}) {
     SCOPED_TRACE(k.titre);
     EXPECT_EQ(TXiRapportDImport::NomFichierRapport(k.titre), k.attendu);
   }

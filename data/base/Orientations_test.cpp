@@ -1,5 +1,6 @@
 // Orientations, specialities, natures, list models and the orientation entries of pupils, in a new school's base.
 #include "core/testing/Essais.h"
+#include "core/text/ChangementDeLangue.h"
 #include "data/base/ImportOrientations.h"
 #include "data/tables/TableBri_Niveau.h"
 #include "data/tables/forecast/DocumentOrientations.h"
@@ -14,6 +15,8 @@
 #include "data/tables/forecast/TableBri_SecteurDActivite.h"
 #include "data/tables/forecast/TableBri_Specialite.h"
 #include "data/testing/ElevesEssai.h"
+#include "data/testing/NouvelleBaseEssai.h"
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,7 +27,7 @@ namespace {
 
 using enum TypeGenreOrientation;
 using enum TypeAvisOrientation;
-using Numeros = std::vector<uint32_t>;
+using NumerosOrientation = std::vector<uint32_t>;
 
 class TOrientationsEssai : public TElevesEssai, public ::testing::Test {
 public:
@@ -86,11 +89,11 @@ TEST_F(TOrientationsEssai, ChoixDUnEleve)
 
   EXPECT_EQ(Entrees().NumeroChoix(alice, CO_DemandeFamilleT2, 2), a2);
   EXPECT_EQ(Entrees().NumeroChoix(alice, CO_DemandeFamilleT3, 2), 0u);
-  EXPECT_EQ(Entrees().ChoixDeLEleve(alice), (Numeros{a1, a2, a3}));
-  EXPECT_EQ(Entrees().ChoixDeLEleve(99), Numeros{});
-  EXPECT_EQ(Entrees().ChoixDeLOrientation(bac), (Numeros{a2, b1}));
-  EXPECT_EQ(Entrees().ChoixDeLaSpecialite(vente), Numeros{b1});
-  EXPECT_EQ(Entrees().ChoixDeLOption(options), (Numeros{a1, b1}));
+  EXPECT_EQ(Entrees().ChoixDeLEleve(alice), (NumerosOrientation{a1, a2, a3}));
+  EXPECT_EQ(Entrees().ChoixDeLEleve(99), NumerosOrientation{});
+  EXPECT_EQ(Entrees().ChoixDeLOrientation(bac), (NumerosOrientation{a2, b1}));
+  EXPECT_EQ(Entrees().ChoixDeLaSpecialite(vente), NumerosOrientation{b1});
+  EXPECT_EQ(Entrees().ChoixDeLOption(options), (NumerosOrientation{a1, b1}));
 
   EXPECT_EQ(Entrees().LibelleOrientation(a2), "Bac pro");
   EXPECT_EQ(Entrees().LibelleSpecialite(a2), "Electricité");
@@ -236,12 +239,12 @@ TEST_F(TOrientationsEssai, NouveauModeleDeListe)
     TypeGenreTailleColonne taille;
     int32_t largeur;
   };
-  for (const Cas& k : {Cas{ColStatOrientationClasseNature, TailleCol1024X768, 80},
-                       Cas{ColStatOrientationClasseCycle, TailleCol1280X1024, 50},
-                       Cas{ColStatOrientationClasseCycle, TailleCol640X480, 85},
-                       Cas{ColStatOrientationClasseOrigine, TailleColImp, 60},
-                       Cas{ColStatOrientationClasseSexe, TailleCol800X600, 30},
-                       Cas{ColStatOrientationClasseClasse, TailleColAutre2, 112}}) {
+  for (const Cas& k :
+       {Cas{ColStatOrientationClasseNature, TailleCol1024X768, 80},
+        Cas{ColStatOrientationClasseCycle, TailleCol1280X1024, 50},
+        Cas{ColStatOrientationClasseCycle, TailleCol640X480, 85},
+        Cas{ColStatOrientationClasseOrigine, TailleColImp, 60}, Cas{ColStatOrientationClasseSexe, TailleCol800X600, 30},
+        Cas{ColStatOrientationClasseClasse, TailleColAutre2, 112}}) {
     SCOPED_TRACE(NomValeur(k.colonne));
     EXPECT_EQ(m.TabLargeurCol[k.colonne][k.taille], k.largeur);
   }
@@ -287,12 +290,14 @@ TEST_F(TOrientationsEssai, ImportDeLaBibliothequeDesOrientations)
 // The first attribute missing ends the import; what was made before stays.
 TEST_F(TOrientationsEssai, ImportArreteParUnAttributManquant)
 {
-  TypeDocumentOrientations d;
-  ASSERT_TRUE(LireOrientations(R"(<ORIENTATIONS>
+  // the orientation lacks its nature: made with its speciality, then the import stops
+  const QByteArray xml = R"(<ORIENTATIONS>
     <NIVEAU Libelle="Niveau A"><ORIENTATION Libelle="BTS" Cycle="L">
       <SPECIALITE Libelle="Commerce"/></ORIENTATION></NIVEAU>
     <NIVEAU Libelle="Niveau Z"/>
-  </ORIENTATIONS>)", d));
+  </ORIENTATIONS>)";
+  TypeDocumentOrientations d;
+  ASSERT_TRUE(LireOrientations(xml, d));
   ImporterOrientations(*Base, d);
   const uint32_t bts = Base->XiOrientation->NumeroParLibelle("BTS");
   ASSERT_NE(bts, 0u);
@@ -312,6 +317,21 @@ TEST_F(TOrientationsEssai, ImportDepuisLeDossierDuProgramme)
   f.close();
   ImporterOrientationsDuDossier(*Base, dossier.path());
   EXPECT_EQ(Base->XiOrientation->NombreArticles(), 1u);
+}
+
+// The library beside the program fills a new base's orientations; a base read from the server gets nothing made.
+TEST(Orientations, BibliothequeSurUneBaseNeuveSeulement)
+{
+  QTemporaryDir dossier;
+  QFile f(dossier.filePath("Orientations.xml"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"(<ORIENTATIONS><NIVEAU Libelle="Niveau A"><ORIENTATION Libelle="2nde GT" Cycle="L" Nature="Passage"/>)"
+          R"(</NIVEAU></ORIENTATIONS>)");
+  f.close();
+  TChangementDeLangue::DefinirDossierProgramme(dossier.path());
+  const auto retablir = qScopeGuard([] { TChangementDeLangue::DefinirDossierProgramme({}); });
+  EXPECT_EQ(NouvelleBaseEcole()->XiOrientation->NumeroParLibelle("2nde GT"), 1u);
+  EXPECT_EQ(NouvelleBaseEcole(true)->XiOrientation->NombreArticles(), 0u);
 }
 
 } // namespace

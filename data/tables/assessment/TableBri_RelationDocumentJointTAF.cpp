@@ -77,8 +77,8 @@ namespace relationdocumentjointtaf {
 enum class TypeTri : uint8_t { Tous, Fichiers, Liens };
 
 std::vector<uint32_t> DocumentsTries(TXiRelationDocumentJointTAF& ATable, TXiDocumentJoint* ADocuments,
-                                            uint32_t AElement, TypeGenreElementCDT AGenre,
-                                            relationdocumentjointtaf::TypeTri ATri)
+                                     uint32_t AElement, TypeGenreElementCDT AGenre,
+                                     relationdocumentjointtaf::TypeTri ATri)
 {
   using enum relationdocumentjointtaf::TypeTri;
   std::vector<uint32_t> r;
@@ -96,7 +96,8 @@ std::vector<uint32_t> DocumentsTries(TXiRelationDocumentJointTAF& ATable, TXiDoc
 
 std::vector<uint32_t> TXiRelationDocumentJointTAF::DocumentsDeLElement(uint32_t AElement, TypeGenreElementCDT AGenre)
 {
-  return relationdocumentjointtaf::DocumentsTries(*this, FDocuments, AElement, AGenre, relationdocumentjointtaf::TypeTri::Tous);
+  return relationdocumentjointtaf::DocumentsTries(*this, FDocuments, AElement, AGenre,
+                                                  relationdocumentjointtaf::TypeTri::Tous);
 }
 std::vector<uint32_t> TXiRelationDocumentJointTAF::DocumentsDuTravailAFaire(uint32_t AElement)
 {
@@ -104,7 +105,8 @@ std::vector<uint32_t> TXiRelationDocumentJointTAF::DocumentsDuTravailAFaire(uint
 }
 std::vector<uint32_t> TXiRelationDocumentJointTAF::FichiersDeLElement(uint32_t AElement, TypeGenreElementCDT AGenre)
 {
-  return relationdocumentjointtaf::DocumentsTries(*this, FDocuments, AElement, AGenre, relationdocumentjointtaf::TypeTri::Fichiers);
+  return relationdocumentjointtaf::DocumentsTries(*this, FDocuments, AElement, AGenre,
+                                                  relationdocumentjointtaf::TypeTri::Fichiers);
 }
 std::vector<uint32_t> TXiRelationDocumentJointTAF::FichiersDuTravailAFaire(uint32_t AElement)
 {
@@ -112,7 +114,8 @@ std::vector<uint32_t> TXiRelationDocumentJointTAF::FichiersDuTravailAFaire(uint3
 }
 std::vector<uint32_t> TXiRelationDocumentJointTAF::LiensDeLElement(uint32_t AElement, TypeGenreElementCDT AGenre)
 {
-  return relationdocumentjointtaf::DocumentsTries(*this, FDocuments, AElement, AGenre, relationdocumentjointtaf::TypeTri::Liens);
+  return relationdocumentjointtaf::DocumentsTries(*this, FDocuments, AElement, AGenre,
+                                                  relationdocumentjointtaf::TypeTri::Liens);
 }
 std::vector<uint32_t> TXiRelationDocumentJointTAF::LiensDuTravailAFaire(uint32_t AElement)
 {

@@ -16,7 +16,8 @@ struct TypeRelationDocumentJointTAF {
   TypeGenreElementCDT GenreElementCDT = TypeGenreElementCDT::tGECDT_ContenuDeCours;
   uint32_t NumeroElementCDT = 0; // in the table of its kind
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeRelationDocumentJointTAF, (Ident)(NumeroDocumentJoint)(GenreElementCDT)(NumeroElementCDT))
+KOL_DECRIRE_ENREGISTREMENT(TypeRelationDocumentJointTAF,
+                           (Ident)(NumeroDocumentJoint)(GenreElementCDT)(NumeroElementCDT))
 KOL_TABLE_BRI_EXTERNE(TypeRelationDocumentJointTAF)
 
 class TXiRelationDocumentJointTAF_Base : public TXiBri<TypeRelationDocumentJointTAF> {

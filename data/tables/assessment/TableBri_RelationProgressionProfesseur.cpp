@@ -74,8 +74,9 @@ std::vector<uint32_t> TXiRelationProgressionProfesseur::ProgressionsDuProfesseur
   return r;
 }
 
-std::vector<uint32_t> TXiRelationProgressionProfesseur::ProgressionsDuProfesseurPourNiveauEtMatiere(
-    uint32_t AProfesseur, uint32_t ANiveau, uint32_t AMatiere)
+std::vector<uint32_t>
+TXiRelationProgressionProfesseur::ProgressionsDuProfesseurPourNiveauEtMatiere(uint32_t AProfesseur, uint32_t ANiveau,
+                                                                              uint32_t AMatiere)
 {
   TypeProgression clef;
   clef.NumeroNiveau = ANiveau;

@@ -52,7 +52,8 @@ bool LireOrientations(const QByteArray& AOctets, TypeDocumentOrientations& ADocu
   QString erreur;
   if (!xml.Charger(AOctets, &erreur)) return refus(erreur);
   const NoeudXml racine = xml.Racine();
-  if (!racine || racine.Nom() != QStringLiteral("ORIENTATIONS")) return refus(QStringLiteral("pas un document ORIENTATIONS"));
+  if (!racine || racine.Nom() != QStringLiteral("ORIENTATIONS"))
+    return refus(QStringLiteral("pas un document ORIENTATIONS"));
   ADocument.Version = Attribut(racine, QStringLiteral("VERSION")).value_or(QString());
   int32_t nombre = 0;
   const bool lu = PourChaqueEnfant(racine, QStringLiteral("NIVEAU"), nombre, [&](const NoeudXml& ANiveau) {
@@ -67,7 +68,8 @@ bool LireOrientations(const QByteArray& AOctets, TypeDocumentOrientations& ADocu
         TypeSpecialiteOrientations& s = o.Specialites.emplace_back();
         s.Libelle = Attribut(ASpecialite, QStringLiteral("Libelle"));
         return PourChaqueEnfant(ASpecialite, QStringLiteral("OPTION"), nombre, [&](const NoeudXml& AOption) {
-          s.Options.push_back({Attribut(AOption, QStringLiteral("Libelle")), Attribut(AOption, QStringLiteral("Libelle2")),
+          s.Options.push_back({Attribut(AOption, QStringLiteral("Libelle")),
+                               Attribut(AOption, QStringLiteral("Libelle2")),
                                Attribut(AOption, QStringLiteral("Libelle3"))});
           return true;
         });

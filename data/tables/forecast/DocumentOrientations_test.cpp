@@ -53,9 +53,8 @@ TEST(DocumentOrientations, CycleDeCode)
     const char* code;
     TypeCycle attendu;
   };
-  for (const Cas& k : {Cas{"C", TypeCycle::CycleCourt}, Cas{"c", TypeCycle::CycleCourt},
-                       Cas{"L", TypeCycle::CycleLong}, Cas{"Court", TypeCycle::CycleIndetermine},
-                       Cas{"", TypeCycle::CycleIndetermine}}) {
+  for (const Cas& k : {Cas{"C", TypeCycle::CycleCourt}, Cas{"c", TypeCycle::CycleCourt}, Cas{"L", TypeCycle::CycleLong},
+                       Cas{"Court", TypeCycle::CycleIndetermine}, Cas{"", TypeCycle::CycleIndetermine}}) {
     SCOPED_TRACE(k.code);
     EXPECT_EQ(CycleDeCode(k.code), k.attendu);
   }
@@ -71,8 +70,8 @@ TEST(DocumentOrientations, DocumentsHostilesRefuses)
   QByteArray nombreux = "<ORIENTATIONS>";
   for (int i = 0; i <= documentorientations::cNombreMaximalElements; ++i) nombreux += "<NIVEAU/>";
   nombreux += "</ORIENTATIONS>";
-  QByteArray enorme = "<ORIENTATIONS>" + niveau.repeated(documentorientations::cTailleMaximale / niveau.size()) +
-                      "</ORIENTATIONS>";
+  QByteArray enorme =
+      "<ORIENTATIONS>" + niveau.repeated(documentorientations::cTailleMaximale / niveau.size()) + "</ORIENTATIONS>";
   struct Cas {
     const char* nom;
     QByteArray octets;
@@ -84,7 +83,8 @@ TEST(DocumentOrientations, DocumentsHostilesRefuses)
       {"entites en cascade",
        R"(<?xml version="1.0"?><!DOCTYPE ORIENTATIONS [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;">]>
           <ORIENTATIONS><NIVEAU Libelle="&b;&b;&b;"/></ORIENTATIONS>)"},
-      {"DTD externe", R"(<?xml version="1.0"?><!DOCTYPE ORIENTATIONS SYSTEM "http://127.0.0.1:9/o.dtd"><ORIENTATIONS/>)"},
+      {"DTD externe",
+       R"(<?xml version="1.0"?><!DOCTYPE ORIENTATIONS SYSTEM "http://127.0.0.1:9/o.dtd"><ORIENTATIONS/>)"},
       {"entite non declaree", R"(<ORIENTATIONS><NIVEAU Libelle="&x;"/></ORIENTATIONS>)"},
       {"profond", profond},
       {"trop d'elements", nombreux},

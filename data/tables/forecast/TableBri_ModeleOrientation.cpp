@@ -18,9 +18,14 @@ namespace modeleorientation {
 
 constexpr TypeOrigineCreationModeleOrientation cPredefinis[] = {OCMO_Pre_Standard, OCMO_Pre_CSP, OCMO_Pre_Secteur};
 
-constexpr const char16_t* cLibellesColonnes[] = {
-    u"Niveau", u"Classe",   u"Nature",   u"Orientation", u"Spécialité", u"Elève",   u"Sexe",        u"Dernier étab fréq",
-    u"Zone",   u"Secteur Activité", u"CSP", u"Options", u"Cycle", u"Etab Accueil", u"Origine"};
+constexpr const char16_t* cLibellesColonnes[] = {u"Niveau",     u"Classe",
+                                                 u"Nature",     u"Orientation",
+                                                 u"Spécialité", u"Elève",
+                                                 u"Sexe",       u"Dernier étab fréq",
+                                                 u"Zone",       u"Secteur Activité",
+                                                 u"CSP",        u"Options",
+                                                 u"Cycle",      u"Etab Accueil",
+                                                 u"Origine"};
 static_assert(std::size(cLibellesColonnes) == NombreValeurs<TypeColonneStatOrientationClasse>);
 
 // The default widths of a column: at 640x480, 800x600, 1024x768, then at every larger size.
@@ -72,7 +77,7 @@ TypeModeIndexation TXiModeleOrientation::FiltreOrigineCreation(const TypeModeleO
 {
   const auto o = AEnregistrement.OrigineCreation;
   return o >= OCMO_Pre_Standard && o <= OCMO_Pre_Secteur ? TypeModeIndexation::modeUnique
-                                                          : TypeModeIndexation::modeNonIndexe;
+                                                         : TypeModeIndexation::modeNonIndexe;
 }
 
 bool TXiModeleOrientation::EstModeleUtilisateur(uint32_t ANumero) const

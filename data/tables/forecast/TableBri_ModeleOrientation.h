@@ -8,7 +8,8 @@ namespace kol {
 
 KOL_ENUMERATION(
     TypeColonneStatOrientationClasse, uint8_t,
-    (ColStatOrientationClasseNiveau)(ColStatOrientationClasseClasse)(ColStatOrientationClasseNature)(ColStatOrientationClasseOrientation)(ColStatOrientationClasseSpecialite)(ColStatOrientationClasseEleve)(ColStatOrientationClasseSexe)(ColStatOrientationClasseEtablissementOrigine)(ColStatOrientationClasseZone)(ColStatOrientationClasseSecteurDActivite)(ColStatOrientationClasseCSP)(ColStatOrientationClasseOptions)(ColStatOrientationClasseCycle)(ColStatOrientationClasseEtablissement)(ColStatOrientationClasseOrigine))
+    (
+        ColStatOrientationClasseNiveau)(ColStatOrientationClasseClasse)(ColStatOrientationClasseNature)(ColStatOrientationClasseOrientation)(ColStatOrientationClasseSpecialite)(ColStatOrientationClasseEleve)(ColStatOrientationClasseSexe)(ColStatOrientationClasseEtablissementOrigine)(ColStatOrientationClasseZone)(ColStatOrientationClasseSecteurDActivite)(ColStatOrientationClasseCSP)(ColStatOrientationClasseOptions)(ColStatOrientationClasseCycle)(ColStatOrientationClasseEtablissement)(ColStatOrientationClasseOrigine))
 KOL_ENUMERATION(
     TypeGenreTailleColonne, uint8_t,
     (TailleCol640X480)(TailleCol800X600)(TailleCol1024X768)(TailleCol1152X864)(TailleCol1280X1024)(TailleCol1600X1200)(TailleColAutre1)(TailleColAutre2)(TailleColExp)(TailleColImp))

@@ -15,10 +15,10 @@ KOL_TABLE_BRI_INSTANCIEE(TypeNature)
 
 using enum TypeOrigineCreationNature;
 
-namespace nature {
+namespace natureorientation {
 constexpr TypeOrigineCreationNature cPredefinies[] = {OCN_Pre_Apprentissage, OCN_Pre_Passage, OCN_Pre_Redoublement,
                                                       OCN_Pre_ReOrientation, OCN_Pre_VieActive};
-} // namespace nature
+} // namespace natureorientation
 
 TXiNature_Base::TXiNature_Base()
 {
@@ -56,7 +56,7 @@ QString TXiNature::LibelleDOrigine(TypeOrigineCreationNature AOrigine)
 TypeOrigineCreationNature TXiNature::OrigineParLibelle(const QString& ALibelle)
 {
   const QString libelle = Rogner(ALibelle);
-  for (const auto origine : nature::cPredefinies) {
+  for (const auto origine : natureorientation::cPredefinies) {
     int32_t r = 0;
     if (!ComparerTextes(libelle, LibelleDOrigine(origine), r)) return origine;
   }
@@ -66,7 +66,7 @@ TypeOrigineCreationNature TXiNature::OrigineParLibelle(const QString& ALibelle)
 void TGestionnaireArticlesInitiauxNature::GererArticlesFixes(bool ASansCreation)
 {
   uint32_t ordre = 0;
-  for (const auto origine : nature::cPredefinies) {
+  for (const auto origine : natureorientation::cPredefinies) {
     TypeNature n;
     FTable->InitialiserEnregistrementType(n);
     n.OrigineCreation = origine;

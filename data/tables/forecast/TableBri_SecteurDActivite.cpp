@@ -38,7 +38,7 @@ TXiSecteurDActivite_Base::TXiSecteurDActivite_Base()
 TypeModeIndexation TXiSecteurDActivite::FiltreOrigineCreation(const TypeSecteurDActivite& AEnregistrement) const
 {
   return AEnregistrement.OrigineCreation != OCSDA_Utilisateur ? TypeModeIndexation::modeUnique
-                                                               : TypeModeIndexation::modeNonIndexe;
+                                                              : TypeModeIndexation::modeNonIndexe;
 }
 
 uint32_t TXiSecteurDActivite::NumeroParOrigine(TypeOrigineCreationSecteurDActivite AOrigine) const

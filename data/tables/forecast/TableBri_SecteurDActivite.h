@@ -33,9 +33,9 @@ class TXiSecteurDActivite : public TXiSecteurDActivite_Base {
   using TXiSecteurDActivite_Base::TXiSecteurDActivite_Base;
 
   TypeModeIndexation FiltreOrigineCreation(const TypeSecteurDActivite& AEnregistrement) const override;
-  // The examples are the users' to change.
-  bool ArticleModifiable(uint32_t ANumero) override { return NumeroValide(ANumero); }
-  bool ArticleSupprimable(uint32_t ANumero) override { return NumeroValide(ANumero); }
+  // The examples are the users' to change, as any sector.
+  bool ArticleModifiable(uint32_t) override { return true; }
+  bool ArticleSupprimable(uint32_t) override { return true; }
 
   // 0 for the user's origin, and when no sector has that origin.
   uint32_t NumeroParOrigine(TypeOrigineCreationSecteurDActivite AOrigine) const;
