@@ -18,6 +18,7 @@ class TXiInternetEnumere;
 class TXiInternetListeReponse;
 class TXiInternetRepas;
 class TXiInternetRelationRepasAliment;
+class TXiPublication;
 class TXiPublicationSurInternet;
 class TXiInternetEvenement;
 class TXiInternetInfosDiverses;
@@ -492,6 +493,7 @@ class TBaseXiBri : public TBaseXi {
   TXiDossierProgression* XiDossierProgression = nullptr;
   TXiRelationDossierProgression* XiRelationDossierProgression = nullptr;
   TXiProvenance* XiProvenance = nullptr;
+  TXiPublication* XiPublication = nullptr;
   TXiPublicationSurInternet* XiPublicationSurInternet = nullptr;
   TXiRapportDImport* XiRapportDImport = nullptr;
   TXiRegimeEleve* XiRegimeEleve = nullptr;

@@ -159,6 +159,7 @@
 #include "data/tables/timetable/TableBri_SessionRencontre.h"
 #include "data/tables/timetable/TableBri_DisponibiliteRencontre.h"
 #include "data/tables/timetable/TableBri_ModificationRessource.h"
+#include "data/tables/publishing/TableBri_Publication.h"
 #include "data/tables/timetable/TableBri_PrecisionDroit.h"
 #include "data/values/Type_GenreIndividu.h"
 #include "data/parameters/ParametresGrille.h"
@@ -655,7 +656,7 @@ const TypeLigneCreation cTables[] = {
     {"TXiPrioriteRessourceGroupeDeSalles", Table<TXiPrioriteRessourceGroupeDeSalles, &TBaseXiBri::XiPrioriteRessourceGroupeDeSalles, TXiClasse, TXiSalle, TXiProfesseur, TXiPartieDeClasse, TXiGroupe>},
     {"TXiProfesseurPrevisionnel", Table<TXiProfesseurPrevisionnel, &TBaseXiBri::XiProfesseurPrevisionnel, TXiAlignementMatierePrevisionnel, TXiDiscipline, TXiProfesseur>},
     {"TXiRelationProfesseurPrevisionnel", Table<TXiRelationProfesseurPrevisionnel, &TBaseXiBri::XiRelationProfesseurPrevisionnel, TXiProfesseurPrevisionnel>},
-    {"TXiPublication"},
+    {"TXiPublication", Table<TXiPublication, &TBaseXiBri::XiPublication, TXiCalendrier, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel, TXiProfesseur, TXiResponsable, TXiSalle>},
     {"TXiRelationAbsenceRessourceProf", Table<TXiRelationAbsenceRessourceProf, &TBaseXiBri::XiRelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur>},
     {"TXiRelationAssouplissementMatiereRessource"},
     {"TXiRelationClasseMatiere"},

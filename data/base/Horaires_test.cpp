@@ -5,7 +5,9 @@
 #include "data/tables/TableBri_Eleve.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/assessment/TableBri_PeriodeCalendrier.h"
+#include "data/tables/TableBri_Calendrier.h"
 #include "data/tables/assessment/TableBri_Salle.h"
+#include "data/tables/publishing/TableBri_Publication.h"
 #include "data/tables/schoollife/TableBri_Responsable.h"
 #include "data/tables/timetable/TableBri_DisponibiliteRencontre.h"
 #include "data/tables/timetable/TableBri_ModificationRessource.h"
@@ -112,6 +114,56 @@ TEST(PrecisionsDroit, UneParDroitBeneficiaireEtObjetSurDesReferencesParGenre)
   }
   // a teacher named by a precision stays while it does
   EXPECT_THROW(essai.Base->XiProfesseur->SupprimerArticle(essai.ProfA), Exception);
+}
+
+// One publication of each kind per resource and calendar; a resource's list is that of its kind only.
+TEST(PublicationsEmploiDuTemps, UneParGenreRessourceEtCalendrier)
+{
+  using enum TypeGenreRessourceEx;
+  using enum TypeGenrePublication;
+  THorairesEssai essai;
+  TXiPublication& publications = *essai.Base->XiPublication;
+  const uint32_t calendrier = essai.Base->XiCalendrier->PremierCalendrier();
+  ASSERT_NE(calendrier, 0u);
+  auto publier = [&](TypeGenrePublication AGenre, TypeGenreRessourceEx AGenreRessource, uint32_t ARessource,
+                     uint32_t ACalendrier) {
+    TypePublication p;
+    publications.InitialiserEnregistrementType(p);
+    p.GenrePublication = AGenre;
+    p.GenreRessourceEx = AGenreRessource;
+    p.NumeroRessource = ARessource;
+    p.NumeroCalendrier = ACalendrier;
+    p.DatesPublication[51] = TDateTime(45400.25);
+    return publications.CreerArticle(p);
+  };
+  // a room with the number of a teacher
+  uint32_t salle = essai.Salle;
+  for (int i = 0; i < 64 && salle < essai.ProfA; ++i) {
+    TypeSalle s;
+    essai.Base->XiSalle->InitialiserEnregistrementType(s);
+    s.Nom = QStringLiteral("S%1").arg(i);
+    salle = essai.Base->XiSalle->CreerArticle(s);
+  }
+  ASSERT_EQ(salle, essai.ProfA) << "the rooms are numbered past the teacher";
+
+  const uint32_t html = publier(gpZrtHTML, ProfesseurEx, essai.ProfA, calendrier);
+  const uint32_t imprime = publier(gpZrtImpression, ProfesseurEx, essai.ProfA, calendrier);
+  EXPECT_THROW(publier(gpZrtHTML, ProfesseurEx, essai.ProfA, calendrier), Exception);
+  const uint32_t sansCalendrier = publier(gpZrtHTML, ProfesseurEx, essai.ProfA, 0);
+  const uint32_t deLaSalle = publier(gpZrtHTML, SalleEx, salle, calendrier);
+  EXPECT_THROW(publier(gpZrtActualiseHTML, SalleEx, 0, calendrier), EExceptionReferencementInvalide);
+  EXPECT_THROW(publier(gpZrtActualiseHTML, ClasseEx, essai.ProfB + 1000, calendrier), EExceptionReferencementInvalide);
+
+  const TNumerosHoraires duProfesseur = publications.PublicationsDeLaRessource(essai.ProfA, ProfesseurEx);
+  EXPECT_EQ(TNumerosHoraires(duProfesseur.begin(), duProfesseur.end()).size(), 3u);
+  for (uint32_t n : {html, imprime, sansCalendrier})
+    EXPECT_NE(std::find(duProfesseur.begin(), duProfesseur.end(), n), duProfesseur.end()) << n;
+  EXPECT_EQ(publications.PublicationsDeLaRessource(salle, SalleEx), TNumerosHoraires{deLaSalle});
+  EXPECT_TRUE(publications.PublicationsDeLaRessource(essai.ProfB, ProfesseurEx).empty());
+  TNumerosHoraires duCalendrier = publications.PublicationsDuCalendrier(calendrier);
+  std::sort(duCalendrier.begin(), duCalendrier.end());
+  EXPECT_EQ(duCalendrier, (TNumerosHoraires{html, imprime, deLaSalle}));
+  EXPECT_EQ(publications.EnregistrementType(html)->DatesPublication[51].Valeur, 45400.25);
 }
 
 TEST(ModificationsRessource, UneMarqueParRessourceEtGenre)

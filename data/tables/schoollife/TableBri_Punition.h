@@ -1,6 +1,7 @@
 #pragma once
 // The punishments given to pupils: a nature, a requester (teacher or staff), a reason from the pupil-file objects,
 // the letter and SMS that follow, and for a class exclusion the place of the excluded course.
+#include "core/object/DateTime.h"
 #include "data/tables/TableBri.h"
 #include "data/values/Type_GenrePunition.h"
 
