@@ -358,7 +358,7 @@ void TParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfoExportC
   if (valeur.RechercheParIdProduit != i.RechercheParIdProduit)
     v.push_back(ParametreBooleen(IDPR, valeur.RechercheParIdProduit));
   if (valeur.Destinataire != i.Destinataire) v.push_back(ParametreCardinal(IDPD, uint32_t(valeur.Destinataire)));
-  if (valeur.CodeRapprochement != i.CodeRapprochement) v.push_back(ParametreString(IDPCR, valeur.CodeRapprochement));
+  if (valeur.CodeRapprochement != i.CodeRapprochement) v.push_back(ChaineNonTracee(IDPCR, valeur.CodeRapprochement));
   if (valeur.UrlExport != i.UrlExport) v.push_back(ParametreString(IDPURL, valeur.UrlExport));
   if (valeur.ExportAutoActif != i.ExportAutoActif) v.push_back(ParametreBooleen(IDPAUT, valeur.ExportAutoActif));
   ChangerModifiees(*this, ProprieteInfoExportCasIdProduit, FInfoExportCasIdProduit, valeur, v);

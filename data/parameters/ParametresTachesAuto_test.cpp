@@ -126,18 +126,51 @@ TEST(ParametresTachesAuto, VocabulaireDesModifications)
        },
        9, {"IDPR", "IDPD", "IDPCR", "IDPURL", "IDPAUT"}},
   };
-  for (const auto& c : cas) {
+  // The kind each key travels as.
+  const std::string exportKV = "B B C B B C B R";
+  const std::string genres[] = {exportKV,
+                                "B B I S I D",
+                                "B I",
+                                "B B C C S C",
+                                "B D C S D B B B",
+                                "B I S I D",
+                                exportKV + " C",
+                                "C D C S D D D D D D D D C D C B",
+                                "B C S S B"};
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const auto& c = cas[i];
     T a, b;
     const auto m = data_test::VerifierCycle(c, a, b, [](const auto& x) { return data_test::Etat(x); });
-    if (c.Numero == 7) {
-      EXPECT_EQ(TexteValeurs(m).back(), "KV|Cardinal|8");
-    }
-    if (c.Numero == 8) {
-      EXPECT_EQ(TexteValeurs(m)[12], "ALT|Cardinal|8192");
-    }
+    std::string lus;
+    for (const std::string& v : TexteValeurs(m)) lus += (lus.empty() ? "" : " ") + v.substr(v.find('|') + 1, 1);
+    EXPECT_EQ(lus, genres[i]) << c.Nom;
     // Only the archive and the backup of the base are flagged.
     EXPECT_EQ(m.Option, c.Numero == 5 || c.Numero == 6) << c.Nom;
   }
+  {
+    // The matching code travels, but traces leave it out.
+    T t;
+    TPersistanceParametresEnregistree envoi(&t);
+    TypeInfoExportCasIdProduit i;
+    i.CodeRapprochement = QStringLiteral("secret");
+    t.ModifierInfoExportCasIdProduit(i);
+    ASSERT_EQ(envoi.Modifications.size(), 1u);
+    EXPECT_FALSE(Supports<ITracable>(envoi.Modifications[0].Valeurs[0])->GetTracable());
+  }
+  T p;
+  p.ModifierExportSocleKV(false, TTachesAuto::ExportSocleParDefaut());
+  TPersistanceParametresEnregistree persistance(&p);
+  TypeExportSocleKV e = p.ExportSocleKV(false);
+  e.Partenaire = TypeSocleEntPartenaire::TSEP_LIBERSCOL;
+  e.Modifications = {TypeModificationExportAutoKV::MEAKV_ABS};
+  p.ModifierExportSocleKV(false, e);
+  EXPECT_EQ(TexteValeurs(persistance.Modifications.at(0)),
+            (std::vector<std::string>{"CS|Booleen|False", "MO|Cardinal|2", "KV|Cardinal|8"}));
+  TypeParametresLectureAutoZrt l = p.LectureAutoZrt();
+  l.MessagesDAlerte = {TypeMessageAlerteImportAutoZrt::MessageIA_PremierJourSemaine,
+                       TypeMessageAlerteImportAutoZrt::MessageIA_NbrProf};
+  p.ModifierLectureAutoZrt(l);
+  EXPECT_EQ(TexteValeurs(persistance.Modifications.at(1)), std::vector<std::string>{"ALT|Cardinal|8193"});
 }
 
 TEST(ParametresTachesAuto, CopieSelectionneeEtNotifications)
