@@ -150,7 +150,8 @@ inline auto Etat(const TParametresPropriete& p)
 inline auto Etat(const TParametresSite& p)
 {
   std::vector<uint32_t> v{uint32_t(p.ActivationSites())};
-  for (int32_t i = 1; i <= TParametresSite::NombrePauses; ++i) v.push_back(p.PauseActive(i)), v.push_back(p.PositionPause(i));
+  for (int32_t i = 1; i <= TParametresSite::NombrePauses; ++i)
+    v.push_back(p.PauseActive(i)), v.push_back(p.PositionPause(i));
   for (int32_t g = 0; g < TParametresSite::NombreGenresRessource; ++g) v.push_back(p.MaximumTransitions(g));
   return v;
 }
@@ -158,8 +159,7 @@ inline auto Etat(const TParametresTachesAuto& p)
 {
   return std::make_tuple(p.ExportAutoKV(false), p.ExportAutoKV(true), p.SauvegardeZrt(false), p.SauvegardeZrt(true),
                          p.ArchivageZrt(false), p.ArchivageZrt(true), p.ArchivageKolvane(), p.SauvegardeKolvane(),
-                         p.ExportSocleKV(false), p.ExportSocleKV(true), p.LectureAutoZrt(),
-                         p.InfoExportCasIdProduit());
+                         p.ExportSocleKV(false), p.ExportSocleKV(true), p.LectureAutoZrt(), p.InfoExportCasIdProduit());
 }
 
 inline TDateTime Date(int annee, int mois, int jour)
