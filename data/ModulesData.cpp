@@ -1,4 +1,5 @@
 #include "data/ModulesData.h"
+#include "data/parameters/ParametresCompteurIdentBaseDOrigine.h"
 #include "data/values/ArrayOfNumero.h"
 #include "data/values/FluxSerialisable.h"
 #include "data/values/Times.h"
@@ -13,6 +14,7 @@ const std::vector<TModule>& ModulesData()
       {"FluxSerialisable", &InitialiserFluxSerialisable, nullptr},
       {"Type_GestionFichiersExternes", &InitialiserGestionFichiersExternes, nullptr},
       {"ArrayOfNumero", &InitialiserArrayOfNumero, nullptr},
+      {"ParametresCompteurIdentBaseDOrigine", &InitialiserCompteurIdentBaseDOrigine, nullptr},
   };
   return modules;
 }
