@@ -1,4 +1,5 @@
 #include "data/ModulesData.h"
+#include "data/parameters/ParametresCompteurIdentBaseDOrigine.h"
 #include "data/values/ArrayOfNumero.h"
 #include "data/values/FluxSerialisable.h"
 #include "data/values/Times.h"
@@ -15,6 +16,7 @@ const std::vector<TModule>& ModulesData()
       {"Type_GestionFichiersExternes", &InitialiserGestionFichiersExternes, nullptr},
       {"ArrayOfNumero", &InitialiserArrayOfNumero, nullptr},
       {"Type_ArrayDemiJourOfTDateTime", &InitialiserArrayDemiJourOfTDateTime, nullptr},
+      {"ParametresCompteurIdentBaseDOrigine", &InitialiserCompteurIdentBaseDOrigine, nullptr},
   };
   return modules;
 }

@@ -5,7 +5,7 @@
 namespace kol {
 
 struct IInformationApplicationKV : virtual IInformationApplication {
-  KOL_IID("{6D2A9F47-1B3E-4C85-9A70-E4F12C3B8D56}");
+  KOL_IID("{A3501A7B-BC06-41E6-AFD8-C06756BEDA5F}");
   virtual void LibelleProduit(const TypeVersion& AVersion, bool AFormeClient, int32_t ANombre, bool AAvecVS,
                               QString& ATexte) = 0;
   virtual void LibelleProduitCourant(int32_t ANombre, bool AAvecVS, bool AFormeClient, QString& ATexte) = 0;

@@ -29,6 +29,13 @@ void Envoyer(TParametresBase& bloc, int32_t numero, const TTableauParametres& va
   bloc.EnregistrerModification(numero, valeurs, false, int32_t(valeurs.size()));
 }
 
+IPtr<ICustomParametre> ChaineNonTracee(const QString& nom, const QString& valeur)
+{
+  IPtr<ICustomParametre> p = TParametresBase::ParametreString(nom, valeur);
+  if (const auto tracable = Supports<ITracable>(p)) tracable->SetTracable(false);
+  return p;
+}
+
 void VerifierIndice(const TParametresBase& bloc, const char* nom, int64_t valeur, int64_t min, int64_t max)
 {
   if (valeur < min || valeur > max)

@@ -60,6 +60,9 @@ void ChangerModifiees(TParametresBase& bloc, int32_t numero, T& champ, const T& 
   Envoyer(bloc, numero, valeurs);
 }
 
+// A text value that traces leave out (a password block, a code shared with a recipient only).
+IPtr<ICustomParametre> ChaineNonTracee(const QString& nom, const QString& valeur);
+
 // Raises EModificationParametresIncorrecte unless min <= valeur <= max; nom names the index in the message.
 void VerifierIndice(const TParametresBase& bloc, const char* nom, int64_t valeur, int64_t min, int64_t max);
 

@@ -58,4 +58,9 @@ void TCompteurIdentBaseDOrigine::Deserialiser(IFormatter* formatter, TypeClasseF
   for (const auto& [nom, ident] : lues) FCompteurs->SetValeur(nom, ident);
 }
 
+void InitialiserCompteurIdentBaseDOrigine()
+{
+  TCompteurIdentBaseDOrigine::DeclarerMetaInfoClasse();
+}
+
 } // namespace kol

@@ -28,4 +28,7 @@ private:
   Possede<TAssociationStringCardinal> FCompteurs;
 };
 
+// Declares the class, so that a stream may name it.
+void InitialiserCompteurIdentBaseDOrigine();
+
 } // namespace kol

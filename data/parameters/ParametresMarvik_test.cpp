@@ -61,6 +61,26 @@ TEST(CompteurIdentBaseDOrigine, CompteursEcritsEtRelus)
   EXPECT_EQ(relu.ViderCompteurs().NombreClefs(), 0);
 }
 
+TEST(CompteurIdentBaseDOrigine, ObjetNommeParLeFlux)
+{
+  TCompteurIdentBaseDOrigine c;
+  c.DefinirIdentDeLaBase(QStringLiteral("A"), 12);
+  QByteArray octets;
+  {
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &tampon));
+    f->EcrireObjet(static_cast<TObject*>(&c), TFSComplet::Classe());
+  }
+  QBuffer tampon(&octets);
+  tampon.open(QIODevice::ReadOnly);
+  Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &tampon));
+  Possede<TObject> lu(f->LireObjet(TFSComplet::Classe(), TCompteurIdentBaseDOrigine::Classe()));
+  auto* compteurs = dynamic_cast<TCompteurIdentBaseDOrigine*>(lu.get());
+  ASSERT_NE(compteurs, nullptr);
+  EXPECT_EQ(compteurs->IdentDeLaBase(QStringLiteral("A")), 12u);
+}
+
 TEST(CompteurIdentBaseDOrigine, FluxIncorrectsRefuses)
 {
   TCompteurIdentBaseDOrigine c;

@@ -50,7 +50,7 @@ void TParametresMonoposte::ModifierMotDePasse(const TypeMotDePasseCrypte& bloc, 
   // the bytes, not the passwords they hold: a new head is a change
   if (!Changer(*this, FMotsDePasse[std::size_t(numero - 1)].FValeurCryptee, bloc.FValeurCryptee)) return;
   Envoyer(*this, numero == 1 ? ProprieteMotDePasse1 : ProprieteMotDePasse2,
-          {ParametreString(QString(), MotDePasseCrypteEnHexa(bloc))});
+          {ChaineNonTracee(QString(), MotDePasseCrypteEnHexa(bloc))});
 }
 
 const TypeOptionsMonoposte* TParametresMonoposte::OptionsMonoposte(int32_t position) const

@@ -48,6 +48,8 @@ TEST(ParametresMonoposte, MotsDePasse)
   EXPECT_EQ(TexteValeurs(persistance.Modifications[0]),
             std::vector<std::string>{"|String|" + MotDePasseCrypteEnHexa(bloc).toStdString()});
   EXPECT_EQ(LireMotDePasseCrypte(*p.MotDePasse(2)), QStringLiteral("ABC"));
+  // The block travels, but traces leave it out.
+  EXPECT_FALSE(Supports<ITracable>(persistance.Modifications[0].Valeurs[0])->GetTracable());
   EXPECT_EQ(persistance.AvantModifications, 1);
 
   // The same bytes again: no notice, nothing sent; an unknown number does nothing.

@@ -37,8 +37,7 @@ void TParametresPropriete::InitialiserValeursParDefaut()
   FDateReceptCNIL = {};
   FCarteIdentiteBase.clear();
   FInfosSupportBase = {};
-  if (const auto information = GetInformationApplication())
-    information->GetVersion(FInfosSupportBase.VersionCreation);
+  if (const auto information = GetInformationApplication()) information->GetVersion(FInfosSupportBase.VersionCreation);
   FInfosOrigineClientServeur = {};
 }
 

@@ -72,7 +72,10 @@ class TParametresPropriete : public TParametresBase {
   void SetSystemeFichiers(const QString& valeur) { FInfosSupportBase.SystemeFichiers = valeur; }
   void SetIndicateursSystemeFichiers(int32_t valeur) { FInfosSupportBase.IndicateursSystemeFichiers = valeur; }
   void SetVersionCreation(const TypeVersion& valeur) { FInfosSupportBase.VersionCreation = valeur; }
-  void SetInfosOrigineClientServeur(const TypeInfosOrigineClientServeur& valeur) { FInfosOrigineClientServeur = valeur; }
+  void SetInfosOrigineClientServeur(const TypeInfosOrigineClientServeur& valeur)
+  {
+    FInfosOrigineClientServeur = valeur;
+  }
 
 private:
   uint32_t FIdentificateurBase = 0;

@@ -14,7 +14,6 @@ using data_test::TPersistanceParametresEnregistree;
 using data_test::Valeurs;
 using P = TParametresBase;
 
-
 TEST(ParametresPropriete, Initialiser)
 {
   DefinirSourceAleatoire([](void* d, size_t n) { std::memset(d, 0xFF, n); });

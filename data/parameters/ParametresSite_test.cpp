@@ -10,7 +10,6 @@ using data_test::TexteValeurs;
 using data_test::Valeurs;
 using P = TParametresBase;
 
-
 TEST(ParametresSite, ValeursSelonLesPlaces)
 {
   const struct {
@@ -50,9 +49,10 @@ TEST(ParametresSite, Modifications)
       {"position pause 2", [](TParametresSite& p) { p.ModifierPositionPause(2, 7); }, 2, {"PAU", "POS"}},
       {"maximum genre 1", [](TParametresSite& p) { p.ModifierMaximumTransitions(1, 5); }, 3, {"GRES", "MAX"}},
   };
-  const std::vector<std::string> valeurs[] = {
-      {"|Cardinal|2"}, {"PAU|Cardinal|3", "ACT|Booleen|True"}, {"PAU|Cardinal|2", "POS|Cardinal|7"},
-      {"GRES|Cardinal|1", "MAX|Cardinal|5"}};
+  const std::vector<std::string> valeurs[] = {{"|Cardinal|2"},
+                                              {"PAU|Cardinal|3", "ACT|Booleen|True"},
+                                              {"PAU|Cardinal|2", "POS|Cardinal|7"},
+                                              {"GRES|Cardinal|1", "MAX|Cardinal|5"}};
   for (std::size_t i = 0; i < std::size(cas); ++i) {
     TParametresSite a, b;
     const auto m = data_test::VerifierCycle(cas[i], a, b, [](const auto& x) { return data_test::Etat(x); });
@@ -71,10 +71,10 @@ TEST(ParametresSite, ValeursRecues)
   const auto avant = data_test::Etat(p);
   // Pauses and genres the block does not have are left aside, whatever follows.
   p.AppliquerModification(2, Valeurs({P::ParametreCardinal(QStringLiteral("PAU"), 4)}));
-  p.AppliquerModification(1, Valeurs({P::ParametreCardinal(QStringLiteral("PAU"), 0),
-                                      P::ParametreBooleen(QStringLiteral("ACT"), true)}));
-  p.AppliquerModification(3, Valeurs({P::ParametreCardinal(QStringLiteral("GRES"), 2),
-                                      P::ParametreCardinal(QStringLiteral("MAX"), 9)}));
+  p.AppliquerModification(
+      1, Valeurs({P::ParametreCardinal(QStringLiteral("PAU"), 0), P::ParametreBooleen(QStringLiteral("ACT"), true)}));
+  p.AppliquerModification(
+      3, Valeurs({P::ParametreCardinal(QStringLiteral("GRES"), 2), P::ParametreCardinal(QStringLiteral("MAX"), 9)}));
   EXPECT_EQ(data_test::Etat(p), avant);
   EXPECT_EQ(persistance.AvantModifications, 0);
 

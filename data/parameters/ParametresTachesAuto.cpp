@@ -60,7 +60,7 @@ const QString PEXPORTKV = QStringLiteral("PEXPORTKV"), PSAUVEGARDEZRT = QStringL
 template <EnumerationDecrite E>
 constexpr uint32_t MasqueEnsemble()
 {
-  return (1u << NombreValeurs<E>) - 1;
+  return (1u << NombreValeurs<E>)-1;
 }
 
 // The changed members of an automatic export, each under its key.
@@ -69,7 +69,8 @@ void AjouterExportModifie(TTableauParametres& v, const TypeExportAutoKV& ancien,
   using P = TParametresBase;
   if (nouveau.Actif != ancien.Actif) v.push_back(P::ParametreBooleen(AC, nouveau.Actif));
   if (nouveau.Modifications != ancien.Modifications)
-    v.push_back(P::ParametreCardinal(MO, TMethodesModificationsExportAutoKV::EnsembleEnCardinal(nouveau.Modifications)));
+    v.push_back(
+        P::ParametreCardinal(MO, TMethodesModificationsExportAutoKV::EnsembleEnCardinal(nouveau.Modifications)));
   if (nouveau.ExportOnSave != ancien.ExportOnSave) v.push_back(P::ParametreBooleen(ON, nouveau.ExportOnSave));
   if (nouveau.ExportPourTousEtabs != ancien.ExportPourTousEtabs)
     v.push_back(P::ParametreBooleen(TE, nouveau.ExportPourTousEtabs));
@@ -312,8 +313,10 @@ void TParametresTachesAuto::ModifierSauvegardeKolvane(const TypeParametresSauveg
   const TypeParametresSauvegarde& s = FSauvegardeKolvane;
   TTableauParametres v;
   if (valeur.SauvegardeActive != s.SauvegardeActive) v.push_back(ParametreBooleen(SAC, valeur.SauvegardeActive));
-  if (valeur.FrequenceSauvegarde != s.FrequenceSauvegarde) v.push_back(ParametreInteger(SF, valeur.FrequenceSauvegarde));
-  if (valeur.RepertoireSauvegarde != s.RepertoireSauvegarde) v.push_back(ParametreString(SR, valeur.RepertoireSauvegarde));
+  if (valeur.FrequenceSauvegarde != s.FrequenceSauvegarde)
+    v.push_back(ParametreInteger(SF, valeur.FrequenceSauvegarde));
+  if (valeur.RepertoireSauvegarde != s.RepertoireSauvegarde)
+    v.push_back(ParametreString(SR, valeur.RepertoireSauvegarde));
   if (valeur.CompteurDerniereSauvegarde != s.CompteurDerniereSauvegarde)
     v.push_back(ParametreInteger(SDC, valeur.CompteurDerniereSauvegarde));
   if (valeur.DateDerniereSauvegarde != s.DateDerniereSauvegarde)
@@ -336,13 +339,14 @@ void TParametresTachesAuto::ModifierLectureAutoZrt(const TypeParametresLectureAu
     v.push_back(ParametreCardinal(FQA, uint32_t(valeur.FrequenceDActivation)));
   if (valeur.HeureImport != l.HeureImport) v.push_back(ParametreDateTime(HIM, valeur.HeureImport));
   if (valeur.IntervalleDImport != l.IntervalleDImport) v.push_back(ParametreCardinal(INT, valeur.IntervalleDImport));
-  if (valeur.RepertoireDeLecture != l.RepertoireDeLecture) v.push_back(ParametreString(REP, valeur.RepertoireDeLecture));
+  if (valeur.RepertoireDeLecture != l.RepertoireDeLecture)
+    v.push_back(ParametreString(REP, valeur.RepertoireDeLecture));
   for (int32_t i = 0; i < cNombreDatesGenerationZrt; ++i)
     if (valeur.DateGenerationZrt[std::size_t(i)] != l.DateGenerationZrt[std::size_t(i)])
       v.push_back(ParametreDateTime(DAT(i), valeur.DateGenerationZrt[std::size_t(i)]));
   if (valeur.MessagesDAlerte != l.MessagesDAlerte)
-    v.push_back(
-        ParametreCardinal(ALT, TMethodesEnsembleMessagesDAlerteImportAutoZrt::EnsembleEnCardinal(valeur.MessagesDAlerte)));
+    v.push_back(ParametreCardinal(
+        ALT, TMethodesEnsembleMessagesDAlerteImportAutoZrt::EnsembleEnCardinal(valeur.MessagesDAlerte)));
   if (valeur.DateTimeProchainImportAutoZrt != l.DateTimeProchainImportAutoZrt)
     v.push_back(ParametreDateTime(DPI, valeur.DateTimeProchainImportAutoZrt));
   if (valeur.ImportAutomatiqueDe != l.ImportAutomatiqueDe)
@@ -358,7 +362,7 @@ void TParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfoExportC
   if (valeur.RechercheParIdProduit != i.RechercheParIdProduit)
     v.push_back(ParametreBooleen(IDPR, valeur.RechercheParIdProduit));
   if (valeur.Destinataire != i.Destinataire) v.push_back(ParametreCardinal(IDPD, uint32_t(valeur.Destinataire)));
-  if (valeur.CodeRapprochement != i.CodeRapprochement) v.push_back(ParametreString(IDPCR, valeur.CodeRapprochement));
+  if (valeur.CodeRapprochement != i.CodeRapprochement) v.push_back(ChaineNonTracee(IDPCR, valeur.CodeRapprochement));
   if (valeur.UrlExport != i.UrlExport) v.push_back(ParametreString(IDPURL, valeur.UrlExport));
   if (valeur.ExportAutoActif != i.ExportAutoActif) v.push_back(ParametreBooleen(IDPAUT, valeur.ExportAutoActif));
   ChangerModifiees(*this, ProprieteInfoExportCasIdProduit, FInfoExportCasIdProduit, valeur, v);

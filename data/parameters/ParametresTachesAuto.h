@@ -43,15 +43,15 @@ class TParametresTachesAuto : public TParametresBase {
   const TypeParametresLectureAutoZrt& LectureAutoZrt() const { return FLectureAutoZrt; }
   const TypeInfoExportCasIdProduit& InfoExportCasIdProduit() const { return FInfoExportCasIdProduit; }
 
-  void ModifierExportAutoKV(bool serveur, const TypeExportAutoKV& valeur);                // 0
-  void ModifierSauvegardeZrt(bool serveur, const TypeParametresSauvegarde& valeur);       // 1
-  void ModifierCompteurSauvegardeZrt(bool serveur, int32_t compteur);                     // 3
-  void ModifierArchivageZrt(bool serveur, const TypeArchivageAutomatiqueZRT& valeur);     // 4
-  void ModifierArchivageKolvane(const TypeParametresArchivageKolvane& valeur);            // 5
-  void ModifierSauvegardeKolvane(const TypeParametresSauvegarde& valeur);                 // 6
-  void ModifierExportSocleKV(bool serveur, const TypeExportSocleKV& valeur);              // 7
-  void ModifierLectureAutoZrt(const TypeParametresLectureAutoZrt& valeur);                // 8
-  void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& valeur);          // 9
+  void ModifierExportAutoKV(bool serveur, const TypeExportAutoKV& valeur);            // 0
+  void ModifierSauvegardeZrt(bool serveur, const TypeParametresSauvegarde& valeur);   // 1
+  void ModifierCompteurSauvegardeZrt(bool serveur, int32_t compteur);                 // 3
+  void ModifierArchivageZrt(bool serveur, const TypeArchivageAutomatiqueZRT& valeur); // 4
+  void ModifierArchivageKolvane(const TypeParametresArchivageKolvane& valeur);        // 5
+  void ModifierSauvegardeKolvane(const TypeParametresSauvegarde& valeur);             // 6
+  void ModifierExportSocleKV(bool serveur, const TypeExportSocleKV& valeur);          // 7
+  void ModifierLectureAutoZrt(const TypeParametresLectureAutoZrt& valeur);            // 8
+  void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& valeur);      // 9
 
   // Active at 08:00, 15 archives in the base's archive folder, next one today at 08:00 (tomorrow when
   // ALendemain and that moment has passed), through the kind-5 setter.

@@ -16,7 +16,6 @@ using data_test::Valeurs;
 using P = TParametresBase;
 using T = TParametresTachesAuto;
 
-
 TEST(ParametresTachesAuto, ValeursParDefaut)
 {
   T p;
@@ -76,24 +75,35 @@ TEST(ParametresTachesAuto, VocabulaireDesModifications)
     return e;
   };
   const TCasModification<T> cas[] = {
-      {"export client", [&](T& p) { p.ModifierExportAutoKV(false, exportModifie()); }, 0,
+      {"export client",
+       [&](T& p) { p.ModifierExportAutoKV(false, exportModifie()); },
+       0,
        {"CS", "AC", "MO", "ON", "TE", "HE", "HF", "PE"}},
       {"sauvegarde ZRT serveur",
-       [](T& p) { p.ModifierSauvegardeZrt(true, {true, 12, QStringLiteral("D:\\S"), 3, Date(2011, 1, 1)}); }, 1,
+       [](T& p) {
+         p.ModifierSauvegardeZrt(true, {true, 12, QStringLiteral("D:\\S"), 3, Date(2011, 1, 1)});
+       },
+       1,
        {"CS", "AC", "FR", "RE", "CD", "DD"}},
       {"compteur", [](T& p) { p.ModifierCompteurSauvegardeZrt(true, 9); }, 3, {"CS", "CD"}},
       {"archivage ZRT",
        [](T& p) {
          p.ModifierArchivageZrt(false, {true, {TypeOptionArchivage::oaAChaqueOuverture}, 60, QStringLiteral("A"), 4});
        },
-       4, {"CS", "AC", "OA", "HA", "RE", "MX"}},
+       4,
+       {"CS", "AC", "OA", "HA", "RE", "MX"}},
       {"archivage base",
        [](T& p) {
          p.ModifierArchivageKolvane({true, TDateTime(0.5), 3, QStringLiteral("X"), Date(2012, 1, 1), true, true, true});
        },
-       5, {"AAC", "AH", "AN", "AR", "ADP", "AP", "ALT", "ADJ"}},
-      {"sauvegarde base", [](T& p) { p.ModifierSauvegardeKolvane({true, 6, QStringLiteral("S"), 2, Date(2012, 2, 2)}); },
-       6, {"SAC", "SF", "SR", "SDC", "SDDS"}},
+       5,
+       {"AAC", "AH", "AN", "AR", "ADP", "AP", "ALT", "ADJ"}},
+      {"sauvegarde base",
+       [](T& p) {
+         p.ModifierSauvegardeKolvane({true, 6, QStringLiteral("S"), 2, Date(2012, 2, 2)});
+       },
+       6,
+       {"SAC", "SF", "SR", "SDC", "SDDS"}},
       {"export socle serveur",
        [&](T& p) {
          TypeExportSocleKV e;
@@ -101,7 +111,8 @@ TEST(ParametresTachesAuto, VocabulaireDesModifications)
          e.Partenaire = TypeSocleEntPartenaire::TSEP_LIBERSCOL;
          p.ModifierExportSocleKV(true, e);
        },
-       7, {"CS", "AC", "MO", "ON", "TE", "HE", "HF", "PE", "KV"}},
+       7,
+       {"CS", "AC", "MO", "ON", "TE", "HE", "HF", "PE", "KV"}},
       {"lecture ZRT",
        [](T& p) {
          TypeParametresLectureAutoZrt l;
@@ -121,23 +132,51 @@ TEST(ParametresTachesAuto, VocabulaireDesModifications)
         "GAEV"}},
       {"identifiants",
        [](T& p) {
-         p.ModifierInfoExportCasIdProduit({true, TypeDestExportCasIdProduit::DEIP_Kosmos, QStringLiteral("c"),
-                                           QStringLiteral("https://x"), true});
+         p.ModifierInfoExportCasIdProduit(
+             {true, TypeDestExportCasIdProduit::DEIP_Kosmos, QStringLiteral("c"), QStringLiteral("https://x"), true});
        },
-       9, {"IDPR", "IDPD", "IDPCR", "IDPURL", "IDPAUT"}},
+       9,
+       {"IDPR", "IDPD", "IDPCR", "IDPURL", "IDPAUT"}},
   };
-  for (const auto& c : cas) {
+  // The kind each key travels as.
+  const std::string exportKV = "B B C B B C B R";
+  const std::string genres[] = {exportKV,          "B B I S I D", "B I",           "B B C C S C",
+                                "B D C S D B B B", "B I S I D",   exportKV + " C", "C D C S D D D D D D D D C D C B",
+                                "B C S S B"};
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const auto& c = cas[i];
     T a, b;
     const auto m = data_test::VerifierCycle(c, a, b, [](const auto& x) { return data_test::Etat(x); });
-    if (c.Numero == 7) {
-      EXPECT_EQ(TexteValeurs(m).back(), "KV|Cardinal|8");
-    }
-    if (c.Numero == 8) {
-      EXPECT_EQ(TexteValeurs(m)[12], "ALT|Cardinal|8192");
-    }
+    std::string lus;
+    for (const std::string& v : TexteValeurs(m)) lus += (lus.empty() ? "" : " ") + v.substr(v.find('|') + 1, 1);
+    EXPECT_EQ(lus, genres[i]) << c.Nom;
     // Only the archive and the backup of the base are flagged.
     EXPECT_EQ(m.Option, c.Numero == 5 || c.Numero == 6) << c.Nom;
   }
+  {
+    // The matching code travels, but traces leave it out.
+    T t;
+    TPersistanceParametresEnregistree envoi(&t);
+    TypeInfoExportCasIdProduit i;
+    i.CodeRapprochement = QStringLiteral("secret");
+    t.ModifierInfoExportCasIdProduit(i);
+    ASSERT_EQ(envoi.Modifications.size(), 1u);
+    EXPECT_FALSE(Supports<ITracable>(envoi.Modifications[0].Valeurs[0])->GetTracable());
+  }
+  T p;
+  p.ModifierExportSocleKV(false, TTachesAuto::ExportSocleParDefaut());
+  TPersistanceParametresEnregistree persistance(&p);
+  TypeExportSocleKV e = p.ExportSocleKV(false);
+  e.Partenaire = TypeSocleEntPartenaire::TSEP_LIBERSCOL;
+  e.Modifications = {TypeModificationExportAutoKV::MEAKV_ABS};
+  p.ModifierExportSocleKV(false, e);
+  EXPECT_EQ(TexteValeurs(persistance.Modifications.at(0)),
+            (std::vector<std::string>{"CS|Booleen|False", "MO|Cardinal|2", "KV|Cardinal|8"}));
+  TypeParametresLectureAutoZrt l = p.LectureAutoZrt();
+  l.MessagesDAlerte = {TypeMessageAlerteImportAutoZrt::MessageIA_PremierJourSemaine,
+                       TypeMessageAlerteImportAutoZrt::MessageIA_NbrProf};
+  p.ModifierLectureAutoZrt(l);
+  EXPECT_EQ(TexteValeurs(persistance.Modifications.at(1)), std::vector<std::string>{"ALT|Cardinal|8193"});
 }
 
 TEST(ParametresTachesAuto, CopieSelectionneeEtNotifications)
@@ -172,8 +211,8 @@ TEST(ParametresTachesAuto, CopieSelectionneeEtNotifications)
   EXPECT_EQ(recu.LectureAutoZrt(), l);
 
   // Kind 3 names the copy and the counter.
-  recu.AppliquerModification(3, Valeurs({P::ParametreBooleen(QStringLiteral("CS"), false),
-                                         P::ParametreInteger(QStringLiteral("CD"), 4)}));
+  recu.AppliquerModification(
+      3, Valeurs({P::ParametreBooleen(QStringLiteral("CS"), false), P::ParametreInteger(QStringLiteral("CD"), 4)}));
   EXPECT_EQ(recu.SauvegardeZrt(false).CompteurDerniereSauvegarde, 4);
   EXPECT_EQ(recu.SauvegardeZrt(true).CompteurDerniereSauvegarde, 0);
 }
@@ -198,7 +237,8 @@ TEST(ParametresTachesAuto, ValeursRecuesRefusees)
       {"inconnue", 10, {}, "Propriété 10 inconnue dans une modification des paramètres TParametresTachesAuto"},
       {"CS absent", 0, Valeurs({P::ParametreBooleen(QStringLiteral("AC"), true)}),
        "Valeur \"CS\" absente de la modification 0 des paramètres TParametresTachesAuto"},
-      {"CD absent", 3, Valeurs({cs}), "Valeur \"CD\" absente de la modification 3 des paramètres TParametresTachesAuto"},
+      {"CD absent", 3, Valeurs({cs}),
+       "Valeur \"CD\" absente de la modification 3 des paramètres TParametresTachesAuto"},
       {"modifications hors ensemble", 0, Valeurs({cs, P::ParametreCardinal(QStringLiteral("MO"), 8)}),
        "Valeur \"MO\" hors limites dans la modification 0 des paramètres TParametresTachesAuto"},
       {"periode NaN", 0, Valeurs({cs, P::ParametreReal(QStringLiteral("PE"), std::nan(""))}),
@@ -208,7 +248,8 @@ TEST(ParametresTachesAuto, ValeursRecuesRefusees)
       {"options hors ensemble", 4, Valeurs({cs, P::ParametreCardinal(QStringLiteral("OA"), 9)}), nullptr},
       {"alertes hors ensemble", 8, Valeurs({P::ParametreCardinal(QStringLiteral("ALT"), 0x4000)}), nullptr},
       {"frequence inconnue", 8, Valeurs({P::ParametreCardinal(QStringLiteral("FQA"), 4)}), nullptr},
-      {"dossier qui remonte", 6, Valeurs({P::ParametreString(QStringLiteral("SR"), QStringLiteral("C:\\B\\..\\..\\x"))}),
+      {"dossier qui remonte", 6,
+       Valeurs({P::ParametreString(QStringLiteral("SR"), QStringLiteral("C:\\B\\..\\..\\x"))}),
        "Valeur \"SR\" hors limites dans la modification 6 des paramètres TParametresTachesAuto"},
       {"dossier qui remonte ZRT", 1, Valeurs({cs, P::ParametreString(QStringLiteral("RE"), QStringLiteral("../etc"))}),
        nullptr},
@@ -230,13 +271,21 @@ TEST(ParametresTachesAuto, VerificationDeLExportDesIdentifiants)
     const char* Message;
   } cas[] = {
       {"sans recherche", {false, D::DEIP_Aucun, {}, {}, true}, "", ""},
-      {"sans destinataire", {true, D::DEIP_Aucun, {}, {}, false}, "0750001A",
+      {"sans destinataire",
+       {true, D::DEIP_Aucun, {}, {}, false},
+       "0750001A",
        "Vous devez spécifier par qui les données exportées peuvent être déchiffrées."},
-      {"sans etablissement ni code", {true, D::DEIP_Kosmos, {}, {}, false}, "",
+      {"sans etablissement ni code",
+       {true, D::DEIP_Kosmos, {}, {}, false},
+       "",
        "Le numéro de l'établissement ne doit pas être vide."},
-      {"sans code", {true, D::DEIP_Kosmos, {}, {}, false}, "0750001A",
+      {"sans code",
+       {true, D::DEIP_Kosmos, {}, {}, false},
+       "0750001A",
        "Le code de rapprochement ne doit pas être vide."},
-      {"sans adresse", {true, D::DEIP_Kosmos, "c", {}, true}, "0750001A",
+      {"sans adresse",
+       {true, D::DEIP_Kosmos, "c", {}, true},
+       "0750001A",
        "L'URL de destination ne doit pas être vide si l'export automatique est activé."},
       {"valide", {true, D::DEIP_Kosmos, "c", {}, false}, "0750001A", ""},
   };

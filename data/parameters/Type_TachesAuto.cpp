@@ -6,7 +6,8 @@
 
 namespace kol {
 
-KOL_RS(Type_TachesAuto_RS_DestinataireVide, u"Vous devez spécifier par qui les données exportées peuvent être déchiffrées.");
+KOL_RS(Type_TachesAuto_RS_DestinataireVide,
+       u"Vous devez spécifier par qui les données exportées peuvent être déchiffrées.");
 KOL_RS(Type_TachesAuto_RS_CodeEtablissementVide, u"Le numéro de l'établissement ne doit pas être vide.");
 KOL_RS(Type_TachesAuto_RS_CodeRapprochementVide, u"Le code de rapprochement ne doit pas être vide.");
 KOL_RS(Type_TachesAuto_RS_UrlExportVide,
@@ -96,8 +97,9 @@ QString TTachesAuto::RepertoireArchivesParDefaut()
 QString TTachesAuto::CleSessionZrt(const TypeVersion& version, bool serveur)
 {
   const int premier = version.Numeros.empty() ? 0 : version.Numeros.front();
-  return QStringLiteral("Software\\Varnholt\\") + (serveur ? QStringLiteral("ZRT Serveur\\") : QStringLiteral("ZRT\\")) +
-         QString::number(premier) + QStringLiteral(".0\\Session");
+  return QStringLiteral("Software\\Varnholt\\") +
+         (serveur ? QStringLiteral("ZRT Serveur\\") : QStringLiteral("ZRT\\")) + QString::number(premier) +
+         QStringLiteral(".0\\Session");
 }
 
 namespace {

@@ -118,7 +118,8 @@ public:
   // The registry key those read: "Software\Varnholt\ZRT[ Serveur]\<first number>.0\Session".
   static QString CleSessionZrt(const TypeVersion& version, bool serveur);
   // The message of the first rule the setting breaks; empty when valid.
-  static QString VerifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& info, const QString& numeroEtablissement);
+  static QString VerifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& info,
+                                                const QString& numeroEtablissement);
 };
 
 } // namespace kol

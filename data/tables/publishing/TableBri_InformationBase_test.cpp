@@ -35,7 +35,8 @@ TEST(TableInformationBase, NouvelleEntree)
 
   IPtr<IInformationApplication> info(static_cast<IInformationApplication*>(Nouveau<TInformationJournal>()));
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
-  auto retirer = qScopeGuard([] { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); });
+  auto retirer =
+      qScopeGuard([] { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); });
   TypeInformationBase avec;
   journal.InitialiserEnregistrementType(avec);
   EXPECT_EQ(avec.ApplicationInfo.TypeAppli, TypeInfoBaseTypeApplication::IBTA_Serveur);

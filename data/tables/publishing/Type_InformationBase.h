@@ -11,6 +11,7 @@
 namespace kol {
 
 // Stored by ordinal: new operations go at the end.
+// clang-format off
 KOL_ENUMERATION(
     TypeInfoBaseOperation, uint8_t,
     (IBO_NonDefini)(IBO_Creation)(IBO_CreationDepuisAncienneBase)(IBO_Conversion)(IBO_ImportAbsRetBase)(
@@ -29,12 +30,15 @@ KOL_ENUMERATION(
         IBO_ImportSCOMajEtNouveauxEtAppartenance)(IBO_Fusion)(IBO_ConversionGrilleHoraire)(IBO_CreationPROECO)(
         IBO_ImportPROECOMaj)(IBO_CreationPROECO2emeEtablissement)(IBO_ImportPROECOCorrespondance)(
         IBO_ImportPROECOMajEtNouveaux)(IBO_ImportPROECONouveaux)(IBO_PROECOFusionDesEtablissements))
+// clang-format on
 
 KOL_ENUMERATION(TypeInfoBaseResultatOperation, uint8_t, (IBR_Ok)(IBR_Echec))
 
+// clang-format off
 KOL_DECRIRE_ENUMERATION(TypeInfoBaseTypeApplication,
                         (IBTA_Monoposte)(IBTA_Client)(IBTA_Serveur)(IBTA_Relais)(IBTA_ServeurHTTP)(IBTA_Controleur)(
                             IBTA_ServiceWeb)(IBTA_ClientAdministration)(IBTA_Marvik)(IBTA_NonDefini))
+// clang-format on
 
 struct TypeInfoBaseVersion {
   QString NomApplication;
@@ -53,7 +57,8 @@ struct TypeInfoBaseApplication {
   TypeInfoBasePaysDistribution PaysDistribution = TypeInfoBasePaysDistribution::IBP_FRANCE;
   QString TitreApplication;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeInfoBaseApplication, (Version)(IDNomProduit)(TypeAppli)(PaysDistribution)(TitreApplication))
+KOL_DECRIRE_ENREGISTREMENT(TypeInfoBaseApplication,
+                           (Version)(IDNomProduit)(TypeAppli)(PaysDistribution)(TitreApplication))
 
 // The four numbers in order, with the application's name (numbers above 255 keep their low byte, as versions hold).
 TypeVersion VersionDepuisInfoBase(const TypeInfoBaseVersion& AInfoVersion);
