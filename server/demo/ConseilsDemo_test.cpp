@@ -13,6 +13,7 @@
 #include "data/tables/timetable/TableBri_Rencontre.h"
 #include "data/tables/timetable/TableBri_SessionRencontre.h"
 #include "server/demo/EcoleDemo.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -90,10 +91,11 @@ TEST(ConseilsDemo, RencontresPlaceesEtDisponibilites)
     EXPECT_NE(dispos.NumeroDisponibilite(session, TypeGenreRencontre::GR_Session, session), 0u);
     for (uint32_t n : dispos.DisponibilitesDeLaSession(session)) {
       const TypeDisponibiliteRencontre& d = *dispos.EnregistrementType(n);
-      if (d.GenreElement == TypeGenreRencontre::GR_Professeur)
-        EXPECT_TRUE(placesDuProfesseur.count(d.NumeroElement) ||
-                    !rencontres.RencontresDuProfesseur(d.NumeroElement).empty())
-            << n;
+      if (d.GenreElement != TypeGenreRencontre::GR_Professeur) continue;
+      const std::vector<uint32_t> siennes = rencontres.RencontresDuProfesseur(d.NumeroElement);
+      EXPECT_TRUE(std::any_of(siennes.begin(), siennes.end(), [&](uint32_t r) {
+        return rencontres.EnregistrementType(r)->NumeroSessionRencontre == session;
+      })) << n;
     }
   }
   EXPECT_GT(posees, 0);
