@@ -93,10 +93,10 @@ TEST_F(ImportsGEP, ServicesDeDivisionOuDeGroupe)
   const uint32_t matiere = MatiereGEP("030201"), modalite = Modalite("S");
   TXiServiceGEP& services = *Base->XiServiceGEP;
 
-  const uint32_t deLaDivision =
-      services.CreerArticle(NouveauServiceGEP(matiere, modalite, TypeGenreGroupeServiceGEP::EstUneDivisionGEP, groupe, "1"));
-  const uint32_t duGroupe =
-      services.CreerArticle(NouveauServiceGEP(matiere, modalite, TypeGenreGroupeServiceGEP::EstUnGroupeGEP, groupe, "2"));
+  const uint32_t deLaDivision = services.CreerArticle(
+      NouveauServiceGEP(matiere, modalite, TypeGenreGroupeServiceGEP::EstUneDivisionGEP, groupe, "1"));
+  const uint32_t duGroupe = services.CreerArticle(
+      NouveauServiceGEP(matiere, modalite, TypeGenreGroupeServiceGEP::EstUnGroupeGEP, groupe, "2"));
   EXPECT_EQ(services.ServicesDeLaDivision(groupe), TNumerosGEP{deLaDivision});
   EXPECT_EQ(services.ServicesDuGroupe(groupe), TNumerosGEP{duGroupe});
   EXPECT_EQ(services.ServicesDuGroupe(autreDivision), TNumerosGEP{});
@@ -105,8 +105,8 @@ TEST_F(ImportsGEP, ServicesDeDivisionOuDeGroupe)
   EXPECT_THROW(services.CreerArticle(
                    NouveauServiceGEP(matiere, modalite, TypeGenreGroupeServiceGEP::EstUnGroupeGEP, groupe, "3")),
                EExceptionCreationImpossible);
-  EXPECT_THROW(services.CreerArticle(
-                   NouveauServiceGEP(matiere, modalite, TypeGenreGroupeServiceGEP::EstUneDivisionGEP, autreDivision, "2")),
+  EXPECT_THROW(services.CreerArticle(NouveauServiceGEP(matiere, modalite, TypeGenreGroupeServiceGEP::EstUneDivisionGEP,
+                                                       autreDivision, "2")),
                EExceptionCreationImpossible);
   // a group number that no group has
   EXPECT_THROW(services.CreerArticle(

@@ -152,7 +152,8 @@ TEST_F(Prevision, AlignementSansLaMatiereVide)
 {
   const uint32_t maths = Matiere("MATH");
   const uint32_t a = Alignement(maths);
-  EXPECT_EQ(Base->XiAlignementPrevisionnel->EnregistrementType(a)->Couleur, TXiAlignementPrevisionnel::CouleurIndefinie());
+  EXPECT_EQ(Base->XiAlignementPrevisionnel->EnregistrementType(a)->Couleur,
+            TXiAlignementPrevisionnel::CouleurIndefinie());
   const uint32_t am = AlignementMatiere(a, maths);
   EXPECT_ANY_THROW(AlignementMatiere(a, Base->XiMatiere->MatiereVide()));
   EXPECT_THROW(AlignementMatiere(a, maths), EExceptionCreationImpossible);

@@ -22,8 +22,8 @@ struct TypeAbsenceFormatGEP {
   float DjAjustees = 0;
   uint32_t NbRetards = 0;
 };
-KOL_DECRIRE_ENREGISTREMENT(TypeAbsenceFormatGEP,
-                           (Ident)(NumeroEleve)(NumeroMotif)(DateHeureDebut)(DateHeureFin)(Genre)(DjAjustees)(NbRetards))
+KOL_DECRIRE_ENREGISTREMENT(
+    TypeAbsenceFormatGEP, (Ident)(NumeroEleve)(NumeroMotif)(DateHeureDebut)(DateHeureFin)(Genre)(DjAjustees)(NbRetards))
 KOL_TABLE_BRI_EXTERNE(TypeAbsenceFormatGEP)
 
 class TXiAbsenceFormatGEP_Base : public TXiBri<TypeAbsenceFormatGEP> {

@@ -28,8 +28,7 @@ void TXiAlignementMatierePrevisionnel_Base::DeclarerValeursInterdites()
 
 std::vector<uint32_t> TXiAlignementMatierePrevisionnel::RelationsDeLAlignement(uint32_t AAlignement) const
 {
-  return ListeNumerosChamp(TriAlignementMatiere, &TypeAlignementMatierePrevisionnel::NumeroAlignementPrev,
-                           AAlignement);
+  return ListeNumerosChamp(TriAlignementMatiere, &TypeAlignementMatierePrevisionnel::NumeroAlignementPrev, AAlignement);
 }
 
 std::vector<uint32_t> TXiAlignementMatierePrevisionnel::RelationsDeLaMatiere(uint32_t AMatiere) const

@@ -16,8 +16,7 @@ void ReinitialiserRepartition(TypeProfesseurPrevisionnel& AChoix)
 }
 
 TXiProfesseurPrevisionnel_Base::TXiProfesseurPrevisionnel_Base(TXiAlignementMatierePrevisionnel* AAlignementsMatieres,
-                                                               TXiDiscipline* ADisciplines,
-                                                               TXiProfesseur* AProfesseurs)
+                                                               TXiDiscipline* ADisciplines, TXiProfesseur* AProfesseurs)
     : FAlignementsMatieres(AAlignementsMatieres), FDisciplines(ADisciplines), FProfesseurs(AProfesseurs)
 {
   TriDesactiveAlignementMatiere = DeclarerIndex(false, {"!Desactive", "NumeroAlignementMatiere"});

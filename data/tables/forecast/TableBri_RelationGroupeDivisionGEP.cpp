@@ -7,8 +7,7 @@ namespace kol {
 
 KOL_TABLE_BRI_INSTANCIEE(TypeRelationGroupeDivisionGEP)
 
-TXiRelationGroupeDivisionGEP_Base::TXiRelationGroupeDivisionGEP_Base(TXiDivisionGEP* ADivisions,
-                                                                     TXiGroupeGEP* AGroupes)
+TXiRelationGroupeDivisionGEP_Base::TXiRelationGroupeDivisionGEP_Base(TXiDivisionGEP* ADivisions, TXiGroupeGEP* AGroupes)
     : FDivisions(ADivisions), FGroupes(AGroupes)
 {
   TriGenreGroupeDivision = DeclarerIndex(true, {"GenreRelationRessourceGEP", "NumeroGroupe", "NumeroDivision"});
@@ -19,8 +18,7 @@ TXiRelationGroupeDivisionGEP_Base::TXiRelationGroupeDivisionGEP_Base(TXiDivision
 void TXiRelationGroupeDivisionGEP_Base::DeclarerReferencements()
 {
   DeclarerReference("NumeroDivision", FDivisions, false);
-  DeclarerReferenceParGenre<TypeGenreRelationRessourceGEP>(false, false, "GenreRelationRessourceGEP",
-                                                           "NumeroGroupe");
+  DeclarerReferenceParGenre<TypeGenreRelationRessourceGEP>(false, false, "GenreRelationRessourceGEP", "NumeroGroupe");
 }
 
 uint32_t TXiRelationGroupeDivisionGEP_Base::PartieDeClasseDeLaDivision(uint32_t ADivision) const

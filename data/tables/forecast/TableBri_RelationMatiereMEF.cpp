@@ -11,8 +11,8 @@ namespace kol {
 KOL_TABLE_BRI_INSTANCIEE(TypeRelationMatiereMEF)
 
 TXiRelationMatiereMEF_Base::TXiRelationMatiereMEF_Base(TParametresPrevisionnel* AParametres,
-                                                       TXiDiscipline* ADisciplines, TXiMatiere* AMatieres,
-                                                       TXiMEF* AMEF, TXiPonderation* APonderations)
+                                                       TXiDiscipline* ADisciplines, TXiMatiere* AMatieres, TXiMEF* AMEF,
+                                                       TXiPonderation* APonderations)
     : FParametres(AParametres), FDisciplines(ADisciplines), FMatieres(AMatieres), FMEF(AMEF),
       FPonderations(APonderations)
 {
@@ -77,8 +77,8 @@ std::vector<uint32_t> TXiRelationMatiereMEF::RelationsDuMEFAvecEffectif(uint32_t
   return r;
 }
 
-std::vector<uint32_t> TXiRelationMatiereMEF::RelationsDeLaMatiereAvecEffectifParGroupe(uint32_t AMatiere,
-                                                                                      uint32_t AEffectifParGroupe) const
+std::vector<uint32_t>
+TXiRelationMatiereMEF::RelationsDeLaMatiereAvecEffectifParGroupe(uint32_t AMatiere, uint32_t AEffectifParGroupe) const
 {
   std::vector<uint32_t> r = RelationsDeLaMatiere(AMatiere);
   std::erase_if(r, [&](uint32_t n) { return EnregistrementType(n)->EffectifParGroupe != AEffectifParGroupe; });
@@ -86,7 +86,7 @@ std::vector<uint32_t> TXiRelationMatiereMEF::RelationsDeLaMatiereAvecEffectifPar
 }
 
 std::vector<uint32_t> TXiRelationMatiereMEF::RelationsDeLaMatiereDeLaDiscipline(uint32_t AMatiere,
-                                                                               uint32_t ADiscipline) const
+                                                                                uint32_t ADiscipline) const
 {
   std::vector<uint32_t> r = RelationsDeLaMatiere(AMatiere);
   std::erase_if(r, [&](uint32_t n) { return EnregistrementType(n)->NumeroDiscipline != ADiscipline; });
@@ -100,8 +100,7 @@ std::vector<uint32_t> TXiRelationMatiereMEF::MEFDeLaMatiere(uint32_t AMatiere) c
   return r;
 }
 
-void TXiRelationMatiereMEF::MatieresDeLaRelation(uint32_t ARelation, uint32_t& AMatiereMere,
-                                                 uint32_t& AMatiere) const
+void TXiRelationMatiereMEF::MatieresDeLaRelation(uint32_t ARelation, uint32_t& AMatiereMere, uint32_t& AMatiere) const
 {
   AMatiereMere = AMatiere = 0;
   const TypeRelationMatiereMEF* r = EnregistrementType(ARelation);

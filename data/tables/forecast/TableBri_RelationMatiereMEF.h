@@ -41,8 +41,8 @@ KOL_TABLE_BRI_EXTERNE(TypeRelationMatiereMEF)
 
 class TXiRelationMatiereMEF_Base : public TXiBri<TypeRelationMatiereMEF> {
   KOL_CLASSE(TXiRelationMatiereMEF_Base, TXiClientServeur_)
-  TXiRelationMatiereMEF_Base(TParametresPrevisionnel* AParametres, TXiDiscipline* ADisciplines,
-                             TXiMatiere* AMatieres, TXiMEF* AMEF, TXiPonderation* APonderations);
+  TXiRelationMatiereMEF_Base(TParametresPrevisionnel* AParametres, TXiDiscipline* ADisciplines, TXiMatiere* AMatieres,
+                             TXiMEF* AMEF, TXiPonderation* APonderations);
   void DeclarerReferencements() override;
   // The subjects table's empty subject.
   void DeclarerValeursInterdites() override;

@@ -77,21 +77,18 @@ std::vector<uint32_t> ChoixFiltres(std::vector<uint32_t> AChoix, F AGarder)
 
 } // namespace
 
-std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ChoixDuProfSouhaite(uint32_t AProfesseur,
-                                                                             bool AAvecFils) const
+std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ChoixDuProfSouhaite(uint32_t AProfesseur, bool AAvecFils) const
 {
-  return ChoixFiltres(
-      ListeNumerosChamp(FChoix->TriSouhaiteProposeAlignement, &TypeProfesseurPrevisionnel::NumeroProfSouhaite,
-                        AProfesseur),
-      [&](uint32_t n) { return AAvecFils || !EstFils(n); });
+  return ChoixFiltres(ListeNumerosChamp(FChoix->TriSouhaiteProposeAlignement,
+                                        &TypeProfesseurPrevisionnel::NumeroProfSouhaite, AProfesseur),
+                      [&](uint32_t n) { return AAvecFils || !EstFils(n); });
 }
 
 std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ChoixDuProfPropose(uint32_t AProfesseur, bool AAvecFils) const
 {
-  return ChoixFiltres(
-      ListeNumerosChamp(FChoix->TriProposeSouhaiteAlignement, &TypeProfesseurPrevisionnel::NumeroProfPropose,
-                        AProfesseur),
-      [&](uint32_t n) { return AAvecFils || !EstFils(n); });
+  return ChoixFiltres(ListeNumerosChamp(FChoix->TriProposeSouhaiteAlignement,
+                                        &TypeProfesseurPrevisionnel::NumeroProfPropose, AProfesseur),
+                      [&](uint32_t n) { return AAvecFils || !EstFils(n); });
 }
 
 std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ChoixDuProfProposeDeLaDiscipline(uint32_t AProfesseur,

@@ -48,8 +48,8 @@ void TXiRelationRelationsMatiereMEF_Base::RelationsMatiereDuMEF(uint32_t AMEF, b
                                                                 TypeEnsembleCardinal& AResultat) const
 {
   AResultat.Vider();
-  const std::vector<uint32_t> relations = ListeNumerosChamp(FRelationsMatiereMEF->TriMEFMatiereModalite,
-                                                            &TypeRelationMatiereMEF::NumeroMEF, AMEF);
+  const std::vector<uint32_t> relations =
+      ListeNumerosChamp(FRelationsMatiereMEF->TriMEFMatiereModalite, &TypeRelationMatiereMEF::NumeroMEF, AMEF);
   for (uint32_t n : relations) {
     if (!AAvecMeres && NombreDeFilles(n) != 0) continue;
     if (!AAvecDesactivees && FRelationsMatiereMEF->EnregistrementType(n)->Desactivee) continue;

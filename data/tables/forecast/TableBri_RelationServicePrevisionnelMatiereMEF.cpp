@@ -35,8 +35,7 @@ void TXiRelationServicePrevisionnelMatiereMEF_Base::DeclarerReferencements()
 
 std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF_Base::RelationsDuService(uint32_t AService) const
 {
-  return ListeNumerosChamp(TriServiceRelation, &TypeRelationServicePrevisionnelMatiereMEF::NumeroServicePrev,
-                           AService);
+  return ListeNumerosChamp(TriServiceRelation, &TypeRelationServicePrevisionnelMatiereMEF::NumeroServicePrev, AService);
 }
 
 std::vector<uint32_t>
@@ -104,8 +103,7 @@ bool TXiRelationServicePrevisionnelMatiereMEF_Base::ServiceCorrespondALaRelation
          s->NumeroDiscipline == r->NumeroDiscipline && MemesDureesEnregistrements(*s, *r);
 }
 
-uint32_t TXiRelationServicePrevisionnelMatiereMEF::NumeroRelation(uint32_t AService,
-                                                                   uint32_t ARelationMatiereMEF) const
+uint32_t TXiRelationServicePrevisionnelMatiereMEF::NumeroRelation(uint32_t AService, uint32_t ARelationMatiereMEF) const
 {
   TypeRelationServicePrevisionnelMatiereMEF clef;
   clef.NumeroServicePrev = AService;
@@ -114,7 +112,7 @@ uint32_t TXiRelationServicePrevisionnelMatiereMEF::NumeroRelation(uint32_t AServ
 }
 
 uint32_t TXiRelationServicePrevisionnelMatiereMEF::ServicePourLaRelation(uint32_t AClassePrev,
-                                                                          uint32_t ARelationMatiereMEF) const
+                                                                         uint32_t ARelationMatiereMEF) const
 {
   TypeRelationMatiereMEF r;
   FRelationsMatiereMEF->LireArticle(ARelationMatiereMEF, r);

@@ -37,8 +37,9 @@ std::vector<uint32_t> TXiRelationStructureServiceClassePrev_Base::StructuresDuSe
   return r;
 }
 
-std::vector<uint32_t> TXiRelationStructureServiceClassePrev_Base::StructuresDuServiceDeLaDiscipline(
-    uint32_t AService, uint32_t ADiscipline) const
+std::vector<uint32_t>
+TXiRelationStructureServiceClassePrev_Base::StructuresDuServiceDeLaDiscipline(uint32_t AService,
+                                                                              uint32_t ADiscipline) const
 {
   std::vector<uint32_t> r = StructuresDuService(AService);
   std::erase_if(r, [&](uint32_t n) {

@@ -34,8 +34,8 @@ bool EstFilsActifAvecDuree(const TypeServicePrevisionnel& AService)
 TXiServicePrevisionnel_Base::TXiServicePrevisionnel_Base(TXiAlignementMatierePrevisionnel* AAlignementsMatieres,
                                                          TXiClassePrev* AClasses, TXiDiscipline* ADisciplines,
                                                          TXiMatiere* AMatieres, TXiPonderation* APonderations)
-    : FAlignementsMatieres(AAlignementsMatieres), FClasses(AClasses), FDisciplines(ADisciplines),
-      FMatieres(AMatieres), FPonderations(APonderations)
+    : FAlignementsMatieres(AAlignementsMatieres), FClasses(AClasses), FDisciplines(ADisciplines), FMatieres(AMatieres),
+      FPonderations(APonderations)
 {
   TriPereClasseMatiereModalite =
       DeclarerIndex(false, {"!EstPere", "NumeroClassePrev", "NumeroMatiere", "ModaliteDElection"});
@@ -44,8 +44,8 @@ TXiServicePrevisionnel_Base::TXiServicePrevisionnel_Base(TXiAlignementMatierePre
   TriDisciplineClasseMatiere = DeclarerIndex(false, {"NumeroDiscipline", "NumeroClassePrev", "NumeroMatiere"});
   TriMatiereClasseDesactive = DeclarerIndex(false, {"NumeroMatiere", "NumeroClassePrev", "Desactive"});
   TriAlignementMatiere = DeclarerIndex(false, {"NumeroAlignementMatiere"});
-  TriRegroupementPereClasseMatiereModalite = DeclarerIndex(
-      false, {"!EstRegroupement", "!EstPere", "NumeroClassePrev", "NumeroMatiere", "ModaliteDElection"});
+  TriRegroupementPereClasseMatiereModalite =
+      DeclarerIndex(false, {"!EstRegroupement", "!EstPere", "NumeroClassePrev", "NumeroMatiere", "ModaliteDElection"});
   TriPonderation = DeclarerIndex(false, {"NumeroPonderation"});
   TriServicePere = DeclarerIndex(false, {"NumeroServicePere"});
 }
@@ -68,8 +68,7 @@ void TXiServicePrevisionnel::InitialiserEnregistrementType(TypeServicePrevisionn
 
 std::vector<uint32_t> TXiServicePrevisionnel_Base::ServicesDeLAlignementMatiere(uint32_t AAlignementMatiere) const
 {
-  return ListeNumerosChamp(TriAlignementMatiere, &TypeServicePrevisionnel::NumeroAlignementMatiere,
-                           AAlignementMatiere);
+  return ListeNumerosChamp(TriAlignementMatiere, &TypeServicePrevisionnel::NumeroAlignementMatiere, AAlignementMatiere);
 }
 
 std::vector<uint32_t> TXiServicePrevisionnel_Base::ServicesDeLaClassePrev(uint32_t AClasse) const
