@@ -15,8 +15,11 @@ public:
   bool Retirer(TDateTime date);
   bool Contient(TDateTime date) const;
   int32_t Nombre() const { return int32_t(FDates.size()); }
-  // Positions 0 to Nombre() - 1, ascending dates.
-  TDateTime Date(int32_t position) const { return FDates.at(std::size_t(position)); }
+  // Positions 0 to Nombre() - 1, ascending dates; the zero date outside.
+  TDateTime Date(int32_t position) const
+  {
+    return position >= 0 && position < Nombre() ? FDates[std::size_t(position)] : TDateTime();
+  }
   void Reserver(int32_t nombre) { FDates.reserve(std::size_t(nombre)); }
   friend bool operator==(const TypeEnsembleDateTime&, const TypeEnsembleDateTime&) = default;
 

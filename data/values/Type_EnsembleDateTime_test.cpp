@@ -1,10 +1,11 @@
-#include "core/values/EnsembleDateTime.h"
+#include "data/values/Type_EnsembleDateTime.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kol {
 namespace {
 
-TEST(EnsembleDateTime, OrdreSansRepetitionEtPositions)
+TEST(TypeEnsembleDateTime, OrdreSansRepetitionEtPositions)
 {
   TypeEnsembleDateTime e;
   EXPECT_EQ(e.Nombre(), 0);
@@ -17,6 +18,7 @@ TEST(EnsembleDateTime, OrdreSansRepetitionEtPositions)
   EXPECT_EQ(e.Date(2), TDateTime(41000));
   EXPECT_EQ(e.Date(3), TDateTime());
   EXPECT_EQ(e.Date(-1), TDateTime());
+  EXPECT_FALSE(e.Ajouter(TDateTime(std::nan(""))));
 
   TypeEnsembleDateTime copie = e;
   EXPECT_TRUE(copie.Retirer(TDateTime(40000.5)));
