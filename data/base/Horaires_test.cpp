@@ -16,6 +16,7 @@
 #include "data/tables/timetable/TableBri_SessionRencontre.h"
 #include "data/testing/ElevesEssai.h"
 #include "data/testing/EvaluationEssai.h"
+#include "data/testing/TablesEssai.h"
 #include "data/values/LongSet.h"
 #include <gtest/gtest.h>
 
@@ -123,8 +124,8 @@ TEST(PublicationsEmploiDuTemps, UneParGenreRessourceEtCalendrier)
   using enum TypeGenrePublication;
   THorairesEssai essai;
   TXiPublication& publications = *essai.Base->XiPublication;
-  const uint32_t calendrier = essai.Base->XiCalendrier->PremierCalendrier();
-  ASSERT_NE(calendrier, 0u);
+  const uint32_t calendrier =
+      essai.Base->XiCalendrier->CreerArticle(CalendrierEssai("Année", TypeModeleCalendrier::Trimestriel, 1));
   auto publier = [&](TypeGenrePublication AGenre, TypeGenreRessourceEx AGenreRessource, uint32_t ARessource,
                      uint32_t ACalendrier) {
     TypePublication p;

@@ -8,6 +8,7 @@
 #include "data/tables/TableBri_Professeur.h"
 #include "data/tables/TableBri_RelationGroupeComposante.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
+#include "data/tables/assessment/TableBri_RelationSalles.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "server/demo/AleaDemo.h"
 #include "server/demo/EcoleDemo.h"
@@ -125,6 +126,37 @@ void CreerSalles(TRessourcesDemo& R, TypeEcoleDemo AEcole)
   R.CreerSalle(QStringLiteral("CDI"), 40, TypeSalleDemo::Ordinaire);
 }
 
+// Multiple rooms: the laboratories, the computer rooms and the sports grounds each make a group, the first room
+// first. The groups stay out of the rooms courses are given.
+void CreerGroupesDeSalles(TRessourcesDemo& R)
+{
+  const struct {
+    const char16_t* Nom;
+    TypeSalleDemo Genre;
+  } cGroupes[] = {{u"Laboratoires", TypeSalleDemo::Laboratoire},
+                  {u"Salles informatiques", TypeSalleDemo::Informatique},
+                  {u"Installations sportives", TypeSalleDemo::Sport}};
+  TXiSalle& salles = *R.Base.XiSalle;
+  TXiRelationSalles& relations = *R.Base.XiRelationSalles;
+  for (const auto& g : cGroupes) {
+    const std::vector<uint32_t>& membres = R.Salles[g.Genre];
+    if (membres.size() < 2) continue;
+    TypeSalle s;
+    salles.InitialiserEnregistrementType(s);
+    s.Nom = QString::fromUtf16(g.Nom);
+    const uint32_t groupe = salles.CreerArticle(s);
+    uint32_t priorite = 0;
+    for (uint32_t m : membres) {
+      TypeRelationSalles r;
+      relations.InitialiserEnregistrementType(r);
+      r.NumeroGroupe = groupe;
+      r.NumeroSalle = m;
+      r.PrioriteSalle = ++priorite;
+      relations.CreerArticle(r);
+    }
+  }
+}
+
 void LireProfesseursEtClasses(TRessourcesDemo& R)
 {
   TXiProfesseur& profs = *R.Base.XiProfesseur;
@@ -146,6 +178,7 @@ void CreerSallesEtRessourcesDesCours(TBaseXiBri& ABase, TAleaDemo& AAlea, TypeEc
   TRessourcesDemo r{ABase, AAlea, *ABase.XiRelationCoursRessource, {}, {}, {}, {}};
   LireProfesseursEtClasses(r);
   CreerSalles(r, AEcole);
+  CreerGroupesDeSalles(r);
   if (r.Classes.empty() || r.Professeurs.empty()) return;
   TXiCours& cours = *ABase.XiCours;
   TXiMatiere& matieres = *ABase.XiMatiere;

@@ -3,6 +3,7 @@
 #include "data/tables/TableBri_Cours.h"
 #include "data/tables/TableBri_Matiere.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
+#include "data/tables/assessment/TableBri_RelationSalles.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "server/demo/EcoleDemo.h"
 #include "server/testing/LyceeDemoPartage.h"
@@ -28,6 +29,12 @@ TEST(CoursDemo, ChaqueCoursAvecSesRessources)
     if (e == TypeEcoleDemo::Lycee) {
       EXPECT_GE(salles.NombreArticles(), 40u);
       EXPECT_LE(salles.NombreArticles(), 80u);
+      const uint32_t labos = salles.NumeroParNom(QStringLiteral("Laboratoires"));
+      ASSERT_NE(labos, 0u);
+      const std::vector<uint32_t> membres =
+          base->XiRelationSalles->SallesDuGroupe(labos, TXiRelationSalles::cMembresSimples);
+      EXPECT_GE(membres.size(), 2u);
+      for (uint32_t m : membres) EXPECT_TRUE(salles.EnregistrementType(m)->Nom.startsWith(u"Laboratoire ")) << m;
     }
     const uint32_t eps = base->XiMatiere->NumeroParLibelleCode("Éducation physique et sportive", "EPS");
     int32_t fils = 0, groupes = 0, enSport = 0;
