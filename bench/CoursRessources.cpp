@@ -1,14 +1,16 @@
-// A teacher's courses in one week and the occupation of each room over the week's places, on the demo "lycée"
-// (3,000 weekly courses, each with its teacher, audience and room); each beside plain containers and SQLite in
-// memory with indexes doing the same work.
+// A teacher's courses in one week, the occupation of every teacher, class and room over the week's places, and each
+// class's councils, on the demo "lycée" (3,000 weekly courses, each with its teacher, audience and room, a council per
+// class and term); each beside plain containers and SQLite in memory with indexes doing the same work.
 #include "bench/Demarrage.h"
 #include "bench/References.h"
 #include "data/ModulesData.h"
 #include "data/base/BaseXiKol.h"
 #include "data/tables/TableBri_Cours.h"
+#include "data/tables/assessment/TableBri_ConseilDeClasse.h"
 #include "data/tables/assessment/TableBri_RelationCoursRessource.h"
 #include "data/tables/assessment/TableBri_Salle.h"
 #include "server/demo/EcoleDemo.h"
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <unordered_map>
@@ -20,22 +22,37 @@ using enum TypeGenreRessource;
 
 constexpr int32_t cSemaine = 10;
 constexpr uint32_t cPlaces = 100;
+constexpr TypeGenreRessource cGenresOccupes[] = {Professeur, Classe, Salle};
 
 struct TBaseCours {
-  std::unique_ptr<TBaseXiKol> Base = demo::CreerEcoleDemo(demo::TypeEcoleDemo::Lycee, 2026);
-  std::vector<uint32_t> Professeurs, Salles;
+  double SecondesGeneration = 0;
+  std::unique_ptr<TBaseXiKol> Base = [this] {
+    QElapsedTimer t;
+    t.start();
+    auto b = demo::CreerEcoleDemo(demo::TypeEcoleDemo::Lycee, 2026);
+    SecondesGeneration = double(t.nsecsElapsed()) / 1e9;
+    return b;
+  }();
+  std::vector<uint32_t> Professeurs, Classes;
+  // the teachers, classes and rooms that some course has
+  std::vector<std::pair<TypeGenreRessource, uint32_t>> Ressources;
   TBaseCours()
   {
     TXiRelationCoursRessource& relations = *Base->XiRelationCoursRessource;
     for (uint32_t n : relations.ListeNumeros()) {
       const TypeRelationCoursRessource& r = *relations.EnregistrementType(n);
       if (r.GenreRessource == Professeur) Professeurs.push_back(r.NumeroRessource);
-      if (r.GenreRessource == Salle) Salles.push_back(r.NumeroRessource);
+      if (r.GenreRessource == Classe) Classes.push_back(r.NumeroRessource);
+      if (std::find(std::begin(cGenresOccupes), std::end(cGenresOccupes), r.GenreRessource) != std::end(cGenresOccupes))
+        Ressources.emplace_back(r.GenreRessource, r.NumeroRessource);
     }
-    for (auto* v : {&Professeurs, &Salles}) {
+    for (auto* v : {&Professeurs, &Classes}) {
       std::sort(v->begin(), v->end());
       v->erase(std::unique(v->begin(), v->end()), v->end());
     }
+    std::sort(Ressources.begin(), Ressources.end());
+    Ressources.erase(std::unique(Ressources.begin(), Ressources.end()), Ressources.end());
+    for (TXi* t : Base->Tables()) t->PlacerIndexes();
   }
 };
 
@@ -52,7 +69,7 @@ TypeDomaine Semaine()
   return d;
 }
 
-// ---- plain containers: each resource's (course, weeks) pairs, the courses by number ----
+// ---- plain containers: each resource's (course, weeks) pairs, the courses by number, the council of a course ----
 
 struct TCoursSimple {
   bool Vivant = false;
@@ -74,6 +91,7 @@ uint64_t Cle(TypeGenreRessource AGenre, uint32_t ANumero)
 struct TConteneurs {
   std::unordered_map<uint64_t, std::vector<TLien>> LiensDeRessource;
   std::vector<TCoursSimple> Cours;
+  std::unordered_map<uint32_t, uint32_t> ConseilDuCours;
   TConteneurs()
   {
     TXiCours& cours = *Base().Base->XiCours;
@@ -90,6 +108,8 @@ struct TConteneurs {
     }
     for (auto& [cle, liens] : LiensDeRessource)
       std::sort(liens.begin(), liens.end(), [](const TLien& a, const TLien& b) { return a.Cours < b.Cours; });
+    TXiConseilDeClasse& conseils = *Base().Base->XiConseilDeClasse;
+    for (uint32_t n : conseils.ListeNumeros()) ConseilDuCours[conseils.EnregistrementType(n)->NumeroCours] = n;
   }
   std::vector<uint32_t> CoursDeLaSemaine(uint32_t AProfesseur, uint64_t ASemaine) const
   {
@@ -104,18 +124,28 @@ struct TConteneurs {
     }
     return r;
   }
-  std::vector<uint32_t> Occupants(uint32_t ASalle, uint32_t APlace, uint64_t ASemaines) const
+  void Occupants(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APlace, uint64_t ASemaines,
+                 std::vector<uint32_t>& AResultat) const
   {
-    std::vector<uint32_t> r;
-    const auto it = LiensDeRessource.find(Cle(Salle, ASalle));
-    if (it == LiensDeRessource.end()) return r;
+    AResultat.clear();
+    const auto it = LiensDeRessource.find(Cle(AGenre, ARessource));
+    if (it == LiensDeRessource.end()) return;
     for (const TLien& l : it->second) {
       const TCoursSimple& c = Cours[l.Cours];
       if (c.Statut != TypeStatutCours::EnseignementNormal || c.Parente == TypeParenteCours::CoursPere) continue;
       if (c.Debut <= APlace && APlace < c.Debut + c.Duree && (l.Semaines & c.Semaines & ASemaines) &&
-          (r.empty() || r.back() != l.Cours))
-        r.push_back(l.Cours);
+          (AResultat.empty() || AResultat.back() != l.Cours))
+        AResultat.push_back(l.Cours);
     }
+  }
+  std::vector<uint32_t> ConseilsDeLaClasse(uint32_t AClasse) const
+  {
+    std::vector<uint32_t> r;
+    const auto it = LiensDeRessource.find(Cle(Classe, AClasse));
+    if (it == LiensDeRessource.end()) return r;
+    for (const TLien& l : it->second)
+      if (Cours[l.Cours].Statut == TypeStatutCours::ConseilDeClasse)
+        if (const auto c = ConseilDuCours.find(l.Cours); c != ConseilDuCours.end()) r.push_back(c->second);
     return r;
   }
 };
@@ -132,10 +162,13 @@ struct TSqliteCours {
   banc::TSqliteMemoire Db{"CREATE TABLE cours(numero INTEGER PRIMARY KEY, statut INTEGER, parente INTEGER, "
                           "debut INTEGER, duree INTEGER, semaines INTEGER);"
                           "CREATE TABLE relation(genre INTEGER, ressource INTEGER, cours INTEGER, semaines INTEGER);"
+                          "CREATE TABLE conseil(numero INTEGER PRIMARY KEY, session INTEGER, cours INTEGER);"
                           "CREATE INDEX par_ressource ON relation(genre, ressource, cours);"
-                          "CREATE INDEX par_cours ON relation(cours, genre, ressource);"};
+                          "CREATE INDEX par_cours ON relation(cours, genre, ressource);"
+                          "CREATE UNIQUE INDEX conseil_par_cours ON conseil(cours);"};
   sqlite3_stmt* Semaine = nullptr;
   sqlite3_stmt* Occupants = nullptr;
+  sqlite3_stmt* Conseils = nullptr;
   TSqliteCours()
   {
     Db.Executer("BEGIN");
@@ -165,19 +198,34 @@ struct TSqliteCours {
       sqlite3_reset(ins);
     }
     sqlite3_finalize(ins);
+    TXiConseilDeClasse& conseils = *Base().Base->XiConseilDeClasse;
+    ins = Db.Preparer("INSERT INTO conseil VALUES(?, ?, ?)");
+    for (uint32_t n : conseils.ListeNumeros()) {
+      const TypeConseilDeClasse& c = *conseils.EnregistrementType(n);
+      sqlite3_bind_int64(ins, 1, n);
+      sqlite3_bind_int64(ins, 2, c.NumeroSession);
+      sqlite3_bind_int64(ins, 3, c.NumeroCours);
+      sqlite3_step(ins);
+      sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
     Db.Executer("COMMIT");
     Semaine = Db.Preparer("SELECT DISTINCT r.cours FROM relation r JOIN cours c ON c.numero = r.cours "
                           "WHERE r.genre = 0 AND r.ressource = ?1 AND (r.semaines & ?2) != 0 AND c.statut = 0 "
                           "AND (c.semaines & ?2) != 0 ORDER BY r.cours");
     Occupants = Db.Preparer("SELECT DISTINCT r.cours FROM relation r JOIN cours c ON c.numero = r.cours "
-                            "WHERE r.genre = 4 AND r.ressource = ?1 AND c.statut = 0 AND c.parente != 1 "
-                            "AND c.debut <= ?2 AND ?2 < c.debut + c.duree AND (r.semaines & c.semaines & ?3) != 0 "
+                            "WHERE r.genre = ?1 AND r.ressource = ?2 AND c.statut = 0 AND c.parente != 1 "
+                            "AND c.debut <= ?3 AND ?3 < c.debut + c.duree AND (r.semaines & c.semaines & ?4) != 0 "
                             "ORDER BY r.cours");
+    Conseils = Db.Preparer("SELECT k.numero FROM relation r JOIN cours c ON c.numero = r.cours "
+                           "JOIN conseil k ON k.cours = r.cours WHERE r.genre = 2 AND r.ressource = ?1 "
+                           "AND c.statut = 1 ORDER BY r.cours");
   }
   ~TSqliteCours()
   {
     sqlite3_finalize(Semaine);
     sqlite3_finalize(Occupants);
+    sqlite3_finalize(Conseils);
   }
 };
 
@@ -236,56 +284,107 @@ void CoursDeLaSemaineSqlite(benchmark::State& AEtat)
 }
 BENCHMARK(CoursDeLaSemaineSqlite)->Name("CoursDuProfesseurDansLaSemaine/sqlite")->Unit(benchmark::kMicrosecond);
 
-// ---- the courses taking each room at each of the week's first 100 places, all year ----
+// ---- the courses taking each resource at each of the week's first 100 places, all year ----
 
-void OccupationSallesProjet(benchmark::State& AEtat)
+void OccupationProjet(benchmark::State& AEtat)
 {
   TXiRelationCoursRessource& relations = *Base().Base->XiRelationCoursRessource;
   const TypeStatutsCours normal{TypeStatutCours::EnseignementNormal};
   const TypeDomaine annee = TypeDomaine::DepuisSemaines(TypeDomaine::MasqueSemaines);
   for (auto _ : AEtat) {
     uint64_t somme = 0;
-    for (uint32_t s : Base().Salles)
+    for (const auto& [genre, ressource] : Base().Ressources)
       for (uint32_t p = 0; p < cPlaces; ++p) {
         const TypePlaceEtDuree creneau = ConstruirePlaceEtDuree(p, 1, TypeGenrePeriode::SemaineAB, annee);
-        for (uint32_t c : relations.CoursOccupantLaRessource(Salle, s, normal, creneau)) somme += c;
+        for (uint32_t c : relations.CoursOccupantLaRessource(genre, ressource, normal, creneau)) somme += c;
       }
     benchmark::DoNotOptimize(somme);
   }
-  AEtat.counters["salles"] = double(Base().Salles.size());
+  AEtat.counters["ressources"] = double(Base().Ressources.size());
+  AEtat.counters["generation_s"] = Base().SecondesGeneration;
 }
-BENCHMARK(OccupationSallesProjet)->Name("OccupationDesSalles/projet")->Unit(benchmark::kMillisecond);
+BENCHMARK(OccupationProjet)->Name("OccupationDesRessources/projet")->Unit(benchmark::kMillisecond);
 
-void OccupationSallesReference(benchmark::State& AEtat)
+void OccupationReference(benchmark::State& AEtat)
 {
   const TConteneurs& k = Conteneurs();
-  const uint64_t annee = TypeDomaine::MasqueSemaines;
+  std::vector<uint32_t> occupants;
   for (auto _ : AEtat) {
     uint64_t somme = 0;
-    for (uint32_t s : Base().Salles)
-      for (uint32_t p = 0; p < cPlaces; ++p)
-        for (uint32_t c : k.Occupants(s, p, annee)) somme += c;
+    for (const auto& [genre, ressource] : Base().Ressources)
+      for (uint32_t p = 0; p < cPlaces; ++p) {
+        k.Occupants(genre, ressource, p, TypeDomaine::MasqueSemaines, occupants);
+        for (uint32_t c : occupants) somme += c;
+      }
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(OccupationSallesReference)->Name("OccupationDesSalles/reference")->Unit(benchmark::kMillisecond);
+BENCHMARK(OccupationReference)->Name("OccupationDesRessources/reference")->Unit(benchmark::kMillisecond);
 
-void OccupationSallesSqlite(benchmark::State& AEtat)
+void OccupationSqlite(benchmark::State& AEtat)
 {
   TSqliteCours& q = Sqlite();
   for (auto _ : AEtat) {
     int64_t somme = 0;
-    for (uint32_t s : Base().Salles)
+    for (const auto& [genre, ressource] : Base().Ressources)
       for (uint32_t p = 0; p < cPlaces; ++p) {
-        sqlite3_bind_int64(q.Occupants, 1, s);
-        sqlite3_bind_int64(q.Occupants, 2, p);
-        sqlite3_bind_int64(q.Occupants, 3, int64_t(TypeDomaine::MasqueSemaines));
+        sqlite3_bind_int(q.Occupants, 1, int(genre));
+        sqlite3_bind_int64(q.Occupants, 2, ressource);
+        sqlite3_bind_int64(q.Occupants, 3, p);
+        sqlite3_bind_int64(q.Occupants, 4, int64_t(TypeDomaine::MasqueSemaines));
         somme += banc::TSqliteMemoire::SommeColonne(q.Occupants);
       }
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(OccupationSallesSqlite)->Name("OccupationDesSalles/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(OccupationSqlite)->Name("OccupationDesRessources/sqlite")->Unit(benchmark::kMillisecond);
+
+// ---- every class's councils ----
+
+void ConseilsProjet(benchmark::State& AEtat)
+{
+  TXiRelationCoursRessource& relations = *Base().Base->XiRelationCoursRessource;
+  TXiConseilDeClasse& conseils = *Base().Base->XiConseilDeClasse;
+  const TypeStatutsCours statuts{TypeStatutCours::ConseilDeClasse};
+  TypeConseilDeClasse clef;
+  for (auto _ : AEtat) {
+    uint64_t somme = 0;
+    for (uint32_t classe : Base().Classes)
+      for (uint32_t cours : relations.CoursDeLaRessourceSelonStatuts(Classe, classe, statuts, {}, {}, true)) {
+        clef.NumeroCours = cours;
+        somme += conseils.TriCours->Chercher(clef, 1);
+      }
+    benchmark::DoNotOptimize(somme);
+  }
+  AEtat.counters["conseils"] = double(conseils.NombreArticles());
+}
+BENCHMARK(ConseilsProjet)->Name("ConseilsDesClasses/projet")->Unit(benchmark::kMicrosecond);
+
+void ConseilsReference(benchmark::State& AEtat)
+{
+  const TConteneurs& k = Conteneurs();
+  for (auto _ : AEtat) {
+    uint64_t somme = 0;
+    for (uint32_t classe : Base().Classes)
+      for (uint32_t c : k.ConseilsDeLaClasse(classe)) somme += c;
+    benchmark::DoNotOptimize(somme);
+  }
+}
+BENCHMARK(ConseilsReference)->Name("ConseilsDesClasses/reference")->Unit(benchmark::kMicrosecond);
+
+void ConseilsSqlite(benchmark::State& AEtat)
+{
+  TSqliteCours& q = Sqlite();
+  for (auto _ : AEtat) {
+    int64_t somme = 0;
+    for (uint32_t classe : Base().Classes) {
+      sqlite3_bind_int64(q.Conseils, 1, classe);
+      somme += banc::TSqliteMemoire::SommeColonne(q.Conseils);
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+}
+BENCHMARK(ConseilsSqlite)->Name("ConseilsDesClasses/sqlite")->Unit(benchmark::kMicrosecond);
 
 } // namespace kol::bench_cours_ressources
 
