@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <cstring>
+#include <unicode/ucol.h>
 
 namespace kol {
 
@@ -20,6 +21,47 @@ QCollator& Collateur(bool sensibleCasse)
     c.setCaseSensitivity(Qt::CaseSensitive);
     return c;
   }();
+  return sensibleCasse ? sensible : insensible;
+}
+
+// The collator's own engine, set as the collator above sets it, so that its sort keys are the collator's bytes; none
+// for the C locale, whose keys are the text's UTF-8 bytes.
+struct TypeCollateurDirect {
+  UCollator* Collateur = nullptr;
+  bool OuvertureEchouee = false; // the collator then gives empty keys
+  explicit TypeCollateurDirect(bool sensibleCasse)
+  {
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C) return;
+    const QByteArray nom = locale.bcp47Name().replace('-', '_').toLatin1();
+    UErrorCode etat = U_ZERO_ERROR;
+    Collateur = ucol_open(nom.constData(), &etat);
+    if (U_FAILURE(etat)) {
+      Collateur = nullptr;
+      OuvertureEchouee = true;
+      return;
+    }
+    const auto regler = [this](UColAttribute attribut, UColAttributeValue valeur) {
+      UErrorCode e = U_ZERO_ERROR;
+      ucol_setAttribute(Collateur, attribut, valeur, &e);
+    };
+    regler(UCOL_NORMALIZATION_MODE, UCOL_ON);
+    regler(UCOL_STRENGTH, sensibleCasse ? UCOL_DEFAULT_STRENGTH : UCOL_SECONDARY);
+    regler(UCOL_NUMERIC_COLLATION, UCOL_OFF);
+    regler(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE);
+  }
+  TypeCollateurDirect(const TypeCollateurDirect&) = delete;
+  TypeCollateurDirect& operator=(const TypeCollateurDirect&) = delete;
+  ~TypeCollateurDirect()
+  {
+    if (Collateur) ucol_close(Collateur);
+  }
+};
+
+TypeCollateurDirect& CollateurDirect(bool sensibleCasse)
+{
+  thread_local TypeCollateurDirect insensible(false);
+  thread_local TypeCollateurDirect sensible(true);
   return sensibleCasse ? sensible : insensible;
 }
 
@@ -53,6 +95,21 @@ bool ComparerChainesSensiblesCasse(const QString& a, const QString& b, int32_t& 
 QCollatorSortKey CleCollation(const QString& a, bool ASensibleCasse)
 {
   return Collateur(ASensibleCasse).sortKey(a);
+}
+
+int32_t OctetsCollation(const QString& a, bool ASensibleCasse, uint8_t* ABuffer, int32_t ATaille)
+{
+  const TypeCollateurDirect& c = CollateurDirect(ASensibleCasse);
+  if (!c.Collateur) {
+    if (c.OuvertureEchouee) return 0;
+    const QByteArray u = a.toUtf8();
+    if (u.size() <= ATaille) std::memcpy(ABuffer, u.constData(), size_t(u.size()));
+    return int32_t(u.size());
+  }
+  // the length ICU answers counts the final zero
+  const int32_t n = ucol_getSortKey(c.Collateur, reinterpret_cast<const UChar*>(a.utf16()), int32_t(a.size()), ABuffer,
+                                    ATaille);
+  return n > 0 ? n - 1 : 0;
 }
 
 bool ReelsEgauxAvecTolerance(long double a, long double b) noexcept

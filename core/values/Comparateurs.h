@@ -59,6 +59,10 @@ bool ComparerChainesSensiblesCasse(const QString& a, const QString& b, int32_t& 
 // ASensibleCasse): keys order texts as the comparer does, save that it puts the empty text before a non-empty one
 // the collation ignores whole, whose keys are equal.
 QCollatorSortKey CleCollation(const QString& a, bool ASensibleCasse);
+// The bytes of that key (without its final zero) in ABuffer, ATaille bytes there; answers their count, which may be
+// more than ATaille (then ask again with room for them). Compared byte by byte, then by length, they order texts as
+// the keys do.
+int32_t OctetsCollation(const QString& a, bool ASensibleCasse, uint8_t* ABuffer, int32_t ATaille);
 // Equal within a relative tolerance of 1E-12 (at least 1E-12 absolute).
 bool ComparerReelsArrondis(double a, double b, int32_t& r) noexcept;
 // By year and month only.

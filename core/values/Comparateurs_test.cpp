@@ -1,6 +1,9 @@
 #include "core/values/Comparateurs.h"
+#include <QCollator>
 #include <QDate>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
 
 using namespace kol;
 
@@ -39,6 +42,84 @@ TEST(Comparateurs, Chaines)
   EXPECT_EQ(r, -1);
   EXPECT_TRUE(ComparerChaines(QStringLiteral("b"), QStringLiteral("A"), r));
   EXPECT_EQ(r, 1);
+}
+
+namespace {
+QByteArray OctetsDeCollation(const QString& ATexte, bool ASensibleCasse)
+{
+  // a small buffer first, so that the second call for long keys is exercised too
+  QByteArray b(8, '\0');
+  const int32_t n = OctetsCollation(ATexte, ASensibleCasse, reinterpret_cast<uint8_t*>(b.data()), int32_t(b.size()));
+  if (n > b.size()) {
+    b.resize(n);
+    EXPECT_EQ(OctetsCollation(ATexte, ASensibleCasse, reinterpret_cast<uint8_t*>(b.data()), n), n);
+  }
+  b.truncate(n);
+  return b;
+}
+
+int32_t OrdreOctets(const QByteArray& a, const QByteArray& b)
+{
+  const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
+  if (c != 0) return c < 0 ? -1 : 1;
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+int32_t SigneDe(int c)
+{
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+} // namespace
+
+// The key bytes must order every pair of texts as the collator's keys do, and as the collator's comparison does save
+// for an empty text against one the collation ignores whole.
+TEST(Comparateurs, OctetsCollationSuiventLeCollateur)
+{
+  const QString long1 = QString(300, u'a') + QStringLiteral("é");
+  const QString long2 = QString(300, u'a') + QStringLiteral("e");
+  const std::vector<QString> textes = {
+      QString(), QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("\t"), QStringLiteral("-"),
+      QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("à"), QStringLiteral("À"), QStringLiteral("â"),
+      QStringLiteral("ä"), QStringLiteral("b"), QStringLiteral("cote"), QStringLiteral("coté"), QStringLiteral("côte"),
+      QStringLiteral("côté"), QStringLiteral("Côte"), QStringLiteral("COTE"), QStringLiteral("œuvre"),
+      QStringLiteral("oeuvre"), QStringLiteral("Œuvre"), QStringLiteral("æ"), QStringLiteral("ae"),
+      QStringLiteral("ß"), QStringLiteral("ss"), QStringLiteral("Ç"), QStringLiteral("c"), QStringLiteral("ç"),
+      QStringLiteral("e\u0301"), QStringLiteral("é"), QStringLiteral("É"), QStringLiteral("ÉLÈVE"),
+      QStringLiteral("Élève"), QStringLiteral("élève"), QStringLiteral("eleve"), QStringLiteral("Élève 1"),
+      QStringLiteral("Élève 10"), QStringLiteral("Élève 2"), QStringLiteral("Élève 02"), QStringLiteral("Élève-2"),
+      QStringLiteral("Élève_2"), QStringLiteral("Élève.2"), QStringLiteral("Élève  2"), QStringLiteral("l'été"),
+      QStringLiteral("lété"), QStringLiteral("l’été"), QStringLiteral("Saint-Étienne"), QStringLiteral("Saint Étienne"),
+      QStringLiteral("SaintÉtienne"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("½"),
+      QStringLiteral("²"), QStringLiteral("2"), QStringLiteral("Ⅻ"), QStringLiteral("ﬁ"), QStringLiteral("fi"),
+      QStringLiteral("Dupont"), QStringLiteral("DUPONT"), QStringLiteral("Dupond"), QStringLiteral("Du Pont"),
+      QStringLiteral("Dupont-Aignan"), QStringLiteral("dupontaignan"), QStringLiteral("Zoé"), QStringLiteral("zoe"),
+      QStringLiteral("Ω"), QStringLiteral("ω"), QStringLiteral("日本"), QStringLiteral("😀"), QStringLiteral("\u0000"),
+      QStringLiteral("a\u0000b"), QStringLiteral("\u00AD"), QStringLiteral("a\u00ADb"), QStringLiteral("ab"),
+      QString(QChar(0xD800)), QStringLiteral("aaaaaaaaaaaaaaaa1"), QStringLiteral("aaaaaaaaaaaaaaaa2"),
+      QStringLiteral("AAAAAAAAAAAAAAAA1"), long1, long2, long1.toUpper(), QString(5000, u'z')};
+  for (const bool sensible : {false, true}) {
+    SCOPED_TRACE(sensible ? "sensible" : "insensible");
+    std::vector<QByteArray> octets;
+    std::vector<QCollatorSortKey> cles;
+    for (const QString& t : textes) {
+      octets.push_back(OctetsDeCollation(t, sensible));
+      cles.push_back(CleCollation(t, sensible));
+    }
+    for (size_t i = 0; i < textes.size(); ++i)
+      for (size_t j = 0; j < textes.size(); ++j) {
+        const int32_t parOctets = OrdreOctets(octets[i], octets[j]);
+        ASSERT_EQ(parOctets, SigneDe(cles[i].compare(cles[j]))) << i << ' ' << j;
+        int32_t parCollateur = 0;
+        if (sensible)
+          ComparerChainesSensiblesCasse(textes[i], textes[j], parCollateur);
+        else
+          ComparerChaines(textes[i], textes[j], parCollateur);
+        if (parOctets == 0 && textes[i].isEmpty() != textes[j].isEmpty())
+          ASSERT_EQ(parCollateur, textes[i].isEmpty() ? -1 : 1) << i << ' ' << j;
+        else
+          ASSERT_EQ(parOctets, parCollateur) << i << ' ' << j;
+      }
+  }
 }
 
 TEST(Comparateurs, Reels)

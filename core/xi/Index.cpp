@@ -76,10 +76,14 @@ inline TypeModeIndexation ModeDEtat(uint64_t AEtat)
 
 // Two texts by their collation keys; equal keys of an empty and a non-empty text: the empty one first, as the
 // collator puts it.
-inline int32_t ComparerClesTexte(const QCollatorSortKey& A, bool AVide, const QCollatorSortKey& B, bool BVide)
+template <class TypeCle>
+inline int32_t ComparerClesTexte(const TypeCle& A, bool AVide, const TypeCle& B, bool BVide)
 {
-  const int c = A.compare(B);
-  if (c != 0) return c < 0 ? -1 : 1;
+  if (A.Tete != B.Tete) return A.Tete < B.Tete ? -1 : 1;
+  const uint32_t n = std::min(A.Longueur, B.Longueur);
+  if (n > 8)
+    if (const int c = std::memcmp(A.Octets() + 8, B.Octets() + 8, n - 8); c != 0) return c < 0 ? -1 : 1;
+  if (A.Longueur != B.Longueur) return A.Longueur < B.Longueur ? -1 : 1;
   return int32_t(BVide) - int32_t(AVide);
 }
 
@@ -334,7 +338,7 @@ void TIndexComparaison_::InvaliderCle(uint32_t ANumero)
   if (FGenreCle != TypeCleCache::Texte || ANumero == 0 || ANumero > FTailleCache) return;
   TypeEntreeTexte& e = FTextes[ANumero - 1];
   e.Etat = 0;
-  e.Cle.reset();
+  e.Cle.Vider();
 }
 
 void TIndexComparaison_::RafraichirCle(uint32_t ANumero)
@@ -392,28 +396,51 @@ const TIndexComparaison_::TypeEntreeTexte& TIndexComparaison_::EntreeTexte(uint3
   if ((e.Etat >> 8) != FGeneration) {
     const void* r = Rec(ANumero);
     const QString& texte = *reinterpret_cast<const QString*>(static_cast<const char*>(r) + FDecalage);
-    e.Cle = CleTexte(texte);
+    CleTexte(texte, e.Cle);
     e.Etat = FGeneration << 8 | (texte.isEmpty() ? cEtatTexteVide : 0) | uint8_t(FFiltre(r));
   }
   return e;
 }
 
-const QCollatorSortKey& TIndexComparaison_::CleTexte(const QString& ATexte)
+void TIndexComparaison_::TypeCleTexte::Affecter(const uint8_t* AOctets, uint32_t ALongueur)
 {
-  if (!FDerniereCle || ATexte != FDernierTexte) {
-    FDerniereCle = CleCollation(ATexte, FComparateurPremier == &TBaseComparer::ComparerString);
-    FDernierTexte = ATexte;
+  uint64_t tete = 0;
+  for (uint32_t i = 0; i < 8; ++i) tete = tete << 8 | (i < ALongueur ? AOctets[i] : 0);
+  Tete = tete;
+  Longueur = ALongueur;
+  if (ALongueur <= cCourt) {
+    Long.reset();
+    if (ALongueur > 0) std::memcpy(Court, AOctets, ALongueur);
+  } else {
+    Long = std::make_unique_for_overwrite<uint8_t[]>(ALongueur);
+    std::memcpy(Long.get(), AOctets, ALongueur);
   }
-  return *FDerniereCle;
+}
+
+void TIndexComparaison_::CleTexte(const QString& ATexte, TypeCleTexte& ACle)
+{
+  if (!FDerniereCleValide || ATexte != FDernierTexte) {
+    const bool sensible = FComparateurPremier == &TBaseComparer::ComparerString;
+    if (FTamponCle.size() < 256) FTamponCle.resize(256);
+    int32_t n = OctetsCollation(ATexte, sensible, FTamponCle.data(), int32_t(FTamponCle.size()));
+    if (size_t(n) > FTamponCle.size()) {
+      FTamponCle.resize(size_t(n));
+      n = OctetsCollation(ATexte, sensible, FTamponCle.data(), n);
+    }
+    FDerniereCle.Affecter(FTamponCle.data(), uint32_t(n));
+    FDernierTexte = ATexte;
+    FDerniereCleValide = true;
+  }
+  ACle.Affecter(FDerniereCle.Octets(), FDerniereCle.Longueur);
 }
 
 TIndexComparaison_::TypeCleRecherche TIndexComparaison_::CleRecherche(const void* AClef)
 {
   const void* p = static_cast<const char*>(AClef) + FDecalage;
-  TypeCleRecherche r{AClef, p, FGenreCle == TypeCleCache::Entier ? CleDe(AClef) : 0, std::nullopt, false};
+  TypeCleRecherche r{AClef, p, FGenreCle == TypeCleCache::Entier ? CleDe(AClef) : 0, {}, false};
   if (FGenreCle == TypeCleCache::Texte) {
     const QString& texte = *static_cast<const QString*>(p);
-    r.Texte = CleTexte(texte);
+    CleTexte(texte, r.Texte);
     r.TexteVide = texte.isEmpty();
   }
   return r;
@@ -441,7 +468,7 @@ int32_t TIndexComparaison_::ComparerEntree(const TypeEntreeTriee& AEntree, const
   case TypeCleCache::Texte: {
     const TypeEntreeTexte& e = EntreeTexte(AEntree.Numero);
     AMode = ModeDEtat(e.Etat);
-    c = ComparerClesTexte(*e.Cle, e.Etat & cEtatTexteVide, *AClef.Texte, AClef.TexteVide);
+    c = ComparerClesTexte(e.Cle, e.Etat & cEtatTexteVide, AClef.Texte, AClef.TexteVide);
     break;
   }
   default: {
@@ -476,7 +503,7 @@ int32_t TIndexComparaison_::OrdreEntrees(const TypeEntreeTriee& A, const TypeEnt
   case TypeCleCache::Texte: {
     const TypeEntreeTexte& ea = EntreeTexte(A.Numero);
     const TypeEntreeTexte& eb = EntreeTexte(B.Numero);
-    c = ComparerClesTexte(*ea.Cle, ea.Etat & cEtatTexteVide, *eb.Cle, eb.Etat & cEtatTexteVide);
+    c = ComparerClesTexte(ea.Cle, ea.Etat & cEtatTexteVide, eb.Cle, eb.Etat & cEtatTexteVide);
     ma = ModeDEtat(ea.Etat);
     mb = ModeDEtat(eb.Etat);
     break;
@@ -814,7 +841,7 @@ void TIndexComparaison_::ApresVidage()
   FListeTriee.Clear();
   FDernierRang = 0;
   ++FGeneration;
-  for (TypeEntreeTexte& e : FTextes) e.Cle.reset();
+  for (TypeEntreeTexte& e : FTextes) e.Cle.Vider();
   // every record comes back on a rollback: number 0 stands for all
   NoterRenduParRollback(0);
   if (FHachage) {

@@ -169,8 +169,26 @@ protected:
     Texte   // a string, compared by its collation key
   };
   static constexpr uint64_t cEtatTexteVide = 0x80;
-  struct TypeEntreeTexte {
-    std::optional<QCollatorSortKey> Cle;
+  // The bytes of a text's collation key: the first 8 also in Tete (big-endian, zeros past the end), so that most
+  // comparisons are one of integers; the bytes inline when they are few, else on the heap.
+  struct TypeCleTexte {
+    static constexpr uint32_t cCourt = 36;
+    uint64_t Tete = 0;
+    std::unique_ptr<uint8_t[]> Long;
+    uint32_t Longueur = 0;
+    uint8_t Court[cCourt] = {};
+    const uint8_t* Octets() const { return Long ? Long.get() : Court; }
+    void Affecter(const uint8_t* AOctets, uint32_t ALongueur);
+    void Vider()
+    {
+      Long.reset();
+      Longueur = 0;
+      Tete = 0;
+    }
+  };
+  // One cache line an article.
+  struct alignas(64) TypeEntreeTexte {
+    TypeCleTexte Cle;
     uint64_t Etat = 0; // generation << 8, cEtatTexteVide, mode
   };
   // The key side of a search, read once from the key record.
@@ -178,7 +196,7 @@ protected:
     const void* Clef;
     const void* Adresse; // of the first column
     int64_t Valeur;      // Entier
-    std::optional<QCollatorSortKey> Texte;
+    TypeCleTexte Texte;
     bool TexteVide = false;
   };
   using TypeComparateurChamp = int32_t (*)(const void*, const void*);
@@ -204,7 +222,7 @@ protected:
   int32_t PreparerColonnes();
   TypeCleRecherche CleRecherche(const void* AClef);
   // The collation key of a text (the last one asked is kept: a creation searches its place, then keeps its key).
-  const QCollatorSortKey& CleTexte(const QString& ATexte);
+  void CleTexte(const QString& ATexte, TypeCleTexte& ACle);
   bool CleDansListe() const { return FGenreCle == TypeCleCache::Entier || FGenreCle == TypeCleCache::Octets; }
   // The key kept beside the number for a record (0 when the list keeps none).
   int64_t CleDe(const void* AEnregistrement) const;
@@ -303,8 +321,10 @@ protected:
   std::vector<std::size_t> FNiveauxRendus;
   uint32_t FTailleCache = 0;
   std::vector<TypeEntreeTexte> FTextes;
-  std::optional<QCollatorSortKey> FDerniereCle;
+  TypeCleTexte FDerniereCle;
+  bool FDerniereCleValide = false;
   QString FDernierTexte;
+  std::vector<uint8_t> FTamponCle;
   std::unique_ptr<TypeHachage> FHachage;
   int64_t FCleAncienne = 0; // of the article under modification or deletion, for the hash
 };

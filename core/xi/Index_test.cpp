@@ -175,7 +175,8 @@ struct TypeCles {
 KOL_DECRIRE_ENREGISTREMENT(TypeCles, (Entier)(Cardinal)(Petit)(Mot)(Long)(Reel)(Simple)(Date)(Drapeau)(Car)(Nom)(Rang))
 
 // Texts where a collation differs from a comparison of code units: accents, case, ligatures, empty and null,
-// digits, blanks and punctuation, characters the collation ignores, a pair of surrogates.
+// digits, blanks and punctuation, characters the collation ignores, a pair of surrogates; long texts alike up to
+// their last character, whose keys differ far beyond their first bytes.
 const QStringList& TextesDelicats()
 {
   static const QStringList t = {QString(),
@@ -228,6 +229,12 @@ const QStringList& TextesDelicats()
                                 QStringLiteral("ź"),
                                 QStringLiteral("ÿ"),
                                 QStringLiteral("\U0001F600"),
+                                QStringLiteral("Élève 1234567"),
+                                QStringLiteral("Élève 1234568"),
+                                QStringLiteral("élève 1234567"),
+                                QStringLiteral("Saint-Étienne-de-Saint-Geoirs, lycée général a"),
+                                QStringLiteral("Saint-Étienne-de-Saint-Geoirs, lycée général b"),
+                                QStringLiteral("SAINT-ÉTIENNE-DE-SAINT-GEOIRS, LYCÉE GÉNÉRAL A"),
                                 QStringLiteral("Z")};
   return t;
 }
