@@ -89,20 +89,10 @@ TEST(DeclarationsOrientation, TablesDOrientation)
   VerifierDeclarations(cAttenduesOrientation);
 }
 
-// Each row: a table with built-in articles, and how many a new base has; a downloaded base gets none made.
 TEST(DeclarationsOrientation, ArticlesIntegresSurUneBaseNeuveSeulement)
 {
-  const struct {
-    const char* Table;
-    uint32_t Nombre;
-  } cas[] = {{"TXiModeleOrientation", 3}, {"TXiNature", 5}, {"TXiSecteurDActivite", 5}};
-  const auto neuve = NouvelleBaseEcole();
-  const auto telechargee = NouvelleBaseEcole(true);
-  for (const auto& k : cas) {
-    SCOPED_TRACE(k.Table);
-    EXPECT_EQ(neuve->TableParNom(k.Table)->NombreArticles(), k.Nombre);
-    EXPECT_EQ(telechargee->TableParNom(k.Table)->NombreArticles(), 0u);
-  }
+  const TypeArticlesIntegres cas[] = {{"TXiModeleOrientation", 3}, {"TXiNature", 5}, {"TXiSecteurDActivite", 5}};
+  VerifierArticlesIntegres(cas);
 }
 
 } // namespace kol::data_test

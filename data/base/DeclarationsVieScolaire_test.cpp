@@ -122,21 +122,11 @@ TEST(DeclarationsVieScolaire, CommeDecrites)
   VerifierDeclarations(cAttenduesVieScolaire);
 }
 
-// Each row: a table with built-in articles, and how many a new base has; a downloaded base gets none made.
 TEST(DeclarationsVieScolaire, ArticlesIntegresSurUneBaseNeuveSeulement)
 {
-  const struct {
-    const char* Table;
-    uint32_t Nombre;
-  } cas[] = {
+  const TypeArticlesIntegres cas[] = {
       {"TXiNaturePunition", 4}, {"TXiNatureSanction", 6}, {"TXiMotifAbsenceRessource", 15}, {"TXiEtiquetteCours", 17}};
-  const auto neuve = NouvelleBaseEcole();
-  const auto telechargee = NouvelleBaseEcole(true);
-  for (const auto& k : cas) {
-    SCOPED_TRACE(k.Table);
-    EXPECT_EQ(neuve->TableParNom(k.Table)->NombreArticles(), k.Nombre);
-    EXPECT_EQ(telechargee->TableParNom(k.Table)->NombreArticles(), 0u);
-  }
+  VerifierArticlesIntegres(cas);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // References to a table that is not in the base read "-> NIL".
 #include "core/xi/XiClientServeur.h"
 #include "data/base/BaseXiKol.h"
+#include "data/testing/NouvelleBaseEssai.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -92,6 +93,23 @@ inline void VerifierDeclarations(std::span<const TypeDeclarationsTable> AAttendu
     const TXiClientServeur_* table = base->TableParNom(attendues.Table.toLatin1().constData());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(Declarations(*table), attendues);
+  }
+}
+
+// A table with built-in articles, and how many a new school's base has; a downloaded base gets none made.
+struct TypeArticlesIntegres {
+  const char* Table;
+  uint32_t Nombre;
+};
+
+inline void VerifierArticlesIntegres(std::span<const TypeArticlesIntegres> ACas)
+{
+  const auto neuve = NouvelleBaseEcole();
+  const auto telechargee = NouvelleBaseEcole(true);
+  for (const TypeArticlesIntegres& k : ACas) {
+    SCOPED_TRACE(k.Table);
+    EXPECT_EQ(neuve->TableParNom(k.Table)->NombreArticles(), k.Nombre);
+    EXPECT_EQ(telechargee->TableParNom(k.Table)->NombreArticles(), 0u);
   }
 }
 
