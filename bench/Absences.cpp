@@ -285,7 +285,7 @@ void CreerAbsencesProjet(benchmark::State& AEtat)
 {
   // a table of its own over the base's pupils: the base's tables stay filled for the look-ups
   TBaseXiKol& b = *Lycee().Base;
-  TXiAbsenceEleve absences(b.XiEleve, b.XiProfesseur, b.XiMotifAbsenceEleve);
+  TXiAbsenceEleve absences(b.XiEleve, b.XiProfesseur, b.XiMotifAbsenceEleve, b.XiLettreType, b.XiSMSType);
   absences.DeclarerReferencements();
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
@@ -433,7 +433,7 @@ void CreerSuivisProjet(benchmark::State& AEtat)
 {
   RemplirProjet();
   TBaseXiKol& b = *Lycee().Base;
-  TXiSuiviAbsenceRetard suivis(b.XiPersonnel);
+  TXiSuiviAbsenceRetard suivis(b.XiPersonnel, b.XiMedia, b.XiLettreType, b.XiSMSType);
   suivis.FixerAssocGenre(b.XiAbsenceEleve->AssocGenre());
   suivis.DeclarerReferencements();
   for (auto _ : AEtat) {
