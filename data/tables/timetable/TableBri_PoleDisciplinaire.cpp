@@ -1,4 +1,5 @@
 #include "data/tables/timetable/TableBri_PoleDisciplinaire.h"
+#include "data/tables/ArticlesPredefinis.h"
 #include "data/tables/TableBri_Professeur.h"
 
 namespace kol {
@@ -46,27 +47,12 @@ void TGestionnaireArticlesInitiauxPoleDisciplinaire::GererArticlesFixes(bool ASa
                {OCPD_Expl_Litteraire, &NetTableBri_PoleDisciplinaire_RS_PoleLitteraire},
                {OCPD_Expl_Scientifique, &NetTableBri_PoleDisciplinaire_RS_PoleScientifique}};
   for (const auto& p : poles) {
-    uint32_t numero = FTable->ArticleDOrigine(p.Origine);
-    if (numero == 0 && !ASansCreation) {
-      const QString libelle = p.Libelle ? ChargerChaineRessource(*p.Libelle) : QString();
-      TypePoleDisciplinaire pole;
-      numero = FTable->PoleDeLibelle(libelle);
-      try {
-        if (numero != 0) {
-          FTable->LireArticle(numero, pole);
-          pole.OrigineCreation = p.Origine;
-          FTable->Modifier(numero, pole);
-        } else {
-          FTable->InitialiserEnregistrementType(pole);
-          pole.OrigineCreation = p.Origine;
-          pole.Libelle = libelle;
-          numero = FTable->CreerArticle(pole);
-        }
-      } catch (const Exception&) {
-        // the label is held otherwise: the origin stays without its pole
-        numero = 0;
-      }
-    }
+    TypePoleDisciplinaire modele;
+    FTable->InitialiserEnregistrementType(modele);
+    modele.Libelle = p.Libelle ? ChargerChaineRessource(*p.Libelle) : QString();
+    const uint32_t numero =
+        articlespredefinis::AssurerArticlePredefini(*FTable, p.Origine, FTable->TriLibelle, modele, ASansCreation,
+                                                    articlespredefinis::TypeArticleTrouveParLibelle::PrendLOrigine);
     if (p.Origine == OCPD_Vide) FTable->FixerPoleVide(numero);
   }
 }
