@@ -338,11 +338,20 @@ TEST(BaseXiUtilisateurs, SynchronisationRefuseeParUnIndex)
        {{1, "A", "L1"}, {2, "B", "L2"}},
        {{1, "A", "L2"}, {2, "B", "L3"}},
        {{1, "A", "L2"}, {2, "B", "L3"}}},
-      // neither can move first: both stay as they were, none is lost
+      // neither can move first: they step aside, then take their new logins
       {"logins échangés",
        {{1, "A", "L1"}, {2, "B", "L2"}},
        {{1, "A", "L2"}, {2, "B", "L1"}},
-       {{1, "A", "L1"}, {2, "B", "L2"}}},
+       {{1, "A", "L2"}, {2, "B", "L1"}}},
+      {"noms et logins tournant sur trois",
+       {{1, "A", "L1"}, {2, "B", "L2"}, {3, "C", "L3"}},
+       {{1, "B", "L2"}, {2, "C", "L3"}, {3, "A", "L1"}},
+       {{1, "B", "L2"}, {2, "C", "L3"}, {3, "A", "L1"}}},
+      // stepping aside does not help: the one refused keeps its former record until the holder goes
+      {"échange avec un login qu'un supprimé garde",
+       {{1, "A", "L1"}, {2, "B", "L2"}, {3, "C", "L3"}},
+       {{1, "A", "L3"}, {2, "B", "L1"}},
+       {{1, "A", "L3"}, {2, "B", "L1"}}},
   };
   for (const auto& c : cas) {
     auto live = BaseUtilisateursEssai();
@@ -360,6 +369,23 @@ TEST(BaseXiUtilisateurs, SynchronisationRefuseeParUnIndex)
   }
 }
 
+TEST(BaseXiUtilisateurs, SynchronisationNomsDeGroupesEchanges)
+{
+  auto live = BaseUtilisateursEssai();
+  auto src = BaseUtilisateursEssai();
+  for (const char* nom : {"Profs", "Vie scolaire"}) CreerGroupe(*live, nom);
+  for (const char* nom : {"Vie scolaire", "Profs"}) CreerGroupe(*src, nom);
+  const uint32_t profsIci = live->XiGroupeUtilisateurs()->NumeroParNom("Profs");
+  const uint32_t identProfs = live->XiGroupeUtilisateurs()->IdentParNumero(profsIci);
+  ASSERT_EQ(src->XiGroupeUtilisateurs()->IdentParNumero(src->XiGroupeUtilisateurs()->NumeroParNom("Vie scolaire")),
+            identProfs);
+  RemplacerDepuis(*live, *src);
+  // the same article, under the name the server gave it
+  EXPECT_EQ(live->XiGroupeUtilisateurs()->NumeroParNom("Vie scolaire"), profsIci);
+  EXPECT_NE(live->XiGroupeUtilisateurs()->NumeroParNom("Profs"), 0u);
+  EXPECT_EQ(live->XiGroupeUtilisateurs()->NombreArticles(), src->XiGroupeUtilisateurs()->NombreArticles());
+}
+
 TEST(BaseXiUtilisateurs, SynchronisationAffectationEnAttenteDeSonUtilisateur)
 {
   // the server deleted Ancien and gave his login to Nouveau, assigned to Profs: the assignment waits for its user
@@ -371,7 +397,7 @@ TEST(BaseXiUtilisateurs, SynchronisationAffectationEnAttenteDeSonUtilisateur)
 
   auto live = BaseUtilisateursEssai();
   CreerUtilisateurIdent(*live, {5, "Ancien", "AL"});
-  // a ReriRuz account the server no longer has, still named by one of two users whose logins the server swapped
+  // a ReriRuz account the server no longer has, named by one of two users whose logins the server swapped
   const uint32_t compte = CreerReriRuz(*live, "parti@x.fr");
   CreerUtilisateurIdent(*live, {12, "Garde", "GA"});
   CreerUtilisateurIdent(*live, {13, "Autre", "GB"});
@@ -393,11 +419,16 @@ TEST(BaseXiUtilisateurs, SynchronisationAffectationEnAttenteDeSonUtilisateur)
   const uint32_t profil = live->XiProfilServeur()->NumeroParNom("MonoProfil");
   EXPECT_EQ(live->XiAffectationUtilisateur()->GroupeDeLUtilisateur(nouveau, profil),
             live->XiGroupeUtilisateurs()->NumeroParNom("Profs"));
-  // Garde could not take Autre's login: kept as it was, with the account it names
+  // Garde and Autre swapped their logins; the account that Garde named and the server no longer has goes, and
+  // nothing names it any more
   const uint32_t gardeIci = live->XiUtilisateur()->NumeroParNom("Garde");
+  const uint32_t autreIci = live->XiUtilisateur()->NumeroParNom("Autre");
   ASSERT_NE(gardeIci, 0u);
-  EXPECT_EQ(LireLoginCrypte(live->XiUtilisateur()->EnregistrementType(gardeIci)->LoginUtilisateur), "GA");
-  EXPECT_TRUE(live->XiReriRuz()->NumeroValide(compte));
+  ASSERT_NE(autreIci, 0u);
+  EXPECT_EQ(LireLoginCrypte(live->XiUtilisateur()->EnregistrementType(gardeIci)->LoginUtilisateur), "GB");
+  EXPECT_EQ(LireLoginCrypte(live->XiUtilisateur()->EnregistrementType(autreIci)->LoginUtilisateur), "GA");
+  EXPECT_EQ(live->XiUtilisateur()->EnregistrementType(gardeIci)->NumeroReriRuz, 0u);
+  EXPECT_FALSE(live->XiReriRuz()->NumeroValide(compte));
 }
 
 namespace {

@@ -77,10 +77,13 @@ void TXiGroupeUtilisateurs::MarquerNonSynchronises()
 
 void TXiGroupeUtilisateurs::SynchroniserDepuis(const TXiGroupeUtilisateurs& ASource)
 {
-  uti::SynchroniserDepuis(*this, ASource, [&](TypeGroupeUtilisateurs& r) {
-    r.NumeroReriRuz = uti::TraduireReference(FReriRuz, ASource.FReriRuz, r.NumeroReriRuz);
-    return true;
-  });
+  uti::SynchroniserDepuis(
+      *this, ASource,
+      [&](TypeGroupeUtilisateurs& r) {
+        r.NumeroReriRuz = uti::TraduireReference(FReriRuz, ASource.FReriRuz, r.NumeroReriRuz);
+        return true;
+      },
+      [](TypeGroupeUtilisateurs& r) { r.Nom = uti::TexteDeCote(r.Ident); });
 }
 
 void TXiGroupeUtilisateurs::SupprimerNonSynchronises()

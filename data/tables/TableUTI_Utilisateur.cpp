@@ -83,10 +83,16 @@ void TXiUtilisateur::MarquerNonSynchronises()
 
 void TXiUtilisateur::SynchroniserDepuis(const TXiUtilisateur& ASource)
 {
-  uti::SynchroniserDepuis(*this, ASource, [&](TypeUtilisateur& r) {
-    r.NumeroReriRuz = uti::TraduireReference(FReriRuz, ASource.FReriRuz, r.NumeroReriRuz);
-    return true;
-  });
+  uti::SynchroniserDepuis(
+      *this, ASource,
+      [&](TypeUtilisateur& r) {
+        r.NumeroReriRuz = uti::TraduireReference(FReriRuz, ASource.FReriRuz, r.NumeroReriRuz);
+        return true;
+      },
+      [](TypeUtilisateur& r) {
+        r.NomUtilisateur = uti::TexteDeCote(r.Ident);
+        r.LoginUtilisateur = EcrireLoginCrypte(uti::TexteDeCote(r.Ident));
+      });
 }
 
 void TXiUtilisateur::SupprimerNonSynchronises()

@@ -4,7 +4,10 @@
 // Synchronisation uses the raw operations: no reference check, the idents of the source kept, and an article that
 // an index refuses is left out without error.
 #include "core/xi/XiClientServeur.h"
+#include <QString>
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,10 +43,13 @@ inline bool TraduireReferenceRequise(const TXiClientServeur_* ACible, const TXiC
 
 // ATraduire(record) turns the source's reference fields into this base's numbers; False leaves the article out of
 // this pass. An article that an index refuses may only wait for another one to move or go: the refused ones are tried
-// again while a pass takes at least one of them. One refused for good that this table holds keeps its former record
-// but counts as synchronised: it is still in the source, and deleting it would lose a user to make room for another.
-template <EnregistrementDecrit T, class F>
-void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& ASource, F&& ATraduire)
+// again while a pass takes at least one of them. When none moves (two users swapping logins), AGarer, given a
+// record, makes its unique keys ones that no real article holds: the refused articles held here step aside that way
+// and are tried again; one still refused gets its former record back. One refused for good that this table holds
+// keeps its former record but counts as synchronised: it is still in the source, and deleting it would lose a user to
+// make room for another.
+template <EnregistrementDecrit T, class F, class G>
+void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& ASource, F&& ATraduire, G&& AGarer)
 {
   const auto synchroniser = [&](uint32_t ANumeroSource) {
     T r;
@@ -55,24 +61,60 @@ void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& 
     if (r.Ident > ATable.CompteurIdent()) ATable.FixerCompteurIdent(r.Ident);
     return true;
   };
-  std::vector<uint32_t> aFaire = ASource.ListeNumeros();
-  while (!aFaire.empty()) {
-    std::vector<uint32_t> refuses;
-    for (uint32_t n : aFaire)
-      if (!synchroniser(n)) refuses.push_back(n);
-    const bool progres = refuses.size() < aFaire.size();
-    aFaire = std::move(refuses);
-    if (!progres) break;
+  const auto ici = [&](uint32_t ANumeroSource) {
+    const uint32_t ident = ASource.IdentParNumero(ANumeroSource);
+    return ident == 0 ? 0 : ATable.NumeroParIdent(ident);
+  };
+  const auto tenter = [&](std::vector<uint32_t> AFaire) {
+    while (!AFaire.empty()) {
+      std::vector<uint32_t> refuses;
+      for (uint32_t n : AFaire)
+        if (!synchroniser(n)) refuses.push_back(n);
+      const bool progres = refuses.size() < AFaire.size();
+      AFaire = std::move(refuses);
+      if (!progres) break;
+    }
+    return AFaire;
+  };
+  std::vector<uint32_t> aFaire = tenter(ASource.ListeNumeros());
+  if constexpr (!std::is_same_v<std::decay_t<G>, std::nullptr_t>) {
+    std::vector<std::pair<uint32_t, T>> gares;
+    for (uint32_t n : aFaire) {
+      const uint32_t local = ici(n);
+      if (local == 0) continue;
+      T ancien;
+      ATable.LireArticleExistant(local, ancien);
+      T gare = ancien;
+      AGarer(gare);
+      if (ATable.Modifier(local, gare)) gares.emplace_back(local, std::move(ancien));
+    }
+    if (!gares.empty()) {
+      aFaire = tenter(std::move(aFaire));
+      for (const auto& [local, ancien] : gares)
+        for (uint32_t n : aFaire)
+          if (ici(n) == local) ATable.Modifier(local, ancien);
+    }
   }
   for (uint32_t n : aFaire) {
-    const uint32_t ident = ASource.IdentParNumero(n);
-    const uint32_t ici = ident == 0 ? 0 : ATable.NumeroParIdent(ident);
-    if (ici == 0) continue;
+    const uint32_t local = ici(n);
+    if (local == 0) continue;
     T garde;
-    ATable.LireArticleExistant(ici, garde);
+    ATable.LireArticleExistant(local, garde);
     garde.Synchronise = true;
-    ATable.Modifier(ici, garde);
+    ATable.Modifier(local, garde);
   }
+}
+
+template <EnregistrementDecrit T, class F>
+void SynchroniserDepuis(TXiClientServeur<T>& ATable, const TXiClientServeur<T>& ASource, F&& ATraduire)
+{
+  SynchroniserDepuis(ATable, ASource, std::forward<F>(ATraduire), nullptr);
+}
+
+// A text that no real name or login holds, to step aside under: a private-use character and the article's ident.
+inline QString TexteDeCote(uint32_t AIdent)
+{
+  return QString(QChar(0xE000)) + QString::number(AIdent);
 }
 
 template <EnregistrementDecrit T>
