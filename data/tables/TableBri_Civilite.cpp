@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_Civilite.h"
+#include "data/tables/RechercheSansAccents.h"
 #include "core/text/Utilitaires.h"
 #include "core/values/Comparateurs.h"
 
@@ -47,10 +48,7 @@ uint32_t TXiCivilite::CiviliteParNom(const QString& ANom, bool AViaAscii)
     clef.Nom = ANom;
     return TriNom->Chercher(clef, 1);
   }
-  clef.Nom = ReplierAscii(ANom);
-  const uint32_t numero = TriNom->NumeroALaPlace(clef, 1);
-  const TypeCivilite* c = EnregistrementType(numero);
-  return c && MemesSansAccents(c->Nom, ANom, TypeRognage::Rogner) ? numero : 0;
+  return NumeroSansAccents(*this, TriNom, std::array{&TypeCivilite::Nom}, {ANom}, TypeRognage::Rogner);
 }
 
 void TXiCivilite::NomCivilite(uint32_t ANumero, QString& ATexte) const

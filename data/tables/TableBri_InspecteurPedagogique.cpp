@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_InspecteurPedagogique.h"
+#include "data/tables/RechercheSansAccents.h"
 #include "data/tables/ListeParChamp.h"
 #include "core/text/Utilitaires.h"
 #include "data/tables/TableBri_Authentifiant.h"
@@ -49,15 +50,9 @@ uint32_t TXiInspecteurPedagogique::NumeroParNomPrenom(const QString& ANom, const
 uint32_t TXiInspecteurPedagogique::InspecteurParIdentite(const QString& ANom, const QString& APrenom, bool AViaAscii)
 {
   if (!AViaAscii) return NumeroParNomPrenom(ANom, APrenom);
-  TypeInspecteurPedagogique clef;
-  clef.Nom = ReplierAscii(ANom);
-  clef.Prenom = ReplierAscii(APrenom);
-  const uint32_t numero = TriNomPrenom->NumeroALaPlace(clef);
-  const TypeInspecteurPedagogique* i = EnregistrementType(numero);
-  return i && MemesSansAccents(i->Nom, ANom, TypeRognage::Rogner) &&
-                 MemesSansAccents(i->Prenom, APrenom, TypeRognage::Rogner)
-             ? numero
-             : 0;
+  return NumeroSansAccents(*this, TriNomPrenom,
+                           std::array{&TypeInspecteurPedagogique::Nom, &TypeInspecteurPedagogique::Prenom},
+                           {ANom, APrenom}, TypeRognage::Rogner);
 }
 
 std::vector<uint32_t> TXiInspecteurPedagogique::InspecteursDeLAuthentifiant(uint32_t AAuthentifiant)

@@ -1,4 +1,5 @@
 #include "data/tables/TableBri_Personnel.h"
+#include "data/tables/RechercheSansAccents.h"
 #include "data/tables/ListeParChamp.h"
 #include "core/text/Utilitaires.h"
 #include "data/tables/TableBri_Authentifiant.h"
@@ -98,15 +99,8 @@ uint32_t TXiPersonnel::NumeroParNomPrenom(const QString& ANom, const QString& AP
 uint32_t TXiPersonnel::PersonnelParNom(const QString& ANom, const QString& APrenom, bool ASansAccents)
 {
   if (!ASansAccents) return NumeroParNomPrenom(ANom, APrenom);
-  TypePersonnel clef;
-  clef.Nom = ReplierAscii(ANom);
-  clef.Prenom = ReplierAscii(APrenom);
-  const uint32_t numero = TriNomPrenom->NumeroALaPlace(clef);
-  const TypePersonnel* p = EnregistrementType(numero);
-  return p && MemesSansAccents(p->Nom, ANom, TypeRognage::Aucun) &&
-                 MemesSansAccents(p->Prenom, APrenom, TypeRognage::Aucun)
-             ? numero
-             : 0;
+  return NumeroSansAccents(*this, TriNomPrenom, std::array{&TypePersonnel::Nom, &TypePersonnel::Prenom},
+                           {ANom, APrenom}, TypeRognage::Aucun);
 }
 
 // ---- lists ----

@@ -1,4 +1,5 @@
 #include "data/tables/assessment/TableBri_ProfesseurHistorique.h"
+#include "data/tables/RechercheSansAccents.h"
 #include "core/text/Utilitaires.h"
 #include "data/tables/TableBri_Civilite.h"
 
@@ -29,15 +30,9 @@ uint32_t TXiProfesseurHistorique::NumeroParNomEtPrenomApproche(const QString& AN
                                                                bool AApproche) const
 {
   if (!AApproche) return NumeroParNomEtPrenom(ANom, APrenom);
-  TypeProfesseurHistorique clef;
-  clef.Nom = ReplierAscii(ANom);
-  clef.Prenom = ReplierAscii(APrenom);
-  const uint32_t numero = TriNomPrenom->NumeroALaPlace(clef);
-  const TypeProfesseurHistorique* p = EnregistrementType(numero);
-  return p && MemesSansAccents(p->Nom, ANom, TypeRognage::Aucun) &&
-                 MemesSansAccents(p->Prenom, APrenom, TypeRognage::Aucun)
-             ? numero
-             : 0;
+  return NumeroSansAccents(*this, TriNomPrenom,
+                           std::array{&TypeProfesseurHistorique::Nom, &TypeProfesseurHistorique::Prenom},
+                           {ANom, APrenom}, TypeRognage::Aucun);
 }
 
 } // namespace kol

@@ -1,4 +1,5 @@
 #include "data/tables/internships/TableBri_MaitreDeStage.h"
+#include "data/tables/RechercheSansAccents.h"
 #include "core/text/Utilitaires.h"
 #include "data/tables/TableBri_Authentifiant.h"
 #include "data/tables/TableBri_Civilite.h"
@@ -13,8 +14,8 @@ KOL_TABLE_BRI_INSTANCIEE(TypeMaitreDeStage)
 TXiMaitreDeStage_Base::TXiMaitreDeStage_Base(TXiAuthentifiant* AAuthentifiants, TXiFonctionEntreprise* AFonctions,
                                              TXiEntreprise* AEntreprises, TXiCoordonnees* ACoordonnees,
                                              TXiCivilite* ACivilites)
-    : FAuthentifiants(AAuthentifiants), FFonctions(AFonctions), FEntreprises(AEntreprises),
-      FCoordonnees(ACoordonnees), FCivilites(ACivilites)
+    : FAuthentifiants(AAuthentifiants), FFonctions(AFonctions), FEntreprises(AEntreprises), FCoordonnees(ACoordonnees),
+      FCivilites(ACivilites)
 {
   TriEntrepriseNomPrenoms = DeclarerIndex(true, {"NumeroEntreprise", "Nom", "Prenoms"});
   TriNomPrenoms = DeclarerIndex(false, {"Nom", "Prenoms"});
@@ -58,15 +59,8 @@ uint32_t TXiMaitreDeStage_Base::ChercherMaitreDeStage(uint32_t AEntreprise, cons
                                                       const QString& APrenoms) const
 {
   if (!AReplier) return NumeroParEntrepriseNomPrenoms(AEntreprise, ANom, APrenoms);
-  TypeMaitreDeStage clef;
-  clef.Nom = ReplierAscii(ANom);
-  clef.Prenoms = ReplierAscii(APrenoms);
-  const uint32_t numero = TriNomPrenoms->NumeroALaPlace(&clef, 2);
-  const TypeMaitreDeStage* m = EnregistrementType(numero);
-  return m && MemesSansAccents(m->Nom, ANom, TypeRognage::Aucun) &&
-                 MemesSansAccents(m->Prenoms, APrenoms, TypeRognage::Aucun)
-             ? numero
-             : 0;
+  return NumeroSansAccents(*this, TriNomPrenoms, std::array{&TypeMaitreDeStage::Nom, &TypeMaitreDeStage::Prenoms},
+                           {ANom, APrenoms}, TypeRognage::Aucun);
 }
 
 uint32_t TXiMaitreDeStage_Base::NumeroParLogin(const TypeLoginCrypte& ALogin) const
@@ -125,12 +119,14 @@ std::vector<uint32_t> TXiMaitreDeStage::MaitresDeLAuthentifiant(uint32_t AAuthen
 
 std::vector<uint32_t> TXiMaitreDeStage::MaitresDeLAuthentifiantCAS(uint32_t AAuthentifiant) const
 {
-  return ListeMaitresDuChamp(TriAuthentifiantCAS, [&](TypeMaitreDeStage& c) { c.NumeroAuthentifiantCAS = AAuthentifiant; });
+  return ListeMaitresDuChamp(TriAuthentifiantCAS,
+                             [&](TypeMaitreDeStage& c) { c.NumeroAuthentifiantCAS = AAuthentifiant; });
 }
 
 std::vector<uint32_t> TXiMaitreDeStage::MaitresDeLAuthentifiantENT(uint32_t AAuthentifiant) const
 {
-  return ListeMaitresDuChamp(TriAuthentifiantENT, [&](TypeMaitreDeStage& c) { c.NumeroAuthentifiantENT = AAuthentifiant; });
+  return ListeMaitresDuChamp(TriAuthentifiantENT,
+                             [&](TypeMaitreDeStage& c) { c.NumeroAuthentifiantENT = AAuthentifiant; });
 }
 
 std::vector<uint32_t> TXiMaitreDeStage::MaitresDeLaCivilite(uint32_t ACivilite) const

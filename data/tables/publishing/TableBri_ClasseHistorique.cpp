@@ -1,4 +1,5 @@
 #include "data/tables/publishing/TableBri_ClasseHistorique.h"
+#include "data/tables/RechercheSansAccents.h"
 #include "core/text/Utilitaires.h"
 #include "data/tables/TableBri_Niveau.h"
 
@@ -24,10 +25,7 @@ uint32_t TXiClasseHistorique::NumeroParNom(const QString& ANom, bool AApproche) 
     clef.Nom = ANom;
     return TriNom->Chercher(clef);
   }
-  clef.Nom = ReplierAscii(ANom);
-  const uint32_t numero = TriNom->NumeroALaPlace(clef);
-  const TypeClasseHistorique* c = EnregistrementType(numero);
-  return c && MemesSansAccents(c->Nom, ANom, TypeRognage::Aucun) ? numero : 0;
+  return NumeroSansAccents(*this, TriNom, std::array{&TypeClasseHistorique::Nom}, {ANom}, TypeRognage::Aucun);
 }
 
 std::vector<uint32_t> TXiClasseHistorique::ClassesDuNiveau(uint32_t ANiveau) const
