@@ -1057,10 +1057,14 @@ uint32_t TIndexComparaison_::NombreCode(int32_t APos, TypeCodeRecherche ACode) c
 {
   const int32_t nb = FListeTriee.Count();
   if (APos >= nb) return 0;
-  // a short run ends in the block of its first entry: read on there; a longer one's end is bisected
+  // a short run ends in the block of its first entry: read on there (the entries the caller reads next); a longer
+  // one's end is bisected
   const auto [debut, fin] = FListeTriee.PlaceEtFinDeBloc(APos);
   const TypeEntreeTriee* p = debut;
-  while (p != fin && uint64_t(CleEntree(*p)) >> ACode.Decalage == ACode.Code) ++p;
+  if (FArticlesDansListe == TypeArticlesDansListe::Poignee)
+    while (p != fin && uint64_t(p->CleBasse) >> ACode.Decalage == ACode.Code) ++p;
+  else
+    while (p != fin && uint64_t(p->Cle()) >> ACode.Decalage == ACode.Code) ++p;
   const int32_t suite = APos + int32_t(p - debut);
   if (p != fin || suite >= nb) return uint32_t(suite - APos);
   if (ACode.Code == std::numeric_limits<uint64_t>::max()) return uint32_t(nb - APos);
