@@ -2,6 +2,7 @@
 #include "app/application/PublisherListeBases.h"
 #include "app/application/ServiceNT.h"
 #include "app/client/InitialisationClient.h"
+#include "app/client/KolColon.h"
 #include "core/object/ApplicationVarnholt.h"
 #include "net/ModulesNet.h"
 
@@ -13,6 +14,7 @@ const std::vector<TModule>& ModulesApp()
       {"ApplicationVarnholt", nullptr, &LibererInstanceApplication},
       {"ListeNetBases", &InitialiserListeNetBasesApplication, nullptr},
       {"ServiceNT", &InitialiserServiceNT, &FinaliserServiceNT},
+      {"KolColon", &CreerInfosColonnes, &LibererInfosColonnes},
       {"ImportExportGenerique", &InitialiserImportExportGenerique, nullptr},
       {"KolLiasisonExportAPB", &InitialiserLiaisonExportAPB, nullptr},
       {"VHSchemeHandler", &InitialiserVHSchemeHandler, &FinaliserVHSchemeHandler},

@@ -32,6 +32,7 @@ void FinaliserOrdresStreamBase();
 void InitialiserCommandesTransfertFlux();
 void InitialiserInfosReriRuz();
 void InitialiserListeMessagesParDestinataire();
+void InitialiserServicesBaseUtilisateurs();
 
 const std::vector<TModule>& ModulesNet()
 {
@@ -64,6 +65,7 @@ const std::vector<TModule>& ModulesNet()
       {"CommandesTransfertFlux", &InitialiserCommandesTransfertFlux, nullptr},
       {"InfosReriRuz", &InitialiserInfosReriRuz, nullptr},
       {"ListeMessagesParDestinataire", &InitialiserListeMessagesParDestinataire, nullptr},
+      {"ServicesBaseUtilisateurs", &InitialiserServicesBaseUtilisateurs, nullptr},
   };
   return modules;
 }

@@ -1,10 +1,12 @@
 // The users base fetched from the stand-in server at login and kept by the client's users-base service, both ends
 // in this process, over 127.0.0.1.
 #include "app/client/GestionBaseUtilisateurs.h"
+#include "app/client/ServicesBaseUtilisateursDistants.h"
 #include "core/object/Extensions.h"
 #include "core/testing/Essais.h"
 #include "data/base/BaseXiUtilisateurs.h"
 #include "data/tables/TableUTI_AffectationUtilisateur.h"
+#include "data/tables/TableUTI_GroupeUtilisateurs.h"
 #include "data/tables/TableUTI_Utilisateur.h"
 #include "net/client/TableUTI_ProfilServeur.h"
 #include "net/client/VhClient.h"
@@ -319,4 +321,65 @@ TEST_F(TBaseUtilisateursBoutEnBout, ProfilsUtilisateursGroupesEtAffectations)
   EXPECT_EQ(statut, S::NonAutorise);
   EXPECT_EQ(Loguer(QStringLiteral("durand"), QStringLiteral("d0rand"), statut), TypeResultatReponseLogin::LoginOk);
   EXPECT_EQ(statut, S::AutoriseModifRestreinte);
+}
+
+namespace {
+
+const QString cGroupeSocial = QStringLiteral("Encadrement social");
+
+// The client's users base creates its missing built-in articles through the server it is logged in to.
+void CreerArticlesInitiauxParLeServeur(TBaseXiUtilisateurs& AClient)
+{
+  IPtr<IInterlocuteur> interlocuteur;
+  ASSERT_TRUE(GestionnaireInterlocuteurs()->Chercher(InterlocuteurBaseUtilisateurs, interlocuteur));
+  TServicesDistantsBaseUtilisateurs distants(AClient, interlocuteur.get());
+  AClient.GererArticlesInitiaux(nullptr, false);
+}
+
+} // namespace
+
+// The server's base lost a built-in group: an administrator's client has the server make it again, and has it in its
+// own copy under the server's ident; a user who may modify the school's base but not administer the users base is
+// refused, and nothing is made on either side.
+TEST_F(TBaseUtilisateursBoutEnBout, ArticlesInitiauxCreesParLeServeur)
+{
+  using A = TypeGenreAutorisation;
+  using S = TypeStatutConnection;
+  Affecter(u"martin", NouveauGroupe(QStringLiteral("Modification"), A::GA_Modif));
+  const auto perdreGroupeSocial = [&] {
+    TXiGroupeUtilisateurs& groupes = *BaseServeur().XiGroupeUtilisateurs();
+    if (const uint32_t n = groupes.NumeroParNom(cGroupeSocial)) {
+      ASSERT_TRUE(groupes.Supprimer(n));
+    }
+  };
+  const auto groupes = [&] { return BaseServeur().XiGroupeUtilisateurs()->NombreArticles(); };
+
+  struct Cas {
+    const char* Login;
+    const char* MotDePasse;
+    S Statut;
+    bool Cree;
+  };
+  for (const Cas& c : {Cas{"martin", "m4rtin", S::AutoriseModif, false}, Cas{"dupont", "s3cret", S::AutoriseModif, true}}) {
+    SCOPED_TRACE(c.Login);
+    perdreGroupeSocial();
+    const int32_t avant = groupes();
+    S statut = S::NonAutorise;
+    ASSERT_EQ(Loguer(QString::fromLatin1(c.Login), QString::fromLatin1(c.MotDePasse), statut),
+              TypeResultatReponseLogin::LoginOk);
+    EXPECT_EQ(statut, c.Statut);
+    ASSERT_EQ(Client().XiGroupeUtilisateurs()->NumeroParNom(cGroupeSocial), 0u);
+
+    CreerArticlesInitiauxParLeServeur(Client());
+    const uint32_t surServeur = BaseServeur().XiGroupeUtilisateurs()->NumeroParNom(cGroupeSocial);
+    const uint32_t ici = Client().XiGroupeUtilisateurs()->NumeroParNom(cGroupeSocial);
+    EXPECT_EQ(groupes(), avant + (c.Cree ? 1 : 0));
+    EXPECT_EQ(surServeur != 0, c.Cree);
+    EXPECT_EQ(ici != 0, c.Cree);
+    if (c.Cree) {
+      EXPECT_EQ(Client().XiGroupeUtilisateurs()->IdentParNumero(ici),
+                BaseServeur().XiGroupeUtilisateurs()->IdentParNumero(surServeur));
+      ComparerBases();
+    }
+  }
 }

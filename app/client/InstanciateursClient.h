@@ -1,17 +1,16 @@
 #pragma once
 // The client's instanciators reached through the extension registry: the base-file manager's, and that of the
 // graphic objects the connection screens embed.
-#include "core/object/Objet.h"
-#include "net/base/NetBaseInterfaces.h"
+#include "app/client/GestionnaireFichier.h"
 
 namespace kol {
 
-// The client's base-file manager comes with the base administration; until then its instanciator makes none.
-class TInstanciateurGestionnaireFichierClients : public TObjetInterfacable,
-                                                 public virtual IInstanciateurGestionnaireFichier {
-  KOL_CLASSE(TInstanciateurGestionnaireFichierClients, TObjetInterfacable)
-  KOL_INTERFACES(TObjetInterfacable, IInstanciateurGestionnaireFichier)
-  TInstanciateurGestionnaireFichierClients() : TObjetInterfacable(true) {}
+// Makes the client's base-file manager.
+class TInstanciateurGestionnaireFichierClients : public TInstanciateurGestionnaireFichier {
+  KOL_CLASSE(TInstanciateurGestionnaireFichierClients, TInstanciateurGestionnaireFichier)
+  using TInstanciateurGestionnaireFichier::TInstanciateurGestionnaireFichier;
+  std::unique_ptr<TGestionnaireFichier> Creer(const QString& ANomFichier, TNetBase* ANetBase,
+                                              IPtr<IInterface> AInterface) override;
 };
 
 struct IInstanciateursObjetGraphiqueClient : virtual IInterface {

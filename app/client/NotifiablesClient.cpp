@@ -1,6 +1,8 @@
 #include "app/client/NotifiablesClient.h"
 #include "app/client/ControleurActiviteUtilisateur.h"
 #include "app/client/FicheNetClient.h"
+#include "app/client/KolColon.h"
+#include "app/client/Type_AffichageDomaineEvents.h"
 #include "core/object/Extensions.h"
 #include "core/xi/BaseXi.h"
 #include "data/base/BaseXiBri.h"
@@ -15,9 +17,15 @@
 #include "data/tables/TableBri_Niveau.h"
 #include "data/tables/TableBri_Personnel.h"
 #include "data/tables/TableBri_Professeur.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
+#include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_MotifRetard.h"
+#include "data/tables/schoollife/TableBri_NaturePunition.h"
+#include "data/tables/schoollife/TableBri_NatureSanction.h"
 #include "net/base/NetBase.h"
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace kol {
@@ -57,6 +65,26 @@ void TSelectionsStatistiquesAbsences::AjouterMatiere(uint32_t ANumero)
   MatieresParRessource.Ajouter(ANumero);
 }
 
+void TSelectionsStatistiquesAbsences::AjouterMotifAbsence(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.MotifsAbsence.Ajouter(ANumero);
+}
+
+void TSelectionsStatistiquesAbsences::RetirerMotifAbsence(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.MotifsAbsence.Retirer(ANumero);
+}
+
+void TSelectionsStatistiquesAbsences::AjouterMotifRetard(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.MotifsRetard.Ajouter(ANumero);
+}
+
+void TSelectionsStatistiquesAbsences::RetirerMotifRetard(uint32_t ANumero)
+{
+  for (TVue& v : Vues) v.MotifsRetard.Retirer(ANumero);
+}
+
 TSelectionsStatistiquesAbsences& SelectionsStatistiquesAbsences()
 {
   static TSelectionsStatistiquesAbsences selections;
@@ -69,7 +97,29 @@ TCriteresClient& CriteresClient()
   return criteres;
 }
 
+TCriteresExtractionSanction& CriteresExtractionSanction()
+{
+  static TCriteresExtractionSanction criteres;
+  return criteres;
+}
+
+void ActualiserDecideursCriteresSanctions(TBaseXiBri* ABase, TCriteresExtractionSanction& ACriteres)
+{
+  ACriteres.TabDecideur.Vider();
+  ACriteres.TabDecideur.Ajouter(0);
+  if (!ABase || !ABase->XiPersonnel) return;
+  for (uint32_t n : ABase->XiPersonnel->ListeNumeros())
+    if (const TypePersonnel* p = ABase->XiPersonnel->EnregistrementType(n); p && p->AutoriseSanction)
+      ACriteres.TabDecideur.Ajouter(n);
+}
+
 namespace {
+
+template <class E, class... A>
+void Declencher(A&&... AArguments)
+{
+  if (TMulticastEventsManager* m = MulticastEventsManager()) m->Event<E>()(std::forward<A>(AArguments)...);
+}
 
 void Appeler(const std::function<void()>& f)
 {
@@ -97,9 +147,14 @@ const TNotifiableKOL_ClientsGraphiques* LecteurDeconnexion = nullptr;
 
 } // namespace
 
-TChangementTable LireChangement(const TypeCheminEvenement& AChemin)
+TChangementTable LireChangement(const TypeCheminEvenement& AChemin, TypeOperation AOperation)
 {
   TChangementTable c;
+  if (AOperation != TypeOperation::cNotifGenerique) {
+    c.Operation = AOperation;
+    if (!AChemin.isEmpty()) c.Numero = AChemin.front().toUInt();
+    return c;
+  }
   if (!AChemin.isEmpty()) TVHEvent::FromEvent(AChemin.front(), c.Operation);
   if (AChemin.size() > 1) c.Numero = AChemin.at(1).toUInt();
   return c;
@@ -127,9 +182,13 @@ void TNotifiableKOL_ClientsGraphiques::AAbonner(bool AAbonner)
         AAbonner, TPublisherParametresBase::CheminParametreBase(p, Modification, QString::fromUtf16(nom)),
         TypeCallbackNotification(this, h));
   };
+  parametre(FBaseXiKOL->ParametresConfiguration, u"FILIERE",
+            &TNotifiableKOL_ClientsGraphiques::OnChangeGestionFilieres);
   parametre(FBaseXiKOL->ParametresGrille, u"JOURSOUVRES", &TNotifiableKOL_ClientsGraphiques::OnChangeJoursOuvres);
   parametre(FBaseXiKOL->ParametresAnnee, u"DATESANNEESCOLAIRE",
             &TNotifiableKOL_ClientsGraphiques::OnChangeDatesAnneeScolaire);
+  parametre(FBaseXiKOL->ParametresConfiguration, u"SEMAINESCALENDAIRES",
+            &TNotifiableKOL_ClientsGraphiques::OnChangeSemainesCalendaires);
   parametre(FBaseXiKOL->ParametresConfiguration, u"DECONNEXION",
             &TNotifiableKOL_ClientsGraphiques::OnChangeParametresDeconnexionAutomatique);
   using TLecture = TControleurActiviteUtilisateurClient::TypeDeconnexionAutomatique;
@@ -143,25 +202,38 @@ void TNotifiableKOL_ClientsGraphiques::AAbonner(bool AAbonner)
     LecteurDeconnexion = nullptr;
     TControleurActiviteUtilisateurClient::DefinirLectureParametres({});
   }
-  // Tables not built yet (absence and lateness motives, punishment and sanction natures, file objects) have nothing
-  // to follow.
-  const std::pair<TXi*, THandler> tables[] = {
-      {static_cast<TXi*>(FBaseXiKOL->XiProfesseur), &TNotifiableKOL_ClientsGraphiques::OnChangeProfesseur},
-      {static_cast<TXi*>(FBaseXiKOL->XiClasse), &TNotifiableKOL_ClientsGraphiques::OnChangeClasse},
-      {static_cast<TXi*>(FBaseXiKOL->XiGroupe), &TNotifiableKOL_ClientsGraphiques::OnChangeGroupe},
-      {static_cast<TXi*>(FBaseXiKOL->XiEleve), &TNotifiableKOL_ClientsGraphiques::OnChangeEleve},
-      {static_cast<TXi*>(FBaseXiKOL->XiPersonnel), &TNotifiableKOL_ClientsGraphiques::OnChangePersonnel},
-      {static_cast<TXi*>(FBaseXiKOL->XiEtablissement), &TNotifiableKOL_ClientsGraphiques::OnChangeEtablissement},
-      {static_cast<TXi*>(FBaseXiKOL->XiNiveau), &TNotifiableKOL_ClientsGraphiques::OnChangeNiveau},
-      {static_cast<TXi*>(FBaseXiKOL->XiMatiere), &TNotifiableKOL_ClientsGraphiques::OnChangeMatiere},
+  using O = TypeOperation;
+  const std::tuple<TXi*, THandler, TypeOperation> tables[] = {
+      {static_cast<TXi*>(FBaseXiKOL->XiMotifAbsenceEleve), &TNotifiableKOL_ClientsGraphiques::OnChangeMotifAbsenceEleve,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiProfesseur), &TNotifiableKOL_ClientsGraphiques::OnChangeProfesseur,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiClasse), &TNotifiableKOL_ClientsGraphiques::OnChangeClasse, O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiGroupe), &TNotifiableKOL_ClientsGraphiques::OnChangeGroupe, O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiEleve), &TNotifiableKOL_ClientsGraphiques::OnChangeEleve, O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiPersonnel), &TNotifiableKOL_ClientsGraphiques::OnChangePersonnel,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiEtablissement), &TNotifiableKOL_ClientsGraphiques::OnChangeEtablissement,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiMotifRetard), &TNotifiableKOL_ClientsGraphiques::OnChangeMotifRetard,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiNaturePunition), &TNotifiableKOL_ClientsGraphiques::OnChangeNaturePunition,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiNatureSanction), &TNotifiableKOL_ClientsGraphiques::OnChangeNatureSanction,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiNiveau), &TNotifiableKOL_ClientsGraphiques::OnChangeNiveau, O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiObjetDossier), &TNotifiableKOL_ClientsGraphiques::OnChangeObjetDossier,
+       O::cNotifGenerique},
+      {static_cast<TXi*>(FBaseXiKOL->XiMatiere), &TNotifiableKOL_ClientsGraphiques::OnChangeMatiere,
+       O::cNotifApresCreation},
   };
-  for (const auto& [table, handler] : tables) {
+  for (const auto& [table, handler, operation] : tables) {
     if (!table) continue;
     const TypeCallbackNotification rappel(this, handler);
     if (AAbonner)
-      publisher->AbonnerTable(table, TypeOperation::cNotifGenerique, 0, rappel);
+      publisher->AbonnerTable(table, operation, 0, rappel);
     else
-      publisher->DesabonnerTable(table, TypeOperation::cNotifGenerique, 0, rappel);
+      publisher->DesabonnerTable(table, operation, 0, rappel);
   }
 }
 
@@ -179,16 +251,71 @@ TChangementTable TNotifiableKOL_ClientsGraphiques::Changement(const TypeCheminEv
   return c;
 }
 
+void TNotifiableKOL_ClientsGraphiques::OnChangeGestionFilieres(TPublisher*, const TypeCheminEvenement&, void* AValeur)
+{
+  if (!AValeur) return;
+  const bool gestion = *static_cast<const uint8_t*>(AValeur) != 0;
+  ModifierAttributsColonne(TypeEnumereListe::ListeImpressionClasse, QStringLiteral("ColClasseFiliere"), gestion,
+                           {TypeAttributColonne::ColAutorise, TypeAttributColonne::ColVisible});
+}
+
 void TNotifiableKOL_ClientsGraphiques::OnChangeJoursOuvres(TPublisher*, const TypeCheminEvenement&, void*)
 {
   Appeler(CriteresClient().ReinitialiserJoursAppelsNonFaits);
   Appeler(CriteresClient().RecalculerDomaines);
+  Declencher<TJoursFeriesMettreAJourObjetDomaineEvent>();
 }
 
 void TNotifiableKOL_ClientsGraphiques::OnChangeDatesAnneeScolaire(TPublisher*, const TypeCheminEvenement&, void*)
 {
+  if (FBaseXiKOL->ParametresAnnee)
+    Declencher<TReinitialiserDatesObjetDomaineEvent>(FBaseXiKOL->ParametresAnnee->DomaineAnnee());
   Appeler(CriteresClient().RecalculerPeriodes);
   Appeler(CriteresClient().RecalculerDomaines);
+  Declencher<TJoursFeriesMettreAJourObjetDomaineEvent>();
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeSemainesCalendaires(TPublisher*, const TypeCheminEvenement&, void*)
+{
+  Declencher<TSemainesCalendairesMettreAJourObjetDomaineEvent>();
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeMotifAbsenceEleve(TPublisher*, const TypeCheminEvenement& AChemin,
+                                                                void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (c.Numero == 0) return;
+  if (Est(c, {Creation, Modification}))
+    SelectionsStatistiquesAbsences().AjouterMotifAbsence(c.Numero);
+  else if (c.Operation == Suppression)
+    SelectionsStatistiquesAbsences().RetirerMotifAbsence(c.Numero);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeMotifRetard(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  const TChangementTable c = Changement(AChemin);
+  if (c.Numero == 0) return;
+  if (c.Operation == Creation)
+    SelectionsStatistiquesAbsences().AjouterMotifRetard(c.Numero);
+  else if (c.Operation == Suppression)
+    SelectionsStatistiquesAbsences().RetirerMotifRetard(c.Numero);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeNaturePunition(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  if (Est(Changement(AChemin), {Creation, Suppression})) Appeler(CriteresClient().ReinitialiserCriteresPunitions);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeNatureSanction(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  if (Est(Changement(AChemin), {Creation, Suppression})) Appeler(CriteresClient().RecalculerCriteresSanctions);
+}
+
+void TNotifiableKOL_ClientsGraphiques::OnChangeObjetDossier(TPublisher*, const TypeCheminEvenement& AChemin, void*)
+{
+  if (!Est(Changement(AChemin), {Creation, Suppression})) return;
+  Appeler(CriteresClient().ReinitialiserCriteresPunitions);
+  Appeler(CriteresClient().RecalculerCriteresSanctions);
 }
 
 void TNotifiableKOL_ClientsGraphiques::OnChangeProfesseur(TPublisher*, const TypeCheminEvenement& AChemin, void*)
@@ -244,7 +371,7 @@ void TNotifiableKOL_ClientsGraphiques::OnChangePersonnel(TPublisher*, const Type
   const TChangementTable c = Changement(AChemin);
   if (!Est(c, {Creation, Modification})) return;
   Appeler(CriteresClient().ReinitialiserCriteresPunitions);
-  Appeler(CriteresClient().RecalculerCriteresSanctions);
+  ActualiserDecideursCriteresSanctions(FBaseXiKOL, CriteresExtractionSanction());
   Inclure(static_cast<TXi*>(FBaseXiKOL->XiPersonnel), c.Numero);
 }
 
@@ -263,7 +390,7 @@ void TNotifiableKOL_ClientsGraphiques::OnChangeNiveau(TPublisher*, const TypeChe
 
 void TNotifiableKOL_ClientsGraphiques::OnChangeMatiere(TPublisher*, const TypeCheminEvenement& AChemin, void*)
 {
-  const TChangementTable c = Changement(AChemin);
+  const TChangementTable c = LireChangement(AChemin, Creation);
   if (c.Numero != 0) SelectionsStatistiquesAbsences().AjouterMatiere(c.Numero);
 }
 
@@ -325,15 +452,20 @@ void TNotifiableKOL_ClientLourd::OnChangeParametresDeconnexionAutomatique(TPubli
   if (TControleurActiviteUtilisateur* controleur = TControleurActiviteUtilisateur::Courant()) controleur->Demarrer();
 }
 
-void TNotifiableKOL_ClientLourd::InitialiserCriteresExtraction()
+void ReinitialiserCriteresExtraction()
 {
-  RecalculerVisibilite();
   const TCriteresClient& c = CriteresClient();
   Appeler(c.ReinitialiserCriteresClasses);
   Appeler(c.ReinitialiserCriteresCourriersEleves);
   Appeler(c.ReinitialiserCriteresPunitions);
   Appeler(c.RecalculerCriteresSanctions);
   Appeler(c.ReinitialiserJoursAppelsNonFaits);
+}
+
+void TNotifiableKOL_ClientLourd::InitialiserCriteresExtraction()
+{
+  RecalculerVisibilite();
+  ReinitialiserCriteresExtraction();
 }
 
 // ---- the loaded-base watch ----

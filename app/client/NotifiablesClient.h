@@ -33,6 +33,10 @@ struct TSelectionsStatistiquesAbsences {
   void AjouterProfesseur(uint32_t ANumero);
   void RetirerProfesseur(uint32_t ANumero);
   void AjouterMatiere(uint32_t ANumero);
+  void AjouterMotifAbsence(uint32_t ANumero);
+  void RetirerMotifAbsence(uint32_t ANumero);
+  void AjouterMotifRetard(uint32_t ANumero);
+  void RetirerMotifRetard(uint32_t ANumero);
 };
 
 // The process's selections (the views keep theirs for the program's life).
@@ -53,14 +57,27 @@ struct TCriteresClient {
 
 // The process's criteria.
 TCriteresClient& CriteresClient();
+// Every criterion of the lists starts again, in order: classes, pupils' letters, punishments, sanctions, calls not
+// made.
+void ReinitialiserCriteresExtraction();
+
+// Who may have decided the sanctions the lists show: 0 stands for no decider.
+struct TCriteresExtractionSanction {
+  TypeEnsembleCardinal TabDecideur;
+};
+TCriteresExtractionSanction& CriteresExtractionSanction();
+// No decider, then every staff member allowed to give sanctions; only the first without a staff table.
+void ActualiserDecideursCriteresSanctions(TBaseXiBri* ABase, TCriteresExtractionSanction& ACriteres);
 
 // A change of a table as its subscribers read it: the operation, and the article (0 when none).
 struct TChangementTable {
   TypeOperation Operation = TypeOperation::cNotifGenerique;
   uint32_t Numero = 0;
 };
-// The operation and number from the part of the path below a table's node.
-TChangementTable LireChangement(const TypeCheminEvenement& AChemin);
+// The operation and number from the part of the path below a table's node. Below an operation's node (a
+// subscription to one operation) only the number is left: the operation is then AOperation.
+TChangementTable LireChangement(const TypeCheminEvenement& AChemin,
+                                TypeOperation AOperation = TypeOperation::cNotifGenerique);
 
 // Something subscribed to a base's publisher while the base is loaded.
 struct INotifiableBase {
@@ -80,15 +97,24 @@ public:
   void AAbonner(bool AAbonner) override;
   bool Abonne() const { return FAbonne; }
 
+  // The parameter's value comes as the notification's argument.
+  void OnChangeGestionFilieres(TPublisher*, const TypeCheminEvenement&, void* AValeur);
   void OnChangeJoursOuvres(TPublisher*, const TypeCheminEvenement&, void*);
   void OnChangeDatesAnneeScolaire(TPublisher*, const TypeCheminEvenement&, void*);
+  void OnChangeSemainesCalendaires(TPublisher*, const TypeCheminEvenement&, void*);
+  void OnChangeMotifAbsenceEleve(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeProfesseur(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeClasse(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeGroupe(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeEleve(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangePersonnel(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeEtablissement(TPublisher*, const TypeCheminEvenement& AChemin, void*);
+  void OnChangeMotifRetard(TPublisher*, const TypeCheminEvenement& AChemin, void*);
+  void OnChangeNaturePunition(TPublisher*, const TypeCheminEvenement& AChemin, void*);
+  void OnChangeNatureSanction(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   void OnChangeNiveau(TPublisher*, const TypeCheminEvenement& AChemin, void*);
+  void OnChangeObjetDossier(TPublisher*, const TypeCheminEvenement& AChemin, void*);
+  // Subscribed to creations only.
   void OnChangeMatiere(TPublisher*, const TypeCheminEvenement& AChemin, void*);
   // The inactivity watch starts again on the base's new settings.
   void OnChangeParametresDeconnexionAutomatique(TPublisher*, const TypeCheminEvenement&, void*);

@@ -3,13 +3,26 @@
 #include "app/client/NotifiablesClient.h"
 #include "app/application/PublisherListeBases.h"
 #include "app/client/ControleurActiviteUtilisateur.h"
+#include "app/client/KolColon.h"
+#include "app/client/Type_AffichageDomaineEvents.h"
 #include "core/object/ListeNetBases.h"
 #include "core/xi/BaseXi.h"
 #include "data/base/BaseXiKol.h"
+#include "data/parameters/ParametresAnnee.h"
 #include "data/parameters/ParametresConfiguration.h"
 #include "data/parameters/ParametresGrille.h"
 #include "data/tables/TableBri_Classe.h"
 #include "data/tables/TableBri_Matiere.h"
+#include "data/tables/TableBri_Eleve.h"
+#include "data/tables/TableBri_Etablissement.h"
+#include "data/tables/TableBri_Groupe.h"
+#include "data/tables/TableBri_Niveau.h"
+#include "data/tables/TableBri_Personnel.h"
+#include "data/tables/schoollife/TableBri_MotifAbsenceEleve.h"
+#include "data/tables/schoollife/TableBri_MotifRetard.h"
+#include "data/tables/schoollife/TableBri_NaturePunition.h"
+#include "data/tables/schoollife/TableBri_NatureSanction.h"
+#include "data/tables/schoollife/TableBri_ObjetDossier.h"
 #include "data/tables/TableBri_Professeur.h"
 #include "data/testing/NouvelleBaseEssai.h"
 #include "app/client/FicheNetClientEssai.h"
@@ -96,8 +109,178 @@ TEST_F(EcouteEcole, Professeurs)
   EXPECT_EQ(Journal, (QStringList{"punitions", "extrait TXiProfesseur 12"}));
   for (const auto& v : Selections().Vues) EXPECT_TRUE(v.Professeurs.Contient(12));
   EXPECT_TRUE(Selections().ProfesseursParRessource.Contient(12));
-  Notifier(Base->XiMatiere, O::cNotifApresModification, 3);
+  Notifier(Base->XiMatiere, O::cNotifApresCreation, 3);
   EXPECT_TRUE(Selections().MatieresParRessource.Contient(3));
+}
+
+namespace {
+
+enum class SelectionSuivie { Aucune, MotifsAbsence, MotifsRetard, Matieres };
+
+bool DansLesTroisVues(const TSelectionsStatistiquesAbsences& s, SelectionSuivie quoi, uint32_t n)
+{
+  int dans = 0;
+  for (const auto& v : s.Vues) {
+    const TypeEnsembleCardinal& e = quoi == SelectionSuivie::MotifsAbsence ? v.MotifsAbsence
+                                    : quoi == SelectionSuivie::MotifsRetard ? v.MotifsRetard
+                                                                             : v.Matieres;
+    dans += e.Contient(n) ? 1 : 0;
+  }
+  EXPECT_TRUE(dans == 0 || dans == 3) << "the three views disagree";
+  return dans == 3;
+}
+
+struct CasEcoute {
+  const char* Nom;
+  TXi* (*Table)(TBaseXiKol&);
+  std::vector<std::pair<O, uint32_t>> Notifications;
+  QStringList Journal;
+  SelectionSuivie Selection = SelectionSuivie::Aucune;
+  uint32_t Numero = 0;
+  bool Present = false;
+};
+
+#define KOL_TABLE_ECOUTE(X) [](TBaseXiKol& b) -> TXi* { return b.X; }
+const std::pair<O, uint32_t> cSupprimer9[] = {{O::cNotifAvantSuppression, 9}, {O::cNotifApresSuppression, 0}};
+
+} // namespace
+
+// Each followed table, each operation: what reaches the criteria and the statistics selections.
+TEST_F(EcouteEcole, OperationsParTable)
+{
+  const auto creer = [](uint32_t n) { return std::pair{O::cNotifApresCreation, n}; };
+  const auto modifier = [](uint32_t n) { return std::pair{O::cNotifApresModification, n}; };
+  const std::vector<std::pair<O, uint32_t>> supprimer9(std::begin(cSupprimer9), std::end(cSupprimer9));
+  const auto puis = [](std::vector<std::pair<O, uint32_t>> a, const std::vector<std::pair<O, uint32_t>>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  using S = SelectionSuivie;
+  const CasEcoute cas[] = {
+      {"motif d'absence créé", KOL_TABLE_ECOUTE(XiMotifAbsenceEleve), {creer(9)}, {}, S::MotifsAbsence, 9, true},
+      {"motif d'absence modifié", KOL_TABLE_ECOUTE(XiMotifAbsenceEleve), {modifier(9)}, {}, S::MotifsAbsence, 9, true},
+      {"motif d'absence supprimé", KOL_TABLE_ECOUTE(XiMotifAbsenceEleve), puis({creer(9)}, supprimer9), {},
+       S::MotifsAbsence, 9, false},
+      {"motif de retard créé", KOL_TABLE_ECOUTE(XiMotifRetard), {creer(9)}, {}, S::MotifsRetard, 9, true},
+      {"motif de retard modifié", KOL_TABLE_ECOUTE(XiMotifRetard), {modifier(9)}, {}, S::MotifsRetard, 9, false},
+      {"motif de retard supprimé", KOL_TABLE_ECOUTE(XiMotifRetard), puis({creer(9)}, supprimer9), {},
+       S::MotifsRetard, 9, false},
+      {"nature de punition créée", KOL_TABLE_ECOUTE(XiNaturePunition), {creer(9)}, {"punitions"}},
+      {"nature de punition modifiée", KOL_TABLE_ECOUTE(XiNaturePunition), {modifier(9)}, {}},
+      {"nature de punition supprimée", KOL_TABLE_ECOUTE(XiNaturePunition), supprimer9, {"punitions"}},
+      {"nature de sanction créée", KOL_TABLE_ECOUTE(XiNatureSanction), {creer(9)}, {"sanctions"}},
+      {"nature de sanction supprimée", KOL_TABLE_ECOUTE(XiNatureSanction), supprimer9, {"sanctions"}},
+      {"objet de dossier créé", KOL_TABLE_ECOUTE(XiObjetDossier), {creer(9)}, {"punitions", "sanctions"}},
+      {"objet de dossier modifié", KOL_TABLE_ECOUTE(XiObjetDossier), {modifier(9)}, {}},
+      {"objet de dossier supprimé", KOL_TABLE_ECOUTE(XiObjetDossier), supprimer9, {"punitions", "sanctions"}},
+      {"établissement modifié", KOL_TABLE_ECOUTE(XiEtablissement), {modifier(9)}, {"classes"}},
+      {"établissement supprimé", KOL_TABLE_ECOUTE(XiEtablissement), supprimer9, {}},
+      {"niveau créé sans article", KOL_TABLE_ECOUTE(XiNiveau), {creer(0)}, {}},
+      {"niveau supprimé", KOL_TABLE_ECOUTE(XiNiveau), supprimer9, {"classes", "courriers", "classes", "courriers"}},
+      {"élève créé", KOL_TABLE_ECOUTE(XiEleve), {creer(9)}, {"extrait TXiEleve 9"}},
+      {"élève modifié", KOL_TABLE_ECOUTE(XiEleve), {modifier(9)}, {}},
+      {"groupe créé", KOL_TABLE_ECOUTE(XiGroupe), {creer(9)}, {"extrait TXiGroupe 9", "classes", "courriers"}},
+      {"groupe supprimé", KOL_TABLE_ECOUTE(XiGroupe), supprimer9, {"classes"}},
+      {"matière créée", KOL_TABLE_ECOUTE(XiMatiere), {creer(9)}, {}, S::Matieres, 9, true},
+      // subjects are followed on their creations only
+      {"matière modifiée", KOL_TABLE_ECOUTE(XiMatiere), {modifier(9)}, {}, S::Matieres, 9, false},
+      {"personnel modifié", KOL_TABLE_ECOUTE(XiPersonnel), {modifier(9)}, {"punitions", "extrait TXiPersonnel 9"}},
+  };
+  for (const CasEcoute& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    SelectionsStatistiquesAbsences() = {};
+    Journal.clear();
+    TXi* table = c.Table(*Base);
+    ASSERT_TRUE(table);
+    for (const auto& [operation, numero] : c.Notifications) Notifier(table, operation, numero);
+    EXPECT_EQ(Journal, c.Journal);
+    if (c.Selection != SelectionSuivie::Aucune) {
+      EXPECT_EQ(DansLesTroisVues(Selections(), c.Selection, c.Numero), c.Present);
+    }
+  }
+}
+
+// The reserved group made by the base is not extracted and resets nothing.
+TEST_F(EcouteEcole, GroupeReserveSansEffet)
+{
+  const uint32_t vide = Base->XiGroupe->GroupeVide();
+  ASSERT_NE(vide, 0u);
+  Notifier(Base->XiGroupe, O::cNotifApresCreation, vide);
+  EXPECT_TRUE(Journal.isEmpty());
+}
+
+// Once staff members change, the deciders of the sanction lists are those allowed to give sanctions, and no decider.
+TEST_F(EcouteEcole, DecideursDesSanctions)
+{
+  CriteresExtractionSanction() = {};
+  Base->XiPersonnel->AutoriserReferencesNulles(true);
+  TypePersonnel p;
+  Base->XiPersonnel->InitialiserEnregistrementType(p);
+  p.Nom = QStringLiteral("MARTIN");
+  p.Prenom = QStringLiteral("Léa");
+  p.AutoriseSanction = true;
+  const uint32_t decideur = Base->XiPersonnel->CreerArticle(p);
+  p.Nom = QStringLiteral("DURAND");
+  p.AutoriseSanction = false;
+  const uint32_t autre = Base->XiPersonnel->CreerArticle(p);
+  Notifier(Base->XiPersonnel, O::cNotifApresCreation, autre);
+  const TypeEnsembleCardinal& d = CriteresExtractionSanction().TabDecideur;
+  EXPECT_TRUE(d.Contient(0));
+  EXPECT_TRUE(d.Contient(decideur));
+  EXPECT_FALSE(d.Contient(autre));
+  CriteresExtractionSanction() = {};
+}
+
+// The streams setting shows or hides the classes' stream column of the printed list, and of that list only.
+TEST_F(EcouteEcole, FilieresMontrentLaColonne)
+{
+  CreerInfosColonnes();
+  const auto liberer = qScopeGuard([] { CreerInfosColonnes(); });
+  const auto attributs = [](TypeEnumereListe l) {
+    return InfosColonnes()->Chercher(l, QStringLiteral("colclassefiliere"))->Attributs;
+  };
+  const TypeAttributsColonne tous = attributs(TypeEnumereListe::ListeImpressionClasse);
+  const bool avant = Base->ParametresConfiguration->GestionFilieres();
+  Base->ParametresConfiguration->ModifierGestionFilieres(!avant);
+  Base->ParametresConfiguration->ModifierGestionFilieres(false);
+  const TypeAttributsColonne montree{TypeAttributColonne::ColAutorise, TypeAttributColonne::ColVisible};
+  EXPECT_EQ(attributs(TypeEnumereListe::ListeImpressionClasse), tous - montree);
+  EXPECT_EQ(attributs(TypeEnumereListe::ListeAffichageClasse), tous);
+  Base->ParametresConfiguration->ModifierGestionFilieres(true);
+  EXPECT_EQ(attributs(TypeEnumereListe::ListeImpressionClasse), tous);
+}
+
+// The settings of the year's calendar reach the domain displays through the application's events.
+TEST_F(EcouteEcole, EvenementsDesDomaines)
+{
+  TMulticastEventsManager* m = MulticastEventsManager();
+  ASSERT_TRUE(m);
+  TypeDomaine recu;
+  const auto feries = m->Event<TJoursFeriesMettreAJourObjetDomaineEvent>().Add([this] { Journal << "fériés"; });
+  const auto dates = m->Event<TReinitialiserDatesObjetDomaineEvent>().Add([&](const TypeDomaine& d) {
+    recu = d;
+    Journal << "dates";
+  });
+  const auto semaines =
+      m->Event<TSemainesCalendairesMettreAJourObjetDomaineEvent>().Add([this] { Journal << "semaines"; });
+  const auto retirer = qScopeGuard([&] {
+    m->Event<TJoursFeriesMettreAJourObjetDomaineEvent>().Remove(feries);
+    m->Event<TReinitialiserDatesObjetDomaineEvent>().Remove(dates);
+    m->Event<TSemainesCalendairesMettreAJourObjetDomaineEvent>().Remove(semaines);
+  });
+  CriteresClient().RecalculerPeriodes = [this] { Journal << QStringLiteral("périodes"); };
+
+  Base->Publisher()->NotifierParametreBase(Base->ParametresGrille, O::cNotifApresModification, nullptr,
+                                           QStringLiteral("JOURSOUVRES"));
+  EXPECT_EQ(Journal, (QStringList{"appels", "domaines", "fériés"}));
+  Journal.clear();
+  Base->Publisher()->NotifierParametreBase(Base->ParametresAnnee, O::cNotifApresModification, nullptr,
+                                           QStringLiteral("DATESANNEESCOLAIRE"));
+  EXPECT_EQ(Journal, (QStringList{"dates", "périodes", "domaines", "fériés"}));
+  EXPECT_TRUE(recu == Base->ParametresAnnee->DomaineAnnee());
+  Journal.clear();
+  Base->ParametresConfiguration->ModifierSemainesCalendaires(!Base->ParametresConfiguration->SemainesCalendaires());
+  EXPECT_EQ(Journal, QStringList{"semaines"});
 }
 
 TEST_F(EcouteEcole, JoursOuvres)
@@ -113,8 +296,11 @@ TEST_F(EcouteEcole, DesabonnementComplet)
   Ecoute.AAbonner(false);
   for (TXi* t : Base->Tables()) EXPECT_EQ(Base->Publisher()->NombreAbonnements(t), 0) << t->ClassName().toStdString();
   Notifier(Base->XiClasse, O::cNotifApresCreation, 41);
+  Notifier(Base->XiNatureSanction, O::cNotifApresCreation, 2);
   Base->Publisher()->NotifierParametreBase(Base->ParametresGrille, O::cNotifApresModification, nullptr,
                                            QStringLiteral("JOURSOUVRES"));
+  Base->Publisher()->NotifierParametreBase(Base->ParametresAnnee, O::cNotifApresModification, nullptr,
+                                           QStringLiteral("DATESANNEESCOLAIRE"));
   EXPECT_TRUE(Journal.isEmpty());
   Ecoute.AAbonner(true);
   Ecoute.AAbonner(true);

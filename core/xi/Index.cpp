@@ -87,14 +87,6 @@ inline int32_t ComparerClesTexte(const TypeCle& A, bool AVide, const TypeCle& B,
   return int32_t(BVide) - int32_t(AVide);
 }
 
-// The comparers under which equal values are equal keys, for a hash of values of at most 4 bytes.
-bool ComparateurHachable(TComparateur_ AComparateur)
-{
-  return AComparateur == &TBaseComparer::ComparerInteger || AComparateur == &TBaseComparer::ComparerLongInt ||
-         AComparateur == &TBaseComparer::ComparerCardinal || AComparateur == &TBaseComparer::ComparerWord ||
-         AComparateur == &TBaseComparer::ComparerByte;
-}
-
 } // namespace
 
 QString TIndexXi::ToString() const
@@ -167,6 +159,68 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, std::unique_ptr<TObject> APr
   FObjet = std::move(AComparateur);
   PreparerCache();
 }
+
+// The packed keys (codes) of a unique index and their numbers: keys of at most 32 bits in a table of 32-bit keys (half
+// the memory), wider ones in one of 64-bit keys. The journal logs each change while a level is open, so that a rollback
+// undoes them in reverse.
+struct TIndexComparaison_::TypeHachage {
+  struct TypeOp {
+    uint64_t Cle;
+    uint32_t Numero; // 0: the key was added (undo: remove it)
+  };
+  boost::unordered_flat_map<uint32_t, uint32_t> Etroite;
+  boost::unordered_flat_map<uint64_t, uint32_t> Large;
+  bool EstLarge = false;
+  std::vector<TypeOp> Journal;
+  std::vector<size_t> Niveaux; // the journal's length when each open level began
+  bool Reconstruire = false;   // a change was not logged: a rollback rebuilds the table from the list
+
+  template <class FFaire>
+  auto Avec(FFaire&& AFaire)
+  {
+    return EstLarge ? AFaire(Large) : AFaire(Etroite);
+  }
+  // The number of the article of key ACle, 0 when none.
+  uint32_t Trouver(uint64_t ACle)
+  {
+    return Avec([ACle](auto& t) {
+      const auto it = t.find(typename std::decay_t<decltype(t)>::key_type(ACle));
+      return it == t.end() ? 0u : it->second;
+    });
+  }
+  void Fixer(uint64_t ACle, uint32_t ANumero)
+  {
+    Avec([=](auto& t) { t[typename std::decay_t<decltype(t)>::key_type(ACle)] = ANumero; });
+  }
+  // Removes the key; the number it had, 0 when none.
+  uint32_t Retirer(uint64_t ACle)
+  {
+    return Avec([ACle](auto& t) {
+      const auto it = t.find(typename std::decay_t<decltype(t)>::key_type(ACle));
+      if (it == t.end()) return 0u;
+      const uint32_t n = it->second;
+      t.erase(it);
+      return n;
+    });
+  }
+  // The key of article ANumero, when it has one (a scan: for a rare path).
+  std::optional<uint64_t> CleDuNumero(uint32_t ANumero)
+  {
+    return Avec([ANumero](auto& t) -> std::optional<uint64_t> {
+      const auto it = std::find_if(t.begin(), t.end(), [&](const auto& e) { return e.second == ANumero; });
+      if (it == t.end()) return std::nullopt;
+      return uint64_t(it->first);
+    });
+  }
+  void Vider()
+  {
+    Avec([this](auto& t) {
+      if (!Niveaux.empty())
+        for (const auto& [cle, numero] : t) Journal.push_back({uint64_t(cle), numero});
+      t.clear();
+    });
+  }
+};
 
 void TIndexComparaison_::PreparerCache()
 {
@@ -242,9 +296,12 @@ void TIndexComparaison_::PreparerCache()
     FArticlesDansListe = TypeArticlesDansListe::Poignee;
   else
     FArticlesDansListe = TypeArticlesDansListe::Aucun;
-  if (genre == TypeCleCache::Entier && FUnSeulChamp && EstIndexUnique() && FTailleChamp <= 4 &&
-      ComparateurHachable(FComparateurPremier))
+  // a unique key whose every field is packed: the integer comparers order values of their width, so equal codes are
+  // equal records
+  if (genre == TypeCleCache::Entier && FToutDansCle && EstIndexUnique()) {
     FHachage = std::make_unique<TypeHachage>();
+    FHachage->EstLarge = bits > 32;
+  }
 }
 
 int32_t TIndexComparaison_::PreparerColonnes()
@@ -284,44 +341,28 @@ int32_t TIndexComparaison_::PreparerColonnes()
   return bits;
 }
 
-// Values of at most 4 bytes, so their low 32 bits tell them apart. The journal logs each change while a level is
-// open, so that a rollback undoes them in reverse.
-struct TIndexComparaison_::TypeHachage {
-  struct TypeOp {
-    uint32_t Cle;
-    uint32_t Numero; // 0: the key was added (undo: remove it)
-  };
-  boost::unordered_flat_map<uint32_t, uint32_t> Table;
-  std::vector<TypeOp> Journal;
-  std::vector<size_t> Niveaux; // the journal's length when each open level began
-  bool Reconstruire = false;   // a change was not logged: a rollback rebuilds the table from the list
-};
-
 TIndexComparaison_::~TIndexComparaison_() = default;
 
 void TIndexComparaison_::HacherAjout(int64_t ACle, uint32_t ANumero)
 {
-  FHachage->Table[uint32_t(ACle)] = ANumero;
-  if (!FHachage->Niveaux.empty()) FHachage->Journal.push_back({uint32_t(ACle), 0});
+  FHachage->Fixer(uint64_t(ACle), ANumero);
+  if (!FHachage->Niveaux.empty()) FHachage->Journal.push_back({uint64_t(ACle), 0});
 }
 
 void TIndexComparaison_::HacherRetrait(int64_t ACle)
 {
-  const auto it = FHachage->Table.find(uint32_t(ACle));
-  if (it == FHachage->Table.end()) return;
-  if (!FHachage->Niveaux.empty()) FHachage->Journal.push_back({it->first, it->second});
-  FHachage->Table.erase(it);
+  const uint32_t n = FHachage->Retirer(uint64_t(ACle));
+  if (n != 0 && !FHachage->Niveaux.empty()) FHachage->Journal.push_back({uint64_t(ACle), n});
 }
 
 void TIndexComparaison_::PrevoirCles(uint32_t ANombre)
 {
-  if (FHachage) FHachage->Table.reserve(FHachage->Table.size() + ANombre);
+  if (FHachage) FHachage->Avec([ANombre](auto& t) { t.reserve(t.size() + ANombre); });
 }
 
 uint32_t TIndexComparaison_::ChercherValeur(int64_t AValeur)
 {
-  const auto it = FHachage->Table.find(uint32_t(CodeColonne(FColonnes[0], uint64_t(AValeur))));
-  return it == FHachage->Table.end() ? 0 : it->second;
+  return FHachage->Trouver(CodeColonne(FColonnes[0], uint64_t(AValeur)));
 }
 
 void TIndexComparaison_::AgrandirCache()
@@ -683,7 +724,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   FModeNouveau = FFiltre(AEnregistrement);
   if (FModeNouveau != TypeModeIndexation::modeUnique) return true;
   // the hash holds every key, placed or pending
-  if (FHachage) return !FHachage->Table.contains(uint32_t(CleDe(AEnregistrement)));
+  if (FHachage) return FHachage->Trouver(uint64_t(CleDe(AEnregistrement))) == 0;
   return !CleOccupee(AEnregistrement, ANumero, FRangInsertion);
 }
 
@@ -736,8 +777,8 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
   if (FModeNouveau == TypeModeIndexation::modeUnique && !FHachage) Fusionner();
   LocaliserAncien(ANumero, AAncien);
   if (FModeNouveau == TypeModeIndexation::modeUnique && FHachage) {
-    const auto it = FHachage->Table.find(uint32_t(CleDe(ANouveau)));
-    return it == FHachage->Table.end() || it->second == ANumero;
+    const uint32_t n = FHachage->Trouver(uint64_t(CleDe(ANouveau)));
+    return n == 0 || n == ANumero;
   }
   if (FModeNouveau == TypeModeIndexation::modeUnique) return !CleOccupee(ANouveau, ANumero, FRangInsertion);
   return true;
@@ -791,11 +832,10 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
   const TypeEntreeTriee neuve = EntreeDe(ANumero, Rec(ANumero));
   if (FHachage && FEnAttente.Contains(ANumero)) {
     // pending, so out of the list: its old key is found in the hash by its number
-    auto& table = FHachage->Table;
-    const auto ancienne = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.second == ANumero; });
-    if (ancienne != table.end() && ancienne->first == uint32_t(CleEntree(neuve))) return;
-    if (ancienne != table.end()) table.erase(ancienne);
-    table[uint32_t(CleEntree(neuve))] = ANumero;
+    const std::optional<uint64_t> ancienne = FHachage->CleDuNumero(ANumero);
+    if (ancienne == uint64_t(CleEntree(neuve))) return;
+    if (ancienne) FHachage->Retirer(*ancienne);
+    FHachage->Fixer(uint64_t(CleEntree(neuve)), ANumero);
     FHachage->Reconstruire = !FHachage->Niveaux.empty();
     return;
   }
@@ -807,8 +847,8 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
   });
   if (position < 0 || CleEntree(FListeTriee.Entree(position)) == CleEntree(neuve)) return;
   if (FHachage) {
-    FHachage->Table.erase(uint32_t(CleEntree(FListeTriee.Entree(position))));
-    FHachage->Table[uint32_t(CleEntree(neuve))] = ANumero;
+    FHachage->Retirer(uint64_t(CleEntree(FListeTriee.Entree(position))));
+    FHachage->Fixer(uint64_t(CleEntree(neuve)), ANumero);
     FHachage->Reconstruire = !FHachage->Niveaux.empty();
   }
   FListeTriee.FixerCle(position, neuve.Cle());
@@ -844,11 +884,7 @@ void TIndexComparaison_::ApresVidage()
   for (TypeEntreeTexte& e : FTextes) e.Cle.Vider();
   // every record comes back on a rollback: number 0 stands for all
   NoterRenduParRollback(0);
-  if (FHachage) {
-    if (!FHachage->Niveaux.empty())
-      for (const auto& [cle, numero] : FHachage->Table) FHachage->Journal.push_back({cle, numero});
-    FHachage->Table.clear();
-  }
+  if (FHachage) FHachage->Vider();
 }
 
 void TIndexComparaison_::NoterRenduParRollback(uint32_t ANumero)
@@ -876,17 +912,17 @@ void TIndexComparaison_::Rollback(TObject*)
     auto& h = *FHachage;
     if (h.Reconstruire) {
       h.Journal.resize(h.Niveaux.back());
-      h.Table.clear();
-      for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Table[uint32_t(CleEntree(e))] = e.Numero;
-      for (uint32_t n : FEnAttente) h.Table[uint32_t(CleDe(Rec(n)))] = n;
+      h.Avec([](auto& t) { t.clear(); });
+      for (const TypeEntreeTriee& e : FListeTriee.Entrees()) h.Fixer(uint64_t(CleEntree(e)), e.Numero);
+      for (uint32_t n : FEnAttente) h.Fixer(uint64_t(CleDe(Rec(n))), n);
     }
     while (h.Journal.size() > h.Niveaux.back()) {
       const TypeHachage::TypeOp op = h.Journal.back();
       h.Journal.pop_back();
       if (op.Numero == 0)
-        h.Table.erase(op.Cle);
+        h.Retirer(op.Cle);
       else
-        h.Table[op.Cle] = op.Numero;
+        h.Fixer(op.Cle, op.Numero);
     }
     h.Niveaux.pop_back();
     if (h.Niveaux.empty()) h.Reconstruire = false;
@@ -1004,20 +1040,65 @@ int32_t TIndexComparaison_::NombreArticles()
   return FListeTriee.Count();
 }
 
+TIndexComparaison_::TypeCodeRecherche TIndexComparaison_::CodeRecherche(const void* AClef, int32_t ANbChamps) const
+{
+  const int32_t n = ANbChamps >= 1 && ANbChamps < FNbColonnes ? ANbChamps : FNbColonnes;
+  const uint32_t decalage = FBitsApres[size_t(n)];
+  return {uint64_t(CleDe(AClef)) >> decalage, decalage};
+}
+
+int32_t TIndexComparaison_::PremierePlaceCode(int32_t ADebut, TypeCodeRecherche ACode) const
+{
+  return FListeTriee.PremiereApres(
+      ADebut, [this, ACode](const TypeEntreeTriee& e) { return uint64_t(CleEntree(e)) >> ACode.Decalage >= ACode.Code; });
+}
+
+uint32_t TIndexComparaison_::NombreCode(int32_t APos, TypeCodeRecherche ACode) const
+{
+  const int32_t nb = FListeTriee.Count();
+  if (APos >= nb) return 0;
+  // a short run ends in the block of its first entry: read on there (the entries the caller reads next); a longer
+  // one's end is bisected
+  const auto [debut, fin] = FListeTriee.PlaceEtFinDeBloc(APos);
+  const TypeEntreeTriee* p = debut;
+  if (FArticlesDansListe == TypeArticlesDansListe::Poignee)
+    while (p != fin && uint64_t(p->CleBasse) >> ACode.Decalage == ACode.Code) ++p;
+  else
+    while (p != fin && uint64_t(p->Cle()) >> ACode.Decalage == ACode.Code) ++p;
+  const int32_t suite = APos + int32_t(p - debut);
+  if (p != fin || suite >= nb) return uint32_t(suite - APos);
+  if (ACode.Code == std::numeric_limits<uint64_t>::max()) return uint32_t(nb - APos);
+  return uint32_t(PremierePlaceCode(suite, {ACode.Code + 1, ACode.Decalage}) - APos);
+}
+
+uint32_t TIndexComparaison_::PlageCode(const void* AClef, int32_t ANbChamps, uint32_t& ARang)
+{
+  Fusionner();
+  const TypeCodeRecherche code = CodeRecherche(AClef, ANbChamps);
+  const int32_t debut = PremierePlaceCode(0, code);
+  ARang = uint32_t(debut) + 1;
+  return NombreCode(debut, code);
+}
+
 uint32_t TIndexComparaison_::RangCle(const void* AClef, int32_t ANbChamps, bool& ATrouve)
 {
   Fusionner();
+  if (RecherchePackee(ANbChamps)) {
+    const TypeCodeRecherche code = CodeRecherche(AClef, ANbChamps);
+    const int32_t debut = PremierePlaceCode(0, code);
+    ATrouve = debut < FListeTriee.Count() &&
+              uint64_t(CleEntree(FListeTriee.Entree(debut))) >> code.Decalage == code.Code;
+    if (ATrouve) FDernierRang = uint32_t(debut) + 1;
+    return uint32_t(debut) + 1;
+  }
   return ChercherPlace(0, AClef, ANbChamps, TypeModeIndexation::modeNonIndexe, 0, ATrouve);
 }
 
 uint32_t TIndexComparaison_::Chercher(const void* AClef, int32_t ANbChamps)
 {
-  if (FHachage) {
-    // one column: its code straight from the key record
-    const uint64_t brut = uint64_t(FLecteur(static_cast<const char*>(AClef) + FDecalage));
-    const auto it = FHachage->Table.find(uint32_t(CodeColonne(FColonnes[0], brut)));
-    return it == FHachage->Table.end() ? 0 : it->second;
-  }
+  // every field asked: the code straight from the key record
+  if (FHachage && (ANbChamps <= 0 || size_t(ANbChamps) >= FChamps.size()))
+    return FHachage->Trouver(uint64_t(CleDe(AClef)));
   bool trouve;
   const uint32_t rang = RangCle(AClef, ANbChamps, trouve);
   return trouve ? FListeTriee[int32_t(rang - 1)] : 0;
@@ -1031,6 +1112,7 @@ uint32_t TIndexComparaison_::NumeroALaPlace(const void* AClef, int32_t ANbChamps
 
 uint32_t TIndexComparaison_::PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang)
 {
+  if (RecherchePackee(ANbChamps)) return PlageCode(AClef, ANbChamps, ARang);
   bool trouve;
   ARang = RangCle(AClef, ANbChamps, trouve);
   if (!trouve) return 0;

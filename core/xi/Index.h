@@ -89,8 +89,9 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t Chercher(const void* AClef, int32_t ANbChamps = 0);
   // The first article at or after the key (0 past the end): approximate look-ups read that one article only.
   uint32_t NumeroALaPlace(const void* AClef, int32_t ANbChamps = 0);
-  // Whether a unique integer key is also hashed; then the number of the article of key AValeur (0 when none).
-  bool AvecHachage() const { return FHachage != nullptr; }
+  // Whether a unique key of one integer column is also hashed; then the number of the article of key AValeur (0 when
+  // none). Unique keys of several integer columns may be hashed too, for Chercher over every field.
+  bool AvecHachage() const { return FHachage != nullptr && FNbColonnes == 1; }
   uint32_t ChercherValeur(int64_t AValeur);
   // Room in the hash for ANombre more keys.
   void PrevoirCles(uint32_t ANombre);
@@ -220,6 +221,20 @@ protected:
   void PreparerCache();
   // The integer columns packed in the key; their bits.
   int32_t PreparerColonnes();
+  // Look-ups over ANbChamps fields that the packed integer key decides alone (no record read, no comparer called):
+  // the searched key's code over the columns asked, shifted down, and the shift that brings an entry's key there.
+  bool RecherchePackee(int32_t ANbChamps) const { return FGenreCle == TypeCleCache::Entier && CleDecide(ANbChamps); }
+  struct TypeCodeRecherche {
+    uint64_t Code;
+    uint32_t Decalage;
+  };
+  TypeCodeRecherche CodeRecherche(const void* AClef, int32_t ANbChamps) const;
+  // The first position from ADebut whose entry's code is not below ACode.
+  int32_t PremierePlaceCode(int32_t ADebut, TypeCodeRecherche ACode) const;
+  // The count of entries from APos whose code is ACode.
+  uint32_t NombreCode(int32_t APos, TypeCodeRecherche ACode) const;
+  // The first rank of a key decided by the packed key, and how many entries have it.
+  uint32_t PlageCode(const void* AClef, int32_t ANbChamps, uint32_t& ARang);
   TypeCleRecherche CleRecherche(const void* AClef);
   // The collation key of a text (the last one asked is kept: a creation searches its place, then keeps its key).
   void CleTexte(const QString& ATexte, TypeCleTexte& ACle);

@@ -973,7 +973,7 @@ struct TypeColonnesCle {
 KOL_DECRIRE_ENREGISTREMENT(TypeColonnesCle, (Ident)(Genre)(Drapeau)(Mot)(Entier)(Cardinal)(Nom))
 
 // Keys of at most 4 bytes (the article's name beside them), of 8 bytes, wider than the key (the records decide the
-// ties), a text after integers, and a filtered index.
+// ties), a text after integers, a filtered index, and a unique key packed whole (hashed).
 struct TXiColonnesCle : TXiC<TypeColonnesCle> {
   TXiColonnesCle()
   {
@@ -982,12 +982,14 @@ struct TXiColonnesCle : TXiC<TypeColonnesCle> {
     FTexte = DeclarerIndex(false, {"Genre", "Entier", "Nom"});
     FFiltre = DeclarerIndexFiltre({"Mot", "!Genre"}, "Drapeau", false);
     FLong = DeclarerIndex(false, {"!Entier", "Cardinal"});
+    FPackeUnique = DeclarerIndex(true, {"Genre", "Mot", "!Entier"});
   }
   TIndexComparaison<TypeColonnesCle>* FCourt;
   TIndexComparaison<TypeColonnesCle>* FUnique;
   TIndexComparaison<TypeColonnesCle>* FTexte;
   TIndexComparaison<TypeColonnesCle>* FFiltre;
   TIndexComparaison<TypeColonnesCle>* FLong;
+  TIndexComparaison<TypeColonnesCle>* FPackeUnique;
 };
 
 template <class T>
@@ -1046,6 +1048,7 @@ TEST(IndexColonnesEntieres, ContreModeleTrie)
       {"Mot, !Genre des marqués", t.FFiltre, 2, [](const TypeColonnesCle& f) { return f.Drapeau; },
        colonnes({mot, inverse(genre)})},
       {"!Entier, Cardinal", t.FLong, 2, tous, colonnes({inverse(entier), cardinal})},
+      {"Genre, Mot, !Entier", t.FPackeUnique, 3, tous, colonnes({genre, mot, inverse(entier)})},
   };
   const int32_t entiers[] = {std::numeric_limits<int32_t>::min(), -2, -1, 0, 1, 2, std::numeric_limits<int32_t>::max()};
   const uint32_t cardinaux[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
@@ -1066,8 +1069,9 @@ TEST(IndexColonnesEntieres, ContreModeleTrie)
   std::map<uint32_t, TypeColonnesCle> articles;
   std::vector<std::map<uint32_t, TypeColonnesCle>> pile;
   auto pris = [&](const TypeColonnesCle& f, uint32_t sauf) {
-    return std::any_of(articles.begin(), articles.end(),
-                       [&](const auto& e) { return e.first != sauf && modeles[1].cle(e.second, f, 0) == 0; });
+    return std::any_of(articles.begin(), articles.end(), [&](const auto& e) {
+      return e.first != sauf && (modeles[1].cle(e.second, f, 0) == 0 || modeles[5].cle(e.second, f, 0) == 0);
+    });
   };
   auto verifier = [&] {
     ASSERT_EQ(t.ListeNumeros().size(), articles.size());
@@ -1103,6 +1107,7 @@ TEST(IndexColonnesEntieres, ContreModeleTrie)
           ASSERT_EQ(m.index->RangCle(&clef, nb, trouve), avant + 1);
           ASSERT_EQ(trouve, !egaux.empty());
           ASSERT_EQ(m.index->ListeNumerosCle(&clef, nb), egaux);
+          ASSERT_EQ(m.index->Chercher(&clef, nb), egaux.empty() ? 0u : egaux.front());
         }
       }
     }
@@ -1152,5 +1157,131 @@ TEST(IndexColonnesEntieres, ContreModeleTrie)
   ASSERT_NO_FATAL_FAILURE(verifier());
 }
 
+
+// ---- integer keys at their bounds ----
+
+} // namespace
+
+KOL_ENUMERATION(TypeGenreBorne, uint8_t, (gbPremier)(gbSecond)(gbTroisieme))
+
+namespace {
+
+// Every integer kind a key packs (signed and unsigned, 1 to 4 bytes, a boolean and an enumeration).
+struct TypeBornesCle {
+  uint32_t Ident = 0;
+  int32_t Entier = 0;
+  uint32_t Cardinal = 0;
+  uint16_t Mot = 0;
+  uint8_t Octet = 0;
+  bool Drapeau = false;
+  TypeGenreBorne Genre = TypeGenreBorne::gbPremier;
+};
+KOL_DECRIRE_ENREGISTREMENT(TypeBornesCle, (Ident)(Entier)(Cardinal)(Mot)(Octet)(Drapeau)(Genre))
+
+struct TXiBornesCle : TXiC<TypeBornesCle> {
+  TIndexComparaison_* Declarer(bool AUnique, const QStringList& AChamps) { return DeclarerIndex(AUnique, AChamps); }
+};
+
+TypeBornesCle BorneAuHasard(std::mt19937& AAlea)
+{
+  static const int32_t entiers[] = {std::numeric_limits<int32_t>::min(), -2, -1, 0, 1, 0x7FFFFFFF};
+  static const uint32_t cardinaux[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+  static const uint16_t mots[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF};
+  static const uint8_t octets[] = {0, 1, 0x7F, 0x80, 0xFF};
+  const auto de = [&AAlea](const auto& t) {
+    return t[std::uniform_int_distribution<size_t>(0, std::size(t) - 1)(AAlea)];
+  };
+  TypeBornesCle b;
+  b.Entier = de(entiers);
+  b.Cardinal = de(cardinaux);
+  b.Mot = de(mots);
+  b.Octet = de(octets);
+  b.Drapeau = std::uniform_int_distribution<int>(0, 1)(AAlea) == 1;
+  b.Genre = TypeGenreBorne(std::uniform_int_distribution<int>(0, 2)(AAlea));
+  return b;
+}
+
+// Keys of bound values (0, 1, 2^31 - 1, 2^31, 2^32 - 1, negative integers, the ends of shorter ones), several
+// columns packed in one integer (unique ones hashed), reversed: each index's order, range and exact look-ups over
+// each count of leading fields agree with the field comparers read on the records, and a unique key is refused once
+// taken, after creations and after modifications.
+TEST(IndexClesEntieres, BornesSelonLesComparateurs)
+{
+  struct Forme {
+    QStringList champs;
+    bool unique;
+  };
+  const Forme formes[] = {
+      {{"Cardinal", "Mot", "!Octet"}, true},       // 56 bits, hashed
+      {{"Octet", "!Mot", "Drapeau"}, true},        // 32 bits beside the article's name, hashed
+      {{"!Entier", "Drapeau", "Octet"}, false},    // 48 bits
+      {{"Genre", "!Cardinal", "Mot"}, false},      // 56 bits
+      {{"!Cardinal", "Entier", "Octet"}, false},   // wider than the key: the records decide the ties
+      {{"Drapeau", "Entier", "!Cardinal"}, false}, // likewise
+  };
+  TXiBornesCle t;
+  std::vector<TIndexComparaison_*> index;
+  for (const Forme& f : formes) index.push_back(t.Declarer(f.unique, f.champs));
+  std::mt19937 alea(15);
+  // whether another live article has the record's key on a unique index, by the comparers
+  auto pris = [&](const TypeBornesCle& ARecord, uint32_t ASauf) {
+    for (size_t k = 0; k < index.size(); ++k)
+      if (formes[k].unique)
+        for (uint32_t n : t.ListeNumeros())
+          if (n != ASauf && index[k]->Comparer(t.EnregistrementType(n), &ARecord, 0) == 0) return true;
+    return false;
+  };
+  auto verifier = [&] {
+    for (size_t k = 0; k < index.size(); ++k) {
+      SCOPED_TRACE(formes[k].champs.join(u',').toStdString());
+      TIndexComparaison_& i = *index[k];
+      std::vector<uint32_t> ordre = t.ListeNumeros();
+      std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
+        return i.Comparer(t.EnregistrementType(a), t.EnregistrementType(b), 0) < 0;
+      });
+      ASSERT_EQ(i.ListeNumeros(), ordre);
+      ASSERT_NO_THROW(i.VerifierTri());
+      std::vector<TypeBornesCle> clefs;
+      for (uint32_t n : ordre) clefs.push_back(*t.EnregistrementType(n));
+      for (int j = 0; j < 40; ++j) clefs.push_back(BorneAuHasard(alea));
+      for (const TypeBornesCle& clef : clefs)
+        for (int32_t nb = 0; nb <= int32_t(formes[k].champs.size()); ++nb) {
+          std::vector<uint32_t> egaux;
+          uint32_t avant = 0;
+          for (uint32_t n : ordre) {
+            const int32_t c = i.Comparer(t.EnregistrementType(n), &clef, nb);
+            avant += c < 0;
+            if (c == 0) egaux.push_back(n);
+          }
+          SCOPED_TRACE(testing::Message() << "sur " << nb << " champs, " << clef.Entier << " " << clef.Cardinal << " "
+                                          << clef.Mot << " " << int(clef.Octet) << " " << clef.Drapeau << " "
+                                          << int(clef.Genre));
+          bool trouve;
+          ASSERT_EQ(i.RangCle(&clef, nb, trouve), avant + 1);
+          ASSERT_EQ(trouve, !egaux.empty());
+          ASSERT_EQ(i.ListeNumerosCle(&clef, nb), egaux);
+          ASSERT_EQ(i.NombreArticlesCle(&clef, nb), egaux.size());
+          uint32_t rang = 0;
+          ASSERT_EQ(i.PremierRangEtNombreCle(&clef, nb, rang), egaux.size());
+          ASSERT_EQ(rang, avant + 1);
+          ASSERT_EQ(i.Chercher(&clef, nb), egaux.empty() ? 0u : egaux.front());
+        }
+    }
+  };
+  for (int j = 0; j < 150; ++j) {
+    const TypeBornesCle b = BorneAuHasard(alea);
+    const bool occupe = pris(b, 0);
+    ASSERT_EQ(t.Creer(b) == 0, occupe) << j;
+  }
+  ASSERT_GT(t.NombreArticles(), 30u);
+  ASSERT_NO_FATAL_FAILURE(verifier());
+  const std::vector<uint32_t> numeros = t.ListeNumeros();
+  for (size_t j = 0; j < numeros.size(); j += 2) {
+    const TypeBornesCle b = BorneAuHasard(alea);
+    const bool occupe = pris(b, numeros[j]);
+    ASSERT_EQ(t.Modifier(numeros[j], b), !occupe) << j;
+  }
+  ASSERT_NO_FATAL_FAILURE(verifier());
+}
 } // namespace
 } // namespace kol::xi_test

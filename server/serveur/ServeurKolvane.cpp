@@ -14,6 +14,7 @@
 #include "net/remote/InterlocuteurReseau.h"
 #include "net/remote/ProxyGeneriqueServiceInvocable.h"
 #include "net/client/ProxiesBaseCliente.h"
+#include "server/serveur/ServicesBaseUtilisateursServeur.h"
 #include "net/remote/ServiceGestionProxies.h"
 #include "net/transport/Chiffreur.h"
 #include "net/transport/CommunicationTcpClient.h"
@@ -130,6 +131,10 @@ TServeurKolvane::TServeurKolvane(const TOptionsServeur& aOptions, TUtilisateursS
                 TProxyAutoServiceInvocable::Pour<IServiceIdentifiantProxiesBase>(), identifiant->AsIInterface(),
                 0xFFFFFFFFu);
 
+  auto* servicesUtilisateurs = Nouveau<TServicesBaseUtilisateursServeur>(*this);
+  FRefServicesBaseUtilisateurs = IPtr<IInterface>(servicesUtilisateurs->AsIInterface());
+  servicesUtilisateurs->Offrir();
+
   const auto ip = QHostAddress(FOptions.Adresse);
   FUdp = std::make_unique<TServeurUdp>(*this, ip.isLoopback());
   FTransferts = Nouveau<TGestionnaireTransfertFluxServeur>(Script);
@@ -152,9 +157,20 @@ TServeurKolvane::~TServeurKolvane()
   FInterlocuteur->RetirerListeProxies(&FInterlocuteur->Liste());
   FRefGestionProxies.reset();
   FRefIdentifiantProxies.reset();
+  FRefServicesBaseUtilisateurs.reset();
   FRefInterlocuteur.reset();
   if (GetExtensionDe<IGestionnaireTransfertFlux>() == FRefTransferts)
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFlux::IID);
+}
+
+bool TServeurKolvane::ConnexionCouranteAdministre()
+{
+  const TConnexionServeur* c = FCourante;
+  if (!c || c->Fermee || !c->Logue || !c->Utilisateur || c->ModeDeLogin != 0 ||
+      c->Statut != TypeStatutConnection::AutoriseModif)
+    return false;
+  return BaseUtilisateursAJour().Autorisation(IdentDansBaseUtilisateurs(*c->Utilisateur)) ==
+         TypeGenreAutorisation::GA_Admin;
 }
 
 TListeProxiesServicesInvocables& TServeurKolvane::Proxies()

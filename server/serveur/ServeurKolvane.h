@@ -115,6 +115,9 @@ public:
   std::vector<int32_t> Connexions() const;
   // The connection whose order is being processed; nil outside the processing of an order.
   const TConnexionServeur* ConnexionCourante() const { return FCourante; }
+  // Whether the connection whose order is being processed may administer the users base: logged in, in the
+  // administrative mode, with full modification granted by an administrators' group.
+  bool ConnexionCouranteAdministre();
   const TConnexionServeur* Connexion(int32_t aIdent) const;
   int32_t DetenteurModeExclusif() const { return FDetenteurExclusif; }
 
@@ -210,6 +213,7 @@ private:
   IPtr<IInterlocuteur> FRefInterlocuteur;
   IPtr<IInterface> FRefGestionProxies;
   IPtr<IInterface> FRefIdentifiantProxies;
+  IPtr<IInterface> FRefServicesBaseUtilisateurs;
   TGestionnaireTransfertFluxServeur* FTransferts = nullptr;
   IPtr<IGestionnaireTransfertFlux> FRefTransferts;
   TBasesServeur FBases;
