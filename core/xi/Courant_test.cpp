@@ -166,7 +166,9 @@ TEST(CourantParRang, LaFenetreSuitLIndexSousChangements)
   TXiFiche t;
   std::mt19937 alea(5);
   auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
-  auto fiche = [&] { return Fiche(tirage(0, 1000000), tirage(0, 30), tirage(0, 1) == 1, QString::number(tirage(0, 99))); };
+  auto fiche = [&] {
+    return Fiche(tirage(0, 1000000), tirage(0, 30), tirage(0, 1) == 1, QString::number(tirage(0, 99)));
+  };
   for (int i = 0; i < 1500; ++i) t.Creer(fiche());
   auto& g = t.Courant();
   for (TIndexXi* index : {static_cast<TIndexXi*>(t.FIndexRang), static_cast<TIndexXi*>(t.FIndexGroupe),
@@ -194,7 +196,8 @@ TEST(CourantParRang, LaFenetreSuitLIndexSousChangements)
           ASSERT_EQ(g.Contenu, *t.EnregistrementType(n)) << pas;
         }
         const uint32_t rang = index->RangDeNumero(n);
-        const uint32_t attendu = sens > 0 ? index->NumeroDeRang(rang + 1) : (rang > 1 ? index->NumeroDeRang(rang - 1) : 0);
+        const uint32_t attendu =
+            sens > 0 ? index->NumeroDeRang(rang + 1) : (rang > 1 ? index->NumeroDeRang(rang - 1) : 0);
         ok = sens > 0 ? g.Avancer(index) : g.Reculer(index);
         ASSERT_EQ(g.NumeroArticleCourant(), ok ? attendu : 0u) << pas;
       }
