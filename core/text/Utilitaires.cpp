@@ -2,6 +2,7 @@
 #include "platform/codepage/PageDeCode.h"
 #include <QCollator>
 #include <QLocale>
+#include <array>
 
 namespace kol {
 
@@ -356,6 +357,37 @@ QCollator& CollateurSansCasse()
   return c;
 }
 
+// What a character folds to without the collator: printable ASCII lower-cased, a Latin-1 letter whose decomposition
+// is an ASCII letter and marks its letter; 0 for any other. Every printable ASCII character has a primary weight of
+// its own and case is below the collator's strength, so two texts folding wholly are equal by the collator exactly
+// when their folds are.
+constexpr std::array<char16_t, 256> cPliage = [] {
+  std::array<char16_t, 256> t{};
+  for (char16_t c = 0x20; c < 0x7F; ++c) t[c] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+  // from U+00C0, '.' for the letters that do not decompose (Æ, Ð, ×, Ø, Þ, ß and their small forms, ÷)
+  constexpr const char* cLatin1 = "aaaaaa.ceeeeiiii.nooooo..uuuuy..aaaaaa.ceeeeiiii.nooooo..uuuuy.y";
+  for (int i = 0; i < 64; ++i) t[size_t(0xC0 + i)] = cLatin1[i] == '.' ? 0 : char16_t(cLatin1[i]);
+  return t;
+}();
+
+char16_t Plie(QChar c)
+{
+  return c.unicode() < 256 ? cPliage[c.unicode()] : 0;
+}
+
+// 1 or 0 when both texts fold wholly and their folds are equal or not; -1 when the collator must decide.
+int PliesEgaux(QStringView a, QStringView b)
+{
+  for (QChar c : a)
+    if (Plie(c) == 0) return -1;
+  for (QChar c : b)
+    if (Plie(c) == 0) return -1;
+  if (a.size() != b.size()) return 0;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (Plie(a[i]) != Plie(b[i])) return 0;
+  return 1;
+}
+
 } // namespace
 
 int ComparerSansAccents(QStringView a, QStringView b)
@@ -366,13 +398,20 @@ int ComparerSansAccents(QStringView a, QStringView b)
 
 bool MemesSansAccents(QStringView a, QStringView b, TypeRognage rognage)
 {
-  if (rognage == TypeRognage::Rogner) return ComparerSansAccents(Rogner(a), Rogner(b)) == 0;
+  if (rognage == TypeRognage::Rogner) {
+    const QString ra = Rogner(a), rb = Rogner(b);
+    return MemesSansAccents(ra, rb, TypeRognage::Aucun);
+  }
+  // homonym searches compare every candidate: most names fold without the collator
+  if (const int r = PliesEgaux(a, b); r >= 0) return r == 1;
   return ComparerSansAccents(a, b) == 0;
 }
 
 QString ReplierAscii(const QString& texte)
 {
-  return ConvertirEncodage(texte, TEncoding::ASCII());
+  for (QChar c : texte)
+    if (c.unicode() >= 0x80) return ConvertirEncodage(texte, TEncoding::ASCII());
+  return texte;
 }
 
 int DetecterEncodage(QByteArrayView octets, TEncoding*& encodage, TEncoding* parDefaut)

@@ -143,6 +143,44 @@ TEST(Utilitaires, ComparerSansAccents)
   EXPECT_EQ(autreThread, 0);
 }
 
+// Equality ignoring case and accents answers as the collator's comparison, whichever path decides it: every pair of
+// single characters of Latin-1 and a few beyond (in a word, so that ignorable ones show), and
+// every pair of names and hostile texts.
+TEST(Utilitaires, MemesSansAccentsCommeLaComparaison)
+{
+  QList<QString> caracteres;
+  for (char16_t c = 1; c < 0x100; ++c) caracteres.append(QString(QChar(c)));
+  for (const char16_t* c : {u"\u0131", u"\u0141", u"\u0152", u"\u0153", u"\u0178", u"\u0300", u"\u0301", u"\u0327",
+                            u"\u2019", u"\u00A0", u"\u2010", u"\uFB01", u"\uFF21", u"\u1E9E", u"\U0001D400"})
+    caracteres.append(Q(c));
+  caracteres.append(QString(QChar(0xD800))); // a lone surrogate
+  auto verifier = [](const QString& a, const QString& b) {
+    const bool attendu = ComparerSansAccents(a, b) == 0;
+    ASSERT_EQ(MemesSansAccents(a, b, TypeRognage::Aucun), attendu) << a.toStdString() << " / " << b.toStdString();
+  };
+  for (const QString& c : caracteres)
+    for (const QString& d : caracteres) ASSERT_NO_FATAL_FAILURE(verifier(u'x' + c + u'a', u'x' + d + u'a'));
+  const char16_t* textes[] = {
+      u"",      u"a",      u"A",       u"é",       u"E",           u"Léa",        u"LEA",         u"lea ",   u"Lea",
+      u"Léà",   u"Müller", u"MULLER",  u"Mueller", u"Strauß",      u"STRAUSS",    u"Straus",      u"Æsa",    u"AEsa",
+      u"Œuvre", u"OEUVRE", u"e\u0301", u"\u00E9",  u"Jean-Pierre", u"Jeanpierre", u"jean pierre", u"L'Été",  u"l’ete",
+      u"Øre",   u"Ore",    u"Ÿves",    u"yves",    u"a\u0001b",    u"ab",         u"1",           u"\uFF11", u"Ñandú",
+      u"nandu", u"ﬁn",     u"fin",     u"Þorn",    u"thorn",       u"Zoë"};
+  for (const char16_t* a : textes)
+    for (const char16_t* b : textes) {
+      ASSERT_NO_FATAL_FAILURE(verifier(Q(a), Q(b)));
+      ASSERT_EQ(MemesSansAccents(u' ' + Q(a) + QStringLiteral("  "), Q(b), TypeRognage::Rogner),
+                ComparerSansAccents(Rogner(Q(a)), Rogner(Q(b))) == 0);
+    }
+}
+
+TEST(Utilitaires, ReplierAscii)
+{
+  const std::pair<const char16_t*, const char16_t*> cas[] = {
+      {u"Dupont", u"Dupont"}, {u"Élodie", u"Elodie"}, {u"Œ ß", u"? ?"}, {u"", u""}, {u"a\u0001", u"a\u0001"}};
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(ReplierAscii(Q(texte)), Q(attendu));
+}
+
 TEST(Utilitaires, AsciiApproche)
 {
   EXPECT_EQ(VersAsciiApproche(u"Élève à l'île, Ça ǖ"), QByteArray("Eleve a l'ile, Ca u"));

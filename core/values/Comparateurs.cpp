@@ -79,6 +79,11 @@ bool ComparerZonesMemoire(const void* a, const void* b, std::size_t longueur, in
 
 bool ComparerChaines(const QString& a, const QString& b, int32_t& r)
 {
+  // the same text is equal under any collation: index comparisons on several fields meet it at every tie
+  if (a == b) {
+    r = 0;
+    return false;
+  }
   return Signe(Collateur(false).compare(a, b), r);
 }
 
@@ -89,6 +94,10 @@ bool ComparerTextes(const QString& a, const QString& b, int32_t& r)
 
 bool ComparerChainesSensiblesCasse(const QString& a, const QString& b, int32_t& r)
 {
+  if (a == b) {
+    r = 0;
+    return false;
+  }
   return Signe(Collateur(true).compare(a, b), r);
 }
 

@@ -14,7 +14,16 @@ constexpr uint32_t cAvanceEnregistrement = 4;
 
 void Anticiper(const TXi* ATable, TIndexXi* AIndex, uint32_t ARang, int32_t ASens)
 {
-  const uint32_t loin = AIndex->NumeroDeRang(ARang + uint32_t(ASens * int32_t(cAvanceEmplacement)));
+  // an index whose list gives the articles needs no slot: the record some ranks on is asked for whole (the window
+  // copies every field)
+  TArticleXi_* article;
+  const uint32_t loin = AIndex->NumeroEtArticleDeRang(ARang + uint32_t(ASens * int32_t(cAvanceEmplacement)), article);
+  if (article) {
+    const char* p = reinterpret_cast<const char*>(article);
+    const TypeDescriptionArticle& d = ATable->Description();
+    for (const char* fin = p + d.Decalage + d.Taille; p < fin; p += 64) __builtin_prefetch(p);
+    return;
+  }
   if (loin != 0 && loin <= ATable->NumeroMaximum()) __builtin_prefetch(ATable->AdresseEmplacement(loin));
   const uint32_t proche = AIndex->NumeroDeRang(ARang + uint32_t(ASens * int32_t(cAvanceEnregistrement)));
   if (ATable->NumeroValide(proche)) {
@@ -47,13 +56,13 @@ void TGestionCourant_::Reinitialiser()
   FXi->Description().Finaliser(FPointeurFenetre, true);
 }
 
-bool TGestionCourant_::Positionner(uint32_t ANumero)
+bool TGestionCourant_::Positionner(uint32_t ANumero, const TArticleXi_* AArticle)
 {
   FNumeroArticleCourant = ANumero;
   int32_t statut = 0;
-  if (FXi->NumeroValide(ANumero)) {
-    const void* r = FXi->Enregistrement(FXi->ArticleValide(ANumero));
-    statut = FIndexCourant && FIndexCourant->ComparerArticle(ANumero, FPointeurFenetre) != 0 ? 2 : 1;
+  if (AArticle || FXi->NumeroValide(ANumero)) {
+    const void* r = FXi->Enregistrement(AArticle ? AArticle : FXi->ArticleValide(ANumero));
+    statut = FIndexCourant && FIndexCourant->ComparerEnregistrement(r, FPointeurFenetre) != 0 ? 2 : 1;
     CopierDansFenetre(r);
   } else {
     Reinitialiser();
@@ -72,7 +81,9 @@ bool TGestionCourant_::Acceder(uint32_t ANumeroArticle)
 bool TGestionCourant_::AccederParRang(TIndexXi* AIndex, uint32_t ARang)
 {
   FIndexCourant = AIndex;
-  return Positionner(AIndex->NumeroDeRang(ARang));
+  TArticleXi_* article;
+  const uint32_t n = AIndex->NumeroEtArticleDeRang(ARang, article);
+  return Positionner(n, article);
 }
 
 bool TGestionCourant_::AccederAuDernier(TIndexXi* AIndex)

@@ -46,7 +46,8 @@ class TGestionCourant_ : public TObject {
   void Reinitialiser();
 
 protected:
-  bool Positionner(uint32_t ANumero);
+  // AArticle: the live article of ANumero when the caller has it, else read from the slots.
+  bool Positionner(uint32_t ANumero, const TArticleXi_* AArticle = nullptr);
 
   std::vector<uint32_t> FItemsPile;
   uint32_t FCountPile = 0;

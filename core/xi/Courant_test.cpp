@@ -1,6 +1,7 @@
 #include "core/object/OptionsLibrairies.h"
 #include "core/testing/XiEssai.h"
 #include <gtest/gtest.h>
+#include <random>
 
 namespace kol::xi_test {
 namespace {
@@ -154,6 +155,54 @@ TEST_F(Courant, CreerEtAcceder)
   EXPECT_EQ(TGestionCourant_::StatutDernierAcces(), cStatutXiCree);
   EXPECT_EQ(g.CreerEtAcceder(), 0u); // same rank again: refused
   EXPECT_EQ(g.NumeroArticleCourant(), 4u);
+}
+
+// A walk of the window over a table of several blocks, forwards and backwards, on indexes whose lists give the
+// articles and on the numbers' index, while articles are modified, deleted, created and rolled back between steps:
+// the window always holds the record of the number reached, and that number is the one after (before) the last in
+// the index's present order.
+TEST(CourantParRang, LaFenetreSuitLIndexSousChangements)
+{
+  TXiFiche t;
+  std::mt19937 alea(5);
+  auto tirage = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  auto fiche = [&] {
+    return Fiche(tirage(0, 1000000), tirage(0, 30), tirage(0, 1) == 1, QString::number(tirage(0, 99)));
+  };
+  for (int i = 0; i < 1500; ++i) t.Creer(fiche());
+  auto& g = t.Courant();
+  for (TIndexXi* index : {static_cast<TIndexXi*>(t.FIndexRang), static_cast<TIndexXi*>(t.FIndexGroupe),
+                          static_cast<TIndexXi*>(t.FIndexActifs), t.IndexCreation()}) {
+    SCOPED_TRACE(index->ToString().toStdString());
+    for (const int sens : {1, -1}) {
+      bool ok = sens > 0 ? g.AccederAuPremier(index) : g.AccederAuDernier(index);
+      for (int pas = 0; ok; ++pas) {
+        const uint32_t n = g.NumeroArticleCourant();
+        ASSERT_TRUE(t.NumeroValide(n)) << pas;
+        ASSERT_EQ(g.Contenu, *t.EnregistrementType(n)) << pas;
+        if (pas % 40 == 7) {
+          // changes elsewhere, the current article's key moved, some of them undone
+          const bool transaction = pas % 80 == 7;
+          if (transaction) t.InitTransaction();
+          const std::vector<uint32_t> vivants = t.ListeNumeros();
+          const uint32_t autre = vivants[size_t(tirage(0, int(vivants.size()) - 1))];
+          if (autre != n) t.Supprimer(autre);
+          t.Creer(fiche());
+          TypeFiche f = g.Contenu;
+          f.Rang = tirage(0, 1000000);
+          f.Groupe = tirage(0, 30);
+          t.Modifier(n, f);
+          if (transaction) t.Rollback();
+          ASSERT_EQ(g.Contenu, *t.EnregistrementType(n)) << pas;
+        }
+        const uint32_t rang = index->RangDeNumero(n);
+        const uint32_t attendu =
+            sens > 0 ? index->NumeroDeRang(rang + 1) : (rang > 1 ? index->NumeroDeRang(rang - 1) : 0);
+        ok = sens > 0 ? g.Avancer(index) : g.Reculer(index);
+        ASSERT_EQ(g.NumeroArticleCourant(), ok ? attendu : 0u) << pas;
+      }
+    }
+  }
 }
 
 } // namespace

@@ -1015,17 +1015,26 @@ void TIndexComparaison_::SuivantEnAvance(uint32_t& ARang, uint32_t& ANumero)
   }
 }
 
-int32_t TIndexComparaison_::ComparerArticle(uint32_t ANumero, const void* AClef)
+uint32_t TIndexComparaison_::NumeroEtArticleDeRang(uint32_t ARang, TArticleXi_*& AArticle)
+{
+  Fusionner();
+  AArticle = nullptr;
+  if (ARang == 0 || ARang > uint32_t(FListeTriee.Count())) return 0;
+  const TypeEntreeTriee& e = FListeTriee.Entree(int32_t(ARang - 1));
+  AArticle = ArticleDeListe(e);
+  return e.Numero;
+}
+
+int32_t TIndexComparaison_::ComparerEnregistrement(const void* AEnregistrement, const void* AClef)
 {
   // the record is read anyway by the caller, so its first column is compared there rather than in the cache
-  const void* r = Rec(ANumero);
   if (FGenreCle == TypeCleCache::Entier) {
-    const int32_t c = Signe64(FLecteur(static_cast<const char*>(r) + FDecalage),
+    const int32_t c = Signe64(FLecteur(static_cast<const char*>(AEnregistrement) + FDecalage),
                               FLecteur(static_cast<const char*>(AClef) + FDecalage)) *
                       FSens;
     if (c != 0 || FUnSeulChamp) return c;
   }
-  return Comparer(r, AClef, 0);
+  return Comparer(AEnregistrement, AClef, 0);
 }
 
 std::vector<uint32_t> TIndexComparaison_::ListeNumeros()

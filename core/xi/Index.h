@@ -37,9 +37,20 @@ class TIndexXi : public THookXi {
     return FComparaison(FDonnees, AStocke, AClef, ANbChamps);
   }
   // The live article ANumero against a key record, over every field (as Comparer of its record).
-  virtual int32_t ComparerArticle(uint32_t ANumero, const void* AClef)
+  int32_t ComparerArticle(uint32_t ANumero, const void* AClef)
   {
-    return Comparer(FTable->Enregistrement(FTable->ArticleValide(ANumero)), AClef, 0);
+    return ComparerEnregistrement(FTable->Enregistrement(FTable->ArticleValide(ANumero)), AClef);
+  }
+  // The same for the record of a live article already at hand.
+  virtual int32_t ComparerEnregistrement(const void* AEnregistrement, const void* AClef)
+  {
+    return Comparer(AEnregistrement, AClef, 0);
+  }
+  // NumeroDeRang, and the article when the index gives it without the table's slots (nullptr otherwise).
+  virtual uint32_t NumeroEtArticleDeRang(uint32_t ARang, TArticleXi_*& AArticle)
+  {
+    AArticle = nullptr;
+    return NumeroDeRang(ARang);
   }
 
 protected:
@@ -58,7 +69,7 @@ class TIndexCreation_ : public TIndexXi {
   uint32_t RangDeNumero(uint32_t ANumero) override;
   std::vector<uint32_t> ListeNumeros() override { return FTable->ListeNumeros(); }
   int32_t NombreArticles() override { return int32_t(FTable->NombreArticles()); }
-  int32_t ComparerArticle(uint32_t, const void*) override { return 0; }
+  int32_t ComparerEnregistrement(const void*, const void*) override { return 0; }
 };
 
 class TIndexComparaison_ : public TIndexXi {
@@ -145,7 +156,8 @@ class TIndexComparaison_ : public TIndexXi {
   // pending; no place otherwise (its next step goes by Suivant).
   void PlacerParcours(TypeParcoursIndex& AParcours) const;
   // An integer first column compared here, without the field comparer.
-  int32_t ComparerArticle(uint32_t ANumero, const void* AClef) override;
+  int32_t ComparerEnregistrement(const void* AEnregistrement, const void* AClef) override;
+  uint32_t NumeroEtArticleDeRang(uint32_t ARang, TArticleXi_*& AArticle) override;
 
   // Raises when two neighbours are out of order (debug check), the pending ones merged first; reads the records,
   // never the key cache.
