@@ -87,30 +87,11 @@ struct TRelationEleve {
   double Debut, Fin;
   bool Vivante = true;
 };
-struct TComposition {
-  uint32_t Groupe;
-  TypeGenreRessource Genre;
-  uint32_t Composante;
-  bool Vivante = true;
-};
-struct TRelationPersonnel {
-  uint32_t Personnel;
-  TypeGenreRessource Genre;
-  uint32_t Ressource;
-  bool Vivante = true;
-};
 
 struct TConteneurs {
   std::vector<TRelationEleve> Relations;
   std::unordered_map<uint64_t, std::vector<uint32_t>> RelationsParRessource; // (kind, resource) -> relations
   std::unordered_map<uint32_t, std::vector<uint32_t>> RelationsParEleve;
-  std::vector<TComposition> Compositions;
-  std::unordered_map<uint64_t, std::vector<uint32_t>> CompositionsParComposante;
-  std::unordered_map<uint32_t, std::vector<uint32_t>> CompositionsParGroupe;
-  std::vector<TRelationPersonnel> RelationsPersonnels;
-  std::unordered_map<uint64_t, std::vector<uint32_t>> RelationsPersonnelsParRessource;
-  std::unordered_map<uint32_t, std::vector<uint32_t>> PartiesParClasse, PartitionsParClasse;
-  std::unordered_map<uint32_t, bool> Classes;
   std::unordered_map<QString, std::vector<uint32_t>> ElevesParNomsPlies;
 
   TConteneurs()
@@ -123,24 +104,6 @@ struct TConteneurs {
       RelationsParRessource[Cle(r.GenreRessource, r.NumeroRessource)].push_back(i);
       RelationsParEleve[r.NumeroEleve].push_back(i);
     }
-    for (uint32_t n : b.XiRelationGroupeComposante->ListeNumeros()) {
-      const TypeRelationGroupeComposante& r = *b.XiRelationGroupeComposante->EnregistrementType(n);
-      const auto i = uint32_t(Compositions.size());
-      Compositions.push_back({r.NumeroGroupe, r.GenreComposante, r.NumeroComposante});
-      CompositionsParComposante[Cle(r.GenreComposante, r.NumeroComposante)].push_back(i);
-      CompositionsParGroupe[r.NumeroGroupe].push_back(i);
-    }
-    for (uint32_t n : b.XiRelationPersonnelRessource->ListeNumeros()) {
-      const TypeRelationPersonnelRessource& r = *b.XiRelationPersonnelRessource->EnregistrementType(n);
-      const auto i = uint32_t(RelationsPersonnels.size());
-      RelationsPersonnels.push_back({r.NumeroPersonnel, r.GenreRessource, r.NumeroRessource});
-      RelationsPersonnelsParRessource[Cle(r.GenreRessource, r.NumeroRessource)].push_back(i);
-    }
-    for (uint32_t n : b.XiPartieDeClasse->ListeNumeros())
-      PartiesParClasse[b.XiPartieDeClasse->EnregistrementType(n)->NumeroClasse].push_back(n);
-    for (uint32_t n : b.XiPartition->ListeNumeros())
-      PartitionsParClasse[b.XiPartition->EnregistrementType(n)->NumeroClasse].push_back(n);
-    for (uint32_t n : Lycee().Classes) Classes[n] = true;
     for (uint32_t n : Lycee().Eleves) {
       const TypeEleve& e = *b.XiEleve->EnregistrementType(n);
       ElevesParNomsPlies[banc::Plier(e.Nom) + u'\t' + banc::Plier(e.Prenom)].push_back(n);
@@ -174,87 +137,6 @@ struct TConteneurs {
     std::sort(ARessources.begin(), ARessources.end());
     ARessources.erase(std::unique(ARessources.begin(), ARessources.end()), ARessources.end());
   }
-
-  // ---- a class deleted with what refers to it, each step journaled so that it can be undone ----
-  struct TJournal {
-    std::vector<std::pair<uint64_t, std::vector<uint32_t>>> ListesRessources, ListesComposantes, ListesPersonnels;
-    std::vector<std::pair<uint32_t, uint32_t>> RetiresDeLEleve, RetiresDuGroupe; // (owner, relation)
-    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> Parties, Partitions;
-    uint32_t Classe = 0;
-    size_t Supprimes = 0;
-  };
-  static void Retirer(std::vector<uint32_t>& AListe, uint32_t AValeur)
-  {
-    const auto it = std::find(AListe.begin(), AListe.end(), AValeur);
-    if (it != AListe.end()) AListe.erase(it);
-  }
-  void SupprimerRessource(TypeGenreRessource AGenre, uint32_t ARessource, TJournal& AJournal)
-  {
-    const uint64_t cle = Cle(AGenre, ARessource);
-    if (auto it = RelationsParRessource.find(cle); it != RelationsParRessource.end()) {
-      for (uint32_t i : it->second) {
-        Relations[i].Vivante = false;
-        Retirer(RelationsParEleve[Relations[i].Eleve], i);
-        AJournal.RetiresDeLEleve.emplace_back(Relations[i].Eleve, i);
-      }
-      AJournal.Supprimes += it->second.size();
-      AJournal.ListesRessources.emplace_back(cle, std::move(it->second));
-      RelationsParRessource.erase(it);
-    }
-    if (auto it = CompositionsParComposante.find(cle); it != CompositionsParComposante.end()) {
-      for (uint32_t i : it->second) {
-        Compositions[i].Vivante = false;
-        Retirer(CompositionsParGroupe[Compositions[i].Groupe], i);
-        AJournal.RetiresDuGroupe.emplace_back(Compositions[i].Groupe, i);
-      }
-      AJournal.Supprimes += it->second.size();
-      AJournal.ListesComposantes.emplace_back(cle, std::move(it->second));
-      CompositionsParComposante.erase(it);
-    }
-    if (auto it = RelationsPersonnelsParRessource.find(cle); it != RelationsPersonnelsParRessource.end()) {
-      for (uint32_t i : it->second) RelationsPersonnels[i].Vivante = false;
-      AJournal.Supprimes += it->second.size();
-      AJournal.ListesPersonnels.emplace_back(cle, std::move(it->second));
-      RelationsPersonnelsParRessource.erase(it);
-    }
-    ++AJournal.Supprimes;
-  }
-  void SupprimerClasse(uint32_t AClasse, TJournal& AJournal)
-  {
-    if (auto it = PartiesParClasse.find(AClasse); it != PartiesParClasse.end()) {
-      for (uint32_t p : it->second) SupprimerRessource(PartieDivision, p, AJournal);
-      AJournal.Parties.emplace_back(AClasse, std::move(it->second));
-      PartiesParClasse.erase(it);
-    }
-    if (auto it = PartitionsParClasse.find(AClasse); it != PartitionsParClasse.end()) {
-      AJournal.Supprimes += it->second.size();
-      AJournal.Partitions.emplace_back(AClasse, std::move(it->second));
-      PartitionsParClasse.erase(it);
-    }
-    SupprimerRessource(Classe, AClasse, AJournal);
-    Classes.erase(AClasse);
-    AJournal.Classe = AClasse;
-  }
-  void Defaire(TJournal& AJournal)
-  {
-    Classes[AJournal.Classe] = true;
-    for (auto& [c, l] : AJournal.Partitions) PartitionsParClasse[c] = std::move(l);
-    for (auto& [c, l] : AJournal.Parties) PartiesParClasse[c] = std::move(l);
-    for (auto& [cle, l] : AJournal.ListesPersonnels) {
-      for (uint32_t i : l) RelationsPersonnels[i].Vivante = true;
-      RelationsPersonnelsParRessource[cle] = std::move(l);
-    }
-    for (auto& [cle, l] : AJournal.ListesComposantes) {
-      for (uint32_t i : l) Compositions[i].Vivante = true;
-      CompositionsParComposante[cle] = std::move(l);
-    }
-    for (auto& [g, i] : AJournal.RetiresDuGroupe) CompositionsParGroupe[g].push_back(i);
-    for (auto& [cle, l] : AJournal.ListesRessources) {
-      for (uint32_t i : l) Relations[i].Vivante = true;
-      RelationsParRessource[cle] = std::move(l);
-    }
-    for (auto& [e, i] : AJournal.RetiresDeLEleve) RelationsParEleve[e].push_back(i);
-  }
 };
 
 TConteneurs& Conteneurs()
@@ -273,25 +155,14 @@ int ComparerSansAccentsSqlite(void*, int l1, const void* p1, int l2, const void*
 
 struct TSqliteLycee {
   banc::TSqliteMemoire Db{
-      "CREATE TABLE classes(id INTEGER PRIMARY KEY);"
-      "CREATE TABLE partitions(id INTEGER PRIMARY KEY, classe INTEGER);"
-      "CREATE INDEX partitions_classe ON partitions(classe);"
-      "CREATE TABLE parties(id INTEGER PRIMARY KEY, classe INTEGER, partition INTEGER);"
-      "CREATE INDEX parties_classe ON parties(classe);"
       "CREATE TABLE relations(id INTEGER PRIMARY KEY, genre INTEGER, ressource INTEGER, eleve INTEGER, debut REAL,"
       " fin REAL);"
       "CREATE INDEX relations_ressource ON relations(genre, ressource, fin, eleve);"
       "CREATE INDEX relations_eleve ON relations(eleve, genre, fin, ressource);"
-      "CREATE TABLE compositions(id INTEGER PRIMARY KEY, groupe INTEGER, genre INTEGER, composante INTEGER);"
-      "CREATE INDEX compositions_composante ON compositions(genre, composante);"
-      "CREATE INDEX compositions_groupe ON compositions(groupe);"
-      "CREATE TABLE personnels(id INTEGER PRIMARY KEY, personnel INTEGER, genre INTEGER, ressource INTEGER);"
-      "CREATE INDEX personnels_ressource ON personnels(ressource, genre);"
       "CREATE TABLE eleves(id INTEGER PRIMARY KEY, nom TEXT, prenom TEXT);"};
   sqlite3_stmt* ElevesDeLaClasse = nullptr;
   sqlite3_stmt* GroupesDeLEleve = nullptr;
   sqlite3_stmt* ParNom = nullptr;
-  std::vector<sqlite3_stmt*> Suppressions;
 
   TSqliteLycee()
   {
@@ -299,16 +170,6 @@ struct TSqliteLycee {
     Db.Executer("CREATE INDEX eleves_noms ON eleves(nom COLLATE SA, prenom COLLATE SA);");
     TBaseXiKol& b = *Lycee().Base;
     Db.Executer("BEGIN");
-    Inserer("INSERT INTO classes VALUES(?1)", Lycee().Classes, [](uint32_t, sqlite3_stmt*) {});
-    Inserer("INSERT INTO partitions VALUES(?1, ?2)", b.XiPartition->ListeNumeros(), [&](uint32_t n, sqlite3_stmt* s) {
-      sqlite3_bind_int64(s, 2, b.XiPartition->EnregistrementType(n)->NumeroClasse);
-    });
-    Inserer("INSERT INTO parties VALUES(?1, ?2, ?3)", b.XiPartieDeClasse->ListeNumeros(),
-            [&](uint32_t n, sqlite3_stmt* s) {
-              const TypePartieDeClasse& p = *b.XiPartieDeClasse->EnregistrementType(n);
-              sqlite3_bind_int64(s, 2, p.NumeroClasse);
-              sqlite3_bind_int64(s, 3, p.NumeroPartition);
-            });
     Inserer("INSERT INTO relations VALUES(?1, ?2, ?3, ?4, ?5, ?6)", b.XiRelationRessourceEleve->ListeNumeros(),
             [&](uint32_t n, sqlite3_stmt* s) {
               const TypeRelationRessourceEleve& r = *b.XiRelationRessourceEleve->EnregistrementType(n);
@@ -317,20 +178,6 @@ struct TSqliteLycee {
               sqlite3_bind_int64(s, 4, r.NumeroEleve);
               sqlite3_bind_double(s, 5, r.DateDebut.Valeur);
               sqlite3_bind_double(s, 6, r.DateFin.Valeur);
-            });
-    Inserer("INSERT INTO compositions VALUES(?1, ?2, ?3, ?4)", b.XiRelationGroupeComposante->ListeNumeros(),
-            [&](uint32_t n, sqlite3_stmt* s) {
-              const TypeRelationGroupeComposante& r = *b.XiRelationGroupeComposante->EnregistrementType(n);
-              sqlite3_bind_int64(s, 2, r.NumeroGroupe);
-              sqlite3_bind_int(s, 3, int(r.GenreComposante));
-              sqlite3_bind_int64(s, 4, r.NumeroComposante);
-            });
-    Inserer("INSERT INTO personnels VALUES(?1, ?2, ?3, ?4)", b.XiRelationPersonnelRessource->ListeNumeros(),
-            [&](uint32_t n, sqlite3_stmt* s) {
-              const TypeRelationPersonnelRessource& r = *b.XiRelationPersonnelRessource->EnregistrementType(n);
-              sqlite3_bind_int64(s, 2, r.NumeroPersonnel);
-              sqlite3_bind_int(s, 3, int(r.GenreRessource));
-              sqlite3_bind_int64(s, 4, r.NumeroRessource);
             });
     Inserer("INSERT INTO eleves VALUES(?1, ?2, ?3)", Lycee().Eleves, [&](uint32_t n, sqlite3_stmt* s) {
       const TypeEleve& e = *b.XiEleve->EnregistrementType(n);
@@ -349,22 +196,9 @@ struct TSqliteLycee {
                      " ORDER BY ressource")
                         .constData());
     ParNom = Db.Preparer("SELECT id FROM eleves WHERE nom = ?1 COLLATE SA AND prenom = ?2 COLLATE SA");
-    for (const char* sql : {
-             "DELETE FROM relations WHERE genre = 3 AND ressource IN (SELECT id FROM parties WHERE classe = ?1)",
-             "DELETE FROM relations WHERE genre = 2 AND ressource = ?1",
-             "DELETE FROM compositions WHERE genre = 3 AND composante IN (SELECT id FROM parties WHERE classe = ?1)",
-             "DELETE FROM compositions WHERE genre = 2 AND composante = ?1",
-             "DELETE FROM personnels WHERE ressource IN (SELECT id FROM parties WHERE classe = ?1) AND genre = 3",
-             "DELETE FROM personnels WHERE ressource = ?1 AND genre = 2",
-             "DELETE FROM parties WHERE classe = ?1",
-             "DELETE FROM partitions WHERE classe = ?1",
-             "DELETE FROM classes WHERE id = ?1",
-         })
-      Suppressions.push_back(Db.Preparer(sql));
   }
   ~TSqliteLycee()
   {
-    for (sqlite3_stmt* s : Suppressions) sqlite3_finalize(s);
     sqlite3_finalize(ElevesDeLaClasse);
     sqlite3_finalize(GroupesDeLEleve);
     sqlite3_finalize(ParNom);
@@ -575,33 +409,234 @@ void SupprimerClasseProjet(benchmark::State& AEtat)
 }
 BENCHMARK(SupprimerClasseProjet)->Name("SupprimerClasse/projet")->Unit(benchmark::kMicrosecond);
 
+// The references delete what the engine deletes: every table reached from the classes through the tables' own
+// reference declarations, each reference of theirs kept as a list of referring articles per referenced article. A
+// deleted article leaves the lists of the articles it refers to, as it leaves the engine's reference indexes.
+struct TCascade {
+  struct TDeclaration {
+    size_t Proprietaire = 0; // in Tables
+    // the referenced tables, with their place in Tables
+    std::vector<std::pair<const TXiClientServeur_*, size_t>> Cibles;
+    // by referring article: what it refers to, 0 none
+    std::vector<uint64_t> Cle;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> Referencants; // (table, number) -> referring articles
+  };
+  struct TTable {
+    const TXiClientServeur_* Xi = nullptr;
+    bool DansLaCascade = false;
+    std::vector<size_t> Entrantes, Sortantes; // declarations
+  };
+  std::vector<TTable> Tables;
+  std::vector<TDeclaration> Declarations;
+  std::vector<std::vector<uint8_t>> Vivants; // by table of the cascade, by number
+
+  size_t Place(const TXiClientServeur_* ATable)
+  {
+    for (size_t i = 0; i < Tables.size(); ++i)
+      if (Tables[i].Xi == ATable) return i;
+    Tables.emplace_back().Xi = ATable;
+    return Tables.size() - 1;
+  }
+  static uint64_t CleDe(size_t ATable, uint32_t ANumero) { return (uint64_t(ATable) + 1) << 32 | ANumero; }
+
+  explicit TCascade(const TXiClientServeur_& ARacine)
+  {
+    std::vector<size_t> aVoir{Place(&ARacine)};
+    Tables[0].DansLaCascade = true;
+    while (!aVoir.empty()) {
+      const TXiClientServeur_* t = Tables[aVoir.back()].Xi;
+      aVoir.pop_back();
+      for (const TReferencement* r : t->ReferencementsEntrants()) {
+        const size_t p = Place(r->Owner());
+        if (!Tables[p].DansLaCascade) {
+          Tables[p].DansLaCascade = true;
+          aVoir.push_back(p);
+        }
+      }
+    }
+    // every declaration of the tables of the cascade, whatever it refers to
+    for (size_t i = 0; i < Tables.size(); ++i) {
+      if (!Tables[i].DansLaCascade) continue;
+      const TXiClientServeur_& t = *Tables[i].Xi;
+      for (const TReferencement* r : t.ReferencementsSortants()) {
+        TDeclaration d;
+        d.Proprietaire = i;
+        for (TXiClientServeur_* cible : r->TablesReferencees())
+          if (cible && std::find_if(d.Cibles.begin(), d.Cibles.end(),
+                                    [cible](const auto& c) { return c.first == cible; }) == d.Cibles.end())
+            d.Cibles.emplace_back(cible, Place(cible));
+        d.Cle.assign(t.NumeroMaximum() + 1, 0);
+        for (uint32_t n : t.ListeNumeros()) {
+          const void* e = t.EnregistrementDe(n);
+          const TXiClientServeur_* cible = r->TableReferencee(e);
+          const uint32_t v = cible ? r->NumeroReference(e) : 0;
+          if (v == 0 || (cible == &t && v == n)) continue;
+          d.Cle[n] = CleDe(Place(cible), v);
+          d.Referencants[d.Cle[n]].push_back(n);
+        }
+        Tables[i].Sortantes.push_back(Declarations.size());
+        for (const auto& [cible, p] : d.Cibles) Tables[p].Entrantes.push_back(Declarations.size());
+        Declarations.push_back(std::move(d));
+      }
+    }
+    Vivants.resize(Tables.size());
+    for (size_t i = 0; i < Tables.size(); ++i) {
+      if (!Tables[i].DansLaCascade) continue;
+      Vivants[i].assign(Tables[i].Xi->NumeroMaximum() + 1, 0);
+      for (uint32_t n : Tables[i].Xi->ListeNumeros()) Vivants[i][n] = 1;
+    }
+  }
+
+  struct TJournal {
+    std::vector<std::pair<size_t, uint32_t>> Supprimes;
+    std::vector<std::pair<size_t, uint32_t>> Retraits; // (declaration, referring article)
+  };
+  void Supprimer(size_t ATable, uint32_t ANumero, TJournal& AJournal)
+  {
+    const uint64_t cle = CleDe(ATable, ANumero);
+    for (size_t d : Tables[ATable].Entrantes) {
+      const auto it = Declarations[d].Referencants.find(cle);
+      if (it == Declarations[d].Referencants.end()) continue;
+      const std::vector<uint32_t> referencants = it->second;
+      const size_t p = Declarations[d].Proprietaire;
+      for (uint32_t n : referencants)
+        if (Vivants[p][n]) Supprimer(p, n, AJournal);
+    }
+    for (size_t d : Tables[ATable].Sortantes) {
+      TDeclaration& decl = Declarations[d];
+      if (decl.Cle[ANumero] == 0) continue;
+      std::vector<uint32_t>& l = decl.Referencants[decl.Cle[ANumero]];
+      l.erase(std::find(l.begin(), l.end(), ANumero));
+      AJournal.Retraits.emplace_back(d, ANumero);
+    }
+    Vivants[ATable][ANumero] = 0;
+    AJournal.Supprimes.emplace_back(ATable, ANumero);
+  }
+  void Defaire(TJournal& AJournal)
+  {
+    for (auto& [t, n] : AJournal.Supprimes) Vivants[t][n] = 1;
+    for (auto it = AJournal.Retraits.rbegin(); it != AJournal.Retraits.rend(); ++it) {
+      TDeclaration& decl = Declarations[it->first];
+      decl.Referencants[decl.Cle[it->second]].push_back(it->second);
+    }
+  }
+};
+
+TCascade& Cascade()
+{
+  static TCascade c(*Lycee().Base->XiClasse);
+  return c;
+}
+
 void SupprimerClasseReference(benchmark::State& AEtat)
 {
-  TConteneurs& c = Conteneurs();
+  TCascade& c = Cascade();
   size_t supprimes = 0;
   for (auto _ : AEtat) {
-    TConteneurs::TJournal journal;
-    c.SupprimerClasse(Lycee().ClasseSupprimee, journal);
-    supprimes = journal.Supprimes;
+    TCascade::TJournal journal;
+    c.Supprimer(0, Lycee().ClasseSupprimee, journal);
+    supprimes = journal.Supprimes.size();
     c.Defaire(journal);
   }
   AEtat.counters["supprimes"] = double(supprimes);
 }
 BENCHMARK(SupprimerClasseReference)->Name("SupprimerClasse/reference")->Unit(benchmark::kMicrosecond);
 
+// The same tables in SQLite: a row per article with a column per reference (and its table's place for a reference
+// by genre), an index on each, the referring rows found and deleted first.
+struct TSqliteCascade {
+  banc::TSqliteMemoire Db{""};
+  std::vector<sqlite3_stmt*> Referencants; // by declaration
+  std::vector<sqlite3_stmt*> Suppressions; // by table
+  const TCascade& C = Cascade();
+
+  static QByteArray Colonne(size_t ADeclaration) { return "r" + QByteArray::number(qulonglong(ADeclaration)); }
+  static QByteArray Table(size_t ATable) { return "t" + QByteArray::number(qulonglong(ATable)); }
+  bool ParGenre(size_t ADeclaration) const { return C.Declarations[ADeclaration].Cibles.size() > 1; }
+
+  TSqliteCascade()
+  {
+    Referencants.resize(C.Declarations.size());
+    Suppressions.resize(C.Tables.size());
+    Db.Executer("BEGIN");
+    for (size_t t = 0; t < C.Tables.size(); ++t) {
+      if (!C.Tables[t].DansLaCascade) continue;
+      QByteArray sql = "CREATE TABLE " + Table(t) + "(id INTEGER PRIMARY KEY";
+      QByteArray valeurs = "?1";
+      int place = 1;
+      for (size_t d : C.Tables[t].Sortantes) {
+        sql += ", " + Colonne(d) + " INTEGER, g" + Colonne(d) + " INTEGER";
+        valeurs += ", ?" + QByteArray::number(place + 1) + ", ?" + QByteArray::number(place + 2);
+        place += 2;
+      }
+      Db.Executer((sql + ")").constData());
+      for (size_t d : C.Tables[t].Sortantes)
+        Db.Executer(("CREATE INDEX i" + Colonne(d) + " ON " + Table(t) + "(" +
+                     (ParGenre(d) ? "g" + Colonne(d) + ", " : QByteArray()) + Colonne(d) + ")")
+                        .constData());
+      sqlite3_stmt* s = Db.Preparer(("INSERT INTO " + Table(t) + " VALUES(" + valeurs + ")").constData());
+      for (uint32_t n = 1; n < C.Vivants[t].size(); ++n) {
+        if (!C.Vivants[t][n]) continue;
+        sqlite3_bind_int64(s, 1, n);
+        int p = 1;
+        for (size_t d : C.Tables[t].Sortantes) {
+          const uint64_t cle = C.Declarations[d].Cle[n];
+          sqlite3_bind_int64(s, ++p, int64_t(cle & 0xFFFFFFFFu));
+          sqlite3_bind_int64(s, ++p, int64_t(cle >> 32));
+        }
+        sqlite3_step(s);
+        sqlite3_reset(s);
+      }
+      sqlite3_finalize(s);
+      Suppressions[t] = Db.Preparer(("DELETE FROM " + Table(t) + " WHERE id = ?1").constData());
+    }
+    Db.Executer("COMMIT");
+    for (size_t d = 0; d < C.Declarations.size(); ++d)
+      Referencants[d] =
+          Db.Preparer(("SELECT id FROM " + Table(C.Declarations[d].Proprietaire) + " WHERE " +
+                       (ParGenre(d) ? "g" + Colonne(d) + " = ?2 AND " : QByteArray()) + Colonne(d) + " = ?1")
+                          .constData());
+  }
+  ~TSqliteCascade()
+  {
+    for (sqlite3_stmt* s : Referencants) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : Suppressions) sqlite3_finalize(s);
+  }
+  int64_t Supprimer(size_t ATable, uint32_t ANumero)
+  {
+    int64_t supprimes = 0;
+    std::vector<uint32_t> referencants;
+    for (size_t d : C.Tables[ATable].Entrantes) {
+      sqlite3_stmt* s = Referencants[d];
+      sqlite3_bind_int64(s, 1, ANumero);
+      if (ParGenre(d)) sqlite3_bind_int64(s, 2, int64_t(ATable) + 1);
+      referencants.clear();
+      while (sqlite3_step(s) == SQLITE_ROW) referencants.push_back(uint32_t(sqlite3_column_int64(s, 0)));
+      sqlite3_reset(s);
+      for (uint32_t n : referencants) supprimes += Supprimer(C.Declarations[d].Proprietaire, n);
+    }
+    sqlite3_stmt* s = Suppressions[ATable];
+    sqlite3_bind_int64(s, 1, ANumero);
+    sqlite3_step(s);
+    supprimes += sqlite3_changes(Db.db);
+    sqlite3_reset(s);
+    return supprimes;
+  }
+};
+
+TSqliteCascade& SqliteCascade()
+{
+  static TSqliteCascade s;
+  return s;
+}
+
 void SupprimerClasseSqlite(benchmark::State& AEtat)
 {
-  TSqliteLycee& s = Sqlite();
+  TSqliteCascade& s = SqliteCascade();
   int64_t supprimes = 0;
   for (auto _ : AEtat) {
-    supprimes = 0;
     s.Db.Executer("BEGIN");
-    for (sqlite3_stmt* st : s.Suppressions) {
-      sqlite3_bind_int64(st, 1, Lycee().ClasseSupprimee);
-      sqlite3_step(st);
-      supprimes += sqlite3_changes(s.Db.db);
-      sqlite3_reset(st);
-    }
+    supprimes = s.Supprimer(0, Lycee().ClasseSupprimee);
     s.Db.Executer("ROLLBACK");
   }
   AEtat.counters["supprimes"] = double(supprimes);

@@ -138,7 +138,8 @@ TAllocateurRawObjects::~TAllocateurRawObjects()
 
 void TAllocateurRawObjects::Clear()
 {
-  if (FNbElemsAlloues && FClass.Detruire) DetruireTousLesObjets();
+  // the blocks go next: the elements need not join the recycle list first
+  if (FNbElemsAlloues && FClass.Detruire) ParcourirElementsVivants([this](void* o) { FClass.Detruire(o); });
   LibererBlocs();
 }
 

@@ -3,6 +3,7 @@
 #include "core/object/Format.h"
 #include "core/object/Ressources.h"
 #include <algorithm>
+#include <bit>
 
 namespace kol {
 
@@ -33,7 +34,10 @@ void TCollection_Transactionnelle<T>::Inserer(int32_t APos, T AVal)
 {
   VerifierPosition(APos, Count());
   AssurerCapacite();
-  FItems.insert(FItems.begin() + APos, AVal);
+  if (size_t(APos) == FItems.size())
+    FItems.push_back(AVal);
+  else
+    FItems.insert(FItems.begin() + APos, AVal);
   if (Journaliser()) FJournal->AjouterOpPosVal(TypeGenreRollback::opDel, APos, AVal);
 }
 
@@ -253,39 +257,78 @@ void TListeTrieeParNumeros::VerifierPosition(int32_t APos, int32_t AMax) const
 
 TListeTrieeParNumeros::TypePlace TListeTrieeParNumeros::Localiser(int32_t APos) const
 {
-  const auto& debuts = FStockage.Debuts;
-  const int32_t nb = int32_t(debuts.size());
+  const auto& blocs = FStockage.Blocs;
+  const int32_t nb = int32_t(blocs.size());
   if (nb == 0) return {0, 0};
-  if (APos >= FStockage.Count) return {nb - 1, APos - debuts.back()};
+  if (APos >= FStockage.Count) return {nb - 1, APos - (FStockage.Count - int32_t(blocs.back().size()))};
   int32_t b = FDernierBloc;
-  if (b >= nb || APos < debuts[size_t(b)] || (b + 1 < nb && APos >= debuts[size_t(b) + 1])) {
-    b = int32_t(std::upper_bound(debuts.begin(), debuts.end(), APos) - debuts.begin()) - 1;
-    FDernierBloc = b;
+  if (b >= 0 && b < nb) {
+    const int32_t d = FDernierDebut;
+    if (APos >= d) {
+      const int32_t fin = d + int32_t(blocs[size_t(b)].size());
+      if (APos < fin) return {b, APos - d};
+      if (b + 1 < nb && APos < fin + int32_t(blocs[size_t(b) + 1].size())) {
+        // a walk stepping into the next block
+        FDernierBloc = b + 1;
+        FDernierDebut = fin;
+        return {b + 1, APos - fin};
+      }
+    }
   }
-  return {b, APos - debuts[size_t(b)]};
+  // descent of the tree: the last block whose start is at most APos
+  const auto& sommes = FStockage.Sommes;
+  int32_t i = 0, reste = APos;
+  for (int32_t pas = std::bit_floor(uint32_t(nb)); pas > 0; pas >>= 1)
+    if (i + pas <= nb && sommes[size_t(i + pas)] <= reste) {
+      i += pas;
+      reste -= sommes[size_t(i)];
+    }
+  b = i;
+  FDernierBloc = b;
+  FDernierDebut = APos - reste;
+  return {b, reste};
 }
 
-void TListeTrieeParNumeros::Decaler(int32_t ADepuisBloc, int32_t ADelta)
+void TListeTrieeParNumeros::Ajuster(int32_t ABloc, int32_t ADelta)
 {
-  for (auto it = FStockage.Debuts.begin() + ADepuisBloc; it != FStockage.Debuts.end(); ++it) *it += ADelta;
+  auto& sommes = FStockage.Sommes;
+  const int32_t nb = int32_t(sommes.size()) - 1;
+  for (int32_t i = ABloc + 1; i <= nb; i += i & -i) sommes[size_t(i)] += ADelta;
+}
+
+void TListeTrieeParNumeros::RefaireSommes()
+{
+  const auto& blocs = FStockage.Blocs;
+  auto& sommes = FStockage.Sommes;
+  const size_t nb = blocs.size();
+  sommes.assign(nb + 1, 0);
+  for (size_t i = 1; i <= nb; ++i) {
+    sommes[i] += int32_t(blocs[i - 1].size());
+    const size_t parent = i + (i & (~i + 1));
+    if (parent <= nb) sommes[parent] += sommes[i];
+  }
+  OublierDernier();
 }
 
 void TListeTrieeParNumeros::Inserer(int32_t APos, TypeEntreeTriee AVal)
 {
   auto& blocs = FStockage.Blocs;
-  auto& debuts = FStockage.Debuts;
   const int32_t taillePleine = 2 * FTailleBloc;
   if (blocs.empty()) {
     blocs.emplace_back().reserve(size_t(FTailleBloc));
-    debuts.push_back(0);
+    FStockage.Sommes.assign(2, 0);
   }
   auto [b, o] = Localiser(APos);
+  int32_t debut = APos - o;
   if (o == int32_t(blocs[size_t(b)].size()) && o >= taillePleine) {
     // past the end of a full last block (a list filled in order): a new block, full ones stay full
     blocs.emplace_back().reserve(size_t(FTailleBloc));
-    debuts.push_back(FStockage.Count);
+    // the new node sums the blocks from the one after the previous node's span to the new one, which is empty
+    const int32_t i = int32_t(blocs.size());
+    FStockage.Sommes.push_back(FStockage.Count - Debut(i - (i & -i)));
     ++b;
     o = 0;
+    debut = FStockage.Count;
   } else if (int32_t(blocs[size_t(b)].size()) >= taillePleine) {
     // split in halves, then insert into the half that holds the place
     std::vector<TypeEntreeTriee>& plein = blocs[size_t(b)];
@@ -293,44 +336,44 @@ void TListeTrieeParNumeros::Inserer(int32_t APos, TypeEntreeTriee AVal)
     seconde.reserve(size_t(taillePleine));
     plein.resize(size_t(FTailleBloc));
     blocs.insert(blocs.begin() + b + 1, std::move(seconde));
-    debuts.insert(debuts.begin() + b + 1, debuts[size_t(b)] + FTailleBloc);
+    RefaireSommes();
     if (o > FTailleBloc) {
       ++b;
       o -= FTailleBloc;
+      debut += FTailleBloc;
     }
   }
   ++FVersion;
   std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
   bloc.insert(bloc.begin() + o, AVal);
-  Decaler(b + 1, 1);
+  Ajuster(b, 1);
   ++FStockage.Count;
   FDernierBloc = b;
+  FDernierDebut = debut;
 }
 
 TypeEntreeTriee TListeTrieeParNumeros::Retirer(int32_t APos)
 {
   auto& blocs = FStockage.Blocs;
-  auto& debuts = FStockage.Debuts;
   const auto [b, o] = Localiser(APos);
   ++FVersion;
   std::vector<TypeEntreeTriee>& bloc = blocs[size_t(b)];
   const TypeEntreeTriee valeur = bloc[size_t(o)];
   bloc.erase(bloc.begin() + o);
-  Decaler(b + 1, -1);
   --FStockage.Count;
   if (bloc.empty()) {
     blocs.erase(blocs.begin() + b);
-    debuts.erase(debuts.begin() + b);
+    RefaireSommes();
   } else if (int32_t(bloc.size()) < FTailleBloc / 4 && size_t(b) + 1 < blocs.size() &&
              int32_t(bloc.size() + blocs[size_t(b) + 1].size()) <= FTailleBloc) {
     // a nearly empty block joins the next one, so that deletions do not leave a dust of blocks
     std::vector<TypeEntreeTriee>& suivant = blocs[size_t(b) + 1];
     suivant.insert(suivant.begin(), bloc.begin(), bloc.end());
-    debuts[size_t(b) + 1] = debuts[size_t(b)];
     blocs.erase(blocs.begin() + b);
-    debuts.erase(debuts.begin() + b);
+    RefaireSommes();
+  } else {
+    Ajuster(b, -1);
   }
-  FDernierBloc = 0;
   return valeur;
 }
 
@@ -366,7 +409,7 @@ void TListeTrieeParNumeros::Clear()
     FJournal->AjouterRestore(std::move(FStockage), nombre);
   }
   FStockage = TypeBlocs();
-  FDernierBloc = 0;
+  OublierDernier();
   ++FVersion;
 }
 
@@ -387,9 +430,9 @@ void TListeTrieeParNumeros::Assign(std::span<const TypeEntreeTriee> AEntrees)
     std::vector<TypeEntreeTriee>& bloc = FStockage.Blocs.emplace_back();
     bloc.reserve(size_t(2 * FTailleBloc));
     bloc.assign(AEntrees.begin() + std::ptrdiff_t(i), AEntrees.begin() + std::ptrdiff_t(fin));
-    FStockage.Debuts.push_back(int32_t(i));
   }
   FStockage.Count = int32_t(AEntrees.size());
+  RefaireSommes();
 }
 
 std::vector<uint32_t> TListeTrieeParNumeros::Items() const
@@ -466,7 +509,7 @@ void TListeTrieeParNumeros::Rollback()
       },
       [this](TypeBlocs&& ABlocs, int32_t) {
         FStockage = std::move(ABlocs);
-        FDernierBloc = 0;
+        OublierDernier();
         ++FVersion;
       });
   if (journal->NbTrans() > 0) FJournal = std::move(journal);

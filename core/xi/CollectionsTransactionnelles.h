@@ -207,8 +207,9 @@ struct TypeEntreeTriee {
 };
 
 // A list of cardinals held in blocks of a few hundred values, so that an insertion or a deletion anywhere moves one
-// block and the blocks' starts, never the whole list (the sorted numbers of an index arrive in any order); a rank is
-// found by a bisection over the blocks' starts. Each value carries a key of its owner's (0 when given without).
+// block, never the whole list (the sorted numbers of an index arrive in any order). The blocks' sizes are summed in a
+// Fenwick tree, so that a change updates a logarithmic number of sums instead of every later block's start, and a
+// rank is found by a descent of that tree. Each value carries a key of its owner's (0 when given without).
 // Transactional as the collections above, with the same undo journal: a rollback replays the same operations at the
 // same positions, keys included.
 class TListeTrieeParNumeros {
@@ -301,13 +302,14 @@ public:
       else
         l = m + 1;
     }
-    return FStockage.Debuts[size_t(lo)] + l;
+    return (lo == b0 ? ADebut - o0 : Debut(lo)) + l;
   }
 
 private:
   struct TypeBlocs {
     std::vector<std::vector<TypeEntreeTriee>> Blocs; // never an empty one
-    std::vector<int32_t> Debuts;                     // the position of each block's first value
+    // Fenwick tree of the blocks' sizes, from 1: node i sums the i & -i blocks that end with block i - 1
+    std::vector<int32_t> Sommes{0};
     int32_t Count = 0;
   };
   struct TypePlace {
@@ -321,11 +323,24 @@ private:
   TypePlace Localiser(int32_t APos) const;
   void Inserer(int32_t APos, TypeEntreeTriee AVal);
   TypeEntreeTriee Retirer(int32_t APos);
-  void Decaler(int32_t ADepuisBloc, int32_t ADelta);
+  // The position of a block's first value.
+  int32_t Debut(int32_t ABloc) const
+  {
+    int32_t s = 0;
+    for (int32_t i = ABloc; i > 0; i &= i - 1) s += FStockage.Sommes[size_t(i)];
+    return s;
+  }
+  // A block's size changed by ADelta.
+  void Ajuster(int32_t ABloc, int32_t ADelta);
+  // After blocks were inserted or removed.
+  void RefaireSommes();
+  void OublierDernier() const { FDernierBloc = -1; }
 
   TypeBlocs FStockage;
   int32_t FTailleBloc;
-  mutable int32_t FDernierBloc = 0; // where the last position was found: walks stay in one block
+  // where the last position was found and that block's start: walks stay in one block or step to the next
+  mutable int32_t FDernierBloc = -1;
+  mutable int32_t FDernierDebut = 0;
   uint64_t FVersion = 0;
   std::unique_ptr<TJournalRollback<TypeEntreeTriee, TypeBlocs>> FJournal;
 };

@@ -432,6 +432,8 @@ TEST(ListeTrieeParNumeros, AleatoireContreModele)
           const int32_t k = int32_t(alea() % uint32_t(n - p + 1));
           ASSERT_EQ(liste[p], modele[size_t(p)]);
           ASSERT_EQ(liste.Plage(p, k), std::vector<uint32_t>(modele.begin() + p, modele.begin() + p + k));
+          // one by one from the place, as a walk reads them: within a block, then into the next one
+          for (int32_t i = p; i < n; ++i) ASSERT_EQ(liste[i], modele[size_t(i)]) << i;
         }
         break;
       case 8:

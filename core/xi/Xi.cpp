@@ -24,24 +24,30 @@ QString MessageArticleInexistant(const TXi* ATable)
 // for the usual few hooks.
 class TCopieHooks {
 public:
-  explicit TCopieHooks(const std::vector<THookXi*>& AHooks) : FNombre(AHooks.size())
+  [[gnu::always_inline]] explicit TCopieHooks(const std::vector<THookXi*>& AHooks)
+      : FNombre(AHooks.size()), FDebut(FLocal)
   {
-    if (FNombre <= std::size(FLocal)) {
-      std::copy(AHooks.begin(), AHooks.end(), FLocal);
-      FDebut = FLocal;
-    } else {
-      FTas = AHooks;
-      FDebut = FTas.data();
-    }
+    // many tables have none: nothing to copy
+    if (FNombre != 0) Copier(AHooks);
   }
   THookXi* const* begin() const { return FDebut; }
   THookXi* const* end() const { return FDebut + FNombre; }
 
 private:
+  [[gnu::noinline]] void Copier(const std::vector<THookXi*>& AHooks)
+  {
+    if (FNombre <= std::size(FLocal)) {
+      std::copy(AHooks.begin(), AHooks.end(), FLocal);
+    } else {
+      FTas = AHooks;
+      FDebut = FTas.data();
+    }
+  }
+
   size_t FNombre;
+  THookXi** FDebut;
   THookXi* FLocal[8];
   std::vector<THookXi*> FTas;
-  THookXi** FDebut;
 };
 
 } // namespace
@@ -236,7 +242,7 @@ void TXi::SauvegarderAvantModification(TArticleXi_* AArticle)
 bool TXi::Modifier(uint32_t ANumero, const void* AEnregistrement)
 {
   FHookRefus = nullptr;
-  TArticleXi_* a = ArticleParNumero(ANumero, cAbsentNil);
+  TArticleXi_* a = NumeroValide(ANumero) ? ArticleValide(ANumero) : nullptr;
   if (!a) {
     FStatut = cStatutXiModificationInexistant;
     return false;
