@@ -360,7 +360,8 @@ TEST_F(TBaseUtilisateursBoutEnBout, ArticlesInitiauxCreesParLeServeur)
     S Statut;
     bool Cree;
   };
-  for (const Cas& c : {Cas{"martin", "m4rtin", S::AutoriseModif, false}, Cas{"dupont", "s3cret", S::AutoriseModif, true}}) {
+  for (const Cas& c :
+       {Cas{"martin", "m4rtin", S::AutoriseModif, false}, Cas{"dupont", "s3cret", S::AutoriseModif, true}}) {
     SCOPED_TRACE(c.Login);
     perdreGroupeSocial();
     const int32_t avant = groupes();

@@ -35,15 +35,14 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const QString& ANomPropose)
 
 void TGestionnaireFichier::MAJApresChargementDeBase() {}
 
-std::unique_ptr<TGestionnaireFichier> TInstanciateurGestionnaireFichier::Creer(const QString& ANomFichier,
-                                                                             TNetBase* ANetBase,
-                                                                             IPtr<IInterface> AInterface)
+std::unique_ptr<TGestionnaireFichier>
+TInstanciateurGestionnaireFichier::Creer(const QString& ANomFichier, TNetBase* ANetBase, IPtr<IInterface> AInterface)
 {
   return std::make_unique<TGestionnaireFichier>(ANomFichier, ANetBase, std::move(AInterface));
 }
 
 std::unique_ptr<TGestionnaireFichier> CreerGestionnaireFichier(const QString& ANomFichier, TNetBase* ANetBase,
-                                                              IPtr<IInterface> AInterface)
+                                                               IPtr<IInterface> AInterface)
 {
   auto* instanciateur = dynamic_cast<TInstanciateurGestionnaireFichier*>(GetInstanciateurGestionnaireFichier().get());
   return instanciateur ? instanciateur->Creer(ANomFichier, ANetBase, std::move(AInterface)) : nullptr;

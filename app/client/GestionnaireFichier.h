@@ -45,6 +45,6 @@ class TInstanciateurGestionnaireFichier : public TObjetInterfacable, public virt
 
 // The manager the registered instanciator makes; nil when none is registered.
 std::unique_ptr<TGestionnaireFichier> CreerGestionnaireFichier(const QString& ANomFichier, TNetBase* ANetBase,
-                                                              IPtr<IInterface> AInterface);
+                                                               IPtr<IInterface> AInterface);
 
 } // namespace kol

@@ -41,8 +41,8 @@ TypeSuiteOuverture SuiteOuverture(bool ALectureSeule, const TypeVersion& AVersio
 }
 
 std::unique_ptr<TGestionnaireFichier> TInstanciateurGestionnaireFichierClients::Creer(const QString& ANomFichier,
-                                                                                   TNetBase* ANetBase,
-                                                                                   IPtr<IInterface> AInterface)
+                                                                                      TNetBase* ANetBase,
+                                                                                      IPtr<IInterface> AInterface)
 {
   return std::make_unique<TGestionnaireFichierClients>(ANomFichier, ANetBase, std::move(AInterface));
 }

@@ -21,7 +21,7 @@ TEST(GestionnaireFichierClients, SuiteOuvertureSelonVersion)
     bool Conversion, EnregistrerSous;
   };
   const Cas cas[] = {
-      {false, {20, 9, 3, 1}, true, true},  // an older major version: recorded, and saved under a new name
+      {false, {20, 9, 3, 1}, true, true}, // an older major version: recorded, and saved under a new name
       {false, {21, 0, 0, 15}, false, false},
       {false, {21, 0, 1}, false, false},
       {false, {21, 1}, false, false},
@@ -41,8 +41,8 @@ TEST(GestionnaireFichierClients, NomAfficheEtCriteresApresChargement)
 {
   essai::TInformationApplicationEnregistree info;
   essai::TFicheNetClientEssai fiche;
-  TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionnaireFichier::IID,
-                                                     Nouveau<TInstanciateurGestionnaireFichierClients>()->AsIInterface());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IInstanciateurGestionnaireFichier::IID, Nouveau<TInstanciateurGestionnaireFichierClients>()->AsIInterface());
   const auto retirer = qScopeGuard([] {
     TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionnaireFichier::IID);
     CriteresClient() = {};

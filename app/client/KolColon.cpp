@@ -10,10 +10,14 @@ std::unique_ptr<TInfosColonnes> GInfosColonnes;
 
 // The classes' lists, by slot; slot 0 is the anchor the lists walk from.
 constexpr const char16_t* cColonnesClasse[] = {
-    u"ColClasseBidon",          u"ColClasseNom",           u"ColClasseTauxAbs",       u"ColClasseNbrRet",
-    u"ColClasseEffectif",       u"ColClasseNiveau",        u"ColClasseFiliere",       u"ColClasseNotation",
-    u"ColClasseProfPrincipal",  u"ColClasseProfPrincipal2", u"ColClasseMaquetteReleve", u"ColClasseBulletin",
-    u"ColClasseDateConseil",    u"ColClasseOrientation",   u"ColClasseExamenScolaire", u"ColClasseFamille",
+    u"ColClasseBidon",          u"ColClasseNom",
+    u"ColClasseTauxAbs",        u"ColClasseNbrRet",
+    u"ColClasseEffectif",       u"ColClasseNiveau",
+    u"ColClasseFiliere",        u"ColClasseNotation",
+    u"ColClasseProfPrincipal",  u"ColClasseProfPrincipal2",
+    u"ColClasseMaquetteReleve", u"ColClasseBulletin",
+    u"ColClasseDateConseil",    u"ColClasseOrientation",
+    u"ColClasseExamenScolaire", u"ColClasseFamille",
     u"ColClasseCompetence",
 };
 

@@ -7,6 +7,7 @@
 
 namespace kol {
 
+// clang-format off
 KOL_ENUMERATION(TypeEnumereListe, uint8_t,
                 (ListeAffichageMatiere)(ListeImpressionMatiere)(ListeAffichageProf)(ListeImpressionProf)(
                     ListeAffichageGroupe)(ListeImpressionGroupe)(ListeAffichageClasse)(ListeImpressionClasse)(
@@ -18,6 +19,7 @@ KOL_ENUMERATION(TypeEnumereListe, uint8_t,
                     ListeImpressionInspecteur)(ListeImpressionPunitions)(ListeImpressionSanctions)(
                     ListeImpressionPunitionsProgramme)(ListeAffichageEntreprise)(ListeImpressionEntreprise)(
                     ListeAffichageStagiaire)(ListeImpressionStagiaire)(ListeAffichageDevoir)(ListeImpressionDevoir))
+// clang-format on
 KOL_ENUMERATION(TypeGenreFichierZrt, uint8_t, (FichierCFG)(FichierIMP))
 KOL_ENUMERATION(TypeAttributColonne, uint8_t, (ColAutorise)(ColVisible)(ColEditable)(ColSupprimable))
 using TypeAttributsColonne = TEnsemble<TypeAttributColonne>;

@@ -280,8 +280,7 @@ void TNotifiableKOL_ClientsGraphiques::OnChangeSemainesCalendaires(TPublisher*, 
   Declencher<TSemainesCalendairesMettreAJourObjetDomaineEvent>();
 }
 
-void TNotifiableKOL_ClientsGraphiques::OnChangeMotifAbsenceEleve(TPublisher*, const TypeCheminEvenement& AChemin,
-                                                                void*)
+void TNotifiableKOL_ClientsGraphiques::OnChangeMotifAbsenceEleve(TPublisher*, const TypeCheminEvenement& AChemin, void*)
 {
   const TChangementTable c = Changement(AChemin);
   if (c.Numero == 0) return;

@@ -121,9 +121,9 @@ bool DansLesTroisVues(const TSelectionsStatistiquesAbsences& s, SelectionSuivie 
 {
   int dans = 0;
   for (const auto& v : s.Vues) {
-    const TypeEnsembleCardinal& e = quoi == SelectionSuivie::MotifsAbsence ? v.MotifsAbsence
+    const TypeEnsembleCardinal& e = quoi == SelectionSuivie::MotifsAbsence  ? v.MotifsAbsence
                                     : quoi == SelectionSuivie::MotifsRetard ? v.MotifsRetard
-                                                                             : v.Matieres;
+                                                                            : v.Matieres;
     dans += e.Contient(n) ? 1 : 0;
   }
   EXPECT_TRUE(dans == 0 || dans == 3) << "the three views disagree";
@@ -159,12 +159,22 @@ TEST_F(EcouteEcole, OperationsParTable)
   const CasEcoute cas[] = {
       {"motif d'absence créé", KOL_TABLE_ECOUTE(XiMotifAbsenceEleve), {creer(9)}, {}, S::MotifsAbsence, 9, true},
       {"motif d'absence modifié", KOL_TABLE_ECOUTE(XiMotifAbsenceEleve), {modifier(9)}, {}, S::MotifsAbsence, 9, true},
-      {"motif d'absence supprimé", KOL_TABLE_ECOUTE(XiMotifAbsenceEleve), puis({creer(9)}, supprimer9), {},
-       S::MotifsAbsence, 9, false},
+      {"motif d'absence supprimé",
+       KOL_TABLE_ECOUTE(XiMotifAbsenceEleve),
+       puis({creer(9)}, supprimer9),
+       {},
+       S::MotifsAbsence,
+       9,
+       false},
       {"motif de retard créé", KOL_TABLE_ECOUTE(XiMotifRetard), {creer(9)}, {}, S::MotifsRetard, 9, true},
       {"motif de retard modifié", KOL_TABLE_ECOUTE(XiMotifRetard), {modifier(9)}, {}, S::MotifsRetard, 9, false},
-      {"motif de retard supprimé", KOL_TABLE_ECOUTE(XiMotifRetard), puis({creer(9)}, supprimer9), {},
-       S::MotifsRetard, 9, false},
+      {"motif de retard supprimé",
+       KOL_TABLE_ECOUTE(XiMotifRetard),
+       puis({creer(9)}, supprimer9),
+       {},
+       S::MotifsRetard,
+       9,
+       false},
       {"nature de punition créée", KOL_TABLE_ECOUTE(XiNaturePunition), {creer(9)}, {"punitions"}},
       {"nature de punition modifiée", KOL_TABLE_ECOUTE(XiNaturePunition), {modifier(9)}, {}},
       {"nature de punition supprimée", KOL_TABLE_ECOUTE(XiNaturePunition), supprimer9, {"punitions"}},

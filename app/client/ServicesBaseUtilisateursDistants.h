@@ -28,7 +28,8 @@ class TServicesBaseUtilisateursDistants : public TObjetInterfacable,
                  IServiceAffectationUtilisateur)
 public:
   // AFluxServeur gives the server's users base as it stands (the fetch order on the users-base link).
-  TServicesBaseUtilisateursDistants(TBaseXiUtilisateurs& ABase, std::unique_ptr<TListeProxiesServicesInvocables> ADistants,
+  TServicesBaseUtilisateursDistants(TBaseXiUtilisateurs& ABase,
+                                    std::unique_ptr<TListeProxiesServicesInvocables> ADistants,
                                     std::function<QByteArray()> AFluxServeur);
   ~TServicesBaseUtilisateursDistants() override;
 

@@ -8,6 +8,8 @@
 #include "net/transfert/InfosFluxParametresUtilisateur.h"
 #include "net/transfert/InfosProductionFluxNetBase.h"
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 
 namespace kol {
 
@@ -67,11 +69,23 @@ void TUtilitairesTransfertBase::RecupererBaseEtParametresUtilisateur(
   if (AFluxParametres) AFluxParametres->seek(0);
 }
 
+TBilanTransfertBase& DernierTransfertBase()
+{
+  static TBilanTransfertBase bilan;
+  return bilan;
+}
+
 void TUtilitairesTransfertBase::RecupererBase(IProgression* AProgression, IGestionCacheNetBase* ACache,
                                               const QString& AIdentifiantBase, const QStringList& ATables,
                                               std::unique_ptr<QIODevice>& AFlux)
 {
   AFlux.reset();
+  TBilanTransfertBase& bilan = DernierTransfertBase();
+  bilan = {};
+  bilan.Demande = true;
+  QElapsedTimer chrono;
+  chrono.start();
+  const auto duree = qScopeGuard([&] { bilan.Millisecondes = chrono.elapsed(); });
   const auto gestionnaire = GestionnaireTransfert();
   bool avecCache = ACache != nullptr;
   for (;;) {
@@ -79,12 +93,14 @@ void TUtilitairesTransfertBase::RecupererBase(IProgression* AProgression, IGesti
     std::unique_ptr<TSqueletteNetFichier> squelette;
     Possede<TBinaryFormatter> copie;
     const bool enCache = avecCache && ACache->LireCache(AIdentifiantBase, empreintes, squelette, copie);
+    bilan.CopieLocale = bilan.CopieLocale || enCache;
     Possede<TInfosProductionFluxNetBase> demande(Nouveau<TInfosProductionFluxNetBase>());
     if (enCache) demande->Empreintes = empreintes;
     demande->Textes = ATables;
     Possede<TInfosFlux> reponse;
     QByteArray octets;
     gestionnaire->RecevoirFlux(demande.get(), LienTransfertBase, AttenteTransfertBase, AProgression, reponse, octets);
+    bilan.OctetsRecus += octets.size();
     const auto* produit = dynamic_cast<const TInfosFluxNetBaseProduit*>(reponse.get());
     if (enCache && produit && produit->FluxMinimal) {
       QByteArray complet;
@@ -95,9 +111,11 @@ void TUtilitairesTransfertBase::RecupererBase(IProgression* AProgression, IGesti
         continue;
       }
       AFlux = FluxMemoire(FluxBaseNomme(produit->Texte, complet));
+      bilan.ServieParCache = true;
     } else {
       AFlux = FluxMemoire(octets);
     }
+    bilan.Recue = true;
     return;
   }
 }

@@ -23,6 +23,17 @@ KOL_RS_DECLARER(UtilitairesTransfertBase_RS_PasDeGestionnaireTransfert);
 constexpr int32_t LienTransfertBase = 1;
 constexpr uint32_t AttenteTransfertBase = 0;
 
+// What the last fetch of the published base did, as the program's summary tells it.
+struct TBilanTransfertBase {
+  bool Demande = false;        // the base was asked for
+  bool Recue = false;          // and came
+  int64_t OctetsRecus = 0;     // what travelled
+  int64_t Millisecondes = 0;   // from the request to the answer, or to the failure
+  bool CopieLocale = false;    // a copy in the net-base cache went with the request
+  bool ServieParCache = false; // the base was rebuilt from that copy and what changed
+};
+TBilanTransfertBase& DernierTransfertBase();
+
 class TUtilitairesTransfertBase {
 public:
   // The user's parameters for that base. Raises "Aucun gestionnaire de transfert de flux" without the client's

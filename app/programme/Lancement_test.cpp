@@ -64,8 +64,10 @@ TEST(Lancement, CommandeDuReadme)
   const TLancement r = Lancer(QStringLiteral(KOL_SCRIPT_RUN), {}, env);
   ASSERT_EQ(r.Code, 0) << r.Sortie.toStdString();
   EXPECT_TRUE(r.Sortie.contains(ComptesDesTables)) << r.Sortie.toStdString();
-  for (const char* attendu : {"  TXiEleve : 60", "Personne connectée : DEMO",
-                              "Le réseau ne transporte pas encore les tables scolaires", "Déconnecté."})
+  for (const char* attendu :
+       {"  TXiEleve : 60", "Personne connectée : DEMO", "Le réseau ne transporte pas encore les tables scolaires",
+        "Tables de l'établissement non transportées : toutes", "Transfert de la base : demandé",
+        "Cache : aucune copie locale", "Déconnecté."})
     EXPECT_TRUE(r.Sortie.contains(QString::fromUtf8(attendu))) << attendu << "\n" << r.Sortie.toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "app/client/GestionMessageALireClient.h"
 #include "app/client/EcransConnexionConsole.h"
 #include "app/client/InstallationClient.h"
+#include "app/client/UtilitairesTransfertBase.h"
 #include "app/client/VuesConsoleConnexion.h"
 #include "core/object/ListeNetBases.h"
 #include "app/client/MachineAEtatsKolvaneClient.h"
@@ -45,6 +46,14 @@ KOL_RS(ProgrammeClient_RS_BaseNonRecue_S, u"Base de l'établissement : non reçu
 KOL_RS(ProgrammeClient_RS_NonTransporte,
        u"Le réseau ne transporte pas encore les tables scolaires : aucune n'a de forme réseau, le serveur ne peut "
        u"donc pas publier l'école qu'il tient");
+KOL_RS(ProgrammeClient_RS_TablesNonTransportees_D,
+       u"Tables de l'établissement non transportées : toutes, les %d de la base scolaire");
+KOL_RS(ProgrammeClient_RS_Transfert_DD, u"Transfert de la base : %d octets reçus en %d ms");
+KOL_RS(ProgrammeClient_RS_TransfertEchoue_DD, u"Transfert de la base : demandé, %d octets reçus, sans base, en %d ms");
+KOL_RS(ProgrammeClient_RS_TransfertAucun, u"Transfert de la base : aucun");
+KOL_RS(ProgrammeClient_RS_CacheServi, u"Cache : la base a été reconstituée depuis sa copie locale");
+KOL_RS(ProgrammeClient_RS_CacheNonServi, u"Cache : une copie locale existait, elle n'a pas servi");
+KOL_RS(ProgrammeClient_RS_CacheAucun, u"Cache : aucune copie locale de la base");
 KOL_RS(ProgrammeClient_RS_LoginRefuse_S, u"Identification refusée : %s");
 KOL_RS(ProgrammeClient_RS_DelaiDepasse, u"Le serveur n'a pas mené la connexion à son terme à temps");
 KOL_RS(ProgrammeClient_RS_Deconnecte, u"Déconnecté.");
@@ -85,6 +94,28 @@ void ResumerUtilisateurs(QTextStream& AOut)
       AOut << Format(ProgrammeClient_RS_TableUtilisateurs_SD, {t->ClassName(), int64_t(t->NombreArticles())}) << '\n';
 }
 
+// What the fetch of the school's base carried, and whether the net-base cache served.
+void ResumerTransfert(QTextStream& AOut)
+{
+  const TBilanTransfertBase& b = DernierTransfertBase();
+  if (!b.Demande)
+    AOut << ChargerChaineRessource(ProgrammeClient_RS_TransfertAucun) << '\n';
+  else if (b.Recue)
+    AOut << Format(ProgrammeClient_RS_Transfert_DD, {b.OctetsRecus, b.Millisecondes}) << '\n';
+  else
+    AOut << Format(ProgrammeClient_RS_TransfertEchoue_DD, {b.OctetsRecus, b.Millisecondes}) << '\n';
+  AOut << ChargerChaineRessource(b.ServieParCache ? ProgrammeClient_RS_CacheServi
+                                 : b.CopieLocale  ? ProgrammeClient_RS_CacheNonServi
+                                                  : ProgrammeClient_RS_CacheAucun)
+       << '\n';
+}
+
+// The tables a school base holds, none of which travels yet.
+int32_t NombreTablesScolaires()
+{
+  return int32_t(TBaseXi::Creer<TBaseXiKol>(0)->Tables().size());
+}
+
 // Follows the road from the application's idle calls and tells how it ended.
 struct TSuiviRoute {
   TSuiviRoute(QTextStream& AOut, const QStringList& AArguments) : Out(AOut), Arguments(AArguments) {}
@@ -107,6 +138,8 @@ struct TSuiviRoute {
 
   void Resumer(TServicesConnexionClient& AConnexion, bool AChargee)
   {
+    // the run's time, not the summary's
+    const int64_t duree = Chrono.elapsed();
     const TVhClientDonnees* lien = AConnexion.Fiche().ClientDonnees();
     Out << Format(ProgrammeClient_RS_Serveur_SSS,
                   {Arguments.value(0), Arguments.value(1), lien ? lien->VersionServeur().EnChaine() : QString()})
@@ -120,8 +153,10 @@ struct TSuiviRoute {
       Out << Format(ProgrammeClient_RS_BaseChargee_D, {int64_t(Chrono.elapsed())}) << '\n';
     else
       Out << Format(ProgrammeClient_RS_BaseNonRecue_S, {Messages.value(Messages.size() - 1)}) << '\n';
+    ResumerTransfert(Out);
     Out << ChargerChaineRessource(ProgrammeClient_RS_NonTransporte) << '\n';
-    Out << Format(ProgrammeClient_RS_Duree_D, {int64_t(Chrono.elapsed())}) << '\n';
+    Out << Format(ProgrammeClient_RS_TablesNonTransportees_D, {NombreTablesScolaires()}) << '\n';
+    Out << Format(ProgrammeClient_RS_Duree_D, {duree}) << '\n';
     Out.flush();
   }
 };

@@ -19,8 +19,7 @@ class TServicesBaseUtilisateursServeur : public TObjetInterfacable,
   KOL_INTERFACES(TObjetInterfacable, IServiceProfilServeur, IServiceUtilisateur, IServiceGroupeUtilisateurs,
                  IServiceAffectationUtilisateur)
 public:
-  explicit TServicesBaseUtilisateursServeur(TServeurKolvane& AServeur) : TObjetInterfacable(true), FServeur(AServeur)
-  {}
+  explicit TServicesBaseUtilisateursServeur(TServeurKolvane& AServeur) : TObjetInterfacable(true), FServeur(AServeur) {}
   // Offers the four services in the server's proxy list, which then holds them.
   void Offrir();
 
