@@ -70,6 +70,11 @@ void OctetsAleatoires(void* destination, size_t longueur)
   }
 }
 
+bool SourceAleatoireSysteme()
+{
+  return !Lire(&Sources::aleatoire);
+}
+
 uint32_t Aleatoire32()
 {
   uint8_t o[4];

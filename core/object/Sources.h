@@ -26,6 +26,8 @@ TDateTime Maintenant();
 // Unpredictable bytes (fit for keys, vectors and codes). Raises EOSError when the generator fails.
 void OctetsAleatoires(void* destination, size_t longueur);
 uint32_t Aleatoire32();
+// True while no source is injected: callers that draw ahead from the system's generator may do so only then.
+bool SourceAleatoireSysteme();
 
 // A new GUID.
 TGUID NouveauGuid();

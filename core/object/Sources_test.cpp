@@ -12,9 +12,11 @@ TEST(Sources, SourcesRemplaceablesPuisRestaurees)
   EXPECT_EQ(NouveauGuid(), GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}"));
   EXPECT_EQ(Aleatoire32(), 0xABABABABu);
   EXPECT_EQ(MaintenantQ(), fixe);
+  EXPECT_FALSE(SourceAleatoireSysteme());
   DefinirSourceGuid({});
   DefinirSourceAleatoire({});
   DefinirSourceHorloge({});
+  EXPECT_TRUE(SourceAleatoireSysteme());
   EXPECT_NE(NouveauGuid(), NouveauGuid());
   uint8_t a[16], b[16];
   OctetsAleatoires(a, 16);

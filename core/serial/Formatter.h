@@ -94,6 +94,9 @@ struct IFormatterTypesSimples : virtual IInterface {
   // without handing the stream out (a formatter may keep a memory stream's position to itself until then).
   virtual int64_t PositionFlux() = 0;
   virtual int64_t OctetsRestants() = 0;
+  // The next n raw bytes where they lie, taken, when the formatter reads them from memory as they stand; null
+  // otherwise, with nothing taken (they are then read the usual way). Valid until the next operation.
+  virtual const char* OctetsEnPlace(int32_t n) = 0;
   virtual TEncodage GetEncodage() = 0;
   virtual void SetEncodage(TEncodage e) = 0;
   virtual bool GetLeverExceptions() = 0;
@@ -144,6 +147,7 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   QIODevice* Flux() override { return FFlux; }
   int64_t PositionFlux() override;
   int64_t OctetsRestants() override;
+  const char* OctetsEnPlace(int32_t) override { return nullptr; }
   virtual int32_t EcrireMetaInfo(IMetaInfo* metaInfo);
   virtual int32_t LireMetaInfo(IPtr<IMetaInfo>& metaInfo);
   virtual int32_t TailleEnteteValeur() { return 0; }

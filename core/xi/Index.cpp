@@ -69,6 +69,20 @@ inline int32_t Signe64(int64_t a, int64_t b)
   return int32_t(a > b) - int32_t(a < b);
 }
 
+// The first position in [ADebut, AFin) that answers True, all those answering False coming first.
+template <class FVrai>
+int32_t PremiereDansPlage(int32_t ADebut, int32_t AFin, FVrai&& AVrai)
+{
+  while (ADebut < AFin) {
+    const int32_t m = ADebut + (AFin - ADebut) / 2;
+    if (AVrai(m))
+      AFin = m;
+    else
+      ADebut = m + 1;
+  }
+  return ADebut;
+}
+
 inline TypeModeIndexation ModeDEtat(uint64_t AEtat)
 {
   return TypeModeIndexation(uint8_t(AEtat) & 0x7F);
@@ -222,6 +236,21 @@ struct TIndexComparaison_::TypeHachage {
   }
 };
 
+struct TIndexComparaison_::TypeRepertoire {
+  struct TypeBloc {
+    const TypeEntreeTriee* Debut;
+    const TypeEntreeTriee* Fin;
+    int32_t Position;
+  };
+  std::vector<uint64_t> Derniers; // the key of each block's last entry
+  std::vector<TypeBloc> Blocs;
+  uint64_t Version = 0;    // of the list described, plus one (0: none)
+  uint64_t VersionVue = 0; // of the list when the look-ups were last counted, plus one
+  uint32_t Recherches = 0;
+};
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
 void TIndexComparaison_::PreparerCache()
 {
   FGenreCle = TypeCleCache::Aucune;
@@ -340,8 +369,6 @@ int32_t TIndexComparaison_::PreparerColonnes()
   }
   return bits;
 }
-
-TIndexComparaison_::~TIndexComparaison_() = default;
 
 void TIndexComparaison_::HacherAjout(int64_t ACle, uint32_t ANumero)
 {
@@ -852,6 +879,8 @@ void TIndexComparaison_::RafraichirEntreeSurPlace(uint32_t ANumero)
     FHachage->Reconstruire = !FHachage->Niveaux.empty();
   }
   FListeTriee.FixerCle(position, neuve.Cle());
+  // the list keeps its version: the keys read from it go
+  if (FRepertoire) FRepertoire->Version = 0;
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement)
@@ -1056,13 +1085,55 @@ TIndexComparaison_::TypeCodeRecherche TIndexComparaison_::CodeRecherche(const vo
   return {uint64_t(CleDe(AClef)) >> decalage, decalage};
 }
 
-int32_t TIndexComparaison_::PremierePlaceCode(int32_t ADebut, TypeCodeRecherche ACode) const
+
+const TIndexComparaison_::TypeRepertoire* TIndexComparaison_::Repertoire()
 {
-  return FListeTriee.PremiereApres(
-      ADebut, [this, ACode](const TypeEntreeTriee& e) { return uint64_t(CleEntree(e)) >> ACode.Decalage >= ACode.Code; });
+  if (!FRepertoire) FRepertoire = std::make_unique<TypeRepertoire>();
+  TypeRepertoire& r = *FRepertoire;
+  const uint64_t version = FListeTriee.Version() + 1;
+  if (r.Version == version) return &r;
+  if (r.VersionVue != version) {
+    r.VersionVue = version;
+    r.Recherches = 0;
+  }
+  // a look-up saves a few misses, making it reads every block's last entry: one per thousand entries or so
+  const int32_t nb = FListeTriee.Count();
+  if (++r.Recherches < uint32_t(nb / 1024) + 4) return nullptr;
+  r.Derniers.clear();
+  r.Blocs.clear();
+  for (int32_t pos = 0; pos < nb;) {
+    const auto [debut, fin] = FListeTriee.PlaceEtFinDeBloc(pos);
+    r.Blocs.push_back({debut, fin, pos});
+    r.Derniers.push_back(uint64_t(CleEntree(fin[-1])));
+    pos += int32_t(fin - debut);
+  }
+  r.Version = version;
+  return &r;
 }
 
-uint32_t TIndexComparaison_::NombreCode(int32_t APos, TypeCodeRecherche ACode) const
+int32_t TIndexComparaison_::PremierePlaceCode(TypeCodeRecherche ACode)
+{
+  auto avant = [this, ACode](const TypeEntreeTriee& e) { return uint64_t(CleEntree(e)) >> ACode.Decalage < ACode.Code; };
+  const TypeRepertoire* r = Repertoire();
+  if (!r) return FListeTriee.PremiereApres(0, [&avant](const TypeEntreeTriee& e) { return !avant(e); });
+  const auto b = std::partition_point(r->Derniers.begin(), r->Derniers.end(),
+                                      [ACode](uint64_t k) { return k >> ACode.Decalage < ACode.Code; });
+  if (b == r->Derniers.end()) return FListeTriee.Count();
+  const TypeRepertoire::TypeBloc& bloc = r->Blocs[size_t(b - r->Derniers.begin())];
+  // inside the block (whose last entry is not before the code), both places the next step may read asked ahead
+  const TypeEntreeTriee* base = bloc.Debut;
+  for (size_t n = size_t(bloc.Fin - bloc.Debut); n > 1;) {
+    const size_t moitie = n / 2;
+    __builtin_prefetch(base + moitie / 2);
+    __builtin_prefetch(base + moitie + moitie / 2);
+    if (avant(base[moitie])) base += moitie;
+    n -= moitie;
+  }
+  if (avant(*base)) ++base;
+  return bloc.Position + int32_t(base - bloc.Debut);
+}
+
+uint32_t TIndexComparaison_::NombreCode(int32_t APos, TypeCodeRecherche ACode)
 {
   const int32_t nb = FListeTriee.Count();
   if (APos >= nb) return 0;
@@ -1077,30 +1148,46 @@ uint32_t TIndexComparaison_::NombreCode(int32_t APos, TypeCodeRecherche ACode) c
   const int32_t suite = APos + int32_t(p - debut);
   if (p != fin || suite >= nb) return uint32_t(suite - APos);
   if (ACode.Code == std::numeric_limits<uint64_t>::max()) return uint32_t(nb - APos);
-  return uint32_t(PremierePlaceCode(suite, {ACode.Code + 1, ACode.Decalage}) - APos);
+  return uint32_t(PremierePlaceCode({ACode.Code + 1, ACode.Decalage}) - APos);
 }
 
 uint32_t TIndexComparaison_::PlageCode(const void* AClef, int32_t ANbChamps, uint32_t& ARang)
 {
   Fusionner();
   const TypeCodeRecherche code = CodeRecherche(AClef, ANbChamps);
-  const int32_t debut = PremierePlaceCode(0, code);
+  int32_t debut = PremierePlaceCode(code);
+  uint32_t nb = NombreCode(debut, code);
+  if (nb > 0 && !CleDecide(ANbChamps)) {
+    // the run ties on the packed columns: the records order it on the other fields
+    const int32_t fin = debut + int32_t(nb);
+    auto comparer = [&](int32_t APos) { return Comparer(Rec(FListeTriee[APos]), AClef, ANbChamps); };
+    debut = PremiereDansPlage(debut, fin, [&](int32_t p) { return comparer(p) >= 0; });
+    nb = uint32_t(PremiereDansPlage(debut, fin, [&](int32_t p) { return comparer(p) > 0; }) - debut);
+  }
   ARang = uint32_t(debut) + 1;
-  return NombreCode(debut, code);
+  return nb;
 }
 
 uint32_t TIndexComparaison_::RangCle(const void* AClef, int32_t ANbChamps, bool& ATrouve)
 {
   Fusionner();
+  if (FGenreCle != TypeCleCache::Entier)
+    return ChercherPlace(0, AClef, ANbChamps, TypeModeIndexation::modeNonIndexe, 0, ATrouve);
+  // every listed entry has the one mode: the first place not below the key
+  const TypeCodeRecherche code = CodeRecherche(AClef, ANbChamps);
+  int32_t debut = PremierePlaceCode(code);
   if (RecherchePackee(ANbChamps)) {
-    const TypeCodeRecherche code = CodeRecherche(AClef, ANbChamps);
-    const int32_t debut = PremierePlaceCode(0, code);
     ATrouve = debut < FListeTriee.Count() &&
               uint64_t(CleEntree(FListeTriee.Entree(debut))) >> code.Decalage == code.Code;
-    if (ATrouve) FDernierRang = uint32_t(debut) + 1;
-    return uint32_t(debut) + 1;
+  } else {
+    // the run tying on the packed columns, ordered by the records on the other fields
+    const int32_t fin = debut + int32_t(NombreCode(debut, code));
+    auto comparer = [&](int32_t APos) { return Comparer(Rec(FListeTriee[APos]), AClef, ANbChamps); };
+    debut = PremiereDansPlage(debut, fin, [&](int32_t p) { return comparer(p) >= 0; });
+    ATrouve = debut < fin && comparer(debut) == 0;
   }
-  return ChercherPlace(0, AClef, ANbChamps, TypeModeIndexation::modeNonIndexe, 0, ATrouve);
+  if (ATrouve) FDernierRang = uint32_t(debut) + 1;
+  return uint32_t(debut) + 1;
 }
 
 uint32_t TIndexComparaison_::Chercher(const void* AClef, int32_t ANbChamps)
@@ -1121,7 +1208,7 @@ uint32_t TIndexComparaison_::NumeroALaPlace(const void* AClef, int32_t ANbChamps
 
 uint32_t TIndexComparaison_::PremierRangEtNombreCle(const void* AClef, int32_t ANbChamps, uint32_t& ARang)
 {
-  if (RecherchePackee(ANbChamps)) return PlageCode(AClef, ANbChamps, ARang);
+  if (FGenreCle == TypeCleCache::Entier) return PlageCode(AClef, ANbChamps, ARang);
   bool trouve;
   ARang = RangCle(AClef, ANbChamps, trouve);
   if (!trouve) return 0;

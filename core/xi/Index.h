@@ -241,10 +241,15 @@ protected:
     uint32_t Decalage;
   };
   TypeCodeRecherche CodeRecherche(const void* AClef, int32_t ANbChamps) const;
-  // The first position from ADebut whose entry's code is not below ACode.
-  int32_t PremierePlaceCode(int32_t ADebut, TypeCodeRecherche ACode) const;
+  // The first position whose entry's code is not below ACode.
+  int32_t PremierePlaceCode(TypeCodeRecherche ACode);
   // The count of entries from APos whose code is ACode.
-  uint32_t NombreCode(int32_t APos, TypeCodeRecherche ACode) const;
+  uint32_t NombreCode(int32_t APos, TypeCodeRecherche ACode);
+  // The blocks of the sorted list as packed look-ups read them: each one's entries and the key of its last, in one
+  // array that a bisection reads without touching the blocks. Made once the look-ups since the list's last change would
+  // have paid for it, kept while the list keeps its version; nullptr until then.
+  struct TypeRepertoire;
+  const TypeRepertoire* Repertoire();
   // The first rank of a key decided by the packed key, and how many entries have it.
   uint32_t PlageCode(const void* AClef, int32_t ANbChamps, uint32_t& ARang);
   TypeCleRecherche CleRecherche(const void* AClef);
@@ -353,6 +358,7 @@ protected:
   QString FDernierTexte;
   std::vector<uint8_t> FTamponCle;
   std::unique_ptr<TypeHachage> FHachage;
+  std::unique_ptr<TypeRepertoire> FRepertoire;
   int64_t FCleAncienne = 0; // of the article under modification or deletion, for the hash
 };
 

@@ -514,6 +514,24 @@ TEST(Index, CleEntiereEcriteSurPlace)
   }
 }
 
+// A key written in place after look-ups enough for them to read the list's blocks by their last keys: the look-ups
+// after it see the new key (the block's last here).
+TEST(Index, CleEcriteSurPlaceApresDesRecherches)
+{
+  TXiFiche t;
+  for (int32_t r : {10, 20, 30}) t.Creer(Fiche(r, r));
+  bool trouve;
+  const TypeFiche trente = Fiche(30);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(t.FIndexRang->RangCle(&trente, 0, trouve), 3u);
+  const_cast<TypeFiche*>(t.EnregistrementType(3))->Rang = 35;
+  ASSERT_TRUE(t.Modifier(3, static_cast<const void*>(t.EnregistrementType(3))));
+  const TypeFiche trenteCinq = Fiche(35);
+  EXPECT_EQ(t.FIndexRang->RangCle(&trenteCinq, 0, trouve), 3u);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(t.FIndexRang->RangCle(&trente, 0, trouve), 3u);
+  EXPECT_FALSE(trouve);
+}
+
 // A table of names with a unique text index, a descending one and one filtered on the active records.
 struct TXiNomsFiltres : TXiC<TypeFiche> {
   TXiNomsFiltres()
@@ -633,9 +651,11 @@ TEST(Index, GrandeTableContreMultiset)
       ASSERT_EQ(trouve, lb != rangs.end() && lb->first == clef.Rang);
       ASSERT_EQ(t.FIndexRang->Chercher(clef), trouve ? lb->second : 0u);
       const TypeFiche groupe = Fiche(0, tirage(0, 30));
-      ASSERT_EQ(t.FIndexGroupe->NombreArticlesCle(&groupe),
-                uint32_t(std::count_if(groupes.begin(), groupes.end(),
-                                       [&](const auto& e) { return e.first == groupe.Groupe; })));
+      std::vector<uint32_t> duGroupe;
+      for (auto it = groupes.lower_bound({groupe.Groupe, 0}); it != groupes.end() && it->first == groupe.Groupe; ++it)
+        duGroupe.push_back(it->second);
+      ASSERT_EQ(t.FIndexGroupe->NombreArticlesCle(&groupe), duGroupe.size());
+      ASSERT_EQ(t.FIndexGroupe->ListeNumerosCle(&groupe), duGroupe);
     }
   };
   auto creer = [&] {

@@ -331,7 +331,8 @@ void TNetXi::LireDonnee(IFormatter* formatter, IPtr<IResultat>& erreur)
       position = formatter->PositionFlux();
       if (position == debut) LeverLecture(Texte(NetXi_RS_CanaryNonVerifie_S, {Nom()}));
     }
-    AffecterErreur(article, erreur, motif, {Nom()});
+    // The name is copied only for an error: a copy per article costs as much as reading a field.
+    if (article) AffecterErreur(article, erreur, motif, {Nom()});
   }
   // the entries of hashed keys wait to be placed: sorted once here rather than at the first read
   if (FTable) FTable->PlacerIndexes();

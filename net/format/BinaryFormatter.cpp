@@ -234,6 +234,14 @@ bool Suite(uint8_t o)
 char16_t* DecoderUtf8Strict(const uint8_t* p, const uint8_t* fin, char16_t* d)
 {
   while (p < fin) {
+    // ASCII eight bytes at a time: most of a school's texts.
+    uint64_t huit;
+    while (fin - p >= 8 && (std::memcpy(&huit, p, 8), (huit & 0x8080808080808080u) == 0)) {
+      for (int i = 0; i < 8; ++i) d[i] = p[i];
+      p += 8;
+      d += 8;
+    }
+    if (p == fin) break;
     const uint8_t b = *p;
     if (b < 0x80) {
       *d++ = b;
@@ -366,6 +374,17 @@ int64_t TBinaryFormatter::PositionFlux()
 {
   if (QBuffer* m = Memoire(FFluxActif)) return Tenir(*m).pos;
   return FFluxActif->pos();
+}
+
+const char* TBinaryFormatter::OctetsEnPlace(int32_t n)
+{
+  if (FAvecTaille || n <= 0) return nullptr;
+  if (QBuffer* m = Memoire(FFluxActif)) {
+    TCurseurMemoire c(*m);
+    // Fewer bytes than asked: nothing taken, the usual reads fail where they would.
+    if (c.Lisible() && c.Voir(n)) return c.Prendre(n);
+  }
+  return nullptr;
 }
 
 int64_t TBinaryFormatter::OctetsRestants()
@@ -898,8 +917,12 @@ Possede<TBinaryFormatter> FormatterMemoire(const QByteArray& octets, IInterface*
 {
   Possede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true));
   if (!octets.isEmpty()) {
-    f->Flux()->write(octets);
-    f->Flux()->seek(0);
+    // The bytes are shared, not copied: a write copies them then, and the caller's array never changes.
+    auto* memoire = static_cast<QBuffer*>(f->Flux());
+    const QIODevice::OpenMode mode = memoire->openMode();
+    memoire->close();
+    memoire->setData(octets);
+    memoire->open(mode);
   }
   if (contexte) f->SetContexte(Supports<IContexteSerialisation>(contexte));
   return f;

@@ -96,6 +96,8 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int64_t PositionFlux() override;
   // Bytes that Flux() can still deliver.
   int64_t OctetsRestants() override;
+  // From a plain memory stream, without the sized variant's prefixes.
+  const char* OctetsEnPlace(int32_t n) override;
 
 protected:
   // A read error: raised with LeverExceptions, else -1.

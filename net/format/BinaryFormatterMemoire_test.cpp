@@ -260,6 +260,7 @@ TEST(BinaryFormatterMemoire, EntreeTronqueeMemeErreurMemePosition)
 // Text read from a peer is decoded as QString::fromUtf8 decodes it, malformed or not.
 TEST(BinaryFormatterMemoire, TexteMalFormeDecodeCommeQt)
 {
+  // The last ones: runs of ASCII around and across eight-byte steps.
   const QByteArray cas[] = {"\xC3\xA9t\xC3\xA9",
                             "\xEF\xBB\xBF"
                             "a",
@@ -276,7 +277,14 @@ TEST(BinaryFormatterMemoire, TexteMalFormeDecodeCommeQt)
                             "\xF8\x88\x80\x80\x80",
                             QByteArray("a\0b", 3),
                             "\xE2\x82",
-                            "\xE2\x82\xAC"};
+                            "\xE2\x82\xAC",
+                            "abcdefgh",
+                            "abcdefghijklmnopq",
+                            "abcdefg\xC3\xA9",
+                            "abcdefgh\xC3\xA9ijklmnopqrstuvw",
+                            "abcdefghijklmnop\x80",
+                            "abcdefghijklmno\xC3",
+                            QByteArray("abcdefg\0ijklmnop", 16)};
   for (bool memoire : {true, false}) {
     for (const QByteArray& octets : cas) {
       SCOPED_TRACE(octets.toHex().toStdString());
@@ -361,3 +369,23 @@ TEST(BinaryFormatterMemoire, FluxDetruitAvantLeFormatter)
 }
 
 } // namespace
+
+// A formatter over given bytes reads them from the start; what is written there never reaches the caller's array,
+// which it shares until then.
+TEST(BinaryFormatterMemoire, FormatterSurOctetsDonnes)
+{
+  const QByteArray octets = QByteArray::fromHex("0500000006000000");
+  auto f = FormatterMemoire(octets);
+  EXPECT_EQ(f->Flux()->pos(), 0);
+  EXPECT_EQ(f->OctetsRestants(), 8);
+  int32_t v = 0;
+  f->Read(v);
+  EXPECT_EQ(v, 5);
+  f->Write(int32_t(9));
+  f->Write(uint8_t(1));
+  EXPECT_EQ(OctetsMemoire(*f), QByteArray::fromHex("050000000900000001"));
+  EXPECT_EQ(octets, QByteArray::fromHex("0500000006000000"));
+  f->Flux()->seek(4);
+  f->Read(v);
+  EXPECT_EQ(v, 9);
+}

@@ -686,12 +686,51 @@ void TSerialisateurParametreRecord::EcrireValeur(TConteneurParametre* conteneur,
   }
 }
 
+const std::vector<TSerialisateurParametreRecord::TLectureChamp>& TSerialisateurParametreRecord::PlanLecture()
+{
+  // Checked at every record against the fields as they stand (a pointer and an offset each), made again when they
+  // changed.
+  const auto n = std::size_t(FChamps->Nombre());
+  bool valide = FPlanLecture.size() == n;
+  for (std::size_t i = 0; valide && i < n; ++i) {
+    const auto* c = FChamps->Item(int32_t(i));
+    valide =
+        FPlanLecture[i].Serialisateur.get() == c->Serialisateur.get() && FPlanLecture[i].Offset == c->OffsetMemoire;
+  }
+  if (valide) return FPlanLecture;
+  FPlanLecture.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto* c = FChamps->Item(int32_t(i));
+    ISerialisateurParametre* s = c->Serialisateur.get();
+    auto* brut =
+        s && typeid(*s) == typeid(TSerialisateurParametreRaw) ? dynamic_cast<TSerialisateurParametreRaw*>(s) : nullptr;
+    FPlanLecture.push_back(
+        {c->Serialisateur, c->OffsetMemoire, brut && brut->CopieTelleQuelle() ? brut->TailleValeur() : 0});
+  }
+  return FPlanLecture;
+}
+
 void TSerialisateurParametreRecord::LireValeur(TConteneurParametre* conteneur, IFormatter* formatter, bool)
 {
-  for (int32_t i = 0; i < FChamps->Nombre(); ++i) {
-    auto* c = FChamps->Item(i);
-    c->Serialisateur->LireChamp(conteneur->FConteneursChamps[std::size_t(i)], formatter,
-                                static_cast<char*>(conteneur->FAdresseValeur) + c->OffsetMemoire);
+  auto* adresse = static_cast<char*>(conteneur->FAdresseValeur);
+  const std::vector<TLectureChamp>& plan = PlanLecture();
+  const std::size_t n = plan.size();
+  for (std::size_t i = 0; i < n;) {
+    // A run of values read as they lie is taken from a memory stream at once, each copied to its place.
+    if (plan[i].TelleQuelle > 0) {
+      std::size_t j = i;
+      int64_t octets = 0;
+      while (j < n && plan[j].TelleQuelle > 0 && octets < (1 << 16)) octets += plan[j++].TelleQuelle;
+      if (const char* p = formatter->OctetsEnPlace(int32_t(octets))) {
+        for (; i < j; ++i) {
+          std::memcpy(adresse + plan[i].Offset, p, std::size_t(plan[i].TelleQuelle));
+          p += plan[i].TelleQuelle;
+        }
+        continue;
+      }
+    }
+    plan[i].Serialisateur->LireChamp(conteneur->FConteneursChamps[i], formatter, adresse + plan[i].Offset);
+    ++i;
   }
 }
 

@@ -224,6 +224,8 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void LireChamp(TConteneurParametre* conteneur, IFormatter* formatter, void* adresse) override;
   int32_t TailleValeur() override { return FTaille; }
   int32_t TailleMemoire() override { return FTailleMemoire; }
+  // The bytes read are the value as it lies: no enumeration to check, the same size on both sides.
+  bool CopieTelleQuelle() const { return !FEnumeration && FTaille > 0 && FTaille == FTailleMemoire; }
   void InitialiserValeur(void* adresse) override { LibererValeur(adresse, false); }
   void Serialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
   void Deserialiser(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
@@ -344,9 +346,19 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   void TracerInfoInvocation(IFormatter* formatter, TypeClasseFormatSerialisation format) override;
 
 private:
+  // Per field, its serialiser as last seen (held, so that no other takes its address meanwhile) and the size of a
+  // value read as it lies (0 for the others).
+  struct TLectureChamp {
+    IPtr<ISerialisateurParametre> Serialisateur;
+    std::ptrdiff_t Offset;
+    int32_t TelleQuelle;
+  };
+  const std::vector<TLectureChamp>& PlanLecture();
+
   int32_t FTaille = 0;
   int32_t FTailleMemoire = 0;
   Possede<TListeInfoParametresServiceInvocable> FChamps;
+  std::vector<TLectureChamp> FPlanLecture;
 
 protected:
   TConteneurParametre* NouveauConteneur(const QString& nom) override;

@@ -4,6 +4,8 @@
 #include "core/serial/Resultat.h"
 #include "net/format/DispositionRecord.h"
 #include <QBuffer>
+#include <QTemporaryFile>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace kol;
@@ -409,4 +411,85 @@ TEST(SerialisationParametres, ConteneurDuGenreDuSerialisateur)
   ASSERT_EQ(record->FConteneursChamps.size(), 2u);
   EXPECT_EQ(record->FConteneursChamps[0]->ClassName(), QStringLiteral("TConteneurParametreRaw"));
   EXPECT_EQ(record->FConteneursChamps[1]->ClassName(), QStringLiteral("TConteneurParametreString"));
+}
+
+// From memory, runs of plain fields are taken at once: at every cut of the stream, the same values, the same
+// failure and the same position as field by field from a file.
+TEST(SerialisationParametres, RecordLuEnMemoireCommeDepuisUnFichier)
+{
+  auto s = CreerSerialisateurAuto(QStringLiteral("Fiche"), InfoTypeDe<TypeFixture>());
+  ASSERT_TRUE(s);
+  TypeFixture v;
+  v.Booleen = true;
+  v.Court = -2;
+  v.Entier = 0x01020304;
+  std::memset(static_cast<void*>(&v.Etendu), 0x5A, 10);
+  v.Reel = 1.5;
+  v.Long = -5;
+  v.Texte = QStringLiteral("élève");
+  v.Couleurs.Inclure(TypeCouleur::Vert);
+  v.Couleur = TypeCouleur::Bleu;
+  v.Fixe = {1, -2, 3};
+  v.Dynamique = {9, 8};
+  v.Sous = {7, QStringLiteral("b")};
+  const QByteArray octets = Ecrire(s.get(), v);
+  struct Lu {
+    bool erreur = false;
+    qint64 position = 0;
+    TypeFixture valeur;
+  };
+  const auto LireDepuis = [&](const QByteArray& flux, bool memoire) {
+    Lu r;
+    QTemporaryFile fichier;
+    Possede<TBinaryFormatter> f;
+    if (memoire) {
+      f = FormatterMemoire(flux);
+    } else {
+      EXPECT_TRUE(fichier.open());
+      fichier.write(flux);
+      fichier.seek(0);
+      f.reset(Nouveau<TBinaryFormatter>(TEncodage::UTF8, true, &fichier, false));
+    }
+    TInfoParametreServiceInvocable info;
+    info.Nom = QStringLiteral("P");
+    info.Serialisateur = s;
+    TGestionnaireConteneurs g;
+    TConteneurParametre* c = g.GetOrCreate(&info);
+    try {
+      s->LireValeur(c, f.get(), false);
+    } catch (const std::exception&) {
+      r.erreur = true;
+    }
+    r.position = f->Flux()->pos();
+    s->CopierValeur(c->FAdresseValeur, &r.valeur, false);
+    s->LibererConteneur(c, false);
+    return r;
+  };
+  for (qsizetype coupe = 0; coupe <= octets.size(); ++coupe) {
+    SCOPED_TRACE(coupe);
+    const Lu m = LireDepuis(octets.left(coupe), true), d = LireDepuis(octets.left(coupe), false);
+    EXPECT_EQ(m.erreur, d.erreur);
+    EXPECT_EQ(m.erreur, coupe < octets.size());
+    EXPECT_EQ(m.position, d.position);
+    const TypeFixture &a = m.valeur, &b = d.valeur;
+    EXPECT_EQ(a.Booleen, b.Booleen);
+    EXPECT_EQ(a.Court, b.Court);
+    EXPECT_EQ(a.Entier, b.Entier);
+    EXPECT_EQ(std::memcmp(&a.Etendu, &b.Etendu, 10), 0);
+    EXPECT_EQ(a.Reel, b.Reel);
+    EXPECT_EQ(a.Long, b.Long);
+    EXPECT_EQ(a.Texte, b.Texte);
+    EXPECT_EQ(a.Couleurs, b.Couleurs);
+    EXPECT_EQ(a.Couleur, b.Couleur);
+    EXPECT_EQ(a.Fixe, b.Fixe);
+    EXPECT_EQ(a.Dynamique, b.Dynamique);
+    EXPECT_EQ(a.Sous.A, b.Sous.A);
+    EXPECT_EQ(a.Sous.B, b.Sous.B);
+    if (coupe == octets.size()) {
+      EXPECT_EQ(a.Long, -5);
+      EXPECT_EQ(a.Texte, v.Texte);
+      EXPECT_EQ(a.Couleur, TypeCouleur::Bleu);
+      EXPECT_EQ(std::memcmp(&a.Etendu, &v.Etendu, 10), 0);
+    }
+  }
 }

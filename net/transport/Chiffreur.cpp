@@ -6,9 +6,11 @@
 #include "net/platform/Type_LoginCrypte.h"
 #include "net/platform/Type_MotDePasseCrypte.h"
 #include <QtEndian>
+#include <pthread.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -62,6 +64,64 @@ const EVP_CIPHER* Algorithme(bool cbc)
   return cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
 }
 
+// Forks seen in this process: a child must not hand out the vectors its parent drew ahead.
+std::atomic<uint32_t> gFourches{0};
+
+void NoterFourche()
+{
+  gFourches.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Vectors drawn from the system's generator a block at a time, per thread: one call to the generator costs more
+// than enciphering a small frame. Vectors go out in clear and only have to be unpredictable, which holds for bytes
+// drawn ahead as for bytes drawn now.
+class TReserveVecteurs {
+public:
+  TReserveVecteurs()
+  {
+    static const bool inscrit = pthread_atfork(nullptr, nullptr, &NoterFourche) == 0;
+    (void)inscrit;
+  }
+  ~TReserveVecteurs() { OPENSSL_cleanse(FOctets, sizeof FOctets); }
+  void Prendre(TVecteurAES128& v)
+  {
+    const uint32_t fourches = gFourches.load(std::memory_order_relaxed);
+    if (FPosition == sizeof FOctets || fourches != FFourches) {
+      OctetsAleatoires(FOctets, sizeof FOctets);
+      FPosition = 0;
+      FFourches = fourches;
+    }
+    std::memcpy(v.data(), FOctets + FPosition, v.size());
+    OPENSSL_cleanse(FOctets + FPosition, v.size());
+    FPosition += v.size();
+  }
+
+private:
+  uint8_t FOctets[64 * sizeof(TVecteurAES128)];
+  size_t FPosition = sizeof FOctets;
+  uint32_t FFourches = 0;
+};
+
+// MD5 with the algorithm fetched once and a context kept by the thread; any failure goes through CalculerMD5,
+// which raises with the digest's own message.
+TMD5 EmpreinteMD5(const void* donnees, size_t taille)
+{
+  static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  struct TContexteMD {
+    EVP_MD_CTX* c = EVP_MD_CTX_new();
+    ~TContexteMD() { EVP_MD_CTX_free(c); }
+  };
+  thread_local TContexteMD contexte;
+  TMD5 r;
+  unsigned int n = 0;
+  if (md5 && contexte.c && EVP_DigestInit_ex(contexte.c, md5, nullptr) == 1 &&
+      EVP_DigestUpdate(contexte.c, donnees, taille) == 1 && EVP_DigestFinal_ex(contexte.c, r.data(), &n) == 1 &&
+      n == r.size())
+    return r;
+  ERR_clear_error();
+  return CalculerMD5(donnees, taille);
+}
+
 } // namespace
 
 EExceptionChiffrement::EExceptionChiffrement(uint32_t code, const QString& texteSysteme)
@@ -103,7 +163,12 @@ TVecteurAES128 TChiffreurAES128::GenererVecteurInitialisation()
 {
   TVecteurAES128 v;
   try {
-    OctetsAleatoires(v.data(), v.size());
+    if (SourceAleatoireSysteme()) {
+      thread_local TReserveVecteurs reserve;
+      reserve.Prendre(v);
+    } else {
+      OctetsAleatoires(v.data(), v.size());
+    }
   } catch (const Exception&) {
     throw EExceptionChiffrement(0);
   }
@@ -190,9 +255,21 @@ bool TChiffreurAES128::TryDechiffrer(const void* aDechiffrer, void* dechiffre, i
   tailleDechiffre = 0;
   if (tailleBuffers < 0 || tailleBuffers > INT32_MAX - 16) return false;
   TTampon travail(tailleBuffers + 16);
-  const int32_t n = Operer(false, true, static_cast<const uint8_t*>(aDechiffrer), tailleBuffers, travail.data());
-  if (n < 0 || n > tailleBuffers) return false;
+  int32_t n = 0;
+  if (!TryDechiffrerDansTampon(aDechiffrer, tailleBuffers, travail.data(), n)) return false;
   if (n > 0) std::memcpy(dechiffre, travail.data(), size_t(n));
+  tailleDechiffre = n;
+  return true;
+}
+
+bool TChiffreurAES128::TryDechiffrerDansTampon(const void* aDechiffrer, int32_t taille, void* tampon,
+                                               int32_t& tailleDechiffre)
+{
+  tailleDechiffre = 0;
+  if (taille < 0 || taille > INT32_MAX - 16) return false;
+  const int32_t n =
+      Operer(false, true, static_cast<const uint8_t*>(aDechiffrer), taille, static_cast<uint8_t*>(tampon));
+  if (n < 0 || n > taille) return false;
   tailleDechiffre = n;
   return true;
 }
@@ -283,7 +360,7 @@ void TChiffreurClientServeur::Chiffrer(const void* aChiffrer, int32_t tailleAChi
   if (tailleChiffre != TailleApresChiffrement(tailleAChiffrer)) Echec();
   auto* o = static_cast<uint8_t*>(chiffre);
   const TVecteurAES128 vecteur = TChiffreurAES128::GenererVecteurInitialisation();
-  const TMD5 empreinte = CalculerMD5(aChiffrer, size_t(tailleAChiffrer));
+  const TMD5 empreinte = EmpreinteMD5(aChiffrer, size_t(tailleAChiffrer));
   std::memcpy(o, vecteur.data(), 16);
   std::memcpy(o + 16, empreinte.data(), 16);
   qToLittleEndian<uint32_t>(uint32_t(tailleChiffre), o + 32);
@@ -312,7 +389,7 @@ bool TChiffreurClientServeur::TryDechiffrerDansTampon(const void* aDechiffrer, i
   auto* clair = static_cast<uint8_t*>(tampon);
   const int32_t n = FChiffreur.Operer(false, true, o + TailleEntete, tailleADechiffrer - TailleEntete, clair);
   if (n != tailleDechiffre) return false;
-  const TMD5 empreinte = CalculerMD5(clair, size_t(n));
+  const TMD5 empreinte = EmpreinteMD5(clair, size_t(n));
   return CRYPTO_memcmp(empreinte.data(), o + 16, 16) == 0;
 }
 

@@ -74,6 +74,9 @@ public:
   // Final sequence, padding checked and removed. Both buffers hold tailleBuffers bytes. False when the cipher
   // text is refused (size, padding: a wrong key shows there), never clear garbage.
   bool TryDechiffrer(const void* aDechiffrer, void* dechiffre, int32_t& tailleDechiffre, int32_t tailleBuffers);
+  // The same without a work buffer: deciphers into tampon, which holds taille + 16 bytes and keeps what a refused
+  // text left there (the caller wipes it).
+  bool TryDechiffrerDansTampon(const void* aDechiffrer, int32_t taille, void* tampon, int32_t& tailleDechiffre);
   // The same, raising EExceptionChiffrement(0) instead of answering false.
   QByteArray Dechiffrer(const void* aDechiffrer, int32_t taille);
   QByteArray Dechiffrer(const QByteArray& aDechiffrer);

@@ -6,6 +6,10 @@
 #include "net/platform/Type_MotDePasseCrypte.h"
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <set>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace kol;
 
@@ -180,6 +184,35 @@ TEST(ChiffreurAleatoire, VecteursFraisParEnveloppe)
   EXPECT_EQ(a.mid(16, 24), b.mid(16, 24)); // digest and sizes
   EXPECT_EQ(c.Dechiffrer(a), clair);
   EXPECT_EQ(TChiffreurClientServeur(QStringLiteral("clé du canal")).Dechiffrer(b), clair);
+}
+
+// Vectors are drawn ahead a block at a time: all distinct across several blocks, in each thread, and a forked
+// child never hands out the ones its parent holds next.
+TEST(ChiffreurAleatoire, VecteursDistinctsEntreBlocsThreadsEtFourches)
+{
+  std::set<TVecteurAES128> vus;
+  for (int i = 0; i < 300; ++i) EXPECT_TRUE(vus.insert(TChiffreurAES128::GenererVecteurInitialisation()).second);
+  std::thread([&] {
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(vus.insert(TChiffreurAES128::GenererVecteurInitialisation()).second);
+  }).join();
+
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    const TVecteurAES128 v = TChiffreurAES128::GenererVecteurInitialisation();
+    _exit(write(tube[1], v.data(), v.size()) == ssize_t(v.size()) ? 0 : 1);
+  }
+  close(tube[1]);
+  TVecteurAES128 duFils{};
+  EXPECT_EQ(read(tube[0], duFils.data(), duFils.size()), ssize_t(duFils.size()));
+  close(tube[0]);
+  int etat = 0;
+  waitpid(enfant, &etat, 0);
+  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+  EXPECT_NE(duFils, TChiffreurAES128::GenererVecteurInitialisation());
+  EXPECT_EQ(vus.count(duFils), 0u);
 }
 
 TEST_F(Chiffreur, AESReponsesConnuesEtChainage)

@@ -163,9 +163,14 @@ QByteArray OuvrirEnveloppe(const QByteArray& enveloppe)
   TChiffreurAES128 aes(k, CRYPT_MODE_CBC);
   aes.SetVecteurInitialisation(v);
   const auto* chiffre = enveloppe.constData() + TailleEnteteEnveloppe;
-  QByteArray clair(qsizetype(n), Qt::Uninitialized);
+  // Deciphered straight into the result, with the block of room the library may ask for: no work buffer of the
+  // whole size. What a refused text leaves there is wiped before it goes.
+  QByteArray clair(qsizetype(n) + 16, Qt::Uninitialized);
   int32_t tailleClair = 0;
-  if (!aes.TryDechiffrer(chiffre, clair.data(), tailleClair, int32_t(n))) Invalide();
+  if (!aes.TryDechiffrerDansTampon(chiffre, int32_t(n), clair.data(), tailleClair)) {
+    OPENSSL_cleanse(clair.data(), size_t(clair.size()));
+    Invalide();
+  }
   clair.truncate(tailleClair);
   return clair;
 }
