@@ -36,6 +36,7 @@ QString MessageReferencementInvalide(const TReferencements& AReferencements)
 class TEtatXiClientServeur : public TEtatXi {
 public:
   uint32_t FCompteurIdent = 0;
+  std::vector<uint32_t> FArticlesRetenus;
 };
 
 // The empty twin of a table: the class it answers is the model's, its construction stops at the engine's.
@@ -134,13 +135,67 @@ std::unique_ptr<TEtatXi> TXiClientServeur_::CreerEtat() const
   const auto base = TXiCourant::CreerEtat();
   static_cast<TEtatXi&>(*e) = *base;
   e->FCompteurIdent = FCompteurIdent;
+  e->FArticlesRetenus = FArticlesRetenus;
   return e;
 }
 
 void TXiClientServeur_::CopierEtat(const TEtatXi& ASource)
 {
   TXiCourant::CopierEtat(ASource);
-  if (const auto* e = dynamic_cast<const TEtatXiClientServeur*>(&ASource)) FCompteurIdent = e->FCompteurIdent;
+  if (const auto* e = dynamic_cast<const TEtatXiClientServeur*>(&ASource)) {
+    FCompteurIdent = e->FCompteurIdent;
+    FArticlesRetenus = e->FArticlesRetenus;
+  }
+}
+
+void TXiClientServeur_::Vider()
+{
+  TXiCourant::Vider();
+  FArticlesRetenus.clear();
+}
+
+// ---- built-in and remembered articles ----
+
+void TXiClientServeur_::FixerChampOrigine(const QString& ANomChamp)
+{
+  const TInfoChamp* c = GetInfosChamps().GetInfoChamp(ANomChamp);
+  if (!c) throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_ChampInexistant_S, {ANomChamp}));
+  if (c->FTailleMemoire != 1)
+    throw EExceptionErreurCreationIndex(Format(InfosChamps_RS_PasDeComparateur_S, {ANomChamp}));
+  FDecalageOrigine = c->FOffsetMemoire;
+}
+
+bool TXiClientServeur_::EstArticleIntegre(uint32_t ANumero) const
+{
+  const void* e = FDecalageOrigine >= 0 ? EnregistrementDe(ANumero) : nullptr;
+  return e && *(static_cast<const uint8_t*>(e) + FDecalageOrigine) != 0;
+}
+
+uint32_t TXiClientServeur_::ArticleRetenu(size_t AEmplacement) const
+{
+  return AEmplacement < FArticlesRetenus.size() ? FArticlesRetenus[AEmplacement] : 0;
+}
+
+void TXiClientServeur_::RetenirArticle(size_t AEmplacement, uint32_t ANumero)
+{
+  OuvrirTransactionSiDemandee();
+  if (AEmplacement >= FArticlesRetenus.size()) FArticlesRetenus.resize(AEmplacement + 1, 0);
+  FArticlesRetenus[AEmplacement] = ANumero;
+}
+
+bool TXiClientServeur_::EstArticleRetenu(uint32_t ANumero) const
+{
+  return ANumero != 0 && std::find(FArticlesRetenus.begin(), FArticlesRetenus.end(), ANumero) != FArticlesRetenus.end();
+}
+
+bool TXiClientServeur_::ArticleModifiable(uint32_t ANumero)
+{
+  return !EstProtege(ANumero);
+}
+
+bool TXiClientServeur_::ArticleSupprimable(uint32_t ANumero)
+{
+  return !EstProtege(ANumero);
 }
 
 std::unique_ptr<TXiClientServeur_> TXiClientServeur_::CreerTableMemeClasse(const TXiClientServeur_* ATable)

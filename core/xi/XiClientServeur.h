@@ -201,6 +201,23 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   TIndexComparaison_* PremierIndexUnique() const;
   TIndexComparaison_* IndexUniqueSansAutoReference() const;
 
+  // ---- built-in articles: a one-byte origin field, 0 for an article made by a user, once the typed table declares
+  // its origin index ----
+  bool EstArticleIntegre(uint32_t ANumero) const;
+
+  // ---- the remembered articles: the reserved one in slot 0, others in further slots ----
+  uint32_t ArticleReserve() const { return ArticleRetenu(0); }
+  // Follows the transactions: a rollback gives the previous one back.
+  void RetenirArticle(uint32_t ANumero) { RetenirArticle(0, ANumero); }
+  uint32_t ArticleRetenu(size_t AEmplacement) const;
+  void RetenirArticle(size_t AEmplacement, uint32_t ANumero);
+  bool EstArticleRetenu(uint32_t ANumero) const;
+
+  // Built-in and remembered articles are kept from changes.
+  bool ArticleModifiable(uint32_t ANumero) override;
+  bool ArticleSupprimable(uint32_t ANumero) override;
+  void Vider() override;
+
   // For the declarations: register or forget an incoming one.
   void AjouterReferencementEntrant(TReferencement* AReferencement);
   void RetirerReferencementEntrant(const TReferencement* AReferencement);
@@ -210,6 +227,9 @@ protected:
   void InstallerIndexIdent();
   void FixerModeIndexIdent(TypeModeIndexation AMode) { FModeIndexIdent = AMode; }
   TTableauInfoChamp ChampsDeclares(const QString& ANomChamp) const;
+  bool EstProtege(uint32_t ANumero) const { return EstArticleRetenu(ANumero) || EstArticleIntegre(ANumero); }
+  // The origin field of the built-in articles; raises EExceptionErreurCreationIndex unless it is a one-byte field.
+  void FixerChampOrigine(const QString& ANomChamp);
   TReferencement* DeclarationSurChamp(const QString& ANomChamp) const;
   void AjouterDeclaration(TReferencement* AReferencement);
 
@@ -223,22 +243,19 @@ protected:
   IPtr<IPersistanceXi> FPersistance;
   TInfoChamp* FChampIdent = nullptr;
   TypeModeIndexation FModeIndexIdent = TypeModeIndexation::modeUnique;
+  std::ptrdiff_t FDecalageOrigine = -1; // none declared
+  std::vector<uint32_t> FArticlesRetenus;
 };
 
-// A client-server table over the record type T. A derived table that wants another ident index passes its mode
-// here, since a constructor cannot reach a derived class's override.
+// A client-server table over the record type T: a thin layer of typed casts, emitted once per record type (see
+// KOL_XI_CLIENT_SERVEUR_EXTERNE). A derived table that wants another ident index passes its mode here, since a
+// constructor cannot reach a derived class's override.
 template <EnregistrementDecrit T>
 class TXiClientServeur : public TXiC<T, TXiClientServeur_> {
 public:
-  explicit TXiClientServeur(TypeModeIndexation AModeIdent = TypeModeIndexation::modeUnique)
-  {
-    this->FixerModeIndexIdent(AModeIdent);
-    this->InstallerIndexIdent();
-  }
-  TIndexComparaison_* CreerIndexIdent(bool AUnique) override
-  {
-    return this->FChampIdent ? this->DeclarerIndex(AUnique, {this->FChampIdent->FNomChamp}) : nullptr;
-  }
+  explicit TXiClientServeur(TypeModeIndexation AModeIdent = TypeModeIndexation::modeUnique);
+  ~TXiClientServeur() override;
+  TIndexComparaison_* CreerIndexIdent(bool AUnique) override;
   TIndexComparaison<T>* IndexIdentType() const { return static_cast<TIndexComparaison<T>*>(this->FIndexIdent); }
 
   using TXiClientServeur_::CreerArticle;
@@ -255,6 +272,63 @@ public:
   {
     TXiClientServeur_::DeclarerReferenceParGenre(InfoTypeDe<E>(), AParIdent, ANullAutorise, ANomChampGenre, ANomChamp);
   }
+
+  // ---- built-in articles ----
+  // Declares TriOrigine over the origin field: only the built-in articles, a second one of an origin refused.
+  void DeclarerOrigineCreation(const QString& AChamp = QStringLiteral("OrigineCreation"));
+  // The same where a filter of the table's own gives each origin its mode (some origins not indexed, or several
+  // articles of one origin allowed).
+  void DeclarerOrigineCreation(TFiltreIndex AFiltre, const QString& AChamp = QStringLiteral("OrigineCreation"));
+  // The built-in article of that origin, 0 when none (or for the user's origin, 0).
+  template <EnumerationDecrite E>
+  uint32_t ArticleDOrigine(E AOrigine) const
+  {
+    if (!TriOrigine || uint8_t(AOrigine) == 0) return 0;
+    T clef{};
+    *(reinterpret_cast<uint8_t*>(&clef) + this->FDecalageOrigine) = uint8_t(AOrigine);
+    return TriOrigine->Chercher(clef, 1);
+  }
+
+  TIndexComparaison<T>* TriOrigine = nullptr;
 };
+
+// Out of the class, so that a table's unit alone emits them (KOL_XI_CLIENT_SERVEUR_INSTANCIEE).
+template <EnregistrementDecrit T>
+TXiClientServeur<T>::TXiClientServeur(TypeModeIndexation AModeIdent)
+{
+  this->FixerModeIndexIdent(AModeIdent);
+  this->InstallerIndexIdent();
+}
+
+template <EnregistrementDecrit T>
+TXiClientServeur<T>::~TXiClientServeur() = default;
+
+template <EnregistrementDecrit T>
+TIndexComparaison_* TXiClientServeur<T>::CreerIndexIdent(bool AUnique)
+{
+  return this->FChampIdent ? this->DeclarerIndex(AUnique, {this->FChampIdent->FNomChamp}) : nullptr;
+}
+
+template <EnregistrementDecrit T>
+void TXiClientServeur<T>::DeclarerOrigineCreation(const QString& AChamp)
+{
+  this->FixerChampOrigine(AChamp);
+  TriOrigine = this->DeclarerIndexFiltre({AChamp}, AChamp, true);
+}
+
+template <EnregistrementDecrit T>
+void TXiClientServeur<T>::DeclarerOrigineCreation(TFiltreIndex AFiltre, const QString& AChamp)
+{
+  this->FixerChampOrigine(AChamp);
+  TriOrigine = this->DeclarerIndexFiltre({AChamp}, AFiltre, nullptr);
+}
+
+// The generic code of a client-server table's record type, declared in its header and emitted once, in its unit.
+#define KOL_XI_CLIENT_SERVEUR_EXTERNE(T)                                                                               \
+  KOL_XI_TYPEE_EXTERNE(T, ::kol::TXiClientServeur_)                                                                    \
+  extern template class ::kol::TXiClientServeur<T>;
+#define KOL_XI_CLIENT_SERVEUR_INSTANCIEE(T)                                                                            \
+  KOL_XI_TYPEE_INSTANCIEE(T, ::kol::TXiClientServeur_)                                                                 \
+  template class ::kol::TXiClientServeur<T>;
 
 } // namespace kol

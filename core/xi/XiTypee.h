@@ -64,9 +64,19 @@ void TArticle<T>::DecrireType(TypeDescriptionArticle& ADescription)
 template <class T>
 class TGestionCourant : public TGestionCourant_ {
 public:
-  explicit TGestionCourant(TXiCourant* ATable) : TGestionCourant_(ATable, nullptr) { FPointeurFenetre = &Contenu; }
+  explicit TGestionCourant(TXiCourant* ATable);
+  ~TGestionCourant() override;
   T Contenu{};
 };
+
+template <class T>
+TGestionCourant<T>::TGestionCourant(TXiCourant* ATable) : TGestionCourant_(ATable, nullptr)
+{
+  FPointeurFenetre = &Contenu;
+}
+
+template <class T>
+TGestionCourant<T>::~TGestionCourant() = default;
 
 // An index over T: typed key reads.
 template <class T>
@@ -92,6 +102,7 @@ public:
   using TypeEnregistrement = T;
 
   TXiC() : TBase(DescriptionArticle<T>()) { this->InstallerGestionCourant(); }
+  ~TXiC() override;
 
   using TBase::Creer;
   using TBase::Modifier;
@@ -163,5 +174,21 @@ public:
     return DeclarerIndexFiltre(AChamps, filtre, std::move(objet));
   }
 };
+
+// Declared, not defined in the class: the destructor of every level of a table would otherwise be emitted in each
+// unit that destroys one.
+template <EnregistrementDecrit T, class TBase>
+TXiC<T, TBase>::~TXiC() = default;
+
+// The generic code of a typed table's record type, declared in the table's header and emitted once, in its unit:
+// the table's layer over TBase, its current-article manager and its index class.
+#define KOL_XI_TYPEE_EXTERNE(T, TBase)                                                                                 \
+  extern template class ::kol::TXiC<T, TBase>;                                                                         \
+  extern template class ::kol::TGestionCourant<T>;                                                                     \
+  extern template class ::kol::TIndexComparaison<T>;
+#define KOL_XI_TYPEE_INSTANCIEE(T, TBase)                                                                              \
+  template class ::kol::TXiC<T, TBase>;                                                                                \
+  template class ::kol::TGestionCourant<T>;                                                                            \
+  template class ::kol::TIndexComparaison<T>;
 
 } // namespace kol

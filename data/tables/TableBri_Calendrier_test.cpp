@@ -349,7 +349,7 @@ TEST(TableBri, InitialisationDUnEnregistrement)
   struct TXiRangUn : TXiBri<TypeCalendrier> {
     void InitialiserEnregistrementType(TypeCalendrier& AEnregistrement) override
     {
-      TXiBri::InitialiserEnregistrementType(AEnregistrement);
+      TXiBri<TypeCalendrier>::InitialiserEnregistrementType(AEnregistrement);
       AEnregistrement.Rang = 1;
     }
   };

@@ -43,7 +43,7 @@ TXiCategorieCahierDeTexte::TXiCategorieCahierDeTexte()
 
 void TXiCategorieCahierDeTexte::InitialiserEnregistrementType(TypeCategorieCahierDeTexte& AEnregistrement)
 {
-  TXiBri::InitialiserEnregistrementType(AEnregistrement);
+  TXiBri<TypeCategorieCahierDeTexte>::InitialiserEnregistrementType(AEnregistrement);
   AEnregistrement.OrigineCreation = OrigineCategorie::OCCCDT_Utilisateur;
 }
 

@@ -22,7 +22,7 @@ void TXiVisaCahierDeTexte::DeclarerReferencements()
 
 void TXiVisaCahierDeTexte::InitialiserEnregistrementType(TypeVisaCahierDeTexte& AEnregistrement)
 {
-  TXiBri::InitialiserEnregistrementType(AEnregistrement);
+  TXiBri<TypeVisaCahierDeTexte>::InitialiserEnregistrementType(AEnregistrement);
   AEnregistrement.NumeroCahierDeTexte = 0;
   AEnregistrement.GenreIndividu = TypeGenreIndividu::tGI_Administratif;
   AEnregistrement.NumeroIndividu = 0;
