@@ -1,6 +1,7 @@
 // The client's base-file manager: what opening a base made by an older version does, the name shown once a base is
 // loaded, and the manager the registered instanciator makes.
 #include "app/client/GestionnaireFichierClients.h"
+#include "app/testing/CriteresEnregistres.h"
 #include "app/client/FicheNetClientEssai.h"
 #include "app/client/InstanciateursClient.h"
 #include "app/client/NetBaseClientEssai.h"
@@ -48,12 +49,7 @@ TEST(GestionnaireFichierClients, NomAfficheEtCriteresApresChargement)
     CriteresClient() = {};
   });
   QStringList criteres;
-  TCriteresClient& c = CriteresClient();
-  c.ReinitialiserCriteresClasses = [&] { criteres << QStringLiteral("classes"); };
-  c.ReinitialiserCriteresCourriersEleves = [&] { criteres << QStringLiteral("courriers"); };
-  c.ReinitialiserCriteresPunitions = [&] { criteres << QStringLiteral("punitions"); };
-  c.RecalculerCriteresSanctions = [&] { criteres << QStringLiteral("sanctions"); };
-  c.ReinitialiserJoursAppelsNonFaits = [&] { criteres << QStringLiteral("appels"); };
+  essai::JournaliserCriteresClient(criteres);
 
   auto baseXi = TBaseXi::Creer<netbase_test::TBaseEssai>(0);
   auto base = essai::NouvelleNetBaseClient(1, baseXi.get());

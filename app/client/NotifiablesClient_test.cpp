@@ -1,6 +1,7 @@
 // The graphical client's listener on a school base: what each change of a followed table or setting does to the
 // statistics selections and the criteria, and that unsubscribing leaves nothing behind.
 #include "app/client/NotifiablesClient.h"
+#include "app/testing/CriteresEnregistres.h"
 #include "app/application/PublisherListeBases.h"
 #include "app/client/ControleurActiviteUtilisateur.h"
 #include "app/client/KolColon.h"
@@ -45,12 +46,8 @@ protected:
   void SetUp() override
   {
     SelectionsStatistiquesAbsences() = {};
+    essai::JournaliserCriteresClient(Journal);
     TCriteresClient& c = CriteresClient();
-    c.ReinitialiserCriteresClasses = [this] { Journal << QStringLiteral("classes"); };
-    c.ReinitialiserCriteresCourriersEleves = [this] { Journal << QStringLiteral("courriers"); };
-    c.ReinitialiserCriteresPunitions = [this] { Journal << QStringLiteral("punitions"); };
-    c.RecalculerCriteresSanctions = [this] { Journal << QStringLiteral("sanctions"); };
-    c.ReinitialiserJoursAppelsNonFaits = [this] { Journal << QStringLiteral("appels"); };
     c.RecalculerDomaines = [this] { Journal << QStringLiteral("domaines"); };
     c.InclureDansExtraction = [this](TXi* t, uint32_t n) {
       Journal << QStringLiteral("extrait %1 %2").arg(t ? t->ClassName() : QString()).arg(n);
@@ -432,12 +429,7 @@ TEST(EcouteClientLourd, VisibiliteSuitLesClassesDeLaBaseChargee)
                                     nullptr, 0u, baseXi.get()));
   base->AbonnerEvenementsNetBase();
   QStringList criteres;
-  TCriteresClient& c = CriteresClient();
-  c.ReinitialiserCriteresClasses = [&] { criteres << QStringLiteral("classes"); };
-  c.ReinitialiserCriteresCourriersEleves = [&] { criteres << QStringLiteral("courriers"); };
-  c.ReinitialiserCriteresPunitions = [&] { criteres << QStringLiteral("punitions"); };
-  c.RecalculerCriteresSanctions = [&] { criteres << QStringLiteral("sanctions"); };
-  c.ReinitialiserJoursAppelsNonFaits = [&] { criteres << QStringLiteral("appels"); };
+  essai::JournaliserCriteresClient(criteres);
   const auto oublier = qScopeGuard([] { CriteresClient() = {}; });
   QTemporaryDir dossier;
   IPtr<IResultat> erreur;
